@@ -1,0 +1,3 @@
+#include "app/game_main.h"
+
+int Game_Main(int, char**) { return 0; }

@@ -1,0 +1,55 @@
+// The game window: an 800 x 600 logical screen drawn into a render target and
+// presented scaled and letter-boxed, windowed or full screen on the same
+// window, with the window events the main loop needs.
+#pragma once
+#include <string>
+
+namespace plat {
+
+struct DisplayMode {
+    int width = 800;
+    int height = 600;
+    bool windowed = true;
+    bool opengl = false;  // the OpenGL renderer instead of the default one
+    std::string title;
+};
+
+// Opens the display, or reopens it with a new mode (the window is kept).
+bool Display_Open(const DisplayMode& mode);
+void Display_Close();
+bool Display_IsOpen();
+const DisplayMode& Display_Mode();
+// Name of the renderer in use ("software", "opengl", ...), for the log.
+std::string Display_RendererName();
+
+// Presents the frame and waits for the next 60 Hz tick (sleep, then a short
+// spin). Pacing can be switched off (tests on the virtual clock).
+void Display_Flip();
+void Display_SetPacing(bool on);
+
+// Pumps the window system: input events go to the input module, window
+// events into the flags below. Called once per pass of the main loop.
+void Display_PumpEvents();
+
+bool Window_Suspended();  // the application lost the focus or is minimised
+bool Window_Minimised();
+bool Window_Maximised();
+bool Window_Visible();
+bool Window_CloseRequested();  // sticky until Window_ClearCloseRequest
+void Window_ClearCloseRequest();
+void Window_Minimise();
+void Window_Restore();
+
+// Desktop size: the real one on a desktop; under the dummy video driver
+// Desktop_Override sets what is reported (tests of the small-desktop rule).
+void Desktop_GetSize(int& w, int& h);
+void Desktop_Override(int w, int h);
+
+// Writes the current back buffer to a PNG file (frame capture for tests).
+bool Display_CapturePng(const std::string& path);
+
+// Test hooks for the window events the dummy driver never sends.
+enum class WindowEvent { FocusLost, FocusGained, Minimised, Restored, Maximised, Hidden, Shown, CloseRequest };
+void Window_Simulate(WindowEvent e);
+
+}  // namespace plat

@@ -1,0 +1,105 @@
+// Images: decoded pixel buffers (PNG, JPEG, BMP) and drawable images made from
+// them, whole or cut into a strip of equal frames. Decoding needs no display,
+// so tools and tests can read pictures without a window.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/store.h"
+
+namespace plat {
+
+// Load flags as the game passes them; combinable. -1 means masked and filtered.
+enum ImageFlag : int {
+    kImgMasked = 1,
+    kImgFiltered = 2,
+    kImgMipmapped = 4,
+    kImgDynamic = 8,
+    kImgDefault = -1,
+};
+
+// Pixel formats of a locked frame.
+enum class PixelFormat : int {
+    Grey8 = 1,
+    Alpha8 = 2,
+    BGR24 = 3,
+    RGB24 = 4,
+    BGRA32 = 5,  // bytes B,G,R,A: little-endian 0xAARRGGBB words, what textures use
+    RGBA32 = 6,
+};
+
+int BytesPerPixel(PixelFormat f);
+
+// Pixels in memory; pixels are read and written as 0xAARRGGBB whatever the format.
+struct PixelBuffer {
+    PixelFormat format = PixelFormat::BGRA32;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;  // bytes per row
+    std::vector<std::uint8_t> data;
+
+    static PixelBuffer Make(int w, int h, PixelFormat f = PixelFormat::BGRA32);
+    std::uint32_t ReadPixel(int x, int y) const;      // 0 outside
+    void WritePixel(int x, int y, std::uint32_t argb);  // ignored outside
+    PixelBuffer Converted(PixelFormat f) const;
+    PixelBuffer Scaled(int w, int h) const;  // bilinear
+};
+
+// Decodes PNG, JPEG or BMP by content. Null for anything else or for damaged data.
+std::optional<PixelBuffer> DecodeImage(Bytes bytes);
+// Why the last DecodeImage failed, for log lines.
+const std::string& DecodeImage_LastError();
+
+// Our own BMP reader and writer (24-bit, bottom-up, and 32-bit on reading).
+std::optional<PixelBuffer> DecodeBmp(Bytes bytes);
+std::vector<std::uint8_t> EncodeBmp24(const PixelBuffer& pixels);
+std::vector<std::uint8_t> EncodePng(const PixelBuffer& pixels);
+
+struct ImageData;  // the platform's textures and pixels
+
+class Image {
+public:
+    ~Image();
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    int Width() const;   // of one frame
+    int Height() const;  // of one frame
+    int Frames() const;
+    int Flags() const;
+
+    void SetHandle(float x, float y);
+    void MidHandle();
+    float HandleX() const;
+    float HandleY() const;
+
+    // Locks a frame's pixels for reading and writing: RGB24 when the image was
+    // made from 24-bit pixels (JPEG, 24-bit BMP), BGRA32 otherwise.
+    PixelBuffer* Lock(int frame = 0);
+    // Uploads the changes made since Lock.
+    void Unlock(int frame = 0);
+
+    ImageData& Data() { return *data_; }
+    explicit Image(std::unique_ptr<ImageData> data);
+
+private:
+    std::unique_ptr<ImageData> data_;
+};
+
+using ImageRef = std::shared_ptr<Image>;
+
+// Whole picture as one frame.
+ImageRef Image_FromPixels(const PixelBuffer& pixels, int flags);
+// Strip cut left to right, top to bottom, from frame `first`. Null when the
+// picture is too small for the frames asked for.
+ImageRef Image_FromPixelsAnim(const PixelBuffer& pixels, int frame_w, int frame_h, int first, int count, int flags);
+// Opens a file or "incbin::" asset and decodes it. Null on failure.
+ImageRef Image_Load(const std::string& path, int flags);
+ImageRef Image_LoadAnim(const std::string& path, int frame_w, int frame_h, int first, int count, int flags);
+// A blank (transparent) image, frames laid out side by side.
+ImageRef Image_Create(int w, int h, int frames, int flags);
+
+}  // namespace plat

@@ -1,0 +1,40 @@
+// Polled input. Keys are addressed by Windows virtual-key codes (the game's
+// key numbers); left and right Shift, Ctrl and Alt are 160..165. Mouse
+// buttons are 1 left, 2 right, 3 middle; the position is in screen pixels of
+// the 800 x 600 logical screen.
+#pragma once
+#include <cstdint>
+
+namespace plat {
+
+namespace vk {
+constexpr int kBack = 8, kTab = 9, kReturn = 13, kShift = 16, kControl = 17, kMenu = 18, kPause = 19,
+              kEscape = 27, kSpace = 32, kPrior = 33, kNext = 34, kEnd = 35, kHome = 36, kLeft = 37, kUp = 38,
+              kRight = 39, kDown = 40, kInsert = 45, kDelete = 46, kF1 = 112, kLShift = 160, kRShift = 161,
+              kLControl = 162, kRControl = 163, kLMenu = 164, kRMenu = 165;
+}  // namespace vk
+
+bool KeyDown(int vk);
+int KeyHit(int vk);  // presses since the last query of this key or flush; clears the count
+int GetChar();       // next typed character (Latin-1), 0 when none
+void FlushKeys();    // drops held states, hit counts and typed characters
+
+int MouseXPos();
+int MouseYPos();
+bool MouseHeld(int button);
+int MouseHitCount(int button);  // presses since the last query or flush; clears the count
+int MouseWheel();               // steps since the last query; clears
+void FlushMouse();
+void MoveMouse(int x, int y);
+
+// Maps an SDL scancode (as int) to a virtual-key code; 0 when unmapped.
+int VirtualKeyFromScancode(int scancode);
+
+// Scripted input for tests and bots: the same path real events take.
+void Input_KeyEvent(int vk, bool down);
+void Input_CharEvent(int latin1);
+void Input_MouseMoveEvent(int x, int y);
+void Input_MouseButtonEvent(int button, bool down);
+void Input_WheelEvent(int steps);
+
+}  // namespace plat

@@ -1,0 +1,10 @@
+// Scratch folders for tests: each test gets a fresh empty folder.
+#pragma once
+#include <string>
+
+namespace testing_support {
+
+// A new, empty folder under the system temporary folder, unique per call.
+std::string FreshTempDir(const std::string& tag);
+
+}  // namespace testing_support
