@@ -1,0 +1,15 @@
+// The game's font table: 62 image fonts in four families made from the three
+// embedded TrueType fonts, chosen by index. Entry 55 is current at start-up.
+#pragma once
+#include "platform/font.h"
+
+constexpr int kFontCount = 62;
+
+// Builds every entry from the embedded fonts (style bold + smoothed).
+void Fonts_Load();
+// The font of an entry; null for an index outside 0..61 or before Fonts_Load.
+plat::FontRef Font_Get(int index);
+// Pixel size of an entry, 0 outside the table.
+int Font_SizeOf(int index);
+// Makes an entry the current text font.
+void Font_Select(int index);
