@@ -122,6 +122,7 @@ bool Readable(const plat::PixelBuffer& p) {
 }  // namespace
 
 void MapEffect_Sweep(MapEffect_obj& fx, const plat::PixelBuffer& pixels) {
+    if (pixels.format != plat::PixelFormat::RGB24 || !Readable(pixels)) return;
     const MapEffect_obj* outer = MapFxCurrent;
     MapFxCurrent = &fx;
     MapFxWidth = pixels.width;
