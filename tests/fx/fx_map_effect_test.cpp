@@ -2,6 +2,10 @@
 // limits, start delays and maps that are not 24-bit RGB.
 #include "fx/fx_map_effect.h"
 
+#include <set>
+
+#include "fx/fx_board_link.h"
+
 #include "fx/fx_images.h"
 #include "fx/fx_test_support.h"
 
@@ -204,4 +208,46 @@ TEST_F(MapFxTest, WinCaptionSpawnsSparksThatStealAndLoseCaptionSparksThatDoNot) 
     for (auto& slot : GfxPool)
         if (slot && slot->name == 51) ++sparks;
     EXPECT_EQ(sparks, 36) << "win sparks steal slots";
+}
+
+// The effects the map sweeps spawn, fired together and run frame by frame:
+// each type ends by itself.
+TEST_F(MapFxTest, SpawnedEffectsEndByThemselves) {
+    static plat::ImageRef tiles = FakeImage();
+    GfxBoard.gem_tile_strip = [](int colour, int* frames) {
+        EXPECT_GE(colour, 1);
+        EXPECT_LE(colour, 7);
+        *frames = 8;
+        return tiles;
+    };
+    GfxBoard.time_stop_left = 0;  // the time stop is over: rings fade
+    auto spawn_all = [] {
+        MapFxX = 300;
+        MapFxY = 200;
+        MapFxIntensity = 0.8f;
+        MapFxRun = 12;
+        WinText_SpawnSpark();
+        WinText_SpawnTile();
+        LoseText_SpawnSpark();
+        Hourglass_SpawnPuff();
+        TimeStop_SpawnRing();
+        Fireball_SpawnEmber();
+        Fireball_SpawnSpark();
+    };
+    spawn_all();
+    MapEffect_Create(Map(4, 4, 250), 245, 254, 255, BottomPiece_SpawnPuff, BottomPiece_SpawnPuff,
+                     BottomPiece_SpawnPuff, nullptr, 1, 300, 300, 0, 0, 1.5f, 0, 1, 35, 1, 0, 0, 0);
+    MapEffect_UpdateAll();
+    std::set<int> types;
+    for (auto& slot : GfxPool)
+        if (slot) types.insert(slot->name);
+    EXPECT_EQ(types, (std::set<int>{15, 18, 43, 44, 51}));
+    int frames = 0;
+    while (Gfx_LiveCount() > 0 && frames < 60 * 60) {
+        PlayFrame();
+        ++frames;
+    }
+    EXPECT_EQ(Gfx_LiveCount(), 0) << "after " << frames << " frames";
+    EXPECT_FALSE(canvas.draws.empty());
+    GfxBoard = FxBoardLink{};
 }
