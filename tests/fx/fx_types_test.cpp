@@ -9,6 +9,7 @@
 #include "fx/fx_effects.h"
 #include "fx/fx_images.h"
 #include "fx/fx_rules.h"
+#include "fx/fx_showcase.h"
 #include "fx/fx_tables.h"
 #include "fx/fx_test_support.h"
 
@@ -210,4 +211,12 @@ TEST_F(FxTest, EveryTypeEndsByItself) {
     EXPECT_TRUE(spawned.count(10)) << "sub-sparks";
     EXPECT_TRUE(spawned.count(45)) << "tinted trails";
     EXPECT_FALSE(canvas.draws.empty());
+}
+
+TEST_F(FxTest, ShowcaseFiresEveryTypeOfLevelPlayAndOfTheMapSweeps) {
+    Gfx_ShowcaseFire();
+    std::set<int> types;
+    for (auto& slot : GfxPool)
+        if (slot) types.insert(slot->name);
+    EXPECT_EQ(types, (std::set<int>{4, 5, 9, 16, 17, 18, 20, 22, 23, 24, 25, 35, 43, 44, 48, 50, 51, 52, 61}));
 }
