@@ -1,6 +1,8 @@
 // The display lists: 128 depth-ordered lists of scene objects (castle parts,
 // plants, water, scenery, scene effects). Depth 127 is drawn first, 0 last;
 // within a depth the tail is drawn first and the head last, on top.
+// Make scene objects with std::make_shared: a listed object is then kept
+// alive by its list, and by the drawing walk while it is drawn.
 #pragma once
 #include <memory>
 #include <string>
