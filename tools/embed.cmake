@@ -32,7 +32,8 @@ function(orv_wire_asset_tests)
   foreach(t test_tools test_app)
     if(TARGET ${t})
       target_compile_definitions(${t} PRIVATE ORV_MANIFEST_DIR="${ORV_GEN_DIR}/manifests"
-                                              ORV_ASSET_DIR="${ORV_ASSET_DIR}")
+                                              ORV_ASSET_DIR="${ORV_ASSET_DIR}"
+                                              ORV_ASSETGEN_TILES="$<TARGET_FILE:assetgen_tiles>")
       if(targets)
         add_dependencies(${t} ${targets})
       endif()
