@@ -78,7 +78,9 @@ std::string Paragraph() {
     return text;
 }
 
+// Arg 0 draws the paragraph, arg 1 only measures it (the font's share of the cost).
 void BM_WrapParagraphPerFrame(benchmark::State& state) {
+    const int measure_only = static_cast<int>(state.range(0));
     plat::Store_RegisterEmbedded();
     if (!plat::Platform_Init()) {
         state.SkipWithError("no platform");
@@ -96,11 +98,11 @@ void BM_WrapParagraphPerFrame(benchmark::State& state) {
     plat::SetFont(font);
     const std::string text = Paragraph();
     DrawTextWrapped(text, 20, 20, 360, 0, 0);  // glyphs into the atlas before timing
-    for (auto _ : state) benchmark::DoNotOptimize(DrawTextWrapped(text, 20, 20, 360, 0, 0));
+    for (auto _ : state) benchmark::DoNotOptimize(DrawTextWrapped(text, 20, 20, 360, measure_only, 0));
     plat::Display_Close();
     plat::Platform_Shutdown();
 }
-BENCHMARK(BM_WrapParagraphPerFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WrapParagraphPerFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The wrapping walk alone with a fixed-pitch pen, to tell its share from the font's.
 class FixedPen final : public TextPen {
