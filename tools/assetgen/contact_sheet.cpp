@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,6 +105,171 @@ void DrawFrame(cairo_t* cr, cairo_surface_t* img, const Entry& e, int frame, dou
     cairo_restore(cr);
 }
 
+// A mock play screen built from the generated pieces, so the art can be judged
+// together at the smallest cell size (33 px) the game uses.
+class Board {
+public:
+    Board(cairo_t* cr, const fs::path& dir) : cr_(cr), dir_(dir) {}
+    ~Board() {
+        for (auto& [name, s] : cache_) cairo_surface_destroy(s);
+    }
+    // Frame `frame` of a strip with frames of fw x fh, drawn with its top-left at (x, y), scaled.
+    void Draw(const std::string& name, int fw, int fh, int frame, double x, double y, double scale,
+              double alpha = 1.0, bool additive = false) {
+        cairo_surface_t* s = Get(name);
+        if (!s) return;
+        const int w = cairo_image_surface_get_width(s);
+        const int cols = std::max(1, w / fw);
+        cairo_save(cr_);
+        cairo_translate(cr_, x, y);
+        cairo_scale(cr_, scale, scale);
+        cairo_rectangle(cr_, 0, 0, fw, fh);
+        cairo_clip(cr_);
+        cairo_set_source_surface(cr_, s, -(frame % cols) * fw, -(frame / cols) * fh);
+        if (additive) cairo_set_operator(cr_, CAIRO_OPERATOR_ADD);
+        cairo_paint_with_alpha(cr_, alpha);
+        cairo_restore(cr_);
+    }
+    // Centred on (cx, cy).
+    void DrawCentred(const std::string& name, int fw, int fh, int frame, double cx, double cy, double scale,
+                     double alpha = 1.0, bool additive = false) {
+        Draw(name, fw, fh, frame, cx - fw * scale / 2, cy - fh * scale / 2, scale, alpha, additive);
+    }
+    void Whole(const std::string& name, double x, double y) {
+        cairo_surface_t* s = Get(name);
+        if (!s) return;
+        Draw(name, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s), 0, x, y, 1);
+    }
+
+private:
+    cairo_surface_t* Get(const std::string& name) {
+        auto it = cache_.find(name);
+        if (it != cache_.end()) return it->second;
+        const fs::path p = dir_ / name;
+        cairo_surface_t* s = p.extension() == ".jpg" ? LoadJpeg(p) : cairo_image_surface_create_from_png(p.c_str());
+        if (s && cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(s);
+            s = nullptr;
+        }
+        cache_[name] = s;
+        return s;
+    }
+    cairo_t* cr_;
+    fs::path dir_;
+    std::map<std::string, cairo_surface_t*> cache_;
+};
+
+void BoardPreview(const fs::path& asset_dir, const fs::path& out) {
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 800, 600);
+    cairo_t* cr = cairo_create(surf);
+    cairo_set_source_rgb(cr, 0.35, 0.3, 0.25);
+    cairo_paint(cr);
+    Board b(cr, asset_dir);
+    const std::string ig = "images/gui/ingame/igi_";
+    b.Whole(ig + "00_bg_left.png", 0, 0);
+    b.Whole(ig + "00_bg_right.png", 653, 0);
+    const int cell = 33, cols = 14, rows = 13;
+    const double x0 = 70, y0 = 78, ps = cell / 48.0;
+    // Two holes: a pair side by side and a single cell.
+    auto is_void = [](int x, int y) { return (y == 5 && (x == 5 || x == 6)) || (y == 9 && x == 10); };
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x) {
+            if (is_void(x, y)) continue;
+            const int layers = (x * 7 + y * 3) % 5 == 0 ? 0 : ((x + y) % 3 == 0 ? 2 : 1);
+            const char* tile = layers == 0 ? "images/tiles/tile_empty.png"
+                               : layers == 1 ? "images/tiles/tile1.png" : "images/tiles/tile2.png";
+            b.Draw(tile, 48, 48, (x * 5 + y) % (layers == 2 ? 4 : 7), x0 + x * cell, y0 + y * cell, ps);
+        }
+    // Border: full sides round the board, outer corners, and the holes' own edging.
+    const std::string t = "images/tiles/border_";
+    const double w = 12 * ps;
+    for (int x = 0; x < cols; ++x) {
+        b.Draw(t + "side_n_full.png", 48, 12, 0, x0 + x * cell, y0 - w, ps);
+        b.Draw(t + "side_s_full.png", 48, 12, 0, x0 + x * cell, y0 + rows * cell, ps);
+    }
+    for (int y = 0; y < rows; ++y) {
+        b.Draw(t + "side_w_full.png", 12, 48, 0, x0 - w, y0 + y * cell, ps);
+        b.Draw(t + "side_e_full.png", 12, 48, 0, x0 + cols * cell, y0 + y * cell, ps);
+    }
+    b.Draw(t + "c1_nw.png", 12, 12, 0, x0 - w, y0 - w, ps);
+    b.Draw(t + "c1_ne.png", 12, 12, 0, x0 + cols * cell, y0 - w, ps);
+    b.Draw(t + "c1_sw.png", 12, 12, 0, x0 - w, y0 + rows * cell, ps);
+    b.Draw(t + "c1_se.png", 12, 12, 0, x0 + cols * cell, y0 + rows * cell, ps);
+    auto hole = [&](int x, int y, bool left, bool right) {
+        const double cx = x0 + x * cell, cy = y0 + y * cell;
+        b.Draw(t + "side_s.png", 24, 12, 0, cx + w, cy, ps);
+        b.Draw(t + "side_n.png", 24, 12, 0, cx + w, cy + cell - w, ps);
+        if (left) b.Draw(t + "side_e.png", 12, 24, 0, cx, cy + w, ps);
+        if (right) b.Draw(t + "side_w.png", 12, 24, 0, cx + cell - w, cy + w, ps);
+        b.Draw(t + (left ? "c3_nw.png" : "c2_enw.png"), 12, 12, 0, cx, cy, ps);
+        b.Draw(t + (right ? "c3_ne.png" : "c2_enw.png"), 12, 12, 0, cx + cell - w, cy, ps);
+        b.Draw(t + (right ? "c3_se.png" : "c2_esw.png"), 12, 12, 0, cx + cell - w, cy + cell - w, ps);
+        b.Draw(t + (left ? "c3_sw.png" : "c2_esw.png"), 12, 12, 0, cx, cy + cell - w, ps);
+    };
+    hole(5, 5, true, false);
+    hole(6, 5, false, true);
+    hole(10, 9, true, true);
+    // Pieces with the odd special among them.
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x) {
+            if (is_void(x, y)) continue;
+            const double cx = x0 + x * cell + cell / 2.0, cy = y0 + y * cell + cell / 2.0;
+            const int k = (x * 3 + y * 5 + (x * y) % 4) % 7;
+            const int special = (x * 11 + y * 7) % 29;
+            if (special == 3) {
+                b.DrawCentred("images/pieces/multicolor.png", 48, 48, 4, cx, cy, ps * 0.9);
+            } else if (special == 5) {
+                b.DrawCentred("images/pieces/launcher.png", 48, 48, 0, cx, cy, ps * 0.9);
+            } else if (special == 9) {
+                b.DrawCentred("images/pieces/coin2.png", 48, 48, 0, cx, cy, ps * 0.9);
+            } else if (special == 13) {
+                b.DrawCentred("images/pieces/mana_bottle.png", 48, 48, 0, cx, cy, ps * 0.9);
+            } else if (special == 17) {
+                b.DrawCentred("images/pieces/tar.png", 64, 64, 0, cx, cy, 0.8 * ps);
+            } else if (special == 21) {
+                b.DrawCentred("images/pieces/bottom_line.png", 48, 48, 0, cx, cy, ps * 0.9);
+            } else {
+                const std::string g = "images/pieces/gem" + std::to_string(k);
+                b.DrawCentred("images/pieces/halo" + std::to_string(k) + ".png", 64, 64, 0, cx, cy, ps * 0.9 * 0.78,
+                              0.5, true);
+                b.DrawCentred(g + ".png", 56, 56, (x + y) % 9 == 0 ? 12 : 0, cx, cy, ps * 0.9);
+                if (special == 1) b.DrawCentred("images/pieces/chain1.png", 64, 64, 0, cx, cy, ps * 0.9);
+                if (special == 7) b.DrawCentred("images/pieces/chain2.png", 64, 64, 0, cx, cy, ps * 0.9);
+                if (special == 11) b.DrawCentred("images/pieces/frozen.png", 64, 64, 0, cx, cy, ps * 0.9);
+                if (special == 15)
+                    b.DrawCentred("images/pieces/pumpkinx9.png", 54, 54, 0, cx + 2 + 5 * ps, cy + 2 + 5 * ps,
+                                  ps * 0.9 * 0.7);
+                if (special == 19)
+                    b.DrawCentred("images/pieces/golden.png", 48, 48, 0, cx, cy, ps * 0.9 * 0.8, 0.35);
+                if (special == 23) b.Draw("images/tiles/tile_proxy.png", 48, 48, 0, cx - cell / 2.0, cy - cell / 2.0, ps);
+                if (special == 25)
+                    b.Draw("images/tiles/tile_selected.png", 48, 48, 0, cx - cell / 2.0, cy - cell / 2.0, ps);
+            }
+        }
+    // Frame and side panel.
+    b.Whole(ig + "03_bg_left.png", 0, 46);
+    b.Whole(ig + "03_bg_top.png", 0, 0);
+    b.Draw(ig + "mana.png", 52, 52, 20, 697, 75, 1);
+    b.Whole(ig + "03_bg_right.png", 630, 0);
+    b.Whole(ig + "03_bg_bottom.png", 0, 561);
+    b.Whole(ig + "timeinfo_shadow.png", 668, 398);
+    b.Whole(ig + "timeinfo_background.png", 677, 400);
+    b.Draw(ig + "timeinfo_sand.png", 94, 164, 8, 677, 400, 1);
+    b.Whole(ig + "timeinfo_foreground.png", 677, 400);
+    const double spells[8][2] = {{759, 77}, {698, 16}, {742, 33}, {700, 138}, {638, 79}, {657, 121}, {742, 120}, {656, 34}};
+    for (int i = 0; i < 8; ++i)
+        b.Whole(ig + "01_spell0" + std::to_string(i + 1) + (i == 3 ? "_disabled.png" : "_default.png"), spells[i][0],
+                spells[i][1]);
+    b.Draw(ig + "04_treasure1.png", 86, 84, 3, 679, 180, 1);
+    b.Whole(ig + "hammer_load.png", 675, 276);
+    b.Draw(ig + "hammer2.png", 84, 84, 0, 690, 301, 1);
+    b.Whole(ig + "02_btn_menu_default.png", 668, 561);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(surf, out.c_str());
+    cairo_surface_destroy(surf);
+    std::printf("%s\n", out.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,6 +286,7 @@ int main(int argc, char** argv) {
         if (fs::exists(ext)) ReadManifest(ext, res_dir, entries);
     }
     fs::create_directories(out_dir);
+    BoardPreview(asset_dir, out_dir / "board_preview.png");
     const int page_w = 1600, page_h = 1200, cell_w = 200, cell_h = 200;
     const int per_row = page_w / cell_w, per_page = per_row * (page_h / cell_h);
     int page = 0;

@@ -180,18 +180,21 @@ void Launcher(cairo_t* cr, int f) {
         cairo_line_to(cr, 10 + out, -7);
         cairo_line_to(cr, 10 + out, 7);
         cairo_close_path(cr);
-        Source(cr, pal::kGold);
+        Source(cr, Rgb(240, 120, 40));
         cairo_fill_preserve(cr);
-        Source(cr, pal::kGoldDark);
+        Source(cr, Rgb(90, 30, 10));
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
         cairo_restore(cr);
     }
+    // A red-hot terracotta core: unlike the gold-and-lapis coin, it reads as fire.
     cairo_arc(cr, cx, cy, 11, 0, 2 * kPi);
-    StoneFill(cr, cx - 11, cy - 11, 22, 22, pal::kLapis, pal::kLapisDeep, 5, 11);
+    StoneFill(cr, cx - 11, cy - 11, 22, 22, Rgb(200, 60, 30), Rgb(90, 20, 10), 5, 11);
     cairo_arc(cr, cx, cy, 11, 0, 2 * kPi);
-    GoldStroke(cr, 2.2);
-    Glow(cr, cx, cy, 8, Rgb(255, 220, 120), 0.6 + 0.4 * pulse);
+    Source(cr, Rgb(60, 20, 10));
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    Glow(cr, cx, cy, 9, Rgb(255, 200, 80), 0.7 + 0.3 * pulse);
 }
 
 void Golden(cairo_t* cr) {
