@@ -502,24 +502,32 @@ void Link(cairo_t* cr, double x, double y, double angle, double len, double thic
 
 void Chain(cairo_t* cr, int f, bool heavy) {
     const double cx = 32, cy = 32;
-    const Col iron = heavy ? Rgb(120, 112, 110) : Rgb(176, 150, 110);
+    const Col iron = heavy ? Rgb(112, 106, 104) : Rgb(176, 150, 110);
     // A ring of links around the piece; the heavy one adds a crossing chain.
     const int links = 12;
     for (int i = 0; i < links; ++i) {
         const double a = 2 * kPi * i / links;
-        Link(cr, cx + 25 * std::cos(a), cy + 25 * std::sin(a), a + kPi / 2, 12, heavy ? 3.2 : 2.4, iron);
+        Link(cr, cx + 25 * std::cos(a), cy + 25 * std::sin(a), a + kPi / 2, 12, heavy ? 3.6 : 2.4, iron);
     }
     if (heavy) {
-        for (int d = -1; d <= 1; d += 2)
-            for (int i = -3; i <= 3; ++i)
-                Link(cr, cx + i * 7.0, cy + d * i * 7.0, d * kPi / 4, 10, 3.0, Rgb(100, 94, 92));
-        RoundRect(cr, cx - 6, cy - 4, 12, 12, 2);
-        Source(cr, pal::kBronze);
-        cairo_fill(cr);
-        cairo_arc(cr, cx, cy - 4, 4, kPi, 2 * kPi);
-        cairo_set_line_width(cr, 2);
-        Source(cr, Rgb(90, 84, 80));
-        cairo_stroke(cr);
+        // Four padlocks on the ring: heavier at a glance, while the gem keeps its outline.
+        for (int i = 0; i < 4; ++i) {
+            const double a = i * kPi / 2 + kPi / 4;
+            const double px = cx + 25 * std::cos(a), py = cy + 25 * std::sin(a);
+            cairo_arc(cr, px, py - 3, 3.2, kPi, 2 * kPi);
+            cairo_set_line_width(cr, 1.8);
+            Source(cr, Rgb(70, 66, 64));
+            cairo_stroke(cr);
+            RoundRect(cr, px - 4.5, py - 3, 9, 8, 1.5);
+            Source(cr, pal::kBronze);
+            cairo_fill_preserve(cr);
+            Source(cr, Rgb(50, 30, 10));
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+            cairo_arc(cr, px, py + 0.5, 1.1, 0, 2 * kPi);
+            Source(cr, Rgb(30, 20, 10));
+            cairo_fill(cr);
+        }
     }
     // A glint runs around the ring.
     const double a = 2 * kPi * f / 32.0;
