@@ -33,7 +33,8 @@ function(orv_wire_asset_tests)
     if(TARGET ${t})
       target_compile_definitions(${t} PRIVATE ORV_MANIFEST_DIR="${ORV_GEN_DIR}/manifests"
                                               ORV_ASSET_DIR="${ORV_ASSET_DIR}"
-                                              ORV_ASSETGEN_TILES="$<TARGET_FILE:assetgen_tiles>")
+                                              ORV_ASSETGEN_TILES="$<TARGET_FILE:assetgen_tiles>"
+                                              ORV_LOCAL_DIR="${ORV_LOCAL_DIR}")
       if(targets)
         add_dependencies(${t} ${targets})
       endif()

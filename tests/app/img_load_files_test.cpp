@@ -40,7 +40,7 @@ protected:
         saved_resources_ = ResourcesDir;
         dir_ = testing_support::FreshTempDir("img_load");
         ResourcesDir = dir_ + "/";
-        const auto good = ReadFile(fs::path(ORV_ASSET_DIR).parent_path().parent_path() / "resources/english/fx_txt_you.png");
+        const auto good = ReadFile(fs::path(ORV_ASSET_DIR).parent_path().parent_path() / "resources" / ORV_LOCAL_DIR / "fx_txt_you.png");
         ASSERT_GT(good.size(), 40u);
         WriteFile(fs::path(dir_) / "english/fx_txt_you.png", good);
         WriteFile(fs::path(dir_) / "english/fx_txt_win.png", {good.begin(), good.begin() + good.size() / 2});

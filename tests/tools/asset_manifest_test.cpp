@@ -119,10 +119,10 @@ std::vector<Request> StartupRequests() {
         {"images/effects/spark8.png", 8, 8, 32},
         {"images/effects/spark9.png", 16, 16, 32},
         {"images/gui/loading_logo.jpg", 0, 0, 1},
-        {"resources/english/fx_txt_you.png", 0, 0, 1, true},
-        {"resources/english/fx_txt_win.png", 0, 0, 1, true},
-        {"resources/english/fx_txt_you2.png", 0, 0, 1, true},
-        {"resources/english/fx_txt_lose.png", 0, 0, 1, true},
+        {std::string("resources/") + ORV_LOCAL_DIR + "/fx_txt_you.png", 0, 0, 1, true},
+        {std::string("resources/") + ORV_LOCAL_DIR + "/fx_txt_win.png", 0, 0, 1, true},
+        {std::string("resources/") + ORV_LOCAL_DIR + "/fx_txt_you2.png", 0, 0, 1, true},
+        {std::string("resources/") + ORV_LOCAL_DIR + "/fx_txt_lose.png", 0, 0, 1, true},
     };
     for (int i = 0; i < 5; ++i)
         r.push_back({("images/effects/falling_leaf" + std::to_string(i) + ".png"), 64, 64, 32});

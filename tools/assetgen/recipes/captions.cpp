@@ -16,8 +16,8 @@ const char* const kGroupName = "captions";
 
 namespace {
 
-// The localisation folder that localization.txt names.
-const std::string kLocal = "english\\";
+// The localisation folder that localization.txt names (set by the build).
+const std::string kLocal = std::string(ORV_LOCAL_DIR) + "\\";
 
 void Caption(cairo_t* cr, const char* word, int w, int h) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
