@@ -1,10 +1,16 @@
-// The integer screen point shared by the board, the effects and the flight paths.
+// The integer point used for board cells, match lists, flight paths and plant positions.
 #pragma once
+#include <cstdint>
 #include <memory>
 
-struct Point {
-    int x = 0;
-    int y = 0;
+class Point {
+public:
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+
+    Point() = default;
+    Point(std::int32_t px, std::int32_t py) : x(px), y(py) {}
+    bool operator==(const Point&) const = default;
 };
 
 // Points are shared by reference: every piece of one removal flies to the same exit point.

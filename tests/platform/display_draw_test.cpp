@@ -1,0 +1,326 @@
+// Drawing on the dummy video driver: what lands in the 800 x 600 screen for
+// each primitive, blend mode and piece of draw state, read back through
+// the back-buffer grab and the PNG capture.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/files.h"
+#include "platform/font.h"
+#include "platform/notice.h"
+#include "platform/system.h"
+#include "support/test_paths.h"
+
+namespace {
+
+using namespace plat;
+
+struct Rgb {
+    int r, g, b;
+};
+
+class Screen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ASSERT_TRUE(Platform_Init());
+        DisplayMode mode;
+        mode.title = "Orvelanda";
+        ASSERT_TRUE(Display_Open(mode));
+        Display_SetPacing(false);
+    }
+    static void TearDownTestSuite() { Platform_Shutdown(); }
+
+    void SetUp() override {
+        ResetDrawState();
+        SetClsColor(0, 0, 0);
+        Cls();
+        grab_ = Image_Create(800, 600, 1, kImgDynamic);
+    }
+
+    // The screen as it stands, through the game's own back-buffer grab.
+    Rgb At(int x, int y) {
+        GrabBackBuffer(grab_.get(), 0, 0);
+        const std::uint32_t c = grab_->Lock()->ReadPixel(x, y);
+        grab_->Unlock();
+        return Rgb{static_cast<int>((c >> 16) & 255), static_cast<int>((c >> 8) & 255), static_cast<int>(c & 255)};
+    }
+
+    static ImageRef Solid(int w, int h, std::uint32_t argb, int flags = 0) {
+        PixelBuffer p = PixelBuffer::Make(w, h, PixelFormat::BGRA32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) p.WritePixel(x, y, argb);
+        return Image_FromPixels(p, flags);
+    }
+
+    ImageRef grab_;
+};
+
+::testing::AssertionResult Near(Rgb got, Rgb want, int tol) {
+    if (std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << "), want ("
+                                         << want.r << ", " << want.g << ", " << want.b << ") within " << tol;
+}
+
+TEST_F(Screen, RunsHeadlessWithTheTitleAndASoftwareRenderer) {
+    EXPECT_TRUE(Platform_IsHeadless());
+    EXPECT_TRUE(Display_IsOpen());
+    EXPECT_EQ(Display_Mode().title, "Orvelanda");
+    EXPECT_EQ(Display_RendererName(), "software");
+}
+
+TEST_F(Screen, RedRectangleShowsInThePngCapture) {
+    SetColor(255, 0, 0);
+    DrawRect(100, 100, 50, 40);
+    Display_Flip();
+    const std::string path = Path_Join(testing_support::FreshTempDir("capture"), "frame.png");
+    ASSERT_TRUE(Display_CapturePng(path));
+    auto bytes = File_ReadAll(path);
+    ASSERT_TRUE(bytes);
+    auto png = DecodeImage(Bytes{bytes->data(), bytes->size()});
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 800);
+    EXPECT_EQ(png->height, 600);
+    EXPECT_EQ(png->ReadPixel(120, 120), 0xFFFF0000u);
+    EXPECT_EQ(png->ReadPixel(149, 139), 0xFFFF0000u);
+    EXPECT_EQ(png->ReadPixel(150, 120), 0xFF000000u);
+    EXPECT_EQ(png->ReadPixel(99, 120), 0xFF000000u);
+}
+
+struct BlendCase {
+    const char* what;
+    int blend;
+    std::uint8_t sprite_alpha;
+    Rgb expected;  // sprite (200, 50, 0) over grey 100
+};
+
+const BlendCase kBlendCases[] = {
+    {"solid ignores alpha", kBlendSolid, 128, {200, 50, 0}},
+    {"alpha mixes by alpha", kBlendAlpha, 128, {150, 75, 50}},
+    {"light adds", kBlendLight, 128, {200, 125, 100}},
+    {"shade multiplies", kBlendShade, 128, {128, 70, 50}},
+    {"mask draws pixels at half alpha or more", kBlendMask, 128, {200, 50, 0}},
+    {"mask skips pixels below half alpha", kBlendMask, 100, {100, 100, 100}},
+};
+
+TEST_F(Screen, BlendModesCombineSpriteAndScreen) {
+    for (const auto& c : kBlendCases) {
+        SCOPED_TRACE(c.what);
+        SetClsColor(100, 100, 100);
+        Cls();
+        ImageRef sprite = Solid(8, 8, static_cast<std::uint32_t>(c.sprite_alpha) << 24 | 0xC83200u);
+        SetBlend(c.blend);
+        DrawImage(sprite, 10, 10);
+        EXPECT_TRUE(Near(At(14, 14), c.expected, 3));
+        EXPECT_TRUE(Near(At(20, 20), {100, 100, 100}, 0));
+    }
+}
+
+TEST_F(Screen, ColourAndAlphaModulateImages) {
+    ImageRef white = Solid(4, 4, 0xFFFFFFFF);
+    SetBlend(kBlendAlpha);
+    SetColor(255, 0, 0);
+    SetAlpha(0.5f);
+    DrawImage(white, 0, 0);
+    EXPECT_TRUE(Near(At(1, 1), {128, 0, 0}, 2));
+    SetAlpha(0.4f);
+    SetBlend(kBlendMask);
+    DrawImage(white, 10, 0);
+    EXPECT_TRUE(Near(At(11, 1), {0, 0, 0}, 0)) << "a faint masked draw shows nothing";
+}
+
+TEST_F(Screen, HandleScaleAndRotationPlaceTheSprite) {
+    ImageRef square = Solid(10, 10, 0xFFFFFFFF);
+    square->MidHandle();
+    SetScale(2, 2);
+    DrawImage(square, 200, 200);
+    EXPECT_TRUE(Near(At(191, 191), {255, 255, 255}, 0));
+    EXPECT_TRUE(Near(At(208, 208), {255, 255, 255}, 0));
+    EXPECT_TRUE(Near(At(188, 200), {0, 0, 0}, 0));
+    EXPECT_TRUE(Near(At(212, 200), {0, 0, 0}, 0));
+
+    ImageRef bar = Solid(40, 4, 0xFFFFFFFF);
+    bar->MidHandle();
+    SetScale(1, 1);
+    SetRotation(90);  // clockwise: the bar stands upright
+    DrawImage(bar, 400, 300);
+    EXPECT_TRUE(Near(At(400, 315), {255, 255, 255}, 0));
+    EXPECT_TRUE(Near(At(400, 285), {255, 255, 255}, 0));
+    EXPECT_TRUE(Near(At(415, 300), {0, 0, 0}, 0));
+
+    ImageRef pointer = Solid(20, 2, 0xFFFFFFFF);
+    SetRotation(45);  // from the top-left handle, down and to the right
+    DrawImage(pointer, 500, 100);
+    EXPECT_TRUE(Near(At(510, 111), {255, 255, 255}, 60));
+    EXPECT_TRUE(Near(At(510, 90), {0, 0, 0}, 0));
+}
+
+TEST_F(Screen, OriginShiftsAndViewportClips) {
+    SetColor(0, 255, 0);
+    SetOrigin(50, 0);
+    DrawRect(0, 0, 10, 10);
+    EXPECT_TRUE(Near(At(55, 5), {0, 255, 0}, 0));
+    EXPECT_TRUE(Near(At(5, 5), {0, 0, 0}, 0));
+    SetOrigin(0, 0);
+    SetViewport(0, 0, 100, 100);
+    DrawRect(80, 80, 100, 100);
+    EXPECT_TRUE(Near(At(90, 90), {0, 255, 0}, 0));
+    EXPECT_TRUE(Near(At(110, 110), {0, 0, 0}, 0));
+    ResetViewport();
+    DrawRect(200, 200, 4, 4);
+    EXPECT_TRUE(Near(At(201, 201), {0, 255, 0}, 0));
+}
+
+TEST_F(Screen, PrimitivesAndTriangles) {
+    SetColor(255, 255, 0);
+    DrawLine(10, 300, 60, 300);
+    Plot(5, 5);
+    DrawOval(300, 300, 40, 20);
+    DrawRect(600, 100, 20, 20, false);
+    const Vertex tri[3] = {{700, 500, 0, 0, 0, 0, 255, 255}, {780, 500, 0, 0, 0, 0, 255, 255},
+                           {700, 580, 0, 0, 0, 0, 255, 255}};
+    DrawTriangles(nullptr, 0, tri, 3);
+    EXPECT_TRUE(Near(At(30, 300), {255, 255, 0}, 0));
+    EXPECT_TRUE(Near(At(5, 5), {255, 255, 0}, 0));
+    EXPECT_TRUE(Near(At(320, 310), {255, 255, 0}, 0));
+    EXPECT_TRUE(Near(At(342, 310), {0, 0, 0}, 0));
+    EXPECT_TRUE(Near(At(600, 110), {255, 255, 0}, 0));
+    EXPECT_TRUE(Near(At(610, 110), {0, 0, 0}, 0)) << "outline only";
+    EXPECT_TRUE(Near(At(720, 520), {0, 0, 255}, 0));
+    EXPECT_TRUE(Near(At(775, 575), {0, 0, 0}, 0));
+}
+
+TEST_F(Screen, PartsAndStretchedFrames) {
+    PixelBuffer halves = PixelBuffer::Make(10, 10, PixelFormat::BGRA32);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) halves.WritePixel(x, y, x < 5 ? 0xFFFF0000 : 0xFF0000FF);
+    ImageRef img = Image_FromPixels(halves, 0);
+    DrawImageRect(img.get(), 100, 100, 5, 0, 5, 10);
+    EXPECT_TRUE(Near(At(101, 101), {0, 0, 255}, 0)) << "the right half lands at x";
+    EXPECT_TRUE(Near(At(106, 101), {0, 0, 0}, 0));
+    DrawImageStretched(img.get(), 200, 200, 100, 20);
+    EXPECT_TRUE(Near(At(210, 210), {255, 0, 0}, 0));
+    EXPECT_TRUE(Near(At(290, 210), {0, 0, 255}, 0));
+}
+
+TEST_F(Screen, MaskedOpaquePicturesSeeThroughBlack) {
+    PixelBuffer rgb = PixelBuffer::Make(2, 1, PixelFormat::RGB24);
+    rgb.WritePixel(1, 0, 0xFF400000);
+    SetClsColor(0, 0, 200);
+    Cls();
+    SetBlend(kBlendAlpha);
+    DrawImage(Image_FromPixels(rgb, kImgMasked), 10, 10);
+    DrawImage(Image_FromPixels(rgb, 0), 20, 10);
+    EXPECT_TRUE(Near(At(10, 10), {0, 0, 200}, 0));
+    EXPECT_TRUE(Near(At(11, 10), {0x40, 0, 0}, 0));
+    EXPECT_TRUE(Near(At(20, 10), {0, 0, 0}, 0));
+}
+
+TEST_F(Screen, GrabbedBackgroundDrawsBackTheSame) {
+    SetColor(10, 20, 30);
+    DrawRect(300, 300, 20, 20);
+    ImageRef snapshot = Image_Create(40, 40, 1, kImgDynamic);
+    GrabBackBuffer(snapshot.get(), 290, 290);
+    const std::uint32_t inside = snapshot->Lock()->ReadPixel(15, 15);
+    snapshot->Unlock();
+    EXPECT_EQ(inside, 0xFF0A141Eu);
+    Cls();
+    SetColor(255, 255, 255);
+    DrawImage(snapshot, 0, 0);
+    EXPECT_TRUE(Near(At(15, 15), {10, 20, 30}, 0));
+}
+
+TEST_F(Screen, ImagesSurviveReopeningTheDisplay) {
+    ImageRef img = Solid(6, 6, 0xFFFF00FF);
+    DrawImage(img, 0, 0);
+    Display_Close();
+    EXPECT_FALSE(Display_IsOpen());
+    DrawImage(img, 0, 0);  // nothing to draw on: ignored
+    DisplayMode full;
+    full.title = "Orvelanda";
+    full.windowed = false;
+    full.opengl = true;  // not on the dummy driver: the default renderer stands in
+    ASSERT_TRUE(Display_Open(full));
+    ASSERT_TRUE(Display_Open(full)) << "opening again keeps the window";
+    Display_SetPacing(false);
+    Cls();
+    DrawImage(img, 50, 50);
+    EXPECT_TRUE(Near(At(52, 52), {255, 0, 255}, 0));
+    ImageRef before_open = Solid(3, 3, 0xFF00FF00);
+    DrawImage(before_open, 60, 60);
+    EXPECT_TRUE(Near(At(61, 61), {0, 255, 0}, 0));
+}
+
+TEST_F(Screen, BuiltInFontDrawsAndMeasures) {
+    SetFont(nullptr);
+    EXPECT_EQ(TextWidth("Avg FPS=60"), 60);
+    EXPECT_EQ(TextHeight(), 10);
+    SetColor(255, 255, 255);  // the debug overlay draws solid
+    DrawText("H", 100, 100);
+    EXPECT_TRUE(Near(At(100, 100), {255, 255, 255}, 0));
+    EXPECT_TRUE(Near(At(101, 100), {0, 0, 0}, 0)) << "solid text keeps the gaps of the glyph";
+    DrawText("HH", 400, 300, true, true);
+    EXPECT_TRUE(Near(At(394, 295), {255, 255, 255}, 0));
+}
+
+TEST_F(Screen, TrueTypeFontsRenderInEveryStyle) {
+    const std::string path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!File_Exists(path)) GTEST_SKIP() << "no DejaVu font installed";
+    FontRef regular = Font_LoadFile(path, 20, kFontSmooth);
+    FontRef bold = Font_LoadFile(path, 20, kFontSmooth | kFontBold);
+    FontRef italic_mono = Font_LoadFile(path, 20, kFontItalic);
+    ASSERT_TRUE(regular && bold && italic_mono);
+    SetFont(regular);
+    const int width = TextWidth("Orvelanda");
+    EXPECT_GT(width, 60);
+    EXPECT_GE(TextHeight(), 20);
+    SetFont(bold);
+    EXPECT_GT(TextWidth("Orvelanda"), width);
+    SetFont(italic_mono);
+    SetColor(255, 255, 255);
+    SetBlend(kBlendAlpha);
+    DrawText("IIII", 100, 100);
+    int lit = 0;
+    for (int y = 100; y < 125; ++y)
+        for (int x = 100; x < 140; ++x) lit += At(x, y).r > 128;
+    EXPECT_GT(lit, 40);
+    const std::uint8_t junk[] = {0, 1, 2, 3, 4, 5, 6, 7};
+    EXPECT_FALSE(Font_Load(Bytes{junk, sizeof junk}, 20, 0));
+    SetFont(nullptr);
+}
+
+TEST_F(Screen, NoticesGoToStandardErrorAndTheHistory) {
+    Notice_ClearHistory();
+    Notice_Show("Orvelanda", "Sorry");
+    ASSERT_EQ(Notice_History().size(), 1u);
+    EXPECT_EQ(Notice_History()[0], "Sorry");
+}
+
+TEST_F(Screen, FlipNeverWaitsOnTheVirtualClock) {
+    Clock_UseVirtual(true);
+    Display_SetPacing(true);
+    const std::int64_t before = Clock_Micros();
+    for (int i = 0; i < 5; ++i) Display_Flip();
+    EXPECT_EQ(Clock_Micros(), before);
+    Display_SetPacing(false);
+    Clock_UseVirtual(false);
+}
+
+TEST_F(Screen, DesktopSizeIsSettableOnTheDummyDriver) {
+    int w = 0, h = 0;
+    Desktop_GetSize(w, h);
+    EXPECT_EQ(w, 1920);
+    EXPECT_EQ(h, 1080);
+    Desktop_Override(800, 600);
+    Desktop_GetSize(w, h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
+    Desktop_Override(1920, 1080);
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+# Copies each font to .\fonts\<name> in the asset folder and lists it.
+file(MAKE_DIRECTORY "${ASSET_DIR}/fonts")
+set(lines "name\tformat\twidth\theight\tframe_w\tframe_h\tframes\tbytes\n")
+foreach(pair ${PAIRS})
+  string(REPLACE "|" ";" parts "${pair}")
+  list(GET parts 0 name)
+  list(GET parts 1 source)
+  file(COPY_FILE "${source}" "${ASSET_DIR}/fonts/${name}")
+  file(SIZE "${source}" bytes)
+  string(APPEND lines ".\\fonts\\${name}\tTTF\t0\t0\t0\t0\t0\t${bytes}\n")
+endforeach()
+file(WRITE "${MANIFEST}" "${lines}")
