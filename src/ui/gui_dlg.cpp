@@ -14,6 +14,9 @@ std::vector<GUIDlgRef> DlgList;
 
 namespace {
 
+unsigned g_walk_id = 0;
+int g_walk_depth = 0;
+
 void FlushInput() {
     plat::FlushKeys();
     plat::FlushMouse();
@@ -74,18 +77,18 @@ void Dlg_SwallowInput(const GUIDlgRef& dlg) {
 void Dlg_UI() {
     if (DlgList.empty()) return;
     const int saved_x = MouseX, saved_y = MouseY;
+    if (g_walk_depth == 0) ++g_walk_id;
+    ++g_walk_depth;
     const std::vector<GUIDlgRef> walk = DlgList;
     for (const GUIDlgRef& dlg : walk) {
-        if (dlg->closed || dlg->in_input) continue;
-        if (dlg->UI_Fn != Null) {
-            dlg->in_input = true;
-            dlg->UI_Fn();
-            dlg->in_input = false;
-        }
+        if (dlg->closed || dlg->visited_walk == g_walk_id) continue;
+        dlg->visited_walk = g_walk_id;
+        if (dlg->UI_Fn != Null) dlg->UI_Fn();
         // Read after the input function, even when it closed its own dialog.
         if (dlg->IsModal == 1) Dlg_SwallowInput(dlg);
         if (dlg->HidesDlgsUnder == 1) break;
     }
+    --g_walk_depth;
     MouseX = saved_x;
     MouseY = saved_y;
 }

@@ -18,8 +18,9 @@ struct GUIDlg {
 
     // Set when the dialog leaves the stack, so a walk that still holds it skips it.
     bool closed = false;
-    // Set while its input function runs, so a nested walk does not re-enter it.
-    bool in_input = false;
+    // The input walk that last visited it: a walk nested in another (a panel
+    // slide started from an input function) visits no dialog a second time.
+    unsigned visited_walk = 0;
 };
 
 using GUIDlgRef = std::shared_ptr<GUIDlg>;
