@@ -13,6 +13,10 @@ int MenuSlideType = kSlideIdle;
 DlgFn MenuSlideOnFrame = Null;
 SlideDoneFn MenuSlideOnDone = Null;
 
+namespace {
+unsigned g_slide_starts = 0;
+}  // namespace
+
 void MenuSlide_Start(int x, int y, float speed, int type, DlgFn on_frame, SlideDoneFn on_done) {
     MenuSlideX = static_cast<float>(x);
     MenuSlideXEnd = x;
@@ -29,6 +33,7 @@ void MenuSlide_Start(int x, int y, float speed, int type, DlgFn on_frame, SlideD
         MenuSlideY = 0;
     }
     MenuSlideType = type;
+    ++g_slide_starts;
     MenuSlideOnFrame = on_frame;
     MenuSlideOnDone = on_done;
     Dlg_UI();
@@ -47,5 +52,14 @@ void MenuSlide_Update() {
         if (MenuSlideY >= MenuSlideYEnd) { MenuSlideY = static_cast<float>(MenuSlideYEnd); ++arrived; }
     }
     if (MenuSlideOnFrame != Null) MenuSlideOnFrame();
-    if (arrived == 2) MenuSlideType = (MenuSlideOnDone != Null) ? MenuSlideOnDone() : kSlideIdle;
+    if (arrived != 2) return;
+    const int ended = MenuSlideType;
+    const unsigned starts = g_slide_starts;
+    MenuSlideType = (MenuSlideOnDone != Null) ? MenuSlideOnDone() : kSlideIdle;
+    // Turned round without a new start: the panel sits at the new slide's
+    // starting point but still carries the old direction, so reverse it.
+    if (starts == g_slide_starts && MenuSlideType != kSlideIdle && MenuSlideType != ended) {
+        MenuSlideXSpeed = -MenuSlideXSpeed;
+        MenuSlideYSpeed = -MenuSlideYSpeed;
+    }
 }
