@@ -62,6 +62,11 @@ plat::ImageRef FindProvided(const std::string& name) {
     return it == Provided().end() ? nullptr : it->second;
 }
 
+std::vector<std::string>& FlowLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+
 std::vector<DrawnText>& TextLog() {
     static std::vector<DrawnText> log;
     return log;
@@ -95,6 +100,7 @@ void ResetUi() {
     GamePaused = 0;
     QuitRequested = 0;
     TextLog().clear();
+    FlowLog().clear();
     ImageLog().clear();
     Provided().clear();
     MouseAt(-100, -100);
@@ -109,6 +115,7 @@ WEAK int GamePaused = 0;
 WEAK int QuitRequested = 0;
 WEAK int GameState = -1;
 WEAK int SetGameState(int state) {
+    ui_fakes::FlowLog().push_back("state " + std::to_string(state));
     GameState = state;
     return 0;
 }

@@ -25,6 +25,9 @@ std::vector<DrawnText>& TextLog();
 // Images drawn, in order.
 std::vector<const plat::Image*>& ImageLog();
 
+// Game-flow calls seen by the stand-ins ("state 1" for SetGameState(1)).
+std::vector<std::string>& FlowLog();
+
 // Puts the per-frame mouse state at (x, y) with no edges.
 void MouseAt(int x, int y);
 // Clears keys, mouse, dialogs, boxes, hooks and logs between tests.
