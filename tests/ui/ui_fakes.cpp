@@ -209,6 +209,7 @@ WEAK const FontRef& GetFont() { return g_font; }
 WEAK int TextHeight() { return 12; }
 WEAK int TextWidth(std::string_view text) { return static_cast<int>(text.size()) * 6; }
 WEAK FontRef Font_Load(Bytes, int, int) { return nullptr; }
+WEAK int Font::PixelSize() const { return 0; }
 
 // Images: only sizes, for FakeImage.
 WEAK int Image::Width() const {
