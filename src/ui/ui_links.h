@@ -3,6 +3,7 @@
 // defined by the application frame.
 #pragma once
 #include <string>
+#include <string_view>
 
 // Text table.
 extern std::string MbBtnTexts[26];
@@ -17,7 +18,7 @@ extern std::string ResourcesDir;
 extern std::string LocalDir;
 
 // Text drawing helpers (current font, colour and alpha).
-void DrawTextCentered(const std::string& text, int x, int y);
-int DrawTextWrapped(const std::string& text, int x, int y, int width, int measure_only, int centred);
-int FitFont(const std::string& text, int font, int width, int height);
+void DrawTextCentered(std::string_view text, int x, int y);
+int DrawTextWrapped(std::string_view text, int x, int y, int width, int measure_only, int centred);
+int FitFont(std::string_view text, int font, int width, int height);
 std::string FormatTime(int seconds);

@@ -128,12 +128,14 @@ WEAK std::string MB_CASTLES_COMPLETED_TXT1, MB_CASTLES_COMPLETED_TXT2;
 WEAK std::string ResourcesDir;
 WEAK std::string LocalDir;
 
-WEAK void DrawTextCentered(const std::string& text, int x, int y) { ui_fakes::TextLog().push_back({text, x, y}); }
-WEAK int DrawTextWrapped(const std::string& text, int x, int y, int, int measure_only, int) {
-    if (!measure_only) ui_fakes::TextLog().push_back({text, x, y});
+WEAK void DrawTextCentered(std::string_view text, int x, int y) {
+    ui_fakes::TextLog().push_back({std::string(text), x, y});
+}
+WEAK int DrawTextWrapped(std::string_view text, int x, int y, int, int measure_only, int) {
+    if (!measure_only) ui_fakes::TextLog().push_back({std::string(text), x, y});
     return 0;
 }
-WEAK int FitFont(const std::string&, int font, int, int) { return font; }
+WEAK int FitFont(std::string_view, int font, int, int) { return font; }
 WEAK std::string FormatTime(int s) {
     std::string out;
     auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
