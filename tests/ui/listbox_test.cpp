@@ -104,15 +104,15 @@ TEST_F(ListboxTest, AppendingBeyondCapacityIsRefused) {
     EXPECT_EQ(g_box->slots[3].data1, 7);
 }
 
-TEST_F(ListboxTest, RowTextsAreDrawnDownTheColumn) {
-    g_box->slots[1].text_centered = 1;
+TEST_F(ListboxTest, CentredRowTextsAreDrawnDownTheColumn) {
+    for (int i = 0; i < 3; ++i) g_box->slots[static_cast<std::size_t>(i)].text_centered = 1;
     g_box->Draw();
     auto& log = ui_fakes::TextLog();
     ASSERT_EQ(log.size(), 3u);
-    EXPECT_EQ(log[0].y, 50);
-    EXPECT_EQ(log[1].x, 200);  // centred: x + dx / 2
-    EXPECT_EQ(log[1].y, 80);   // row top + dy / 2
-    EXPECT_EQ(log[2].y, 90);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(log[static_cast<std::size_t>(i)].x, 200);          // x + dx / 2
+        EXPECT_EQ(log[static_cast<std::size_t>(i)].y, 60 + 20 * i);  // row top + dy / 2
+    }
 }
 
 }  // namespace

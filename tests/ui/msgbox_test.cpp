@@ -62,11 +62,16 @@ void WireHooks() {
     UiLinks.level_clock = {&g_lives, &g_time_left, &g_time_total, &g_trade, &g_time_bought, &g_alarm_triggered};
 }
 
+void EnterMenu() { Flow().push_back("state 0"); }
+void EnterPlay() { Flow().push_back("state 1"); }
+
 class MsgBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ui_fakes::ResetUi();
         WireHooks();
+        GameState_Register(kStateMainMenu, {Null, EnterMenu, Null});
+        GameState_Register(kStatePlay, {Null, EnterPlay, Null});
         g_lives = 2;
         g_time_left = 60000000;
         g_time_total = 180000000;
@@ -82,7 +87,11 @@ protected:
         DlgFrame2BtnBig = ui_fakes::FakeImage(396, 330);
         for (int i = 0; i < 26; ++i) MbBtnTexts[i] = "btn" + std::to_string(i);
     }
-    void TearDown() override { ui_fakes::ResetUi(); }
+    void TearDown() override {
+        ui_fakes::ResetUi();
+        GameState_Register(kStateMainMenu, {});
+        GameState_Register(kStatePlay, {});
+    }
 
     // A press and release on a button over two frames, as the main loop delivers them.
     static void Click(const GUIBtnRef& b) {
@@ -214,8 +223,8 @@ TEST_F(MsgBoxTest, EveryKeyLeadsWhereItShould) {
             Flow().clear();
             switch (k.key) {
                 case kAnyChar: Press('A', 'a'); break;
-                case kEsc: Press(plat::vk::kEscape, 27); break;
-                case kEnter: Press(plat::vk::kReturn, 13); break;
+                case kEsc: Press(plat::vk::kEscape, 0); break;  // the key types its own character
+                case kEnter: Press(plat::vk::kReturn, 0); break;
                 case kNoKey: break;
             }
             EXPECT_EQ(Outcome(), k.trace) << box.name << " key " << k.key;
@@ -270,7 +279,7 @@ TEST_F(MsgBoxTest, PlayTimeBoxesPauseTheGame) {
     Press('A', 'a');
     EXPECT_EQ(GamePaused, 0);
     MsgBox_Alarm_Open();
-    Press(plat::vk::kEscape, 27);
+    Press(plat::vk::kEscape, 0);
     EXPECT_EQ(GamePaused, 0);
 }
 

@@ -1,6 +1,6 @@
-// Test stand-ins for what the interface needs from the platform and the
-// application frame, plus a few helpers. The stand-ins are weak: wherever the
-// real definition is linked it takes over.
+// Helpers of the interface tests, and weak stand-ins for the text table and
+// text helpers of the application frame: wherever the real definitions are
+// linked they take over.
 #pragma once
 #include <memory>
 #include <string>
@@ -10,10 +10,10 @@
 
 namespace ui_fakes {
 
-// An image of the given size that is never drawn for real.
+// A blank image of the given size.
 plat::ImageRef FakeImage(int w, int h);
 
-// Makes Image_Load / Image_LoadAnim find a fake image under this name.
+// Registers a blank PNG of that size in the embedded store under this name.
 void ProvideImage(const std::string& name, int w, int h);
 
 // Texts drawn through the text helpers, in order.
@@ -22,10 +22,8 @@ struct DrawnText {
     int x, y;
 };
 std::vector<DrawnText>& TextLog();
-// Images drawn, in order.
-std::vector<const plat::Image*>& ImageLog();
 
-// Game-flow calls seen by the stand-ins ("state 1" for SetGameState(1)).
+// Game-flow calls the tests record.
 std::vector<std::string>& FlowLog();
 
 // Puts the per-frame mouse state at (x, y) with no edges.
