@@ -52,6 +52,8 @@ constexpr int kBtnDragging = 0x1;  // states2
 
 using GUIBtnRef = std::shared_ptr<GUIBtn>;
 
+// Buttons are always made with Create (held by reference), so a callback may
+// drop a button while it is being updated and the tooltip can hold its owner.
 class GUIBtn : public std::enable_shared_from_this<GUIBtn> {
 public:
     double x = 0, y = 0;
