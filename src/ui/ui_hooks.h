@@ -1,7 +1,7 @@
 // Where the interface reaches into subsystems that are wired in at start-up:
 // sounds, level flow, match counters, castles, garden, shop, tutorial and the
 // screens the message boxes lead back to. Each slot is set by its owner; an
-// unset slot is logged once per call and skipped, never faked.
+// unset slot is logged (once) and skipped, never faked.
 #pragma once
 #include <cstdint>
 
@@ -64,7 +64,7 @@ struct UiHooks {
 
 extern UiHooks UiLinks;
 
-// Logs "UiLinks: <name> not wired" for a slot its owner has not set.
+// Logs "UiLinks: <name> not wired" the first time an unset slot is reached.
 void UiLinks_Missing(const char* name);
 
 // Calls a void slot or logs that it is missing.
