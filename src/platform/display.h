@@ -14,7 +14,10 @@ struct DisplayMode {
     std::string title;
 };
 
-// Opens the display, or reopens it with a new mode (the window is kept).
+// Opens the display, or reopens it with a new mode (the window is kept;
+// full screen is the desktop's own resolution). The renderer is made again
+// only when `opengl` changes; without an OpenGL renderer the default one is
+// used. False before Platform_Init or when no window can be made.
 bool Display_Open(const DisplayMode& mode);
 void Display_Close();
 bool Display_IsOpen();
@@ -37,6 +40,7 @@ bool Window_Maximised();
 bool Window_Visible();
 bool Window_CloseRequested();  // sticky until Window_ClearCloseRequest
 void Window_ClearCloseRequest();
+// On the dummy driver these also report the event, as a window manager would.
 void Window_Minimise();
 void Window_Restore();
 

@@ -285,9 +285,12 @@ TEST_F(Screen, TrueTypeFontsRenderInEveryStyle) {
     SetColor(255, 255, 255);
     SetBlend(kBlendAlpha);
     DrawText("IIII", 100, 100);
+    GrabBackBuffer(grab_.get(), 0, 0);
+    const PixelBuffer* shot = grab_->Lock();
     int lit = 0;
     for (int y = 100; y < 125; ++y)
-        for (int x = 100; x < 140; ++x) lit += At(x, y).r > 128;
+        for (int x = 100; x < 140; ++x) lit += ((shot->ReadPixel(x, y) >> 16) & 255) > 128;
+    grab_->Unlock();
     EXPECT_GT(lit, 40);
     const std::uint8_t junk[] = {0, 1, 2, 3, 4, 5, 6, 7};
     EXPECT_FALSE(Font_Load(Bytes{junk, sizeof junk}, 20, 0));
