@@ -286,6 +286,16 @@ void Display_Close() {
 bool Display_IsOpen() { return g_renderer != nullptr; }
 const DisplayMode& Display_Mode() { return g_mode; }
 
+void Display_SetIcon(const PixelBuffer& pixels) {
+    if (!g_window || pixels.width <= 0 || pixels.height <= 0) return;
+    PixelBuffer bgra = pixels.Converted(PixelFormat::BGRA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(bgra.data.data(), bgra.width, bgra.height, 32, bgra.pitch,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    SDL_SetWindowIcon(g_window, s);
+    SDL_FreeSurface(s);
+}
+
 std::string Display_RendererName() {
     SDL_RendererInfo info;
     if (!g_renderer || SDL_GetRendererInfo(g_renderer, &info) != 0) return "none";

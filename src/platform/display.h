@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "platform/image.h"
+
 namespace plat {
 
 struct DisplayMode {
@@ -22,6 +24,8 @@ bool Display_Open(const DisplayMode& mode);
 void Display_Close();
 bool Display_IsOpen();
 const DisplayMode& Display_Mode();
+// The window's icon (any pixel format); ignored while the display is closed.
+void Display_SetIcon(const PixelBuffer& pixels);
 // Name of the renderer in use ("software", "opengl", ...), for the log.
 std::string Display_RendererName();
 

@@ -72,6 +72,7 @@ TEST_F(Screen, RunsHeadlessWithTheTitleAndASoftwareRenderer) {
     EXPECT_TRUE(Display_IsOpen());
     EXPECT_EQ(Display_Mode().title, "Orvelanda");
     EXPECT_EQ(Display_RendererName(), "software");
+    Display_SetIcon(PixelBuffer::Make(32, 32, PixelFormat::RGB24));  // accepted without a window manager
 }
 
 TEST_F(Screen, RedRectangleShowsInThePngCapture) {
