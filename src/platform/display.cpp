@@ -2,6 +2,7 @@
 // logical screen as a render target presented letter-boxed, 60 Hz pacing,
 // and the window events the main loop asks about.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <thread>
 

@@ -196,6 +196,18 @@ TEST_F(Screen, PrimitivesAndTriangles) {
     EXPECT_TRUE(Near(At(775, 575), {0, 0, 0}, 0));
 }
 
+TEST_F(Screen, NegativeScaleMirrorsAboutTheHandle) {
+    PixelBuffer halves = PixelBuffer::Make(10, 2, PixelFormat::BGRA32);
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 2; ++y) halves.WritePixel(x, y, x < 5 ? 0xFFFF0000 : 0xFF0000FF);
+    ImageRef img = Image_FromPixels(halves, 0);
+    SetScale(-1, 1);
+    DrawImage(img, 100, 100);
+    EXPECT_TRUE(Near(At(98, 100), {255, 0, 0}, 0)) << "left half now just left of x";
+    EXPECT_TRUE(Near(At(92, 100), {0, 0, 255}, 0));
+    EXPECT_TRUE(Near(At(101, 100), {0, 0, 0}, 0));
+}
+
 TEST_F(Screen, PartsAndStretchedFrames) {
     PixelBuffer halves = PixelBuffer::Make(10, 10, PixelFormat::BGRA32);
     for (int y = 0; y < 10; ++y)
