@@ -49,7 +49,11 @@ int Music_Play(int track, int crossFade) {
     if (crossFade) {
         Music_LoadTrack(track, 0);
         std::swap(MusicChCrt, MusicChOld);
-        MusicVolOld = v;
+        // The outgoing track fades from where it is: one still fading in
+        // would otherwise jump up to the full volume first.
+        float outgoing = plat::Channel_Playing(MusicChannels[MusicChOld])
+                             ? plat::Channel_Volume(MusicChannels[MusicChOld]) : v;
+        MusicVolOld = std::min(v, outgoing);
         MusicVolNew = 0.0f;
     } else if (!MusicTracks[track]) {
         // Only a track played before can loop; load it rather than play nothing.
