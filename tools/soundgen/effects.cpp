@@ -159,7 +159,7 @@ Buffer GameOver(Rng& rng) {
     }
     AddFlute(b, 1.05, MidiHz(D4 - 12), 1.4, 0.15, rng);
     Reverb(b, 0.35);
-    Finish(b, 0.65);
+    Finish(b, 0.5);
     return b;
 }
 

@@ -21,11 +21,11 @@ struct TrackStyle {
 
 // Five moods of one world: D, A, E, G and C, pentatonic and modal.
 const TrackStyle kStyles[kMusicTracks] = {
-    {62, {0, 2, 3, 7, 9}, 76, 28, 101, 0.30, 0.55},   // menu: D dorian pentatonic, calm
+    {62, {0, 2, 3, 7, 9}, 76, 29, 101, 0.30, 0.55},   // menu: D dorian pentatonic, calm
     {57, {0, 2, 4, 7, 9}, 84, 32, 202, 0.45, 0.45},   // A major pentatonic, flowing
     {64, {0, 1, 5, 7, 8}, 72, 27, 303, 0.35, 0.60},   // E with a Phrygian colour
     {55, {0, 2, 5, 7, 10}, 88, 33, 404, 0.50, 0.40},  // G mixolydian, lively
-    {60, {0, 3, 5, 7, 10}, 70, 26, 505, 0.25, 0.65},  // C minor pentatonic, dusk
+    {60, {0, 3, 5, 7, 10}, 70, 27, 505, 0.25, 0.65},  // C minor pentatonic, dusk
 };
 
 double Degree(const TrackStyle& s, int degree) {
@@ -72,6 +72,17 @@ std::vector<int> MakePhrase(Rng& rng, int eighths, int& degree) {
     notes[static_cast<std::size_t>(eighths - 4)] = rng.Unit() < 0.6 ? 5 : 8;
     degree = notes[static_cast<std::size_t>(eighths - 4)];
     return notes;
+}
+
+void EdgeFade(Stereo& s, std::size_t n) {
+    n = std::min(n, s.size() / 2);
+    for (std::size_t i = 0; i < n; ++i) {
+        float k = static_cast<float>(i) / static_cast<float>(n);
+        s.l[i] *= k;
+        s.r[i] *= k;
+        s.l[s.size() - 1 - i] *= k;
+        s.r[s.size() - 1 - i] *= k;
+    }
 }
 
 }  // namespace
@@ -164,6 +175,9 @@ Stereo MusicTrack(int index) {
     ReverbStereo(mix, 0.3, 0.82, 0.4);
     WrapTail(mix.l, loop);
     WrapTail(mix.r, loop);
+    // The game restarts a track a frame or so after it ends: a few
+    // milliseconds of fade at both ends turn that gap into a soft breath.
+    EdgeFade(mix, Frames(0.008));
     Normalise(mix, 0.6);
     return mix;
 }
@@ -204,7 +218,7 @@ Stereo AmbientBed() {
         int calls = rng.Int(2, 5);
         for (int c = 0; c < calls; ++c) {
             double hz1 = base * rng.Range(1.1, 1.35);
-            AddGlide(bird, t + c * rng.Range(0.12, 0.2), 0.09, base, hz1, 0.06, 0.05, 0.01, 0.03);
+            AddGlide(bird, t + c * rng.Range(0.12, 0.2), 0.09, base, hz1, 0.06, 0.025, 0.01, 0.03);
         }
         bird.resize(total);
         Biquad lpb;
@@ -215,7 +229,8 @@ Stereo AmbientBed() {
     ReverbStereo(bed, 0.25, 0.8, 0.5);
     LoopCrossfade(bed.l, loop, fade);
     LoopCrossfade(bed.r, loop, fade);
-    Normalise(bed, 0.5);
+    EdgeFade(bed, Frames(0.008));
+    Normalise(bed, 0.6);
     return bed;
 }
 

@@ -22,17 +22,17 @@ void Biquad::Set(double b0, double b1, double b2, double a0, double a1, double a
 }
 
 void Biquad::LowPass(double hz, double q) {
-    double w = kTwoPi * std::min(hz, kRate * 0.45) / kRate, c = std::cos(w), a = std::sin(w) / (2 * q);
+    double w = kTwoPi * std::clamp(hz, 20.0, kRate * 0.45) / kRate, c = std::cos(w), a = std::sin(w) / (2 * q);
     Set((1 - c) / 2, 1 - c, (1 - c) / 2, 1 + a, -2 * c, 1 - a);
 }
 
 void Biquad::HighPass(double hz, double q) {
-    double w = kTwoPi * std::min(hz, kRate * 0.45) / kRate, c = std::cos(w), a = std::sin(w) / (2 * q);
+    double w = kTwoPi * std::clamp(hz, 20.0, kRate * 0.45) / kRate, c = std::cos(w), a = std::sin(w) / (2 * q);
     Set((1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + a, -2 * c, 1 - a);
 }
 
 void Biquad::BandPass(double hz, double q) {
-    double w = kTwoPi * std::min(hz, kRate * 0.45) / kRate, c = std::cos(w), a = std::sin(w) / (2 * q);
+    double w = kTwoPi * std::clamp(hz, 20.0, kRate * 0.45) / kRate, c = std::cos(w), a = std::sin(w) / (2 * q);
     Set(a, 0, -a, 1 + a, -2 * c, 1 - a);
 }
 
@@ -45,7 +45,7 @@ void Grow(Buffer& out, std::size_t n) {
 void AddBell(Buffer& out, double start, double hz, double gain, const std::vector<Partial>& partials, double attack) {
     double longest = 0;
     for (const Partial& p : partials) longest = std::max(longest, p.decay);
-    std::size_t s0 = Frames(start), n = Frames(longest * 6.0 + attack);
+    std::size_t s0 = Frames(start), n = Frames(longest * 5.0 + attack);
     Grow(out, s0 + n);
     for (const Partial& p : partials) {
         double f = hz * p.ratio;
@@ -185,7 +185,7 @@ struct Plate {
 }  // namespace
 
 void Reverb(Buffer& x, double wet, double room, double damp) {
-    x.resize(x.size() + Frames(1.2), 0.0f);
+    x.resize(x.size() + Frames(0.8), 0.0f);
     Plate p(0);
     for (auto& v : x) v = static_cast<float>(v * (1 - wet * 0.5) + wet * p.Run(v, static_cast<float>(room), static_cast<float>(damp)));
 }
@@ -202,9 +202,12 @@ void ReverbStereo(Stereo& s, double wet, double room, double damp) {
 }
 
 void Finish(Buffer& x, double peak, double fadeInMs, double fadeOutMs) {
-    // Trim the silent tail the reverb and decays leave.
+    // Trim the tail once it is 60 dB down: the game's channels are better
+    // spent than on inaudible decays.
+    float top = 0;
+    for (float v : x) top = std::max(top, std::fabs(v));
     std::size_t end = x.size();
-    while (end > 0 && std::fabs(x[end - 1]) < 1e-4f) --end;
+    while (end > 0 && std::fabs(x[end - 1]) < top * 1e-3f) --end;
     x.resize(std::max<std::size_t>(end, 64));
     // A gentle DC blocker.
     float px = 0, py = 0;
