@@ -44,7 +44,29 @@ bool IsWav(const std::uint8_t* d, std::size_t n) {
     return n >= 12 && std::memcmp(d, "RIFF", 4) == 0 && std::memcmp(d + 8, "WAVE", 4) == 0;
 }
 
+std::uint32_t Le32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+// Every chunk must lie inside the file and both "fmt " and "data" must be
+// there: SDL sizes its buffers from the header, so a lying header would
+// otherwise ask for gigabytes.
+bool WavChunksFit(Bytes b) {
+    std::size_t pos = 12;
+    bool fmt = false, data = false;
+    while (pos + 8 <= b.size) {
+        std::uint32_t len = Le32(b.data + pos + 4);
+        if (len > b.size - pos - 8) return false;
+        if (std::memcmp(b.data + pos, "fmt ", 4) == 0) fmt = len >= 16;
+        if (std::memcmp(b.data + pos, "data", 4) == 0) data = true;
+        pos += 8 + len + (len & 1);
+    }
+    return fmt && data;
+}
+
 std::shared_ptr<SoundData> DecodeWav(Bytes bytes, std::string* error) {
+    if (!WavChunksFit(bytes)) { SetError(error, "truncated or malformed WAV"); return nullptr; }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size));
     if (!rw) { SetError(error, "cannot read"); return nullptr; }
     SDL_AudioSpec spec{};

@@ -185,6 +185,10 @@ TEST_F(Mixer, BadBytesAreRefusedWithAReason) {
         std::vector<std::uint8_t>(ogg.begin(), ogg.begin() + 60),
         std::vector<std::uint8_t>(wav.begin(), wav.begin() + 30),
     };
+    // A header that claims far more data than the file holds.
+    auto lying = wav;
+    lying[40] = 0xff; lying[41] = 0xff; lying[42] = 0xff; lying[43] = 0x7f;
+    bad.push_back(lying);
     auto flipped = ogg;
     for (std::size_t i = 0; i < 200 && i < flipped.size(); ++i) flipped[i] ^= 0x5a;
     bad.push_back(flipped);
