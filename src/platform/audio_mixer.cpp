@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -301,6 +302,9 @@ bool Audio_Open() {
     }
     m.open = true;
     m.offline = false;
+    // The device thread must stop before the mixer's statics are destroyed at exit.
+    static const bool closeAtExit = (std::atexit([] { Audio_Close(); }), true);
+    (void)closeAtExit;
     SDL_PauseAudioDevice(m.device, 0);
     return true;
 }

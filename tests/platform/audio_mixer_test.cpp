@@ -240,6 +240,20 @@ TEST(AudioDevice, DiskDriverCapturesTheMix) {
     EXPECT_NEAR(ZeroCrossHz(mix, 0, 0, mix.size() / 2, R), 500.0, 3.0);
 }
 
+// The device keeps mixing while the game thread is busy: a stalled frame
+// never starves it, because it decodes and mixes on its own.
+TEST(AudioDevice, PlaybackRunsOnWhileTheGameStalls) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!plat::Audio_Open()) GTEST_SKIP() << "no audio device";
+    plat::Sound streamed = FromBytes(MakeOgg(Sine(300, 0.3f, plat::kStreamAboveSeconds + 0.5, R, 1), R, 1));
+    plat::Channel ch = plat::Channel_Alloc();
+    plat::Channel_Play(ch, streamed);
+    plat::Channel_SetRate(ch, 16.0f);  // ~0.5 s of playing time
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // no calls at all meanwhile
+    EXPECT_FALSE(plat::Channel_Playing(ch));
+    plat::Audio_Close();
+}
+
 // The game thread hammers the channels while the dummy device mixes.
 TEST(AudioDevice, ChannelCallsWhileTheCallbackRuns) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
