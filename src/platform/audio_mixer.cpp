@@ -47,6 +47,7 @@ struct Voice {
     const SoundData* sound = nullptr;
     StreamDecoder* decoder = nullptr;
     bool active = false;
+    bool heard = false;  // rendered in the last block (not paused)
     double pos = 0.0;
     float gainL = 0.0f, gainR = 0.0f;
     float targetL = 0.0f, targetR = 0.0f;
@@ -167,10 +168,9 @@ void MixBlock(float* out, int frames) {
         const SharedChannel& c = m.copy[ch];
         Voice& v = m.voices[ch];
         if (v.serial != c.serial) {
-            if (v.active && !c.paused) {
+            if (v.active && v.heard) {
                 // The old sound fades instead of being cut.
-                const SharedChannel& old = c;
-                RenderVoice(v, StepFor(old, *v.sound), out, std::min(frames, kFadeOutFrames), true);
+                RenderVoice(v, StepFor(c, *v.sound), out, std::min(frames, kFadeOutFrames), true);
             }
             v = Voice{};
             v.serial = c.serial;
@@ -188,9 +188,16 @@ void MixBlock(float* out, int frames) {
             continue;
         }
         m.usingSerial[ch].store(v.serial, std::memory_order_relaxed);
-        if (c.paused) continue;
         float tl, tr;
         TargetGains(c, v.sound->channels, tl, tr);
+        v.heard = !c.paused;
+        if (c.paused) {
+            // Silent anyway: settings made while cued apply from the first sample.
+            v.gainL = v.targetL = tl;
+            v.gainR = v.targetR = tr;
+            v.rampLeft = 0;
+            continue;
+        }
         if (tl != v.targetL || tr != v.targetR) {
             v.targetL = tl;
             v.targetR = tr;
