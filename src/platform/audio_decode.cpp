@@ -69,15 +69,15 @@ std::shared_ptr<SoundData> DecodeWav(Bytes bytes, std::string* error) {
     if (!WavChunksFit(bytes)) { SetError(error, "truncated or malformed WAV"); return nullptr; }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size));
     if (!rw) { SetError(error, "cannot read"); return nullptr; }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) { SetError(error, SDL_GetError()); return nullptr; }
-    int channels = spec.channels >= 2 ? 2 : 1;
+    if (!SDL_LoadWAV_RW(rw, 1, &wav, &buf, &len)) { SetError(error, SDL_GetError()); return nullptr; }
+    int channels = wav.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
-    if (spec.freq <= 0 || spec.freq > 384000 ||
-        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                          static_cast<Uint8>(channels), spec.freq) < 0) {
+    if (wav.freq <= 0 || wav.freq > 384000 ||
+        SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS,
+                          static_cast<Uint8>(channels), wav.freq) < 0) {
         SDL_FreeWAV(buf);
         SetError(error, "unsupported WAV format");
         return nullptr;
@@ -90,7 +90,7 @@ std::shared_ptr<SoundData> DecodeWav(Bytes bytes, std::string* error) {
     if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) { SetError(error, "WAV conversion failed"); return nullptr; }
     int outBytes = cvt.needed ? cvt.len_cvt : cvt.len;
     auto s = std::make_shared<SoundData>();
-    s->rate = spec.freq;
+    s->rate = wav.freq;
     s->channels = channels;
     s->frames = outBytes / static_cast<int>(sizeof(float) * static_cast<std::size_t>(channels));
     s->pcm.resize(static_cast<std::size_t>(s->frames) * static_cast<std::size_t>(channels));
