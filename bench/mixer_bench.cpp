@@ -1,0 +1,61 @@
+// Mixing cost: one device block (512 frames, 11.6 ms of sound) with N
+// channels playing resampled effects, and with streamed music.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/audio.h"
+
+namespace {
+
+std::vector<std::uint8_t> Wav(double seconds, float hz) {
+    const int rate = 22050;
+    std::size_t n = static_cast<std::size_t>(seconds * rate);
+    std::vector<std::uint8_t> b;
+    b.reserve(44 + n * 2);
+    auto put = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    b.insert(b.end(), {'R', 'I', 'F', 'F'});
+    put(static_cast<std::uint32_t>(36 + n * 2), 4);
+    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    put(16, 4); put(1, 2); put(1, 2); put(rate, 4); put(rate * 2, 4); put(2, 2); put(16, 2);
+    b.insert(b.end(), {'d', 'a', 't', 'a'});
+    put(static_cast<std::uint32_t>(n * 2), 4);
+    for (std::size_t i = 0; i < n; ++i)
+        put(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(6.2831853 * hz * i / rate))), 2);
+    return b;
+}
+
+void BM_MixBlock(benchmark::State& state) {
+    static std::vector<std::uint8_t> bytes = Wav(120.0, 440);  // outlasts every iteration
+    plat::Audio_OpenOffline();
+    plat::Sound s = plat::Sound_FromBytes(plat::Bytes{bytes.data(), bytes.size()}, false);
+    const int channels = static_cast<int>(state.range(0));
+    for (int i = 0; i < channels; ++i) {
+        plat::Channel ch = plat::Channel_Alloc();
+        plat::Channel_Cue(ch, s);
+        plat::Channel_SetRate(ch, 0.3f + 0.05f * static_cast<float>(i % 30));  // every one resampled
+        plat::Channel_SetPan(ch, static_cast<float>(i % 9) / 4.0f - 1.0f);
+        plat::Channel_SetVolume(ch, 0.1f);
+        plat::Channel_Resume(ch);
+    }
+    std::vector<float> out(2 * plat::kMixBlock);
+    plat::Audio_MixOffline(out.data(), plat::kMixBlock);
+    double level = 0;
+    for (float v : out) level += std::fabs(v);
+    state.counters["mean_level"] = level / static_cast<double>(out.size());
+    for (auto _ : state) {
+        plat::Audio_MixOffline(out.data(), plat::kMixBlock);
+        benchmark::DoNotOptimize(out.data());
+    }
+    // Share of one core: CPU time per block over the block's playing time.
+    const double blockSeconds = static_cast<double>(plat::kMixBlock) / plat::kMixRate;
+    state.counters["core_%"] = benchmark::Counter(static_cast<double>(state.iterations()) * blockSeconds / 100.0,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    plat::Audio_Close();
+}
+BENCHMARK(BM_MixBlock)->Arg(10)->Arg(32)->Arg(128)->Iterations(4000);
+
+}  // namespace

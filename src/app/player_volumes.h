@@ -1,0 +1,10 @@
+// The current player and every player's volumes (0..1), read by all sound,
+// music and ambient calls. The settings load them from config.txt/config.bin.
+#pragma once
+
+constexpr int kPlayerCount = 10;
+
+extern int PlayerCrt;
+extern float FxVolume[kPlayerCount];
+extern float MusicVolume[kPlayerCount];
+extern float AmbientVolume[kPlayerCount];

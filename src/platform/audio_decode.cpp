@@ -1,0 +1,257 @@
+// Turning sound files into samples: WAV through SDL, Ogg Vorbis through
+// libvorbisfile over memory. Short sounds are decoded once; long Ogg files
+// are checked and kept compressed for streaming.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/audio_internal.h"
+#include "platform/stream.h"
+
+namespace plat {
+namespace {
+
+std::size_t MemRead(void* ptr, std::size_t size, std::size_t nmemb, void* src) {
+    auto* c = static_cast<MemCursor*>(src);
+    if (size == 0) return 0;
+    std::size_t want = size * nmemb;
+    std::size_t left = c->size - c->pos;
+    std::size_t n = std::min(want, left);
+    std::memcpy(ptr, c->data + c->pos, n);
+    c->pos += n;
+    return n / size;
+}
+
+int MemSeek(void* src, ogg_int64_t offset, int whence) {
+    auto* c = static_cast<MemCursor*>(src);
+    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(c->pos)
+                                                                     : static_cast<ogg_int64_t>(c->size);
+    ogg_int64_t to = base + offset;
+    if (to < 0 || to > static_cast<ogg_int64_t>(c->size)) return -1;
+    c->pos = static_cast<std::size_t>(to);
+    return 0;
+}
+
+long MemTell(void* src) { return static_cast<long>(static_cast<MemCursor*>(src)->pos); }
+
+void SetError(std::string* error, const std::string& text) {
+    if (error) *error = text;
+}
+
+bool IsOgg(const std::uint8_t* d, std::size_t n) { return n >= 4 && std::memcmp(d, "OggS", 4) == 0; }
+bool IsWav(const std::uint8_t* d, std::size_t n) {
+    return n >= 12 && std::memcmp(d, "RIFF", 4) == 0 && std::memcmp(d + 8, "WAVE", 4) == 0;
+}
+
+std::uint32_t Le32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+// Every chunk must lie inside the file and both "fmt " and "data" must be
+// there: SDL sizes its buffers from the header, so a lying header would
+// otherwise ask for gigabytes.
+bool WavChunksFit(Bytes b) {
+    std::size_t pos = 12;
+    bool fmt = false, data = false;
+    while (pos + 8 <= b.size) {
+        std::uint32_t len = Le32(b.data + pos + 4);
+        if (len > b.size - pos - 8) return false;
+        if (std::memcmp(b.data + pos, "fmt ", 4) == 0) fmt = len >= 16;
+        if (std::memcmp(b.data + pos, "data", 4) == 0) data = true;
+        pos += 8 + len + (len & 1);
+    }
+    return fmt && data;
+}
+
+std::shared_ptr<SoundData> DecodeWav(Bytes bytes, std::string* error) {
+    if (!WavChunksFit(bytes)) { SetError(error, "truncated or malformed WAV"); return nullptr; }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size));
+    if (!rw) { SetError(error, "cannot read"); return nullptr; }
+    SDL_AudioSpec wav{};
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV_RW(rw, 1, &wav, &buf, &len)) { SetError(error, SDL_GetError()); return nullptr; }
+    int channels = wav.channels >= 2 ? 2 : 1;
+    SDL_AudioCVT cvt;
+    if (wav.freq <= 0 || wav.freq > 384000 ||
+        SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS,
+                          static_cast<Uint8>(channels), wav.freq) < 0) {
+        SDL_FreeWAV(buf);
+        SetError(error, "unsupported WAV format");
+        return nullptr;
+    }
+    std::vector<Uint8> work(static_cast<std::size_t>(len) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(work.data(), buf, len);
+    SDL_FreeWAV(buf);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(len);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) { SetError(error, "WAV conversion failed"); return nullptr; }
+    int outBytes = cvt.needed ? cvt.len_cvt : cvt.len;
+    auto s = std::make_shared<SoundData>();
+    s->rate = wav.freq;
+    s->channels = channels;
+    s->frames = outBytes / static_cast<int>(sizeof(float) * static_cast<std::size_t>(channels));
+    s->pcm.resize(static_cast<std::size_t>(s->frames) * static_cast<std::size_t>(channels));
+    std::memcpy(s->pcm.data(), work.data(), s->pcm.size() * sizeof(float));
+    return s;
+}
+
+std::shared_ptr<SoundData> DecodeOgg(Bytes bytes, std::string* error) {
+    MemCursor cursor{bytes.data, bytes.size, 0};
+    OggVorbis_File vf;
+    if (ov_open_callbacks(&cursor, &vf, nullptr, 0, MemCursor_Callbacks(true)) != 0) {
+        SetError(error, "not a Vorbis stream");
+        return nullptr;
+    }
+    vorbis_info* info = ov_info(&vf, -1);
+    if (!info || info->channels < 1 || info->rate < 1000 || info->rate > 384000) {
+        ov_clear(&vf);
+        SetError(error, "bad Vorbis header");
+        return nullptr;
+    }
+    auto s = std::make_shared<SoundData>();
+    s->rate = static_cast<int>(info->rate);
+    s->channels = info->channels >= 2 ? 2 : 1;
+    int srcChannels = info->channels;
+    ogg_int64_t total = ov_pcm_total(&vf, -1);
+    bool stream = total > 0 && static_cast<double>(total) > kStreamAboveSeconds * s->rate;
+    // A streamed sound is still decoded once here (into a scratch window) so
+    // that a corrupt file fails at load, not while it plays.
+    std::int64_t limit = static_cast<std::int64_t>(kStreamAboveSeconds * s->rate) + 1;
+    int section = 0;
+    bool failed = false;
+    std::int64_t frames = 0;
+    for (;;) {
+        float** pcm = nullptr;
+        long n = ov_read_float(&vf, &pcm, 1024, &section);
+        if (n == 0) break;
+        if (n == OV_HOLE) continue;
+        if (n < 0) { failed = true; break; }
+        if (ov_info(&vf, -1)->channels != srcChannels) { failed = true; break; }
+        frames += n;
+        if (!stream) {
+            if (frames > limit) { stream = true; s->pcm.clear(); continue; }
+            for (long i = 0; i < n; ++i) {
+                s->pcm.push_back(pcm[0][i]);
+                if (s->channels == 2) s->pcm.push_back(pcm[1][i]);
+            }
+        }
+    }
+    ov_clear(&vf);
+    if (failed) { SetError(error, "corrupt Vorbis data"); return nullptr; }
+    if (frames == 0) { SetError(error, "no samples"); return nullptr; }
+    s->frames = frames;
+    if (stream) {
+        s->pcm.clear();
+        s->pcm.shrink_to_fit();
+        s->streamed = true;
+        s->bytes = bytes.data;
+        s->size = bytes.size;
+    }
+    return s;
+}
+
+}  // namespace
+
+ov_callbacks MemCursor_Callbacks(bool seekable) {
+    ov_callbacks cb{};
+    cb.read_func = MemRead;
+    cb.seek_func = seekable ? MemSeek : nullptr;
+    cb.close_func = nullptr;
+    cb.tell_func = seekable ? MemTell : nullptr;
+    return cb;
+}
+
+Sound Sound_FromBytes(Bytes bytes, bool copy, std::string* error) {
+    if (!bytes.data || bytes.size == 0) { SetError(error, "empty file"); return nullptr; }
+    std::vector<std::uint8_t> owned;
+    if (copy) {
+        owned.assign(bytes.data, bytes.data + bytes.size);
+        bytes.data = owned.data();
+    }
+    std::shared_ptr<SoundData> s;
+    if (IsOgg(bytes.data, bytes.size)) s = DecodeOgg(bytes, error);
+    else if (IsWav(bytes.data, bytes.size)) s = DecodeWav(bytes, error);
+    else SetError(error, "unknown sound format");
+    if (s && s->streamed && copy) {
+        s->owned = std::move(owned);
+        s->bytes = s->owned.data();
+    }
+    return s;
+}
+
+Sound Sound_Load(const std::string& path, std::string* error) {
+    if (path.rfind("incbin::", 0) == 0) {
+        auto found = Store_Find(path);
+        if (!found) { SetError(error, "no such embedded file"); return nullptr; }
+        return Sound_FromBytes(*found, false, error);
+    }
+    auto in = OpenStream(path, FileMode::Read);
+    if (!in) { SetError(error, "cannot open"); return nullptr; }
+    std::vector<std::uint8_t> data(static_cast<std::size_t>(std::max<std::int64_t>(in->Size(), 0)));
+    if (!in->ReadBytes(data.data(), data.size())) { SetError(error, "cannot read"); return nullptr; }
+    return Sound_FromBytes(Bytes{data.data(), data.size()}, true, error);
+}
+
+double Sound_Seconds(const Sound& s) { return s ? static_cast<double>(s->frames) / s->rate : 0.0; }
+int Sound_SourceRate(const Sound& s) { return s ? s->rate : 0; }
+int Sound_SourceChannels(const Sound& s) { return s ? s->channels : 0; }
+bool Sound_IsStreamed(const Sound& s) { return s && s->streamed; }
+
+StreamDecoder::~StreamDecoder() {
+    if (open_) ov_clear(&vf_);
+}
+
+bool StreamDecoder::Open(const SoundData& s) {
+    cursor_ = MemCursor{s.bytes, s.size, 0};
+    // Unseekable: opening does not scan the whole file.
+    if (ov_open_callbacks(&cursor_, &vf_, nullptr, 0, MemCursor_Callbacks(false)) != 0) return false;
+    open_ = true;
+    vorbis_info* info = ov_info(&vf_, -1);
+    channels_ = info && info->channels >= 2 ? 2 : 1;
+    start_ = 0;
+    count_ = 0;
+    // Decode the first window now so the first mix block finds samples ready.
+    return Refill();
+}
+
+bool StreamDecoder::Refill() {
+    // Keep the last frame so interpolation can look one frame back.
+    if (count_ > 0) {
+        window_[0] = window_[(count_ - 1) * 2];
+        window_[1] = window_[(count_ - 1) * 2 + 1];
+        start_ += count_ - 1;
+        count_ = 1;
+    }
+    int section = 0;
+    while (!ended_ && count_ < kWindow) {
+        float** pcm = nullptr;
+        long n = ov_read_float(&vf_, &pcm, kWindow - count_, &section);
+        if (n == OV_HOLE) continue;
+        if (n <= 0) { ended_ = true; break; }
+        vorbis_info* info = ov_info(&vf_, -1);
+        bool stereo = info && info->channels >= 2 && channels_ == 2;
+        for (long k = 0; k < n; ++k) {
+            window_[count_ * 2] = pcm[0][k];
+            window_[count_ * 2 + 1] = stereo ? pcm[1][k] : pcm[0][k];
+            ++count_;
+        }
+    }
+    return count_ > 0;
+}
+
+const float* StreamDecoder::Slow(std::int64_t i) {
+    while (i >= start_ + count_) {
+        if (ended_) return nullptr;
+        int before = count_;
+        std::int64_t startBefore = start_;
+        Refill();
+        if (start_ == startBefore && count_ == before) return nullptr;
+    }
+    if (i < start_) return nullptr;
+    return &window_[(i - start_) * 2];
+}
+
+}  // namespace plat

@@ -1,0 +1,61 @@
+// What the mixer and the decoders share inside the platform layer: decoded
+// sounds and the per-channel Ogg decoder that streams long sounds.
+#pragma once
+#include <vorbis/vorbisfile.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/audio.h"
+
+namespace plat {
+
+struct SoundData {
+    int rate = kMixRate;
+    int channels = 1;  // 1 or 2
+    std::int64_t frames = 0;
+    std::vector<float> pcm;  // whole sounds, interleaved
+    bool streamed = false;
+    const std::uint8_t* bytes = nullptr;  // streamed sounds: the Ogg file
+    std::size_t size = 0;
+    std::vector<std::uint8_t> owned;  // bytes copied from a plain file
+};
+
+// Reads Ogg bytes in place for libvorbisfile.
+struct MemCursor {
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+    std::size_t pos = 0;
+};
+ov_callbacks MemCursor_Callbacks(bool seekable);
+
+// Decodes a streamed sound a window at a time. Opened (which allocates) on
+// the game thread; read from the mix.
+class StreamDecoder {
+public:
+    static constexpr int kWindow = 2048;
+
+    ~StreamDecoder();
+    bool Open(const SoundData& s);
+    // Interleaved stereo frame i (mono sources are copied to both sides), or
+    // null once the sound has ended. i never goes back by more than one frame.
+    const float* Frame(std::int64_t i) {
+        if (i >= start_ && i < start_ + count_) return &window_[(i - start_) * 2];
+        return Slow(i);
+    }
+
+private:
+    const float* Slow(std::int64_t i);
+    bool Refill();
+
+    OggVorbis_File vf_{};
+    MemCursor cursor_;
+    bool open_ = false;
+    bool ended_ = false;
+    int channels_ = 1;
+    std::int64_t start_ = 0;
+    int count_ = 0;
+    float window_[kWindow * 2] = {};
+};
+
+}  // namespace plat

@@ -1,0 +1,25 @@
+// A game with every sound the start-up loads registered as small test
+// sounds, on the offline mixer: each test drives the frames itself.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace testing_support {
+
+class SoundGame : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // One active main-loop pass of the sound updates, then `mixFrames` of mix.
+    void Pass(int mixFrames = 706);
+    std::vector<float> PassAndKeep(int mixFrames = 706);
+
+    static constexpr float kEffectHz = 1000.0f;
+    static constexpr double kEffectSeconds = 0.3;
+    static constexpr double kTrackSeconds = 1.0;
+    static float TrackHz(int track) { return 200.0f + 100.0f * static_cast<float>(track); }
+};
+
+}  // namespace testing_support
