@@ -132,6 +132,14 @@ bool File_WriteAtomic(const std::string& path, const void* data, std::size_t siz
         ::unlink(temp.c_str());
         return false;
     }
+    // The rename itself lives in the folder: flush it too, or a power cut may forget it.
+    auto slash = target.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : target.substr(0, slash);
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
     return true;
 }
 
