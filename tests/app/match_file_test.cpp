@@ -414,7 +414,8 @@ TEST_F(MatchFiles, DamagedFilesShowANoticeAndLoadWhatIsSound) {
 TEST_F(MatchFiles, HooksCarryTheMetaGameRecords) {
     static std::vector<CastleElemSave> parts_out;
     static std::vector<PlantSave> plants_out;
-    static int current_castle = -2, castle_level = -1, released = 0;
+    static int current_castle, castle_level, released;
+    current_castle = -2, castle_level = -1, released = 0;
     MatchHooks.CastleElemsToSave = [](std::vector<CastleElemSave>& p) {
         for (std::size_t i = 0; i < p.size(); ++i) p[i] = {1, int(i)};
     };
@@ -470,7 +471,8 @@ TEST_F(MatchFiles, NewGameRestartAndEnd) {
     EXPECT_EQ(ManaLevel, 2);
     EXPECT_TRUE(plat::File_Exists(PathOf("match_3.mtc")));
 
-    static int wallpaper = 0;
+    static int wallpaper;
+    wallpaper = 0;
     MatchHooks.OpenWallpaperScreen = [] { ++wallpaper; };
     Match_End();
     EXPECT_FALSE(plat::File_Exists(PathOf("match_3.mtc")));
@@ -480,7 +482,8 @@ TEST_F(MatchFiles, NewGameRestartAndEnd) {
 
 TEST_F(MatchFiles, FinishingTheGameEntersTheHighScores) {
     HS_ResetTable(1);
-    static int hs_row = -1, hs_mode = -1;
+    static int hs_row, hs_mode;
+    hs_row = hs_mode = -1;
     MatchHooks.OpenHighScoreScreen = [](int row, int mode) { hs_row = row, hs_mode = mode; };
     PlayerNames[0] = "Ann";
     Score = 5000;
