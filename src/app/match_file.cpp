@@ -234,7 +234,8 @@ void Match_Load() {
     header.size = 0;
     MatchDecodeReport report;
     if (!MatchFile_Decode(*bytes, CastleElemCount, header, MatchSaved, report)) {
-        report.notices.push_back("Match_Load(): size read smaller! Older version?");
+        // Too short to hold even its own size: nothing in it can be trusted.
+        if (report.notices.empty()) report.notices.push_back("Match_Load(): size read smaller! Older version?");
         ShowNotices(report);
         return;
     }

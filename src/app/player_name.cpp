@@ -20,7 +20,7 @@ std::string PlayerName_ForFileName(const std::string& part) {
                    c == '<' || c == '>' || c == '|';
         out.push_back(bad ? '_' : static_cast<char>(c));
     }
-    for (std::size_t at = out.find(".."); at != std::string::npos; at = out.find("..", at)) out.replace(at, 2, "__");
-    if (out.empty()) out = "_";
+    for (std::size_t at = out.find(".."); at != std::string::npos; at = out.find("..", at)) out[at] = out[at + 1] = '_';
+    if (out.empty()) out.push_back('_');
     return out;
 }

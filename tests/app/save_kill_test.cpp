@@ -44,11 +44,15 @@ TEST_F(SaveKill, EverySurvivingFileIsOneWholeSave) {
     std::mt19937 rng(12345);
     CFGBIN_Defaults();
     const std::string default_music = "MUSIC_VOL=0.800000012";
-    int score_files = 0;
     for (int round = 0; round < 25; ++round) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) SaveForever();
+        if (round == 0) {
+            // Let the first round get through a whole loop, so every file exists from here on.
+            for (int wait = 0; wait < 1000 && !plat::File_Exists(PathOf("highscores.dat")); ++wait) ::usleep(5000);
+            ASSERT_TRUE(plat::File_Exists(PathOf("highscores.dat")));
+        }
         ::usleep(2000 + rng() % 40000);
         ::kill(child, SIGKILL);
         int status = 0;
@@ -61,7 +65,6 @@ TEST_F(SaveKill, EverySurvivingFileIsOneWholeSave) {
         }
         if (plat::File_Exists(PathOf("highscores.dat"))) {
             ASSERT_EQ(Read("highscores.dat").size(), kHsFileSize);
-            ++score_files;
         }
         if (plat::File_Exists(PathOf("config.txt"))) {
             const std::string text = ReadText("config.txt");
@@ -71,7 +74,6 @@ TEST_F(SaveKill, EverySurvivingFileIsOneWholeSave) {
             ASSERT_EQ(text, expected) << "round " << round;
         }
     }
-    EXPECT_GT(score_files, 0);  // the child did get to save
 }
 
 }  // namespace
