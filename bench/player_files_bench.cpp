@@ -55,6 +55,16 @@ void BM_MatchSave(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchSave)->Unit(benchmark::kMillisecond);
 
+// The usual save after a level: config.bin has changed too.
+void BM_MatchSaveWithProgress(benchmark::State& state) {
+    SetUpMatch();
+    for (auto _ : state) {
+        LevelTotalTime[LevelCrt] += 1000;
+        Match_Save(LevelCrt, 0);
+    }
+}
+BENCHMARK(BM_MatchSaveWithProgress)->Unit(benchmark::kMillisecond);
+
 void BM_LoadAllPlayerFiles(benchmark::State& state) {
     SetUpMatch();
     Match_Save(5, 0);

@@ -57,6 +57,15 @@ const BlockSource kBlocks[kCfgBinBlocks] = {
 
 bool g_table_ready = false;
 
+// What config.bin holds on disk as far as this run knows (written or read by us).
+std::vector<std::uint8_t> g_disk_image;
+std::string g_disk_path;
+
+void RememberDisk(const std::vector<std::uint8_t>& bytes) {
+    g_disk_image = bytes;
+    g_disk_path = CfgBinPath;
+}
+
 void EnsureTable() {
     if (!g_table_ready) CFGBIN_InitTable();
 }
@@ -131,12 +140,17 @@ bool CFGBIN_LoadAll() {
     auto bytes = plat::File_ReadAll(CfgBinPath);
     if (!bytes) return false;
     CFGBIN_ApplyImage(*bytes);
+    RememberDisk(*bytes);
     return true;
 }
 
 bool CFGBIN_SaveAll() {
     const std::vector<std::uint8_t> image = CFGBIN_Image();
-    return plat::File_WriteAtomic(CfgBinPath, image.data(), image.size());
+    // Every match save writes config.bin; most of the time nothing in it changed.
+    if (g_disk_path == CfgBinPath && image == g_disk_image && plat::File_Exists(CfgBinPath)) return true;
+    if (!plat::File_WriteAtomic(CfgBinPath, image.data(), image.size())) return false;
+    RememberDisk(image);
+    return true;
 }
 
 bool CFGBIN_WriteBlock(int block, const void* source) {
@@ -151,5 +165,7 @@ bool CFGBIN_WriteBlock(int block, const void* source) {
     }
     if (!source) source = kBlocks[block].data;
     std::memcpy(image.data() + CfgBinOffset[block], source, CfgBinSizeOf[block]);
-    return plat::File_WriteAtomic(CfgBinPath, image.data(), image.size());
+    if (!plat::File_WriteAtomic(CfgBinPath, image.data(), image.size())) return false;
+    RememberDisk(image);
+    return true;
 }

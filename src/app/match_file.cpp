@@ -54,7 +54,9 @@ void RotateBackup(const char* kind) {
     const std::string main = Match_Path(0, kind);
     const std::string backup = Match_Path(1, kind);
     if (plat::File_Exists(main)) {
-        if (!plat::File_Copy(main, backup)) Log("Match_Save: could not keep backup " + backup);
+        // Saves replace the main file whole, never in place, so the backup can
+        // simply keep the old file under a second name.
+        if (!plat::File_LinkOrCopy(main, backup)) Log("Match_Save: could not keep backup " + backup);
     } else {
         plat::File_Delete(backup);
     }

@@ -148,6 +148,18 @@ bool File_Copy(const std::string& from, const std::string& to) {
     return bytes && File_WriteAtomic(to, bytes->data(), bytes->size());
 }
 
+bool File_LinkOrCopy(const std::string& from, const std::string& to) {
+    std::string source = File_ResolvePath(from);
+    std::string target = File_ResolvePath(to);
+    std::string temp = target + ".lnk";
+    ::unlink(temp.c_str());
+    if (::link(source.c_str(), temp.c_str()) == 0) {
+        if (::rename(temp.c_str(), target.c_str()) == 0) return true;
+        ::unlink(temp.c_str());
+    }
+    return File_Copy(from, to);
+}
+
 std::string ExeFolder() {
     char buf[4096];
     ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
