@@ -1,3 +1,4 @@
+// Finding (or making) the per-user folder, with the program folder as the fallback.
 #include "app/app_data_folder.h"
 
 #include "app/log.h"

@@ -1,3 +1,4 @@
+// Start-up reading of both settings files into the settings globals.
 #include "app/config.h"
 
 #include "app/app_data_folder.h"

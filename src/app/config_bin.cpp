@@ -1,3 +1,4 @@
+// config.bin: the block table, defaults, and whole-file atomic reads and writes.
 #include "app/config_bin.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// config.txt: the default text, reading a key, rewriting a key in place.
 #include "app/config_text.h"
 
 #include "app/log.h"

@@ -1,3 +1,4 @@
+// The high-score table in memory and in highscores.dat.
 #include "app/highscores.h"
 
 #include <cstring>

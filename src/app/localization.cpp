@@ -1,3 +1,4 @@
+// Reading localization.txt: language folder, version text, voice-over switch.
 #include "app/localization.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// The match counters and the rules for adding score, mana and money.
 #include "app/match_counters.h"
 
 #include "app/frame_timer.h"

@@ -1,3 +1,4 @@
+// Saving, choosing, loading and continuing the match, and its life cycle.
 #include "app/match_file.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// Byte layout of the match file: writing and checked reading of every record.
 #include "app/match_records.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Keeping player names harmless wherever they are written.
 #include "app/player_name.h"
 
 namespace {

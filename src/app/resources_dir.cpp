@@ -1,3 +1,4 @@
+// Where the resources folder is: beside the executable.
 #include "app/resources_dir.h"
 
 #include "platform/files.h"

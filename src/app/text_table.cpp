@@ -1,3 +1,4 @@
+// Decoding texts.txt and looking its keys up.
 #include "app/text_table.h"
 
 #include "app/localization.h"

@@ -1,3 +1,4 @@
+// The text variables and the order in which start-up fills them from the table.
 #include "app/texts.h"
 
 #include "app/text_table.h"

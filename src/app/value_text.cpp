@@ -1,3 +1,4 @@
+// Number parsing and printing for the settings and text files.
 #include "app/value_text.h"
 
 #include <cerrno>
