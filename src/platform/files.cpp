@@ -132,12 +132,32 @@ bool File_WriteAtomic(const std::string& path, const void* data, std::size_t siz
         ::unlink(temp.c_str());
         return false;
     }
+    // The rename itself lives in the folder: flush it too, or a power cut may forget it.
+    auto slash = target.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : target.substr(0, slash);
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
     return true;
 }
 
 bool File_Copy(const std::string& from, const std::string& to) {
     auto bytes = File_ReadAll(from);
     return bytes && File_WriteAtomic(to, bytes->data(), bytes->size());
+}
+
+bool File_LinkOrCopy(const std::string& from, const std::string& to) {
+    std::string source = File_ResolvePath(from);
+    std::string target = File_ResolvePath(to);
+    std::string temp = target + ".lnk";
+    ::unlink(temp.c_str());
+    if (::link(source.c_str(), temp.c_str()) == 0) {
+        if (::rename(temp.c_str(), target.c_str()) == 0) return true;
+        ::unlink(temp.c_str());
+    }
+    return File_Copy(from, to);
 }
 
 std::string ExeFolder() {

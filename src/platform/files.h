@@ -23,6 +23,11 @@ std::optional<std::vector<std::uint8_t>> File_ReadAll(const std::string& path);
 // it over the target, so a crash or a full disk never leaves half a file.
 bool File_WriteAtomic(const std::string& path, const void* data, std::size_t size);
 bool File_Copy(const std::string& from, const std::string& to);
+// Makes `to` a second name of the file `from` (replacing `to` atomically),
+// copying only where the file system has no links. Cheap for keeping a
+// backup of a file that is only ever replaced whole, never written in place.
+// The folder entry reaches the disk with the next atomic write in that folder.
+bool File_LinkOrCopy(const std::string& from, const std::string& to);
 
 // The folder that holds the running executable (absolute, no trailing slash).
 std::string ExeFolder();

@@ -1,0 +1,10 @@
+// The resources folder beside the program: the localisation file, the text
+// tables and the localised pictures live there, outside the executable.
+#pragma once
+#include <string>
+
+// Ends with a slash. Empty until ResourcesDir_Init (or a test) sets it.
+extern std::string ResourcesDir;
+
+// The program's folder followed by "resources/".
+void ResourcesDir_Init();
