@@ -18,17 +18,9 @@
 #include "platform/files.h"
 #include "platform/notice.h"
 
-namespace plat {
-[[gnu::weak]] void Notice_Show(const std::string&, const std::string&) {}
-}  // namespace plat
-[[gnu::weak]] int GameState = -1;
-[[gnu::weak]] int WindowedMode = 0;
-[[gnu::weak]] int SetGameState(int state) {
-    GameState = state;
-    return 0;
-}
-
 namespace {
+
+const bool kNoticesQuiet = (plat::Notice_SetQuiet(true), true);
 
 std::string ScratchFolder() {
     std::string dir = (std::filesystem::current_path() / "bench-user").string();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/config.h"
-#include "fuzz_fallbacks.h"
+#include "fuzz_quiet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CFGBIN_ApplyImage(std::vector<std::uint8_t>(data, data + size));

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/config.h"
-#include "fuzz_fallbacks.h"
+#include "fuzz_quiet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

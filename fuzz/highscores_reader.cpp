@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/highscores.h"
-#include "fuzz_fallbacks.h"
+#include "fuzz_quiet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::uint8_t> bytes(data, data + size);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/localization.h"
-#include "fuzz_fallbacks.h"
+#include "fuzz_quiet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Localization_FromText(std::string(reinterpret_cast<const char*>(data), size));

@@ -4,7 +4,7 @@
 
 #include "app/text_table.h"
 #include "app/texts.h"
-#include "fuzz_fallbacks.h"
+#include "fuzz_quiet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::uint8_t> bytes(data, data + size);

@@ -6,10 +6,12 @@ set(rows "")
 set(index 0)
 foreach(manifest ${MANIFESTS})
   file(STRINGS "${manifest}" lines)
-  list(POP_FRONT lines)  # the column names
   foreach(line ${lines})
     string(REPLACE "\t" ";" cols "${line}")
     list(GET cols 0 name)
+    if(name STREQUAL "name")  # the column names, where a manifest has them
+      continue()
+    endif()
     string(REPLACE "\\" "/" norm "${name}")
     string(TOLOWER "${norm}" norm)
     string(REGEX REPLACE "^(\\./)+" "" norm "${norm}")

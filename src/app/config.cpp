@@ -3,6 +3,7 @@
 
 #include "app/app_data_folder.h"
 #include "app/game_state.h"
+#include "app/level_counts.h"
 #include "app/localization.h"
 #include "app/match_file.h"
 #include "app/value_text.h"
@@ -10,7 +11,6 @@
 
 std::string PlayerNames[kPlayerSlots];
 int PlayerCrt = 0;
-int LevelsCount = 211;
 int UsersCount = 10;
 int SlowPC = 0;
 float BgLight = 1.0f;

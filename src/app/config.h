@@ -1,6 +1,7 @@
 // The player's settings and profiles, read once at start-up from config.txt
 // and config.bin in the user's folder (both created with defaults when missing).
 #pragma once
+#include "app/level_counts.h"
 #include <string>
 
 #include "app/config_bin.h"
@@ -8,7 +9,6 @@
 
 extern std::string PlayerNames[kPlayerSlots];
 extern int PlayerCrt;      // 0..9
-extern int LevelsCount;    // the LEVELS_COUNT setting until start-up fixes it at 150
 extern int UsersCount;     // read, not consulted
 extern int SlowPC;
 extern float BgLight;      // read, not consulted

@@ -11,7 +11,7 @@
 #include "platform/stream.h"
 
 constexpr int kPlayerSlots = 10;
-constexpr int kLevelSlots = 211;  // level numbers 0..210
+#include "app/level_counts.h"  // kLevelSlots
 constexpr int kCastleCount = 7;
 constexpr int kTutSteps = 60;
 constexpr int kCfgBinBlocks = 22;

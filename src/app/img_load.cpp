@@ -8,7 +8,6 @@
 
 std::string AssetPrefix = "incbin::";
 std::string LevelAssetPrefix = "incbin::";
-std::string ResourcesDir = ".\\resources\\";
 
 namespace {
 

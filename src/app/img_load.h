@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
+#include "app/resources_dir.h"
 #include "platform/image.h"
 
 extern std::string AssetPrefix;       // "incbin::"
 extern std::string LevelAssetPrefix;  // "incbin::"
-extern std::string ResourcesDir;      // ".\resources\"
 
 plat::ImageRef Img_Load(const std::string& name, int flags, int from_resources, int quiet);
 plat::ImageRef Img_LoadAnim(const std::string& name, int frame_w, int frame_h, int frames, int flags,

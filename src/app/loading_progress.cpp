@@ -1,8 +1,9 @@
 // Progress ticks of the loading screen.
 #include "app/loading_progress.h"
 
+#include "app/config_bin.h"  // LoadingTotal lives in the settings (block 21)
+
 int LoadingProgress = 0;
-int LoadingTotal = 410;  // replaced from the settings at start-up
 int LoadingActive = 0;
 
 namespace {

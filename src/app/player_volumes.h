@@ -1,8 +1,9 @@
 // The current player and every player's volumes (0..1), read by all sound,
 // music and ambient calls. The settings load them from config.txt/config.bin.
 #pragma once
+#include "app/config_bin.h"
 
-constexpr int kPlayerCount = 10;
+constexpr int kPlayerCount = kPlayerSlots;
 
 extern int PlayerCrt;
 extern float FxVolume[kPlayerCount];

@@ -3,6 +3,7 @@
 
 #include "platform/files.h"
 
-std::string ResourcesDir;
+// Relative until start-up finds the program's folder.
+std::string ResourcesDir = ".\\resources\\";
 
 void ResourcesDir_Init() { ResourcesDir = plat::Path_Join(plat::ExeFolder(), "resources/"); }

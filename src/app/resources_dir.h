@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-// Ends with a slash. Empty until ResourcesDir_Init (or a test) sets it.
+// Ends with a separator. ".\\resources\\" (relative) until ResourcesDir_Init runs.
 extern std::string ResourcesDir;
 
 // The program's folder followed by "resources/".

@@ -1,26 +1,15 @@
-// Links to other subsystems by weak reference: each is used as soon as its
-// owner's definition is linked in, and falls back quietly before that.
+// What the sound code asks of other subsystems, in one place.
 #include "app/sound_hooks.h"
 
-#include "app/game_state.h"
+#include "app/img_load.h"
+#include "app/loading_progress.h"
 
-extern std::string AssetPrefix __attribute__((weak));
-extern int TableScrollX __attribute__((weak));
-void Loading_AddProgress(int ticks) __attribute__((weak));
+std::string Sound_AssetPrefix() { return AssetPrefix; }
 
-// The main loop owns the screen state; this default holds until it links.
-__attribute__((weak)) int GameState = kStateNone;
+void Sound_CountLoadingTick() { Loading_AddProgress(1); }
 
-std::string Sound_AssetPrefix() {
-    if (&AssetPrefix && !AssetPrefix.empty()) return AssetPrefix;
-    return "incbin::";
-}
-
-void Sound_CountLoadingTick() {
-    if (Loading_AddProgress) Loading_AddProgress(1);
-}
-
-int Sound_BoardScrollX() { return &TableScrollX ? TableScrollX : 0; }
+// The board scrolls only in levels wider than the screen; none does yet.
+int Sound_BoardScrollX() { return 0; }
 
 // Hook: darken the picture (mode 0), draw the LOADING_TITLE_NAME text with font 55 at the bottom centre and flip, once drawing and the text table exist.
 void Music_ShowLoadingNote(int) {}

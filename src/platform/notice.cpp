@@ -10,6 +10,7 @@ namespace plat {
 namespace {
 
 std::vector<std::string> g_history;
+bool g_quiet = false;
 
 // The game's texts are Latin-1; SDL wants UTF-8.
 std::string ToUtf8(const std::string& s) {
@@ -27,7 +28,10 @@ std::string ToUtf8(const std::string& s) {
 
 }  // namespace
 
+void Notice_SetQuiet(bool quiet) { g_quiet = quiet; }
+
 void Notice_Show(const std::string& title, const std::string& text) {
+    if (g_quiet) return;
     g_history.push_back(text);
     const std::string t = ToUtf8(title), m = ToUtf8(text);
     if (!Platform_IsHeadless() && SDL_WasInit(SDL_INIT_VIDEO)) {

@@ -9,6 +9,10 @@ namespace plat {
 
 void Notice_Show(const std::string& title, const std::string& text);
 
+// Quiet: notices are neither shown nor kept (fuzzers and benchmarks show
+// thousands of them a second).
+void Notice_SetQuiet(bool quiet);
+
 // Every notice shown so far (tests read it).
 const std::vector<std::string>& Notice_History();
 void Notice_ClearHistory();
