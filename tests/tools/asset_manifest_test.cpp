@@ -140,7 +140,7 @@ std::vector<Request> BoardRequests() {
         {"images/pieces/mana_bottle.png", 48, 48, 32}, {"images/pieces/coin1.png", 48, 48, 32},
         {"images/pieces/coin2.png", 48, 48, 32},       {"images/pieces/pesticide.png", 48, 48, 32},
         {"images/pieces/water.png", 48, 48, 32},       {"images/pieces/pumpkinx9.png", 54, 54, 10},
-        {"images/pieces/frozen.png", 64, 64, 32},      {"images/pieces/chain1.png", 64, 64, 32},
+        {"images/pieces/frozen.png", 64, 64, 1},      {"images/pieces/chain1.png", 64, 64, 32},
         {"images/pieces/chain2.png", 64, 64, 32},      {"images/pieces/flower_laser.png", 64, 64, 10},
         {"images/tiles/tile_empty.png", 48, 48, 8},    {"images/tiles/tile1.png", 48, 48, 8},
         {"images/tiles/tile2.png", 48, 48, 8},         {"images/tiles/tile_selected.png", 48, 48, 1},
