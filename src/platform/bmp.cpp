@@ -11,6 +11,7 @@ namespace plat {
 namespace {
 
 constexpr int kMaxSide = 16384;
+constexpr std::uint64_t kMaxPixels = 64ull << 20;
 constexpr std::size_t kFileHeader = 14;
 constexpr std::uint32_t kRgb = 0, kBitfields = 3, kAlphaBitfields = 6;
 
@@ -63,6 +64,8 @@ std::optional<PixelBuffer> DecodeBmp(Bytes bytes) {
         return Fail("bad size");
     const bool top_down = raw_height < 0;
     const int height = top_down ? -raw_height : raw_height;
+    if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > kMaxPixels)
+        return Fail("picture too large");
     if (bits != 24 && bits != 32) return Fail("only 24-bit and 32-bit bitmaps are read");
     if (!(compression == kRgb || (bits == 32 && (compression == kBitfields || compression == kAlphaBitfields))))
         return Fail("compressed bitmap");

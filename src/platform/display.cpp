@@ -2,6 +2,7 @@
 // logical screen as a render target presented letter-boxed, 60 Hz pacing,
 // and the window events the main loop asks about.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "platform/letterbox.h"
 #include "platform/sdl_context.h"
 #include "platform/system.h"
 
@@ -54,24 +56,10 @@ std::string Latin1ToUtf8(const std::string& s) {
     return out;
 }
 
-// Where the logical screen lands in an output of the given size.
-SDL_Rect Letterbox(int out_w, int out_h) {
-    const double scale = std::min(static_cast<double>(out_w) / detail::kLogicalW,
-                                  static_cast<double>(out_h) / detail::kLogicalH);
-    SDL_Rect r;
-    r.w = std::max(1, static_cast<int>(std::lround(detail::kLogicalW * scale)));
-    r.h = std::max(1, static_cast<int>(std::lround(detail::kLogicalH * scale)));
-    r.x = (out_w - r.w) / 2;
-    r.y = (out_h - r.h) / 2;
-    return r;
-}
-
 void WindowToLogical(int wx, int wy, int& lx, int& ly) {
     int ww = detail::kLogicalW, wh = detail::kLogicalH;
     if (g_window) SDL_GetWindowSize(g_window, &ww, &wh);
-    const SDL_Rect r = Letterbox(ww, wh);
-    lx = static_cast<int>(std::floor((wx - r.x) * static_cast<double>(detail::kLogicalW) / r.w));
-    ly = static_cast<int>(std::floor((wy - r.y) * static_cast<double>(detail::kLogicalH) / r.h));
+    plat::WindowToLogical(wx, wy, ww, wh, lx, ly);
 }
 
 void DestroyRenderer() {
@@ -169,6 +157,12 @@ void ForwardMousePosition(int wx, int wy) {
     Input_MouseMoveEvent(lx, ly);
 }
 
+inline void Spin() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
 void WaitUntil(double deadline_us) {
     for (;;) {
         const std::int64_t left = static_cast<std::int64_t>(deadline_us) - Clock_Micros();
@@ -180,7 +174,8 @@ void WaitUntil(double deadline_us) {
             // well inside the spin margin, and keep an idle game off the CPU.
             std::this_thread::sleep_for(std::chrono::microseconds(left - kSpinUs));
         } else {
-            std::this_thread::yield();
+            // Busy: yielding here can hand the core away for a whole slice.
+            Spin();
         }
     }
 }
@@ -201,6 +196,29 @@ void Pace() {
 }
 
 }  // namespace
+
+ScreenRect Letterbox(int out_w, int out_h) {
+    ScreenRect r;
+    if (out_w <= 0 || out_h <= 0) return r;
+    const double scale = std::min(static_cast<double>(out_w) / detail::kLogicalW,
+                                  static_cast<double>(out_h) / detail::kLogicalH);
+    r.w = std::max(1, static_cast<int>(std::lround(detail::kLogicalW * scale)));
+    r.h = std::max(1, static_cast<int>(std::lround(detail::kLogicalH * scale)));
+    r.x = (out_w - r.w) / 2;
+    r.y = (out_h - r.h) / 2;
+    return r;
+}
+
+void WindowToLogical(int wx, int wy, int win_w, int win_h, int& lx, int& ly) {
+    const ScreenRect r = Letterbox(win_w, win_h);
+    if (r.w <= 0 || r.h <= 0) {
+        lx = wx;
+        ly = wy;
+        return;
+    }
+    lx = static_cast<int>(std::floor((wx - r.x) * static_cast<double>(detail::kLogicalW) / r.w));
+    ly = static_cast<int>(std::floor((wy - r.y) * static_cast<double>(detail::kLogicalH) / r.h));
+}
 
 namespace detail {
 
@@ -269,6 +287,16 @@ void Display_Close() {
 bool Display_IsOpen() { return g_renderer != nullptr; }
 const DisplayMode& Display_Mode() { return g_mode; }
 
+void Display_SetIcon(const PixelBuffer& pixels) {
+    if (!g_window || pixels.width <= 0 || pixels.height <= 0) return;
+    PixelBuffer bgra = pixels.Converted(PixelFormat::BGRA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(bgra.data.data(), bgra.width, bgra.height, 32, bgra.pitch,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    SDL_SetWindowIcon(g_window, s);
+    SDL_FreeSurface(s);
+}
+
 std::string Display_RendererName() {
     SDL_RendererInfo info;
     if (!g_renderer || SDL_GetRendererInfo(g_renderer, &info) != 0) return "none";
@@ -280,7 +308,8 @@ void Display_Flip() {
         SDL_SetRenderTarget(g_renderer, nullptr);
         int out_w = 0, out_h = 0;
         SDL_GetRendererOutputSize(g_renderer, &out_w, &out_h);
-        const SDL_Rect dst = Letterbox(out_w, out_h);
+        const ScreenRect box = Letterbox(out_w, out_h);
+        const SDL_Rect dst{box.x, box.y, box.w, box.h};
         if (dst.w != out_w || dst.h != out_h) {
             SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
             SDL_RenderClear(g_renderer);

@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "platform/image.h"
+
 namespace plat {
 
 struct DisplayMode {
@@ -14,11 +16,16 @@ struct DisplayMode {
     std::string title;
 };
 
-// Opens the display, or reopens it with a new mode (the window is kept).
+// Opens the display, or reopens it with a new mode (the window is kept;
+// full screen is the desktop's own resolution). The renderer is made again
+// only when `opengl` changes; without an OpenGL renderer the default one is
+// used. False before Platform_Init or when no window can be made.
 bool Display_Open(const DisplayMode& mode);
 void Display_Close();
 bool Display_IsOpen();
 const DisplayMode& Display_Mode();
+// The window's icon (any pixel format); ignored while the display is closed.
+void Display_SetIcon(const PixelBuffer& pixels);
 // Name of the renderer in use ("software", "opengl", ...), for the log.
 std::string Display_RendererName();
 
@@ -37,6 +44,7 @@ bool Window_Maximised();
 bool Window_Visible();
 bool Window_CloseRequested();  // sticky until Window_ClearCloseRequest
 void Window_ClearCloseRequest();
+// On the dummy driver these also report the event, as a window manager would.
 void Window_Minimise();
 void Window_Restore();
 

@@ -10,7 +10,7 @@
 namespace plat {
 
 enum BlendMode : int {
-    kBlendMask = 1,   // pixels with alpha below one half are skipped
+    kBlendMask = 1,   // pixels with alpha below one half are skipped (all of them when the state's alpha is)
     kBlendSolid = 2,
     kBlendAlpha = 3,
     kBlendLight = 4,  // additive
@@ -48,9 +48,13 @@ struct Vertex {
     float u, v;  // 0..1 in the frame
     std::uint8_t r, g, b, a;
 };
-// Textured (or, with no image, coloured) triangles; blend mode from the state.
+// Textured (or, with no image, coloured) triangles; blend mode and origin from
+// the state, colour and alpha from the vertices only. `count` is a multiple of 3.
 void DrawTriangles(Image* img, int frame, const Vertex* vertices, int count);
 
+// Rectangles and ovals take the state's scale (and rectangles its rotation,
+// about their top-left corner); lines and plots only the origin. A masked
+// primitive is drawn opaque, or not at all when alpha is below one half.
 void DrawRect(float x, float y, float w, float h, bool filled = true);
 void DrawLine(float x1, float y1, float x2, float y2);
 void Plot(float x, float y);

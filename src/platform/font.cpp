@@ -205,6 +205,8 @@ void DrawText(std::string_view text, float x, float y, bool centre_x, bool centr
     // alpha-tested instead.
     const int blend = GetBlend();
     if (blend == kBlendSolid) SetBlend(kBlendMask);
+    const float rotation = GetRotation();
+    SetRotation(0);
     float pen = x;
     for (unsigned char c : text) {
         const GlyphInfo& g = d.glyphs[c];
@@ -213,6 +215,7 @@ void DrawText(std::string_view text, float x, float y, bool centre_x, bool centr
         pen += g.advance * sx;
     }
     SetBlend(blend);
+    SetRotation(rotation);
 }
 
 }  // namespace plat

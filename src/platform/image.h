@@ -13,6 +13,9 @@
 namespace plat {
 
 // Load flags as the game passes them; combinable. -1 means masked and filtered.
+// Masked: a picture without alpha (JPEG, 24-bit) shows pure black as see-through.
+// Filtered (and mipmapped, which SDL cannot do otherwise): smooth scaling.
+// Dynamic: the texture is made for frequent updates (Lock/Unlock, grabs).
 enum ImageFlag : int {
     kImgMasked = 1,
     kImgFiltered = 2,
@@ -48,7 +51,10 @@ struct PixelBuffer {
     PixelBuffer Scaled(int w, int h) const;  // bilinear
 };
 
-// Decodes PNG, JPEG or BMP by content. Null for anything else or for damaged data.
+// Decodes PNG, JPEG or BMP by content. Null for anything else, for damaged or
+// truncated data, and for pictures over 16384 pixels a side. Formats given:
+// PNG with alpha BGRA32, PNG without alpha and JPEG RGB24, BMP BGR24 (24-bit)
+// or BGRA32 (32-bit; a file whose spare bytes are all 0 is opaque).
 std::optional<PixelBuffer> DecodeImage(Bytes bytes);
 // Why the last DecodeImage failed, for log lines.
 const std::string& DecodeImage_LastError();
@@ -59,6 +65,9 @@ std::vector<std::uint8_t> EncodeBmp24(const PixelBuffer& pixels);
 std::vector<std::uint8_t> EncodePng(const PixelBuffer& pixels);
 
 struct ImageData;  // the platform's textures and pixels
+
+// Images keep their pixels and make their textures on first draw, so they can
+// be made before the display opens and survive it being reopened.
 
 class Image {
 public:

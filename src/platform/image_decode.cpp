@@ -16,6 +16,7 @@ namespace plat {
 namespace {
 
 constexpr std::uint32_t kMaxSide = 16384;
+constexpr std::uint64_t kMaxPixels = 64ull << 20;  // 256 MB as BGRA
 std::string g_last_error;
 
 // ---- PNG ----
@@ -72,6 +73,7 @@ std::optional<PixelBuffer> DecodePng(Bytes bytes) {
 
     const int w = static_cast<int>(png_get_image_width(png, info));
     const int h = static_cast<int>(png_get_image_height(png, info));
+    if (static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h) > kMaxPixels) png_error(png, "picture too large");
     const std::size_t channels = png_get_channels(png, info);
     if (channels != (alpha ? 4u : 3u)) png_error(png, "unexpected channel layout");
     result->emplace(PixelBuffer::Make(w, h, alpha ? PixelFormat::BGRA32 : PixelFormat::RGB24));
@@ -129,7 +131,8 @@ std::optional<PixelBuffer> DecodeJpeg(Bytes bytes) {
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, bytes.data, static_cast<unsigned long>(bytes.size));
     jpeg_read_header(&cinfo, TRUE);
-    if (cinfo.image_width > kMaxSide || cinfo.image_height > kMaxSide) {
+    if (cinfo.image_width > kMaxSide || cinfo.image_height > kMaxSide ||
+        static_cast<std::uint64_t>(cinfo.image_width) * cinfo.image_height > kMaxPixels) {
         g_last_error = "jpeg: picture too large";
         std::longjmp(err.jump, 1);
     }

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "platform/input.h"
+#include "platform/letterbox.h"
 #include "platform/sdl_context.h"
 
 namespace plat {
@@ -162,11 +163,9 @@ void MoveMouse(int x, int y) {
     if (!window) return;
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
-    // Same letter-box as the presented screen.
-    const double scale = std::min(static_cast<double>(ww) / detail::kLogicalW, static_cast<double>(wh) / detail::kLogicalH);
-    const int ox = static_cast<int>((ww - detail::kLogicalW * scale) / 2);
-    const int oy = static_cast<int>((wh - detail::kLogicalH * scale) / 2);
-    SDL_WarpMouseInWindow(window, ox + static_cast<int>(x * scale), oy + static_cast<int>(y * scale));
+    const ScreenRect box = Letterbox(ww, wh);
+    if (box.w <= 0 || box.h <= 0) return;
+    SDL_WarpMouseInWindow(window, box.x + x * box.w / detail::kLogicalW, box.y + y * box.h / detail::kLogicalH);
 }
 
 void Input_KeyEvent(int code, bool down) {

@@ -16,9 +16,13 @@ constexpr int kBack = 8, kTab = 9, kReturn = 13, kShift = 16, kControl = 17, kMe
 
 bool KeyDown(int vk);
 int KeyHit(int vk);  // presses since the last query of this key or flush; clears the count
-int GetChar();       // next typed character (Latin-1), 0 when none
+// Next typed character (Latin-1), 0 when none. Back, Tab, Return and Esc
+// type 8, 9, 13 and 27 (repeating while held), as Windows character messages do.
+int GetChar();
 void FlushKeys();    // drops held states, hit counts and typed characters
 
+// Logical screen pixels; in the letter-box bars of a stretched window the
+// position lies outside 0..799 / 0..599.
 int MouseXPos();
 int MouseYPos();
 bool MouseHeld(int button);
@@ -30,7 +34,10 @@ void MoveMouse(int x, int y);
 // Maps an SDL scancode (as int) to a virtual-key code; 0 when unmapped.
 int VirtualKeyFromScancode(int scancode);
 
-// Scripted input for tests and bots: the same path real events take.
+// Scripted input for tests and bots: the same path real events take. A key
+// pressed while already held is a repeat (no hit). The generic Shift, Ctrl
+// and Alt codes (16, 17, 18) stand for the left key; they are held while
+// either side is and count the hits of both sides.
 void Input_KeyEvent(int vk, bool down);
 void Input_CharEvent(int latin1);
 void Input_MouseMoveEvent(int x, int y);

@@ -33,7 +33,9 @@ int BytesPerPixel(PixelFormat f) {
 PixelBuffer PixelBuffer::Make(int w, int h, PixelFormat f) {
     PixelBuffer p;
     p.format = f;
-    if (w <= 0 || h <= 0) return p;
+    // Past this the row pitch would overflow; no picture of the game comes near.
+    constexpr int kMaxSide = 65536;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return p;
     p.width = w;
     p.height = h;
     p.pitch = RowPitch(w, f);

@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
+
 #include "platform/display.h"
 #include "platform/sdl_context.h"
 #include "platform/system.h"
@@ -20,6 +24,11 @@ bool Platform_Init() {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     // Alt-tab away from full screen must not leave a black, grabbed screen.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+#if defined(__linux__)
+    // The frame pacer sleeps to within a fraction of a millisecond of each
+    // flip; the kernel's default 50 us of timer slack would eat into that.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return false;
     SDL_InitSubSystem(SDL_INIT_AUDIO);  // failure leaves the game silent
     g_started = true;

@@ -72,6 +72,7 @@ TEST_F(Screen, RunsHeadlessWithTheTitleAndASoftwareRenderer) {
     EXPECT_TRUE(Display_IsOpen());
     EXPECT_EQ(Display_Mode().title, "Orvelanda");
     EXPECT_EQ(Display_RendererName(), "software");
+    Display_SetIcon(PixelBuffer::Make(32, 32, PixelFormat::RGB24));  // accepted without a window manager
 }
 
 TEST_F(Screen, RedRectangleShowsInThePngCapture) {
@@ -195,6 +196,18 @@ TEST_F(Screen, PrimitivesAndTriangles) {
     EXPECT_TRUE(Near(At(775, 575), {0, 0, 0}, 0));
 }
 
+TEST_F(Screen, NegativeScaleMirrorsAboutTheHandle) {
+    PixelBuffer halves = PixelBuffer::Make(10, 2, PixelFormat::BGRA32);
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 2; ++y) halves.WritePixel(x, y, x < 5 ? 0xFFFF0000 : 0xFF0000FF);
+    ImageRef img = Image_FromPixels(halves, 0);
+    SetScale(-1, 1);
+    DrawImage(img, 100, 100);
+    EXPECT_TRUE(Near(At(98, 100), {255, 0, 0}, 0)) << "left half now just left of x";
+    EXPECT_TRUE(Near(At(92, 100), {0, 0, 255}, 0));
+    EXPECT_TRUE(Near(At(101, 100), {0, 0, 0}, 0));
+}
+
 TEST_F(Screen, PartsAndStretchedFrames) {
     PixelBuffer halves = PixelBuffer::Make(10, 10, PixelFormat::BGRA32);
     for (int y = 0; y < 10; ++y)
@@ -285,9 +298,12 @@ TEST_F(Screen, TrueTypeFontsRenderInEveryStyle) {
     SetColor(255, 255, 255);
     SetBlend(kBlendAlpha);
     DrawText("IIII", 100, 100);
+    GrabBackBuffer(grab_.get(), 0, 0);
+    const PixelBuffer* shot = grab_->Lock();
     int lit = 0;
     for (int y = 100; y < 125; ++y)
-        for (int x = 100; x < 140; ++x) lit += At(x, y).r > 128;
+        for (int x = 100; x < 140; ++x) lit += ((shot->ReadPixel(x, y) >> 16) & 255) > 128;
+    grab_->Unlock();
     EXPECT_GT(lit, 40);
     const std::uint8_t junk[] = {0, 1, 2, 3, 4, 5, 6, 7};
     EXPECT_FALSE(Font_Load(Bytes{junk, sizeof junk}, 20, 0));

@@ -4,6 +4,7 @@
 
 #include "platform/display.h"
 #include "platform/input.h"
+#include "platform/letterbox.h"
 
 namespace {
 
@@ -176,6 +177,39 @@ TEST(WindowEvents, SimulatedEventsSetTheFlagsTheMainLoopReads) {
     EXPECT_TRUE(Window_CloseRequested()) << "sticky until cleared";
     Window_ClearCloseRequest();
     EXPECT_FALSE(Window_CloseRequested());
+}
+
+}  // namespace
+
+namespace {
+
+struct LetterboxCase {
+    int win_w, win_h;
+    plat::ScreenRect box;
+    int wx, wy, lx, ly;  // a window point and where it lands on the screen
+};
+
+const LetterboxCase kLetterboxCases[] = {
+    {800, 600, {0, 0, 800, 600}, 400, 300, 400, 300},
+    {1600, 1200, {0, 0, 1600, 1200}, 1599, 1199, 799, 599},
+    {1920, 1080, {240, 0, 1440, 1080}, 240, 0, 0, 0},       // bars left and right
+    {1920, 1080, {240, 0, 1440, 1080}, 100, 540, -78, 300},   // in the bar
+    {800, 1000, {0, 200, 800, 600}, 10, 210, 10, 10},        // bars top and bottom
+};
+
+TEST(Letterbox, ScreenFitsTheWindowAndTheMouseMapsBack) {
+    for (const auto& c : kLetterboxCases) {
+        SCOPED_TRACE(std::to_string(c.win_w) + "x" + std::to_string(c.win_h));
+        const plat::ScreenRect r = plat::Letterbox(c.win_w, c.win_h);
+        EXPECT_EQ(r.x, c.box.x);
+        EXPECT_EQ(r.y, c.box.y);
+        EXPECT_EQ(r.w, c.box.w);
+        EXPECT_EQ(r.h, c.box.h);
+        int lx = 0, ly = 0;
+        plat::WindowToLogical(c.wx, c.wy, c.win_w, c.win_h, lx, ly);
+        EXPECT_EQ(lx, c.lx);
+        EXPECT_EQ(ly, c.ly);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+// Shared message-box state and the pieces every box is made of.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "platform/draw.h"
+#include "platform/input.h"
+#include "ui/font_table.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_parts.h"
+#include "ui/ui_links.h"
+
+std::vector<GUIBtnRef> MsgBoxBtns;
+int MsgBoxX = 0, MsgBoxY = 0;
+plat::FontRef MsgBoxTextFont;
+
+namespace {
+// Bumped whenever the list is emptied, so an update pass can tell that a
+// handler replaced the box it belongs to.
+unsigned g_buttons_generation = 0;
+
+constexpr int kTextR = 69, kTextG = 54, kTextB = 39;
+
+struct LayoutPos {
+    int x, y;
+};
+constexpr LayoutPos kLayoutPos[] = {{237, 190}, {187, 118}, {202, 136}, {0, 0}};
+}  // namespace
+
+void MsgBox_ClearButtons() {
+    MsgBoxBtns.clear();
+    ++g_buttons_generation;
+}
+
+void MsgBox_AddButton(const GUIBtnRef& button) {
+    if (button) MsgBoxBtns.push_back(button);
+}
+
+void MsgBox_UpdateButtons() {
+    const unsigned generation = g_buttons_generation;
+    const std::vector<GUIBtnRef> buttons = MsgBoxBtns;
+    for (const GUIBtnRef& b : buttons) {
+        b->Update();
+        // A handler opened another box: the rest belong to the closed one.
+        if (generation != g_buttons_generation) break;
+    }
+}
+
+void MsgBox_DrawButtons() {
+    const std::vector<GUIBtnRef> buttons = MsgBoxBtns;
+    for (const GUIBtnRef& b : buttons) b->Draw();
+}
+
+std::int64_t AlarmTrade_Apply(const LevelClockLink& clock) {
+    if (clock.lives) *clock.lives -= 1;
+    std::int64_t amount = clock.trade_time ? *clock.trade_time : 0;
+    if (clock.time_left && clock.time_total && *clock.time_left + amount > *clock.time_total)
+        amount = *clock.time_total - *clock.time_left;
+    // A clock already over its allowance is not wound back.
+    amount = std::max<std::int64_t>(amount, 0);
+    if (clock.time_left) *clock.time_left += amount;
+    if (clock.time_bought) {
+        const std::int64_t bought = static_cast<std::int64_t>(*clock.time_bought) + amount;
+        *clock.time_bought = static_cast<std::int32_t>(
+            std::min<std::int64_t>(bought, std::numeric_limits<std::int32_t>::max()));
+    }
+    if (clock.alarm_triggered) *clock.alarm_triggered = 0;
+    return amount;
+}
+
+void Box_Begin(MsgBoxLayout layout) {
+    MsgBox_ClearButtons();
+    MsgBoxX = kLayoutPos[layout].x;
+    MsgBoxY = kLayoutPos[layout].y;
+}
+
+void Box_OkButton(BtnFn ok) { MsgBox_AddButton(GUIBtn::Dlg_1Btn_Create(kMbBtnOk, ok, 28)); }
+
+void Box_YesNoButtons(BtnFn yes, BtnFn no) {
+    MsgBox_AddButton(GUIBtn::Dlg_2Btn_Create(kMbBtnYes, 0, yes, 26));
+    MsgBox_AddButton(GUIBtn::Dlg_2Btn_Create(kMbBtnNo, 1, no, 26));
+}
+
+int Box_FrameWidth(const plat::ImageRef& frame) { return frame ? frame->Width() : 0; }
+
+void Box_DrawFrame(const plat::ImageRef& frame) {
+    plat::SetColor(255, 255, 255);
+    if (frame) plat::DrawImage(frame, static_cast<float>(MsgBoxX), static_cast<float>(MsgBoxY), 0);
+    plat::SetColor(kTextR, kTextG, kTextB);
+}
+
+void Box_DrawEnd() {
+    plat::SetColor(255, 255, 255);
+    MsgBox_DrawButtons();
+}
+
+void Box_DrawWrapped(const std::string& text, const plat::FontRef& font, int x, int y, int width, bool centred) {
+    if (font) plat::SetFont(font);
+    DrawTextWrapped(text, x, y, std::max(width, 1), 0, centred ? 1 : 0);
+}
+
+void Box_DrawTitle(const std::string& text, const plat::FontRef& font, int x, int y) {
+    if (font) plat::SetFont(font);
+    DrawTextCentered(text, x, y);
+}
+
+plat::FontRef Box_FitFont(const std::string& text, int from, int w, int h) {
+    return Font_Get(FitFont(text, from, std::max(w, 1), h));
+}
+
+bool Box_CharTyped() { return plat::GetChar() != 0; }
+
+bool Box_KeyHit(int vk) { return plat::KeyHit(vk) > 0; }

@@ -1,0 +1,124 @@
+// Boxes of the main menu: resume or start a game, game type, exit.
+#include "app/game_state.h"
+#include "platform/input.h"
+#include "ui/dlg_images.h"
+#include "ui/font_table.h"
+#include "ui/gui_dlg.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_parts.h"
+#include "ui/ui_links.h"
+
+namespace {
+void StartNewGame(int relaxed) {
+    Dlg_Close(nullptr);
+    UI_HOOK(set_relaxed_mode, relaxed);
+    UI_HOOK(match_new_game);
+    UI_HOOK(gobj_remove_all);
+    UI_HOOK(castle_show_current);
+    UI_HOOK(level_start_at, 1);
+    SetGameState(kStatePlay);
+}
+}  // namespace
+
+// Resume the saved match?
+void MsgBox_ResumeMatch_Open() {
+    Dlg_Open(MsgBox_ResumeMatch_Setup, MsgBox_ResumeMatch_UI, MsgBox_ResumeMatch_Draw, 1, 1, 1);
+}
+void MsgBox_ResumeMatch_Setup() {
+    Box_Begin(kBoxTwoButtons);
+    Box_YesNoButtons(MsgBox_ResumeMatch_Btn_Yes_LeftUp, MsgBox_ResumeMatch_Btn_No_LeftUp);
+    MsgBoxTextFont = Box_FitFont(MbTxtTexts[4], 52, Box_FrameWidth(DlgFrame2Btn) - 120, 90);
+}
+void MsgBox_ResumeMatch_UI() {
+    // Esc leaves the saved match untouched: back to the main menu.
+    if (Box_KeyHit(plat::vk::kEscape)) return Dlg_Close(nullptr);
+    MsgBox_UpdateButtons();
+}
+void MsgBox_ResumeMatch_Draw() {
+    Box_DrawFrame(DlgFrame2Btn);
+    Box_DrawWrapped(MbTxtTexts[4], MsgBoxTextFont, MsgBoxX + 60, MsgBoxY + 100, Box_FrameWidth(DlgFrame2Btn) - 120,
+                    true);
+    Box_DrawEnd();
+}
+void MsgBox_ResumeMatch_Btn_Yes_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    UI_HOOK(music_change_pending);
+    UI_HOOK(ambient_new_layers);
+    UI_HOOK(level_on_resume);
+    UI_HOOK(level_load_by_number);
+    UI_HOOK(set_level_restart, 2);
+    SetGameState(kStatePlay);
+    UI_HOOK(match_continue);
+}
+void MsgBox_ResumeMatch_Btn_No_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    MsgBox_ConfirmNewGame_Open();
+}
+
+// Start a new game over the saved one?
+void MsgBox_ConfirmNewGame_Open() {
+    Dlg_Open(MsgBox_ConfirmNewGame_Setup, MsgBox_ConfirmNewGame_UI, MsgBox_ConfirmNewGame_Draw, 1, 1, 1);
+}
+void MsgBox_ConfirmNewGame_Setup() {
+    Box_Begin(kBoxTwoButtons);
+    Box_YesNoButtons(MsgBox_ConfirmNewGame_Btn_Yes_LeftUp, MsgBox_ConfirmNewGame_Btn_No_LeftUp);
+    MsgBoxTextFont = Box_FitFont(MbTxtTexts[20], 31, 320, 125);
+}
+void MsgBox_ConfirmNewGame_UI() {
+    if (Box_KeyHit(plat::vk::kEscape)) return MsgBox_ConfirmNewGame_Btn_No_LeftUp(nullptr);
+    MsgBox_UpdateButtons();
+}
+void MsgBox_ConfirmNewGame_Draw() {
+    Box_DrawFrame(DlgFrame2Btn);
+    Box_DrawWrapped(MbTxtTexts[20], MsgBoxTextFont, MsgBoxX + 55, MsgBoxY + 95, 320, true);
+    Box_DrawEnd();
+}
+void MsgBox_ConfirmNewGame_Btn_Yes_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    MsgBox_GameType_Open();
+}
+void MsgBox_ConfirmNewGame_Btn_No_LeftUp(GUIBtn*) { Dlg_Close(nullptr); }
+
+// Timed or relaxed?
+void MsgBox_GameType_Open() {
+    Dlg_Open(MsgBox_GameType_Setup, MsgBox_GameType_UI, MsgBox_GameType_Draw, 1, 1, 1);
+}
+void MsgBox_GameType_Setup() {
+    Box_Begin(kBoxBigButtons);
+    MsgBox_AddButton(GUIBtn::Dlg_2BtnBig_Create(kMbBtnTimed, 0, MsgBox_GameType_Btn_Timed_LeftUp, 28));
+    MsgBox_AddButton(GUIBtn::Dlg_2BtnBig_Create(kMbBtnRelaxed, 1, MsgBox_GameType_Btn_Relaxed_LeftUp, 28));
+    MsgBoxTextFont = Box_FitFont(MbTxtTexts[19], 31, 315, 85);
+}
+void MsgBox_GameType_UI() {
+    if (Box_KeyHit(plat::vk::kEscape)) return MsgBox_GameType_Btn_Timed_LeftUp(nullptr);
+    MsgBox_UpdateButtons();
+}
+void MsgBox_GameType_Draw() {
+    Box_DrawFrame(DlgFrame2BtnBig);
+    Box_DrawWrapped(MbTxtTexts[19], MsgBoxTextFont, MsgBoxX + 40, MsgBoxY + 110, 315, true);
+    Box_DrawEnd();
+}
+void MsgBox_GameType_Btn_Timed_LeftUp(GUIBtn*) { StartNewGame(0); }
+void MsgBox_GameType_Btn_Relaxed_LeftUp(GUIBtn*) { StartNewGame(1); }
+
+// Leave the game?
+void MsgBox_Exit_Open() { Dlg_Open(MsgBox_Exit_Setup, MsgBox_Exit_UI, MsgBox_Exit_Draw, 1, 1, 1); }
+void MsgBox_Exit_Setup() {
+    Box_Begin(kBoxTwoButtons);
+    MsgBox_AddButton(GUIBtn::Dlg_2Btn_Create(kMbBtnYes, 0, MsgBox_Exit_Btn_Yes_LeftUp, 26));
+    MsgBox_AddButton(GUIBtn::Dlg_2Btn_Create(kMbBtnCancel, 1, MsgBox_Exit_Btn_Cancel_LeftUp, 26));
+}
+void MsgBox_Exit_UI() {
+    if (Box_KeyHit(plat::vk::kEscape)) return MsgBox_Exit_Btn_Cancel_LeftUp(nullptr);
+    MsgBox_UpdateButtons();
+}
+void MsgBox_Exit_Draw() {
+    Box_DrawFrame(DlgFrame2Btn);
+    Box_DrawWrapped(MbTxtTexts[3], Font_Get(32), MsgBoxX + 60, MsgBoxY + 100, Box_FrameWidth(DlgFrame2Btn) - 120, true);
+    Box_DrawEnd();
+}
+void MsgBox_Exit_Btn_Yes_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    QuitRequested = 1;
+}
+void MsgBox_Exit_Btn_Cancel_LeftUp(GUIBtn*) { Dlg_Close(nullptr); }

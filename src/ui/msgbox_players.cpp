@@ -1,0 +1,106 @@
+// Boxes of the players list: invalid name, last player, deleted, delete confirmation.
+#include "platform/draw.h"
+#include "platform/input.h"
+#include "ui/dlg_images.h"
+#include "ui/font_table.h"
+#include "ui/gui_dlg.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_parts.h"
+#include "ui/ui_links.h"
+
+// Invalid name: the typed name is taken.
+void MsgBox_UserInvalidName_Open() {
+    Dlg_Open(MsgBox_UserInvalidName_Setup, MsgBox_UserInvalidName_UI, MsgBox_UserInvalidName_Draw, 1, 1, 1);
+}
+void MsgBox_UserInvalidName_Setup() {
+    Box_Begin(kBoxOneButton);
+    Box_OkButton(MsgBox_UserInvalidName_Btn_Ok_LeftUp);
+}
+void MsgBox_UserInvalidName_UI() {
+    if (Box_CharTyped()) return MsgBox_UserInvalidName_Btn_Ok_LeftUp(nullptr);
+    MsgBox_UpdateButtons();
+}
+void MsgBox_UserInvalidName_Draw() {
+    Box_DrawFrame(DlgFrame1Btn);
+    // This box draws its button under the text.
+    Box_DrawEnd();
+    plat::SetColor(69, 54, 39);
+    Box_DrawWrapped(MbTxtTexts[1], Font_Get(31), MsgBoxX + 60, MsgBoxY + 75, Box_FrameWidth(DlgFrame1Btn) - 120, true);
+    plat::SetColor(255, 255, 255);
+}
+void MsgBox_UserInvalidName_Btn_Ok_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    UI_HOOK(reopen_name_box);
+}
+
+// Last player: the only player cannot be deleted.
+void MsgBox_UserLastDelete_Open() {
+    Dlg_Open(MsgBox_UserLastDelete_Setup, MsgBox_UserLastDelete_UI, MsgBox_UserLastDelete_Draw, 1, 1, 1);
+}
+void MsgBox_UserLastDelete_Setup() {
+    Box_Begin(kBoxOneButton);
+    Box_OkButton(MsgBox_UserLastDelete_Btn_Ok_LeftUp);
+}
+void MsgBox_UserLastDelete_UI() {
+    if (Box_CharTyped()) return MsgBox_UserLastDelete_Btn_Ok_LeftUp(nullptr);
+    MsgBox_UpdateButtons();
+}
+void MsgBox_UserLastDelete_Draw() {
+    Box_DrawFrame(DlgFrame1Btn);
+    MsgBoxTextFont = Box_FitFont(MbTxtTexts[13], 25, 265, 76);
+    Box_DrawWrapped(MbTxtTexts[13], MsgBoxTextFont, MsgBoxX + 60, MsgBoxY + 75, Box_FrameWidth(DlgFrame1Btn) - 120,
+                    true);
+    Box_DrawEnd();
+}
+void MsgBox_UserLastDelete_Btn_Ok_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    UI_HOOK(open_players_list);
+}
+
+// A player was deleted.
+void MsgBox_UserDeleted_Open() {
+    Dlg_Open(MsgBox_UserDeleted_Setup, MsgBox_UserDeleted_UI, MsgBox_UserDeleted_Draw, 1, 1, 1);
+}
+void MsgBox_UserDeleted_Setup() {
+    Box_Begin(kBoxOneButton);
+    Box_OkButton(MsgBox_UserDeleted_Btn_Ok_LeftUp);
+}
+void MsgBox_UserDeleted_UI() {
+    if (Box_CharTyped()) return MsgBox_UserDeleted_Btn_Ok_LeftUp(nullptr);
+    MsgBox_UpdateButtons();
+}
+void MsgBox_UserDeleted_Draw() {
+    Box_DrawFrame(DlgFrame1Btn);
+    Box_DrawWrapped(MbTxtTexts[2], Font_Get(31), MsgBoxX + 60, MsgBoxY + 75, Box_FrameWidth(DlgFrame1Btn) - 120, true);
+    Box_DrawEnd();
+}
+void MsgBox_UserDeleted_Btn_Ok_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    UI_HOOK(open_players_list);
+}
+
+// Delete the current player?
+void MsgBox_ConfirmUserDelete_Open() {
+    Dlg_Open(MsgBox_ConfirmUserDelete_Setup, MsgBox_ConfirmUserDelete_UI, MsgBox_ConfirmUserDelete_Draw, 1, 1, 1);
+}
+void MsgBox_ConfirmUserDelete_Setup() {
+    Box_Begin(kBoxTwoButtons);
+    Box_YesNoButtons(MsgBox_ConfirmUserDelete_Btn_Yes_LeftUp, MsgBox_ConfirmUserDelete_Btn_No_LeftUp);
+}
+void MsgBox_ConfirmUserDelete_UI() {
+    if (Box_KeyHit(plat::vk::kEscape)) return MsgBox_ConfirmUserDelete_Btn_No_LeftUp(nullptr);
+    MsgBox_UpdateButtons();
+}
+void MsgBox_ConfirmUserDelete_Draw() {
+    Box_DrawFrame(DlgFrame2Btn);
+    Box_DrawWrapped(MbTxtTexts[6], Font_Get(31), MsgBoxX + 60, MsgBoxY + 100, Box_FrameWidth(DlgFrame2Btn) - 120, true);
+    Box_DrawEnd();
+}
+void MsgBox_ConfirmUserDelete_Btn_Yes_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    UI_HOOK(delete_current_player);
+}
+void MsgBox_ConfirmUserDelete_Btn_No_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    UI_HOOK(open_players_list);
+}

@@ -1,0 +1,84 @@
+// Boxes over other screens: the shop's gamble, the wallpaper and high-score confirmations.
+#include "platform/input.h"
+#include "ui/dlg_images.h"
+#include "ui/font_table.h"
+#include "ui/gui_dlg.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_parts.h"
+#include "ui/ui_links.h"
+
+// The gamble's outcome, rolled when the box opens.
+void MsgBox_ShopInfo_Open() { Dlg_Open(MsgBox_ShopInfo_Setup, MsgBox_ShopInfo_UI, MsgBox_ShopInfo_Draw, 1, 1, 1); }
+void MsgBox_ShopInfo_Setup() {
+    Box_Begin(kBoxOneButton);
+    Box_OkButton(MsgBox_ShopInfo_Btn_Ok_LeftUp);
+    UI_HOOK(gamble_roll);
+}
+void MsgBox_ShopInfo_UI() {
+    if (Box_CharTyped()) return MsgBox_ShopInfo_Btn_Ok_LeftUp(nullptr);
+    MsgBox_UpdateButtons();
+}
+void MsgBox_ShopInfo_Draw() {
+    Box_DrawFrame(DlgFrame1Btn);
+    UI_HOOK(gamble_draw_result);
+    Box_DrawEnd();
+}
+void MsgBox_ShopInfo_Btn_Ok_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    UI_HOOK(shop_enable_back);
+}
+
+// Set this picture as the desktop wallpaper?
+void MsgBox_WallConfirm_Open() {
+    Dlg_Open(MsgBox_WallConfirm_Setup, MsgBox_WallConfirm_UI, MsgBox_WallConfirm_Draw, 1, 1, 1);
+}
+void MsgBox_WallConfirm_Setup() {
+    Box_Begin(kBoxTwoButtons);
+    Box_YesNoButtons(MsgBox_WallConfirm_Btn_Yes_LeftUp, MsgBox_WallConfirm_Btn_No_LeftUp);
+    MsgBoxTextFont = Box_FitFont(MbTxtTexts[16], 31, 230, 140);
+}
+void MsgBox_WallConfirm_UI() {
+    if (Box_KeyHit(plat::vk::kEscape)) return MsgBox_WallConfirm_Btn_No_LeftUp(nullptr);
+    MsgBox_UpdateButtons();
+}
+void MsgBox_WallConfirm_Draw() {
+    Box_DrawFrame(DlgFrame2Btn);
+    Box_DrawWrapped(MbTxtTexts[16], MsgBoxTextFont, MsgBoxX + 60, MsgBoxY + 100, Box_FrameWidth(DlgFrame2Btn) - 120,
+                    true);
+    Box_DrawEnd();
+}
+void MsgBox_WallConfirm_Btn_Yes_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    UI_HOOK(wall_export);
+    UI_HOOK(reopen_wallpaper_screen);
+}
+void MsgBox_WallConfirm_Btn_No_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    UI_HOOK(reopen_wallpaper_screen);
+}
+
+// Erase the high scores?
+void MsgBox_HSConfirm_Open() { Dlg_Open(MsgBox_HSConfirm_Setup, MsgBox_HSConfirm_UI, MsgBox_HSConfirm_Draw, 1, 1, 1); }
+void MsgBox_HSConfirm_Setup() {
+    Box_Begin(kBoxTwoButtons);
+    Box_YesNoButtons(MsgBox_HSConfirm_Btn_Yes_LeftUp, MsgBox_HSConfirm_Btn_No_LeftUp);
+    MsgBoxTextFont = Box_FitFont(MbTxtTexts[17], 31, 230, 140);
+}
+void MsgBox_HSConfirm_UI() {
+    if (Box_KeyHit(plat::vk::kEscape)) return MsgBox_HSConfirm_Btn_No_LeftUp(nullptr);
+    MsgBox_UpdateButtons();
+}
+void MsgBox_HSConfirm_Draw() {
+    Box_DrawFrame(DlgFrame2Btn);
+    Box_DrawWrapped(MbTxtTexts[17], MsgBoxTextFont, MsgBoxX + 60, MsgBoxY + 100, Box_FrameWidth(DlgFrame2Btn) - 120,
+                    true);
+    Box_DrawEnd();
+}
+void MsgBox_HSConfirm_Btn_Yes_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    UI_HOOK(hs_reset_scores);
+}
+void MsgBox_HSConfirm_Btn_No_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    UI_HOOK(reopen_highscore_screen);
+}

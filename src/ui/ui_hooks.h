@@ -1,0 +1,75 @@
+// Where the interface reaches into subsystems that are wired in at start-up:
+// sounds, level flow, match counters, castles, garden, shop, tutorial and the
+// screens the message boxes lead back to. Each slot is set by its owner; an
+// unset slot is logged (once) and skipped, never faked.
+#pragma once
+#include <cstdint>
+
+// The level clock and lives a time-for-life trade works on (owned by the level flow).
+struct LevelClockLink {
+    int* lives = nullptr;
+    std::int64_t* time_left = nullptr;   // us
+    std::int64_t* time_total = nullptr;  // us
+    std::int64_t* trade_time = nullptr;  // us added by one trade
+    std::int32_t* time_bought = nullptr; // us
+    int* alarm_triggered = nullptr;
+};
+
+struct UiHooks {
+    // Sound: the button click at the pointer (the current player's effect volume, rate 2.0).
+    void (*play_click_at)(int x, int y) = nullptr;
+
+    // Players and name entry.
+    void (*reopen_name_box)() = nullptr;      // the name box in its last mode
+    void (*open_players_list)() = nullptr;
+    void (*delete_current_player)() = nullptr;
+
+    // Saved match and level flow.
+    void (*music_change_pending)() = nullptr;  // MusicChangePending := 1
+    void (*ambient_new_layers)() = nullptr;    // forget the ambient-layer choice
+    void (*level_on_resume)() = nullptr;
+    void (*level_load_by_number)() = nullptr;  // the current level
+    void (*set_level_restart)(int) = nullptr;
+    void (*match_continue)() = nullptr;
+    void (*set_relaxed_mode)(int) = nullptr;
+    int (*relaxed_mode)() = nullptr;
+    void (*match_new_game)() = nullptr;
+    void (*gobj_remove_all)() = nullptr;
+    void (*castle_show_current)() = nullptr;
+    void (*level_start_at)(int level) = nullptr;
+    void (*level_play)(int restart) = nullptr;
+    void (*match_restart)() = nullptr;
+    void (*match_on_game_over)() = nullptr;
+    void (*match_on_all_completed)() = nullptr;
+    int (*win_states)() = nullptr;
+    int (*current_level)() = nullptr;
+    LevelClockLink level_clock;
+
+    // Castles, garden, shop, tutorial.
+    int (*completed_castle_id)() = nullptr;
+    void (*open_garden_menu)() = nullptr;
+    void (*gamble_init)() = nullptr;
+    void (*gamble_roll)() = nullptr;
+    void (*gamble_draw_result)() = nullptr;
+    void (*shop_enable_back)() = nullptr;
+    void (*set_tut_suspended)(int) = nullptr;
+    void (*tut_on_level_entry)() = nullptr;
+
+    // Screens the boxes return to.
+    void (*wall_export)() = nullptr;
+    void (*reopen_wallpaper_screen)() = nullptr;
+    void (*hs_reset_scores)() = nullptr;
+    void (*reopen_highscore_screen)() = nullptr;
+};
+
+extern UiHooks UiLinks;
+
+// Logs "UiLinks: <name> not wired" the first time an unset slot is reached.
+void UiLinks_Missing(const char* name);
+
+// Calls a void slot or logs that it is missing.
+#define UI_HOOK(slot, ...) \
+    do { \
+        if (UiLinks.slot) UiLinks.slot(__VA_ARGS__); \
+        else UiLinks_Missing(#slot); \
+    } while (0)
