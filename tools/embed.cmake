@@ -24,6 +24,10 @@ if(orv_manifests)
   if(orv_asset_targets)
     add_dependencies(orv_embedded ${orv_asset_targets})
   endif()
+
+  add_executable(orv_embed_check ${CMAKE_CURRENT_LIST_DIR}/embed_check.cpp)
+  target_compile_options(orv_embed_check PRIVATE ${ORV_WARNINGS})
+  target_link_libraries(orv_embed_check PRIVATE orv_embedded)
 endif()
 
 # Tests that check the generated assets read the manifests from the build.
@@ -40,5 +44,10 @@ function(orv_wire_asset_tests)
       endif()
     endif()
   endforeach()
+  get_property(manifests GLOBAL PROPERTY ORV_ASSET_MANIFESTS)
+  if(ORV_TESTS AND TARGET orv_embed_check)
+    add_test(NAME EmbeddedStore.HoldsEveryGeneratedFile
+             COMMAND orv_embed_check ${ORV_ASSET_DIR} ${manifests})
+  endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL orv_wire_asset_tests)

@@ -102,6 +102,9 @@ TEST_F(ImgLoadFiles, FramesLargerThanThePictureFailNamingTheFile) {
               "Img_LoadAnim: failed loading incbin::.\\images\\pieces\\gem0.png");
     EXPECT_EQ(MessageOf([] { Img_LoadAnim(".\\images\\pieces\\gem0.png", 56, 56, 33, 2, 0, 0); }),
               "Img_LoadAnim: failed loading incbin::.\\images\\pieces\\gem0.png");
+    // Enough room for the frames, but not a whole number of them: made for another size.
+    EXPECT_EQ(MessageOf([] { Img_LoadAnim(".\\images\\pieces\\gem0.png", 50, 50, 32, 2, 0, 0); }),
+              "Img_LoadAnim: failed loading incbin::.\\images\\pieces\\gem0.png");
 }
 
 }  // namespace

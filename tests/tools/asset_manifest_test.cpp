@@ -140,7 +140,7 @@ std::vector<Request> BoardRequests() {
         {"images/pieces/mana_bottle.png", 48, 48, 32}, {"images/pieces/coin1.png", 48, 48, 32},
         {"images/pieces/coin2.png", 48, 48, 32},       {"images/pieces/pesticide.png", 48, 48, 32},
         {"images/pieces/water.png", 48, 48, 32},       {"images/pieces/pumpkinx9.png", 54, 54, 10},
-        {"images/pieces/frozen.png", 64, 64, 32},      {"images/pieces/chain1.png", 64, 64, 32},
+        {"images/pieces/frozen.png", 64, 64, 1},      {"images/pieces/chain1.png", 64, 64, 32},
         {"images/pieces/chain2.png", 64, 64, 32},      {"images/pieces/flower_laser.png", 64, 64, 10},
         {"images/tiles/tile_empty.png", 48, 48, 8},    {"images/tiles/tile1.png", 48, 48, 8},
         {"images/tiles/tile2.png", 48, 48, 8},         {"images/tiles/tile_selected.png", 48, 48, 1},
@@ -186,6 +186,21 @@ std::vector<Request> BoardRequests() {
     return r;
 }
 
+std::vector<Request> EffectPoolRequests() {
+    return {
+        {"images/effects/spark_snowball.png", 0, 0, 1},  {"images/effects/tile_part1.png", 24, 24, 64},
+        {"images/effects/tile_part2.png", 24, 24, 64},   {"images/effects/tile_part_proxy.png", 24, 18, 80},
+        {"images/effects/avail_move_v.png", 48, 96, 32}, {"images/effects/avail_move_h.png", 96, 48, 32},
+        {"images/effects/nourish_spark.png", 0, 0, 1},   {"images/effects/nourish_digits.png", 16, 24, 12},
+        {"images/effects/plant_money.png", 0, 0, 1},
+        {"images/gui/garden/gm_enjoy_bar_frame.png", 0, 0, 1},
+        {"images/gui/garden/gm_enjoy_bar_bg.png", 0, 0, 1},
+        {"images/gui/garden/gm_enjoy_bar_fill.png", 0, 0, 1},
+        {"images/gui/garden/gm_enjoy_preview_bar_fill.png", 0, 0, 1},
+        {"images/gui/garden/gm_enjoy_bar_cursor.png", 0, 0, 1},
+    };
+}
+
 class AssetManifest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { listed_ = new std::map<std::string, Listed>(ReadManifests()); }
@@ -222,6 +237,15 @@ std::map<std::string, Listed>* AssetManifest::listed_ = nullptr;
 TEST_F(AssetManifest, HoldsEveryStartupImageWithItsLayout) { CheckRequests(StartupRequests()); }
 
 TEST_F(AssetManifest, HoldsEveryBoardAndPanelImageWithItsLayout) { CheckRequests(BoardRequests()); }
+
+TEST_F(AssetManifest, HoldsTheEffectPoolAndLoadingBarImages) {
+    CheckRequests(EffectPoolRequests());
+    // The loading screen sizes its bar rectangle from the background and fills 97 + 180 px of it.
+    const Listed& bg = listed_->at("images/gui/garden/gm_enjoy_bar_bg.png");
+    EXPECT_GE(bg.width, 97 + 180);
+    EXPECT_EQ(listed_->at("images/gui/garden/gm_enjoy_bar_fill.png").width, bg.width);
+    EXPECT_EQ(listed_->at("images/gui/garden/gm_enjoy_bar_frame.png").width, bg.width);
+}
 
 TEST_F(AssetManifest, BorderTemplatesShareOneSizeAndSidesFitTheCell) {
     const char* corners[] = {"c1_sw", "c1_se", "c1_nw", "c1_ne", "c2_nes", "c2_nws",

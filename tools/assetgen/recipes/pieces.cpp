@@ -440,7 +440,7 @@ void Bomb(cairo_t* cr, int f) {
     Sparkle(cr, cx + 19, cy - 25, 6 + 3 * flick, Rgb(255, 240, 150), 6, f * 25.0, 1.0);
 }
 
-void Frozen(cairo_t* cr, int f) {
+void Frozen(cairo_t* cr) {
     const double cx = 32, cy = 32;
     // Clear ice with frosted edges; the piece shows through the middle.
     RoundRect(cr, 6, 6, 52, 52, 9);
@@ -476,10 +476,6 @@ void Frozen(cairo_t* cr, int f) {
         cairo_stroke(cr);
     }
     Glow(cr, 18, 16, 10, Rgb(255, 255, 255), 0.6);
-    // A glint slides along the frosted rim.
-    const double t = f / 32.0;
-    Sparkle(cr, 8 + 48 * t, 8 + 4 * std::sin(t * kPi), 6 * std::sin(t * kPi) + 1, Rgb(255, 255, 255), 4, 0,
-            std::sin(t * kPi));
 }
 
 // One chain link seen from the side, centred, long axis along x.
@@ -584,7 +580,8 @@ void DefineRecipes(RecipeList& list) {
     list.Strip(dir + "water.png", 48, 48, 32,
                [](cairo_t* cr, int f) { Flask(cr, f, Rgb(30, 110, 220), pal::kBronze, true); });
     list.Strip(dir + "pumpkinx9.png", 54, 54, 10, Bomb);
-    list.Strip(dir + "frozen.png", 64, 64, 32, Frozen);
+    // Loaded whole and drawn as one frame over the frozen piece.
+    list.Single(dir + "frozen.png", 64, 64, Frozen);
     list.Strip(dir + "chain1.png", 64, 64, 32, [](cairo_t* cr, int f) { Chain(cr, f, false); });
     list.Strip(dir + "chain2.png", 64, 64, 32, [](cairo_t* cr, int f) { Chain(cr, f, true); });
     list.Strip(dir + "flower_laser.png", 64, 64, 10, FlowerLaser);
