@@ -214,6 +214,13 @@ void Board_ResolveMatches(Board& b) {
     if (Board_AnyPieceFalling(b)) return;
     for (int y = 0; y < b.TableDY; ++y) {
         for (int x = 0; x < b.TableDX; ++x) {
+            // Most cells of a settled board have no neighbour of their kind:
+            // the search would end at once with only its start cell.
+            const Piece* p = b.Cell(x, y).piece_id;
+            if (p != nullptr && !HasSameKindNeighbour(b, x, y, p->color)) {
+                b.MatchCount = Board_CellMatchable(b, x, y, 0, 0) ? 1 : 0;
+                continue;
+            }
             Board_FindMatchAt(b, x, y, 0, 0);
             Board_RemoveMatches(b);
         }
