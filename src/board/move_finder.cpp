@@ -7,18 +7,6 @@
 
 #include "board/board_ops.h"
 
-namespace {
-
-bool JoinsRuns(const Table_cell& c) {
-    const Piece* p = c.piece_id;
-    if (c.void_ != 0 || c.proxy != 0 || p == nullptr) return false;
-    if (p->falling != 0 || p->swap_state != 0 || p->frozen != 0) return false;
-    const int k = p->color;
-    return !(k == kKindLauncher || k == kKindBottomLine || k == kKindManaBottle || k == kKindCoin1 || k == kKindCoin2);
-}
-
-}  // namespace
-
 bool Board_PieceMovable(const Board& b, int x, int y) {
     if (!Board_IsInside(b, x, y)) return false;
     const Table_cell& c = b.Cell(x, y);
@@ -55,10 +43,12 @@ bool Board_HasMove(Board& b) {
         for (int x = 0; x < W; ++x) {
             const int i = (y + kPad) * kW + x + kPad;
             const Table_cell& c = b.Cell(x, y);
-            if (!JoinsRuns(c)) continue;
             const Piece* p = c.piece_id;
-            if (p->color >= kKindGemFirst && p->color <= kKindGemLast) kind[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(p->color);
-            movable[static_cast<std::size_t>(i)] = Board_PieceMovable(b, x, y) ? 1 : 0;
+            // Only gems matter: every run a swap can make is of the moved gem's colour.
+            if (p == nullptr || c.void_ != 0 || c.proxy != 0 || p->color < kKindGemFirst || p->color > kKindGemLast) continue;
+            if (p->falling != 0 || p->swap_state != 0 || p->frozen != 0) continue;
+            kind[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(p->color);
+            movable[static_cast<std::size_t>(i)] = p->shields_count == 0 ? 1 : 0;
         }
     const int minLen = b.MatchMinLen;
     auto k = [&](int j) { return static_cast<int>(kind[static_cast<std::size_t>(j)]); };
