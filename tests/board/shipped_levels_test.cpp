@@ -59,7 +59,9 @@ TEST(ShippedLevels, LayersGrowOverTheGameAndShapesVary) {
         for (int n = first; n <= last; ++n) sum += Layers(Levels()[static_cast<std::size_t>(n - 1)]);
         const double average = sum / (last - first + 1);
         EXPECT_GT(average, previous) << "city " << city;
-        if (city == 6) EXPECT_GT(average, 2.0 * (Layers(Levels()[0]) + 30));
+        if (city == 6) {
+            EXPECT_GT(average, 2.0 * (Layers(Levels()[0]) + 30));
+        }
         previous = average;
     }
     int withHoles = 0, deep = 0, shapes = 0;
