@@ -19,6 +19,13 @@ Board::Board() {
     CellReservedMarker.id = -1;
 }
 
+void Board_Create(Board& b) {
+    b.MatchMinLen = 3;
+    b.MatchList.clear();
+    b.MatchCount = 0;
+    Board_Reset(b);
+}
+
 int AreaW() { return ScreenW - 170; }
 int AreaH() { return ScreenH - 65; }
 

@@ -168,6 +168,8 @@ int AreaH();
 
 extern const int TileVariantCounts[3];
 
+// Start-up: the board's cells reset and its match buffers ready.
+void Board_Create(Board& b);
 bool Board_IsInside(const Board& b, int x, int y);
 void Board_Reset(Board& b);
 // Cell size from the level size and the play area (with the clamps for small boards).
