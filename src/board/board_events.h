@@ -1,0 +1,84 @@
+// What the board asks of the rest of the game: sounds, effects, score, money,
+// colour resources, hammers, the tutorial, flight paths, spells, notices and
+// the special-piece actions. Each hook is optional; an unset hook does nothing
+// (or answers "allowed"), so the board runs alone in tests and tools.
+#pragma once
+#include <functional>
+#include <string>
+
+struct Piece;
+
+enum class BoardSound : int {
+    Ding = 0,           // effect 0, ding1.wav: a removed gem
+    GlassBreak = 27,    // effect 27, glass_breaking2.ogg: a tile layer breaks
+    SharedRecord = 100, // one of the shared-sound records (the id is in `record`)
+    ClickGem,
+    GemMove,
+    Boulder,
+    WoodboxBreak,
+    CoinAppear1,
+    CoinAppear2,
+    ManaAppear,
+};
+
+enum class BoardEffect : int {
+    GemExplosion,   // a piece is cleared from its cell (colour = kind)
+    ChainBreak,
+    OverlayBreak,
+    TileBreak,      // two layers became one
+    Shatter,        // the last layer went
+    Spark,          // a tar match restored a cell's layers
+    BombBurst,
+    CellMark,       // a laser piece went off
+    ComboFlash,     // a multicolour piece or launcher was made
+    SquareHighlight,
+};
+
+struct BoardSoundCall {
+    BoardSound sound = BoardSound::Ding;
+    int record = -1;       // for SharedRecord
+    float x = 0, y = 0;    // screen pixels (cell column/row for GlassBreak)
+    float volume = 1.0f;   // factor of the player's effect volume
+    float rate = 1.0f;
+    int delayMs = 0;
+};
+
+struct BoardEvents {
+    std::function<void(const BoardSoundCall&)> sound;
+    std::function<void(BoardEffect, float x, float y, float strength, int colour)> effect;
+
+    std::function<void(int points)> scoreAdd;
+    std::function<void(int points)> scoreAddMultiplied;
+    std::function<void(int matchCount)> hammerOnMatch;
+    std::function<void(int amount)> moneyAdd;
+    std::function<void(int colourIndex, int amount)> colorResAdd;
+
+    std::function<void()> tutChainRemoved;
+    std::function<void(int x, int y)> tutTileRemoved;
+    std::function<bool(int x, int y)> tutTableClick;  // false = the tutorial refuses the click
+    std::function<void(int x, int y)> tutTableDraw;
+    std::function<void(int x, int y)> tutCoinAppear;
+    std::function<void(int x, int y)> tutManaAppear;
+
+    std::function<bool(int x, int y)> spellsOnTableClick;  // true = a spell took the click
+
+    std::function<void()> bezierSetupGroup;
+    std::function<void(Piece*)> pieceStartBezier;
+
+    // Special-piece actions owned by the specials code.
+    std::function<void(int x, int y)> fireLauncher;
+    std::function<void(int x, int y)> fireLaser;
+    std::function<void(int x, int y)> bombAround;
+    std::function<void()> collectiblesOnMatch;
+    std::function<void(Piece*, int x, int y)> collectibleTake;
+    std::function<void(Piece*, float frameSec)> rocketStep;
+    std::function<void(Piece*)> bottomLineStep;
+
+    // The rest of a level's start-up between its header and its cells
+    // (clock, hammers, panel, effects, tutorial...), and the board frame's holes.
+    std::function<void()> levelInit;
+    std::function<void()> computeFrameHoles;
+
+    // Warnings about files (the platform's modal notice in the game).
+    std::function<void(const std::string& title, const std::string& text)> notice;
+};

@@ -1,0 +1,89 @@
+// The 150 designed levels: ranges, what the tutorial needs, a move at the
+// start, and a difficulty that grows over the game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "board/level_design.h"
+#include "board/level_file.h"
+#include "platform/random.h"
+
+namespace {
+
+const std::vector<LevelFile>& Levels() {
+    static const std::vector<LevelFile> levels = [] {
+        std::vector<LevelFile> v;
+        for (int n = 1; n <= kLevelCount; ++n) v.push_back(LevelDesign_Make(n));
+        return v;
+    }();
+    return levels;
+}
+
+TEST(ShippedLevels, EveryLevelPassesTheDesignChecks) {
+    for (int n = 1; n <= kLevelCount; ++n) {
+        std::string why;
+        EXPECT_TRUE(LevelDesign_Check(Levels()[static_cast<std::size_t>(n - 1)], n, why)) << why;
+    }
+}
+
+TEST(ShippedLevels, EveryLevelReadsBackAsWritten) {
+    plat::Random r(1);
+    for (int n = 1; n <= kLevelCount; ++n) {
+        const LevelFile& f = Levels()[static_cast<std::size_t>(n - 1)];
+        auto bytes = LevelFile_Write(f);
+        ASSERT_EQ(bytes.size(), 192u + static_cast<std::size_t>(f.header.table_dx * f.header.table_dy) * 64u);
+        LevelFile back;
+        LevelReadResult res = LevelFile_Read({bytes.data(), bytes.size()}, "level", r, back);
+        ASSERT_TRUE(res.ok) << n << ": " << res.error;
+        EXPECT_TRUE(res.warnings.empty());
+        EXPECT_EQ(LevelFile_Write(back), bytes) << n;
+    }
+}
+
+TEST(ShippedLevels, TheDesignerIsDeterministic) {
+    for (int n : {1, 17, 88, 150}) EXPECT_EQ(LevelFile_Write(LevelDesign_Make(n)), LevelFile_Write(Levels()[static_cast<std::size_t>(n - 1)]));
+}
+
+int Layers(const LevelFile& f) {
+    int n = 0;
+    for (const auto& c : f.cells) n += c.void_ ? 0 : c.background;
+    return n;
+}
+
+TEST(ShippedLevels, LayersGrowOverTheGameAndShapesVary) {
+    // Average tile layers rise from each city to the next.
+    double previous = 0;
+    for (int city = 0; city < 7; ++city) {
+        const int first = city * kLevelCount / 7 + 1, last = (city + 1) * kLevelCount / 7;
+        double sum = 0;
+        for (int n = first; n <= last; ++n) sum += Layers(Levels()[static_cast<std::size_t>(n - 1)]);
+        const double average = sum / (last - first + 1);
+        EXPECT_GT(average, previous) << "city " << city;
+        if (city == 6) {
+            EXPECT_GT(average, 2.0 * (Layers(Levels()[0]) + 30));
+        }
+        previous = average;
+    }
+    int withHoles = 0, deep = 0, shapes = 0;
+    std::vector<std::vector<std::uint8_t>> seen;
+    for (const auto& f : Levels()) {
+        bool hole = false, two = false;
+        std::vector<std::uint8_t> mask;
+        for (const auto& c : f.cells) {
+            hole = hole || c.void_;
+            two = two || c.background == 2;
+            mask.push_back(static_cast<std::uint8_t>(c.void_));
+        }
+        withHoles += hole;
+        deep += two;
+        if (std::find(seen.begin(), seen.end(), mask) == seen.end()) {
+            seen.push_back(mask);
+            ++shapes;
+        }
+    }
+    EXPECT_GT(withHoles, 80);
+    EXPECT_GT(deep, 80);
+    EXPECT_GT(shapes, 40);
+}
+
+}  // namespace
