@@ -1,5 +1,6 @@
 # Writes the .incbin assembly and the registration code from the manifests.
 #   -DMANIFESTS=<list> -DASSET_DIR=<dir> -DOUT_ASM=<file> -DOUT_CPP=<file>
+cmake_minimum_required(VERSION 3.25)  # quoted strings in if() are never variable names
 set(asm "# Generated: every embedded asset, pulled in whole.\n.section .rodata.orv_assets,\"a\",@progbits\n")
 set(decls "")
 set(rows "")

@@ -72,16 +72,7 @@ void ResetUi() {
 
 }  // namespace ui_fakes
 
-// Application frame: the text table and the text helpers.
-WEAK std::string MbBtnTexts[26];
-WEAK std::string MbTxtTexts[21];
-WEAK std::string MbTitleTexts[13];
-WEAK std::string CastleNameTexts[7];
-WEAK std::string MB_CASTLE_COMPLETED_TXT1, MB_CASTLE_COMPLETED_TXT2;
-WEAK std::string MB_CASTLES_COMPLETED_TXT1, MB_CASTLES_COMPLETED_TXT2;
-WEAK std::string ResourcesDir;
-WEAK std::string LocalDir;
-
+// The text helpers, recorded instead of drawn so tests can read what a box shows.
 WEAK void DrawTextCentered(std::string_view text, int x, int y) {
     ui_fakes::TextLog().push_back({std::string(text), x, y});
 }
