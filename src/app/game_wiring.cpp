@@ -1,12 +1,25 @@
 // Connects start-up and the main loop to the subsystems built into the game.
 #include "app/ambient.h"
+#include "app/config.h"
+#include "app/config_bin.h"
+#include "app/highscores.h"
+#include "app/img_load.h"
 #include "app/level_counts.h"
+#include "app/localization.h"
 #include "app/main_loop.h"
+#include "app/match_file.h"
 #include "app/music.h"
 #include "app/play_snapshot.h"
+#include "app/resources_dir.h"
 #include "app/settings_link.h"
 #include "app/sound.h"
 #include "app/startup_steps.h"
+#include "app/text_table.h"
+#include "board/board.h"
+#include "board/board_ops.h"
+#include "board/board_platform.h"
+#include "board/piece_images.h"
+#include "board/tileset.h"
 #include "fx/fx_bezier.h"
 #include "fx/fx_images.h"
 #include "fx/fx_init.h"
@@ -19,15 +32,34 @@ StartupHooks Startup;
 
 namespace {
 
+// The effect images, then the four localised captions of the win and lose texts.
+void LoadEffectImages() {
+    FxImages_LoadStartup();
+    constexpr int kDynamic = 8;
+    FxImgWinText[0] = Img_Load(LocalDir + "fx_txt_you.png", kDynamic, 1, 0);
+    FxImgWinText[1] = Img_Load(LocalDir + "fx_txt_win.png", kDynamic, 1, 0);
+    FxImgLoseText[0] = Img_Load(LocalDir + "fx_txt_you2.png", kDynamic, 1, 0);
+    FxImgLoseText[1] = Img_Load(LocalDir + "fx_txt_lose.png", kDynamic, 1, 0);
+}
+
+void LoadTexts() { Texts_Init(); }
+
 // Every screen's resources, in the order the screens expect one another.
 void GUI_LoadAll() {
     Dlgs_LoadImages();
+    Tilesets_Init();
+    PieceImages_Load();
+    Board_LoadTileImages();
     Gfx_Init();
 }
 
 // Each subsystem's initialiser, in start-up order.
 void Subsystems_Init() {
+    Board_Create(GameBoard);
+    Board_ConnectPlatform(GameBoard);
+    Board_InitMatch(GameBoard);
     SND_Init();
+    HS_LoadOrCreate();
     Particles_Init();
     Ambient_Start();
     Bezier_Init();
@@ -38,12 +70,19 @@ void LoadFirstMusic() { Music_LoadTrack(0, 1); }
 // Back from a suspension the voice-over plays at its own volume, not scaled by the player's music volume.
 void RestoreVoiceOver() { plat::Channel_SetVolume(MusicChannels[VoiceOverChannel], VoiceOverVolume); }
 
+void SaveSettings() { CFGBIN_SaveAll(); }
+
+void SaveMatch(int with_board) { Match_Save(GameBoard.LevelCrt, with_board); }
+
 }  // namespace
 
 void Game_WireSubsystems() {
     Startup.load_sounds = SND_LoadNamedSounds;
-    Startup.load_effect_images = FxImages_LoadStartup;
+    Startup.load_localization = Localization_Load;
+    Startup.load_effect_images = LoadEffectImages;
+    Startup.load_settings = CFG_Load;
     Startup.create_play_snapshot = PlayBgSnapshot_Create;
+    Startup.load_texts = LoadTexts;
     Startup.enable_levels = Levels_Enable;
     Startup.load_screens = GUI_LoadAll;
     Startup.init_subsystems = Subsystems_Init;
@@ -56,7 +95,9 @@ void Game_WireSubsystems() {
     Loop.ambient_update = Ambient_Update;
     Loop.mute_music_ambient = SND_MuteMusicAmbient;
     Loop.restore_voice_over = RestoreVoiceOver;
+    Loop.save_settings = SaveSettings;
+    Loop.save_match = SaveMatch;
     Ui_WireIntoLoop();
 }
 
-void Settings_StoreWindowedMode(int) {}
+void Settings_StoreWindowedMode(int windowed) { CFG_WriteKey("WINDOWED_MODE", std::to_string(windowed)); }

@@ -7,6 +7,7 @@
 #include "app/frame_timer.h"
 #include "app/game_state.h"
 #include "app/log.h"
+#include "app/resources_dir.h"
 #include "app/screen.h"
 #include "app/settings_link.h"
 #include "app/startup_steps.h"
@@ -49,6 +50,7 @@ bool Game_Startup(const StartupOptions& options) {
     plat::Store_RegisterEmbedded();                       // 1
     // 2, 3: the platform is up (Platform_Init ran before us); no reflection to register.
     EditionTitle = "Orvelanda";                            // 4
+    ResourcesDir_Init();  // beside the executable, whatever the working folder
     if (h.create_tables) h.create_tables();               // 5: global tables
     if (h.load_sounds) h.load_sounds();                   // 5: the start-up sounds
     // 6: the title is given when the window opens.

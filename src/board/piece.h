@@ -7,12 +7,9 @@
 #include <memory>
 #include <vector>
 
-namespace plat { class Image; }
+#include "app/point.h"
 
-struct Point {
-    int x = 0;
-    int y = 0;
-};
+namespace plat { class Image; }
 
 // Piece kinds (the `color` field).
 enum PieceKind : int {

@@ -24,7 +24,7 @@ void Dlgs_LoadImages() {
     DlgFrame2Btn = UiImg_Load(".\\images\\gui\\dlgs\\dlg_2btn.png");
     DlgFrame2BtnBig = UiImg_Load(".\\images\\gui\\dlgs\\dlg_2btnbig.png");
     DlgFrameNoBtn = UiImg_Load(".\\images\\gui\\dlgs\\dlg_nobtn.png");
-    WinGameBg = UiImg_LoadFile(ResourcesDir + LocalDir + "wingame_bg.jpg");
+    WinGameBg = UiImg_LoadResource(LocalDir + "wingame_bg.jpg");
     UsernameEditImg = UiImg_Load(".\\images\\gui\\dlgs\\username_edit.png");
     MsgBox_ClearButtons();
     UI_HOOK(gamble_init);

@@ -1,5 +1,5 @@
-// Loading the interface's images from the embedded store. A required image
-// that is missing ends the program with "Img_Load: failed loading <path>".
+// Loading the interface's images through the game's image loaders, so they
+// count loading ticks and fail the way every required image does.
 #pragma once
 #include <string>
 
@@ -9,5 +9,5 @@
 plat::ImageRef UiImg_Load(const std::string& path, int frames = 1, int w = 0, int h = 0);
 // Null instead of an error when the file is missing.
 plat::ImageRef UiImg_LoadOptional(const std::string& path, int frames = 1, int w = 0, int h = 0);
-// A file beside the program (localised images), required.
-plat::ImageRef UiImg_LoadFile(const std::string& path);
+// A required file of the resources folder (localised images), by its name there.
+plat::ImageRef UiImg_LoadResource(const std::string& name);
