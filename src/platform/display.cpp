@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "platform/latin1.h"
 #include "platform/letterbox.h"
 #include "platform/sdl_context.h"
 #include "platform/system.h"
@@ -42,19 +43,6 @@ struct WindowFlags {
 } g_flags;
 
 int g_desktop_w = 1920, g_desktop_h = 1080;
-
-std::string Latin1ToUtf8(const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 void WindowToLogical(int wx, int wy, int& lx, int& ly) {
     int ww = detail::kLogicalW, wh = detail::kLogicalH;
@@ -244,7 +232,7 @@ PixelBuffer ReadScreen(int x, int y, int w, int h) {
 bool Display_Open(const DisplayMode& mode) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
     g_mode = mode;
-    const std::string title = Latin1ToUtf8(mode.title);
+    const std::string title = detail::Latin1ToUtf8(mode.title);
     if (!g_window) {
         g_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.width,
                                     mode.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);

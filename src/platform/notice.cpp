@@ -2,6 +2,7 @@
 // there is no screen to show it on (tests, CI). Every notice is kept.
 #include <cstdio>
 
+#include "platform/latin1.h"
 #include "platform/notice.h"
 #include "platform/sdl_context.h"
 #include "platform/system.h"
@@ -12,20 +13,6 @@ namespace {
 std::vector<std::string> g_history;
 bool g_quiet = false;
 
-// The game's texts are Latin-1; SDL wants UTF-8.
-std::string ToUtf8(const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 void Notice_SetQuiet(bool quiet) { g_quiet = quiet; }
@@ -33,7 +20,7 @@ void Notice_SetQuiet(bool quiet) { g_quiet = quiet; }
 void Notice_Show(const std::string& title, const std::string& text) {
     if (g_quiet) return;
     g_history.push_back(text);
-    const std::string t = ToUtf8(title), m = ToUtf8(text);
+    const std::string t = detail::Latin1ToUtf8(title), m = detail::Latin1ToUtf8(text);
     if (!Platform_IsHeadless() && SDL_WasInit(SDL_INIT_VIDEO)) {
         SDL_Window* parent = detail::Renderer() ? SDL_RenderGetWindow(detail::Renderer()) : nullptr;
         if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), m.c_str(), parent) == 0) return;
