@@ -98,13 +98,15 @@ void Button(cairo_t* cr, int w, int h, BtnStyle style, BtnState state, std::uint
     if (state == BtnState::Hovered) face = Mix(face, Rgb(255, 255, 255), 0.18);
     if (state == BtnState::Pressed) face = Mix(face, Rgb(0, 0, 0), 0.3);
     RoundRect(cr, x, y, bw, bh, r);
-    StoneFill(cr, x, y, bw, bh, face, Mix(face, Rgb(0, 0, 0), 0.45), 9, seed, 0.22);
+    // Glaze is even: a faint mottle, not the cloud of raw stone.
+    StoneFill(cr, x, y, bw, bh, Mix(face, Rgb(255, 255, 255), 0.06), Mix(face, Rgb(0, 0, 0), 0.22), 14, seed,
+              0.12);
     // Glaze: light from above; a pressed plaque is shaded from above instead.
     RoundRect(cr, x + 2, y + 2, bw - 4, bh - 4, std::max(1.0, r - 2));
     if (state == BtnState::Pressed)
         Sheen(cr, y, y + bh * 0.5, Rgb(0, 0, 0), 0.45, 0);
     else
-        Sheen(cr, y, y + bh * 0.55, Rgb(255, 255, 255), state == BtnState::Hovered ? 0.38 : 0.26, 0);
+        Sheen(cr, y, y + bh * 0.55, Rgb(255, 255, 255), state == BtnState::Hovered ? 0.3 : 0.22, 0);
     cairo_new_path(cr);
     // Thin turquoise inlay just inside the rim.
     RoundRect(cr, x + 4.5, y + 4.5, bw - 9, bh - 9, std::max(1.0, r - 4));
@@ -129,13 +131,14 @@ void Button(cairo_t* cr, int w, int h, BtnStyle style, BtnState state, std::uint
         Stud(cr, x + gap * 0.7, oy, bh * 0.1);
         Stud(cr, x + bw - gap * 0.7, oy, bh * 0.1);
     }
-    if (state == BtnState::Hovered) Glow(cr, x + bw / 2, y + bh * 0.3, bw * 0.35, Rgb(255, 236, 170), 0.25);
+    if (state == BtnState::Hovered) Glow(cr, x + bw / 2, y + bh * 0.3, bw * 0.35, Rgb(255, 214, 120), 0.22);
 }
 
 // A lapis glazed-brick band round a sandstone face, gold on both edges of the
 // band, rosettes at the corners and a medallion on the top edge.
 void Frame(cairo_t* cr, int w, int h, std::uint32_t seed, bool medallion) {
-    const double band = 13, r = 16;
+    // The button-less frame carries text from its twelfth row: a slimmer band, no tile row.
+    const double band = medallion ? 13 : 9, r = medallion ? 16 : 12;
     // Outer shadow so the box lifts off the screen behind it.
     RoundRect(cr, 3, 5, w - 6, h - 6, r);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
@@ -173,9 +176,19 @@ void Frame(cairo_t* cr, int w, int h, std::uint32_t seed, bool medallion) {
     cairo_fill(cr);
     cairo_pattern_destroy(vig);
     Bevel(cr, ix, iy, iw, ih, 3, 0.25);
+    if (medallion) {
+        // An incised line round the face: a dark cut with light on its lower lip.
+        RoundRect(cr, ix + 8, iy + 18, iw - 16, ih - 26, 6);
+        cairo_set_source_rgba(cr, 0.3, 0.2, 0.1, 0.35);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        RoundRect(cr, ix + 9, iy + 19, iw - 16, ih - 26, 6);
+        cairo_set_source_rgba(cr, 1, 0.96, 0.86, 0.4);
+        cairo_stroke(cr);
+    }
     // A row of glazed tiles, turquoise and terracotta, under the top band.
     const double ty = iy + 6;
-    const int tiles = static_cast<int>((iw - 24) / 12);
+    const int tiles = medallion ? static_cast<int>((iw - 24) / 12) : 0;
     const double tx0 = ix + (iw - tiles * 12) / 2;
     for (int i = 0; i < tiles; ++i) {
         PolyPath(cr, {{tx0 + i * 12 + 6, ty}, {tx0 + i * 12 + 10.5, ty + 4}, {tx0 + i * 12 + 6, ty + 8},
@@ -199,7 +212,7 @@ void Frame(cairo_t* cr, int w, int h, std::uint32_t seed, bool medallion) {
     GoldStroke(cr, 2.2);
     for (const Pt& c : {Pt{1 + band / 2 + 1, 1 + band / 2 + 1}, Pt{fw - band / 2, 1 + band / 2 + 1},
                         Pt{1 + band / 2 + 1, fh - band / 2}, Pt{fw - band / 2, fh - band / 2}})
-        Rosette(cr, c.x, c.y, 10, pal::kGold, pal::kTurquoise);
+        Rosette(cr, c.x, c.y, medallion ? 10 : 8, pal::kGold, pal::kTurquoise);
     if (medallion) {
         const double mx = 1 + fw / 2, my = 1 + band / 2;
         cairo_arc(cr, mx, my, 14, 0, 2 * kPi);
@@ -315,10 +328,14 @@ void WinGame(cairo_t* cr) {
     for (int i = 0; i < 6; ++i) {
         const double x = towns[i], s = rng.Range(0.22, 0.3);
         Terraces(cr, x, 410, s, 200 + i);
-        cairo_rectangle(cr, x - 70, 330, 140, 82);
-        cairo_set_source_rgba(cr, 0.95, 0.8, 0.6, 0.38);
-        cairo_fill(cr);
     }
+    cairo_pattern_t* haze = cairo_pattern_create_linear(0, 300, 0, 412);
+    cairo_pattern_add_color_stop_rgba(haze, 0, 0.98, 0.84, 0.6, 0);
+    cairo_pattern_add_color_stop_rgba(haze, 1, 0.98, 0.84, 0.6, 0.45);
+    cairo_rectangle(cr, 0, 300, 800, 112);
+    cairo_set_source(cr, haze);
+    cairo_fill(cr);
+    cairo_pattern_destroy(haze);
     // City wall with crenellations across the middle distance.
     cairo_rectangle(cr, 0, 405, 800, 40);
     StoneFill(cr, 0, 405, 800, 40, Rgb(176, 112, 76), Rgb(104, 60, 42), 12, 31, 0.2);
