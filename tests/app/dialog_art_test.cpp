@@ -54,4 +54,24 @@ TEST(DialogArt, ExitBoxShowsCarvedFrameAndGlazedButtons) {
     EXPECT_GT(lit.Sum(), rest.Sum() + 30);
 }
 
+TEST(DialogArt, GameTypeBoxStacksItsBigButtonsOnTheFace) {
+    testing_support::GameHarness h;
+    ASSERT_TRUE(h.Start());
+    h.RunFrames(2);
+    MsgBox_GameType_Open();
+    ASSERT_EQ(MsgBoxBtns.size(), 2u);
+    plat::Cls();
+    Dlg_Draw();
+    if (const char* dir = std::getenv("ORV_UI_CAPTURE_DIR")) h.Capture(std::string(dir) + "/game_type_real.png");
+    plat::ImageRef grab = plat::Image_Create(800, 600, 1, plat::kImgDynamic);
+    plat::GrabBackBuffer(grab.get(), 0, 0);
+    for (const GUIBtnRef& b : MsgBoxBtns) {
+        const Px glaze = At(grab.get(), static_cast<int>(b->x) + 110, static_cast<int>(b->y) + 10);
+        EXPECT_GT(glaze.b, glaze.r) << "big buttons are lapis";
+        // Below each button the sandstone face shows again (the buttons do not run off the frame).
+        const Px below = At(grab.get(), static_cast<int>(b->x) + 110, static_cast<int>(b->hit_y_bottom) + 3);
+        EXPECT_GT(below.r, below.b) << "face under the button";
+    }
+}
+
 }  // namespace

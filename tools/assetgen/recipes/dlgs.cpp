@@ -234,7 +234,7 @@ void Frame(cairo_t* cr, int w, int h, std::uint32_t seed, bool medallion) {
 // on it in dark ink.
 void NameField(cairo_t* cr, int w, int h) {
     RoundRect(cr, 1, 1, w - 2, h - 2, 8);
-    StoneFill(cr, 1, 1, w - 2, h - 2, pal::kIvory, Rgb(220, 196, 150), 20, 91, 0.1);
+    StoneFill(cr, 1, 1, w - 2, h - 2, pal::kIvory, Rgb(232, 214, 178), 30, 91, 0.08);
     RoundRect(cr, 3, 3, w - 6, h - 6, 6);
     Sheen(cr, 3, 3 + h * 0.45, Rgb(60, 36, 16), 0.3, 0);
     cairo_new_path(cr);
