@@ -30,6 +30,7 @@ protected:
         g_play_frames = g_play_enters = g_saved_settings = 0;
         g_saved_match_board = -1;
         g_dialog_open = false;
+        GamePaused = PausedBySuspend = 0;  // globals outlive each test's start-up
         ASSERT_TRUE(h.Start());
         GameState_Register(kStatePlay, {PlayFrame, PlayEnter, nullptr});
         Loop.dialogs_any_open = DialogOpen;

@@ -201,6 +201,26 @@ std::vector<Request> EffectPoolRequests() {
     };
 }
 
+// The dialog pictures, sized to where the screens place them: message-box
+// buttons fill the frames from X + 56 / X + 220 (two) and X + 88 (big), the
+// main-menu buttons are centred from x 306 and 294, the name field is drawn
+// 114 left and 20 above its centre.
+std::vector<Request> DialogRequests() {
+    const int sizes[9][2] = {{0, 0},    {120, 40}, {88, 38},  {220, 44}, {150, 40},
+                             {130, 36}, {100, 40}, {188, 60}, {212, 42}};
+    std::vector<Request> r;
+    for (int n = 1; n <= 8; ++n)
+        for (const char* s : {"_default.png", "_hovered.png", "_pressed.png"})
+            r.push_back({"images/gui/dlgs/btn" + std::to_string(n) + s, sizes[n][0], sizes[n][1], 1});
+    r.push_back({"images/gui/dlgs/dlg_1btn.png", 326, 270, 1});
+    r.push_back({"images/gui/dlgs/dlg_2btn.png", 426, 300, 1});
+    r.push_back({"images/gui/dlgs/dlg_2btnbig.png", 396, 328, 1});
+    r.push_back({"images/gui/dlgs/dlg_nobtn.png", 260, 150, 1});
+    r.push_back({"images/gui/dlgs/username_edit.png", 228, 40, 1});
+    r.push_back({std::string("resources/") + ORV_LOCAL_DIR + "/wingame_bg.jpg", 800, 600, 1});
+    return r;
+}
+
 class AssetManifest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { listed_ = new std::map<std::string, Listed>(ReadManifests()); }
@@ -237,6 +257,25 @@ std::map<std::string, Listed>* AssetManifest::listed_ = nullptr;
 TEST_F(AssetManifest, HoldsEveryStartupImageWithItsLayout) { CheckRequests(StartupRequests()); }
 
 TEST_F(AssetManifest, HoldsEveryBoardAndPanelImageWithItsLayout) { CheckRequests(BoardRequests()); }
+
+TEST_F(AssetManifest, HoldsEveryDialogImageWithItsSize) {
+    CheckRequests(DialogRequests());
+    // A button's three states share one size: the hit rectangle comes from the hovered one.
+    for (int n = 1; n <= 8; ++n) {
+        const std::string base = "images/gui/dlgs/btn" + std::to_string(n);
+        const Listed& d = listed_->at(base + "_default.png");
+        for (const char* s : {"_hovered.png", "_pressed.png"}) {
+            EXPECT_EQ(listed_->at(base + s).width, d.width) << base << s;
+            EXPECT_EQ(listed_->at(base + s).height, d.height) << base << s;
+        }
+    }
+    // The buttons sit inside their frames.
+    EXPECT_LE(220 + listed_->at("images/gui/dlgs/btn4_hovered.png").width, 426);
+    EXPECT_LE(221 + listed_->at("images/gui/dlgs/btn4_hovered.png").height, 300);
+    EXPECT_LE(216 + listed_->at("images/gui/dlgs/btn4_hovered.png").height, 270);
+    EXPECT_LE(250 + listed_->at("images/gui/dlgs/btn3_hovered.png").height, 328);
+    EXPECT_LE(88 + listed_->at("images/gui/dlgs/btn3_hovered.png").width, 396);
+}
 
 TEST_F(AssetManifest, HoldsTheEffectPoolAndLoadingBarImages) {
     CheckRequests(EffectPoolRequests());
