@@ -2,6 +2,7 @@
 #include "app/ambient.h"
 #include "app/config.h"
 #include "app/config_bin.h"
+#include "app/debug_overlay.h"
 #include "app/highscores.h"
 #include "app/img_load.h"
 #include "app/level_counts.h"
@@ -9,6 +10,7 @@
 #include "app/main_loop.h"
 #include "app/match_file.h"
 #include "app/music.h"
+#include "app/player_volumes.h"
 #include "app/play_snapshot.h"
 #include "app/resources_dir.h"
 #include "app/settings_link.h"
@@ -74,6 +76,23 @@ void SaveSettings() { CFGBIN_SaveAll(); }
 
 void SaveMatch(int with_board) { Match_Save(GameBoard.LevelCrt, with_board); }
 
+std::string MusicLine() {
+    return "Mus Vol =" + std::to_string(MusicVolume[PlayerCrt]) + " - Fade In =" + std::to_string(MusicVolNew) +
+           " - Fade out =" + std::to_string(MusicVolOld);
+}
+std::string UserLine() { return "User=" + std::to_string(PlayerCrt); }
+std::string LevelLine() { return "Level=" + std::to_string(GameBoard.LevelCrt); }
+std::string ZoomLine() {
+    return "zoom X=" + std::to_string(GameBoard.PieceScaleX) + " Y=" + std::to_string(GameBoard.PieceScaleY);
+}
+
+void RegisterDebugLines() {
+    DebugOverlay_SetLine(20, 130, MusicLine);
+    DebugOverlay_SetLine(0, 210, UserLine);
+    DebugOverlay_SetLine(0, 250, LevelLine);
+    DebugOverlay_SetLine(0, 270, ZoomLine);
+}
+
 }  // namespace
 
 void Game_WireSubsystems() {
@@ -98,6 +117,7 @@ void Game_WireSubsystems() {
     Loop.save_settings = SaveSettings;
     Loop.save_match = SaveMatch;
     Ui_WireIntoLoop();
+    RegisterDebugLines();
 }
 
 void Settings_StoreWindowedMode(int windowed) { CFG_WriteKey("WINDOWED_MODE", std::to_string(windowed)); }
