@@ -1,3 +1,29 @@
 #include "app/game_main.h"
 
-int Game_Main(int, char**) { return 0; }
+#include <exception>
+
+#include "app/log.h"
+#include "app/main_loop.h"
+#include "app/startup.h"
+#include "app/startup_steps.h"
+#include "platform/notice.h"
+#include "platform/system.h"
+
+int Game_Main(int argc, char** argv) {
+    if (!plat::Platform_Init()) {
+        Log("Game_Main: the platform could not start");
+        return 1;
+    }
+    int code = 0;
+    try {
+        Game_WireSubsystems();
+        if (Game_Startup(StartupOptions_FromArgs(argc, argv))) MainLoop_Run();
+    } catch (const std::exception& e) {
+        // Runtime errors (a missing required asset, an impossible state) end the game with their message.
+        Log(e.what());
+        plat::Notice_Show("Orvelanda", e.what());
+        code = 1;
+    }
+    plat::Platform_Shutdown();
+    return code;
+}

@@ -37,7 +37,8 @@ void ResetDrawState();  // colour white, alpha 1, solid, scale 1, no rotation, o
 // Frame `frame` drawn about the image's handle, with the global state.
 void DrawImage(Image* img, float x, float y, int frame = 0);
 inline void DrawImage(const ImageRef& img, float x, float y, int frame = 0) { DrawImage(img.get(), x, y, frame); }
-// Part of a frame: source rectangle in frame pixels.
+// Part of a frame (source rectangle in frame pixels), drawn like a small
+// image of its own: its top-left at (x, y) less the image's handle.
 void DrawImageRect(Image* img, float x, float y, int sx, int sy, int sw, int sh, int frame = 0);
 // Frame stretched over a rectangle (handle and scale ignored).
 void DrawImageStretched(Image* img, float x, float y, float w, float h, int frame = 0);

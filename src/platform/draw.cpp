@@ -1,0 +1,312 @@
+// The global draw state and the drawing primitives, over the SDL renderer
+// into the logical screen. Plain sprites go through SDL's rectangle copy
+// (the fastest path on the software renderer); rotated or mirrored ones
+// become textured quads.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/draw.h"
+#include "platform/image_data.h"
+
+namespace plat {
+namespace {
+
+struct DrawState {
+    int r = 255, g = 255, b = 255;
+    float alpha = 1;
+    int blend = kBlendSolid;
+    float scale_x = 1, scale_y = 1;
+    float rotation = 0;
+    float origin_x = 0, origin_y = 0;
+    SDL_Rect viewport{0, 0, detail::kLogicalW, detail::kLogicalH};
+    int cls_r = 0, cls_g = 0, cls_b = 0;
+};
+DrawState g_state;
+
+constexpr float kPi = 3.14159265358979f;
+
+Uint8 AlphaByte() { return static_cast<Uint8>(std::lround(std::clamp(g_state.alpha, 0.0f, 1.0f) * 255)); }
+Uint8 Channel(int v) { return static_cast<Uint8>(std::clamp(v, 0, 255)); }
+
+SDL_BlendMode SdlBlend(int mode) {
+    switch (mode) {
+        case kBlendSolid: return SDL_BLENDMODE_NONE;
+        case kBlendLight: return SDL_BLENDMODE_ADD;
+        case kBlendShade: return SDL_BLENDMODE_MUL;
+        default: return SDL_BLENDMODE_BLEND;  // alpha, and mask on its tested copy
+    }
+}
+
+void SetTextureBlend(SDL_Texture* t) {
+    if (SDL_SetTextureBlendMode(t, SdlBlend(g_state.blend)) != 0 && g_state.blend == kBlendShade)
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_MOD);
+}
+
+// The mask blend tests alpha at one half: a draw fainter than that shows nothing.
+bool MaskHidesAll() { return g_state.blend == kBlendMask && g_state.alpha < 0.5f; }
+
+SDL_Texture* TextureFor(Image* img, int frame) {
+    if (MaskHidesAll()) return nullptr;
+    return Image_FrameTexture(img, frame, g_state.blend == kBlendMask);
+}
+
+// Primitives take colour and alpha from the state; masked ones are all or nothing.
+bool PreparePrimitive() {
+    SDL_Renderer* r = detail::Renderer();
+    if (!r || MaskHidesAll()) return false;
+    const bool mask = g_state.blend == kBlendMask;
+    SDL_SetRenderDrawColor(r, Channel(g_state.r), Channel(g_state.g), Channel(g_state.b), mask ? 255 : AlphaByte());
+    if (SDL_SetRenderDrawBlendMode(r, mask ? SDL_BLENDMODE_NONE : SdlBlend(g_state.blend)) != 0)
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_MOD);
+    return true;
+}
+
+SDL_Color StateColour() {
+    return SDL_Color{Channel(g_state.r), Channel(g_state.g), Channel(g_state.b),
+                     g_state.blend == kBlendMask ? Uint8{255} : AlphaByte()};
+}
+
+// Corner (lx, ly) of a shape in its own pixels, placed by the state's scale and rotation.
+SDL_FPoint Place(float lx, float ly, float x, float y, float sx, float sy, float c, float s) {
+    const float px = lx * sx, py = ly * sy;
+    return SDL_FPoint{x + px * c - py * s, y + px * s + py * c};
+}
+
+void DrawQuad(SDL_Texture* tex, const SDL_FPoint pos[4], const SDL_FPoint uv[4], SDL_Color colour) {
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{pos[i], colour, uv[i]};
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(detail::Renderer(), tex, v, 4, kIndices, 6);
+}
+
+// Draws the part (sx0, sy0, sw, sh) of a frame about the handle (hx, hy).
+void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x, float y, float hx, float hy) {
+    SDL_Texture* tex = TextureFor(img, frame);
+    if (!tex) return;
+    SetTextureBlend(tex);
+    const float dx = x + g_state.origin_x, dy = y + g_state.origin_y;
+    const float scx = g_state.scale_x, scy = g_state.scale_y;
+    if (g_state.rotation == 0 && scx > 0 && scy > 0) {
+        SDL_SetTextureColorMod(tex, Channel(g_state.r), Channel(g_state.g), Channel(g_state.b));
+        SDL_SetTextureAlphaMod(tex, g_state.blend == kBlendMask ? 255 : AlphaByte());
+        const SDL_Rect src{sx0, sy0, sw, sh};
+        const SDL_FRect dst{dx - hx * scx, dy - hy * scy, sw * scx, sh * scy};
+        SDL_RenderCopyF(detail::Renderer(), tex, &src, &dst);
+        return;
+    }
+    // Quads take their colour from the vertices alone.
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    const float rad = g_state.rotation * kPi / 180.0f;
+    const float c = std::cos(rad), s = std::sin(rad);
+    const SDL_FPoint pos[4] = {Place(-hx, -hy, dx, dy, scx, scy, c, s), Place(sw - hx, -hy, dx, dy, scx, scy, c, s),
+                               Place(sw - hx, sh - hy, dx, dy, scx, scy, c, s),
+                               Place(-hx, sh - hy, dx, dy, scx, scy, c, s)};
+    const float fw = static_cast<float>(img->Width()), fh = static_cast<float>(img->Height());
+    const float u0 = sx0 / fw, v0 = sy0 / fh, u1 = (sx0 + sw) / fw, v1 = (sy0 + sh) / fh;
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    DrawQuad(tex, pos, uv, StateColour());
+}
+
+}  // namespace
+
+namespace detail {
+void Draw_Region(Image* img, int frame, int sx, int sy, int sw, int sh, float x, float y, float hx, float hy) {
+    if (img && sw > 0 && sh > 0) DrawRegion(img, frame, sx, sy, sw, sh, x, y, hx, hy);
+}
+
+void Draw_ApplyViewport() {
+    SDL_Renderer* r = Renderer();
+    if (!r) return;
+    const SDL_Rect& v = g_state.viewport;
+    if (v.x <= 0 && v.y <= 0 && v.x + v.w >= kLogicalW && v.y + v.h >= kLogicalH)
+        SDL_RenderSetClipRect(r, nullptr);
+    else
+        SDL_RenderSetClipRect(r, &v);
+}
+}  // namespace detail
+
+void SetColor(int r, int g, int b) {
+    g_state.r = r;
+    g_state.g = g;
+    g_state.b = b;
+}
+void GetColor(int& r, int& g, int& b) {
+    r = g_state.r;
+    g = g_state.g;
+    b = g_state.b;
+}
+void SetAlpha(float a) { g_state.alpha = a; }
+float GetAlpha() { return g_state.alpha; }
+void SetBlend(int mode) { g_state.blend = (mode >= kBlendMask && mode <= kBlendShade) ? mode : kBlendSolid; }
+int GetBlend() { return g_state.blend; }
+void SetScale(float sx, float sy) {
+    g_state.scale_x = sx;
+    g_state.scale_y = sy;
+}
+void GetScale(float& sx, float& sy) {
+    sx = g_state.scale_x;
+    sy = g_state.scale_y;
+}
+void SetRotation(float degrees) { g_state.rotation = degrees; }
+float GetRotation() { return g_state.rotation; }
+void SetOrigin(float x, float y) {
+    g_state.origin_x = x;
+    g_state.origin_y = y;
+}
+
+void SetViewport(int x, int y, int w, int h) {
+    g_state.viewport = SDL_Rect{x, y, std::max(0, w), std::max(0, h)};
+    detail::Draw_ApplyViewport();
+}
+
+void ResetViewport() { SetViewport(0, 0, detail::kLogicalW, detail::kLogicalH); }
+
+void SetClsColor(int r, int g, int b) {
+    g_state.cls_r = r;
+    g_state.cls_g = g;
+    g_state.cls_b = b;
+}
+
+void Cls() {
+    SDL_Renderer* r = detail::Renderer();
+    if (!r) return;
+    SDL_SetRenderDrawColor(r, Channel(g_state.cls_r), Channel(g_state.cls_g), Channel(g_state.cls_b), 255);
+    SDL_RenderClear(r);
+}
+
+void ResetDrawState() {
+    const int cr = g_state.cls_r, cg = g_state.cls_g, cb = g_state.cls_b;
+    g_state = DrawState{};
+    SetClsColor(cr, cg, cb);
+    detail::Draw_ApplyViewport();
+}
+
+void DrawImage(Image* img, float x, float y, int frame) {
+    if (!img) return;
+    DrawRegion(img, frame, 0, 0, img->Width(), img->Height(), x, y, img->HandleX(), img->HandleY());
+}
+
+void DrawImageRect(Image* img, float x, float y, int sx, int sy, int sw, int sh, int frame) {
+    if (!img) return;
+    const int x0 = std::clamp(sx, 0, img->Width()), y0 = std::clamp(sy, 0, img->Height());
+    const int x1 = std::clamp(sx + sw, 0, img->Width()), y1 = std::clamp(sy + sh, 0, img->Height());
+    if (x1 <= x0 || y1 <= y0) return;
+    DrawRegion(img, frame, x0, y0, x1 - x0, y1 - y0, x, y, img->HandleX(), img->HandleY());
+}
+
+void DrawImageStretched(Image* img, float x, float y, float w, float h, int frame) {
+    if (!img || w <= 0 || h <= 0) return;
+    SDL_Texture* tex = TextureFor(img, frame);
+    if (!tex) return;
+    SetTextureBlend(tex);
+    SDL_SetTextureColorMod(tex, Channel(g_state.r), Channel(g_state.g), Channel(g_state.b));
+    SDL_SetTextureAlphaMod(tex, g_state.blend == kBlendMask ? 255 : AlphaByte());
+    const SDL_FRect dst{x + g_state.origin_x, y + g_state.origin_y, w, h};
+    SDL_RenderCopyF(detail::Renderer(), tex, nullptr, &dst);
+}
+
+void DrawTriangles(Image* img, int frame, const Vertex* vertices, int count) {
+    SDL_Renderer* r = detail::Renderer();
+    if (!r || !vertices || count < 3 || MaskHidesAll()) return;
+    SDL_Texture* tex = nullptr;
+    if (img) {
+        tex = TextureFor(img, frame);
+        if (!tex) return;
+        SetTextureBlend(tex);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    } else if (!PreparePrimitive()) {
+        return;
+    }
+    std::vector<SDL_Vertex> v(static_cast<std::size_t>(count - count % 3));
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const Vertex& in = vertices[i];
+        v[i] = SDL_Vertex{{in.x + g_state.origin_x, in.y + g_state.origin_y}, {in.r, in.g, in.b, in.a}, {in.u, in.v}};
+    }
+    if (!img) {
+        // Untextured triangles blend like primitives.
+        SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+        return;
+    }
+    SDL_RenderGeometry(r, tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void DrawRect(float x, float y, float w, float h, bool filled) {
+    if (!PreparePrimitive()) return;
+    SDL_Renderer* r = detail::Renderer();
+    const float dx = x + g_state.origin_x, dy = y + g_state.origin_y;
+    const float sw = w * g_state.scale_x, sh = h * g_state.scale_y;
+    if (g_state.rotation == 0) {
+        SDL_FRect rect{dx, dy, sw, sh};
+        if (rect.w < 0) rect.x += rect.w, rect.w = -rect.w;
+        if (rect.h < 0) rect.y += rect.h, rect.h = -rect.h;
+        if (filled)
+            SDL_RenderFillRectF(r, &rect);
+        else
+            SDL_RenderDrawRectF(r, &rect);
+        return;
+    }
+    const float rad = g_state.rotation * kPi / 180.0f;
+    const float c = std::cos(rad), s = std::sin(rad);
+    const SDL_FPoint pos[4] = {Place(0, 0, dx, dy, 1, 1, c, s), Place(sw, 0, dx, dy, 1, 1, c, s),
+                               Place(sw, sh, dx, dy, 1, 1, c, s), Place(0, sh, dx, dy, 1, 1, c, s)};
+    if (filled) {
+        const SDL_FPoint uv[4] = {};
+        DrawQuad(nullptr, pos, uv, StateColour());
+    } else {
+        const SDL_FPoint loop[5] = {pos[0], pos[1], pos[2], pos[3], pos[0]};
+        SDL_RenderDrawLinesF(r, loop, 5);
+    }
+}
+
+void DrawLine(float x1, float y1, float x2, float y2) {
+    if (!PreparePrimitive()) return;
+    SDL_RenderDrawLineF(detail::Renderer(), x1 + g_state.origin_x, y1 + g_state.origin_y, x2 + g_state.origin_x,
+                        y2 + g_state.origin_y);
+}
+
+void Plot(float x, float y) {
+    if (!PreparePrimitive()) return;
+    SDL_RenderDrawPointF(detail::Renderer(), x + g_state.origin_x, y + g_state.origin_y);
+}
+
+void DrawOval(float x, float y, float w, float h, bool filled) {
+    if (!PreparePrimitive()) return;
+    const float rx = std::fabs(w * g_state.scale_x) * 0.5f, ry = std::fabs(h * g_state.scale_y) * 0.5f;
+    if (rx <= 0 || ry <= 0) return;
+    const float cx = x + g_state.origin_x + rx, cy = y + g_state.origin_y + ry;
+    const int segments = std::clamp(static_cast<int>(rx + ry), 12, 96);
+    std::vector<SDL_FPoint> rim(segments + 1);
+    for (int i = 0; i <= segments; ++i) {
+        const float a = 2 * kPi * i / segments;
+        rim[i] = SDL_FPoint{cx + rx * std::cos(a), cy + ry * std::sin(a)};
+    }
+    SDL_Renderer* r = detail::Renderer();
+    if (!filled) {
+        SDL_RenderDrawLinesF(r, rim.data(), segments + 1);
+        return;
+    }
+    const SDL_Color colour = StateColour();
+    std::vector<SDL_Vertex> v;
+    v.reserve(static_cast<std::size_t>(segments) * 3);
+    for (int i = 0; i < segments; ++i) {
+        v.push_back(SDL_Vertex{{cx, cy}, colour, {0, 0}});
+        v.push_back(SDL_Vertex{rim[i], colour, {0, 0}});
+        v.push_back(SDL_Vertex{rim[i + 1], colour, {0, 0}});
+    }
+    SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void GrabBackBuffer(Image* img, int x, int y) {
+    if (!img || img->Frames() == 0 || !detail::Renderer()) return;
+    PixelBuffer shot = detail::ReadScreen(x, y, img->Width(), img->Height());
+    if (shot.data.empty()) return;
+    for (std::size_t i = 3; i < shot.data.size(); i += 4) shot.data[i] = 255;
+    FrameData& f = img->Data().frames[0];
+    f.pixels = std::move(shot);
+    f.dirty = true;
+    f.mask_dirty = true;
+}
+
+}  // namespace plat

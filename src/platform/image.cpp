@@ -1,0 +1,221 @@
+// Drawable images: pictures cut into frames, their load flags, handles and
+// lockable pixels. Textures are made lazily on the first draw, so images can
+// be loaded before the display opens and outlive a change of renderer.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/image_data.h"
+#include "platform/stream.h"
+
+namespace plat {
+namespace {
+
+constexpr int kMaxSide = 16384;
+
+int ResolveFlags(int flags) { return flags == kImgDefault ? (kImgMasked | kImgFiltered) : flags; }
+
+bool TextureAlive(SDL_Texture* t, std::uint32_t gen) {
+    return t && gen == detail::RendererGeneration() && detail::Renderer();
+}
+
+void DropTexture(SDL_Texture*& t, std::uint32_t& gen) {
+    if (TextureAlive(t, gen)) SDL_DestroyTexture(t);
+    t = nullptr;
+    gen = 0;
+}
+
+bool IsOpaqueFormat(PixelFormat f) {
+    return f == PixelFormat::Grey8 || f == PixelFormat::BGR24 || f == PixelFormat::RGB24;
+}
+
+// A masked picture without an alpha channel treats pure black as see-through.
+void ApplyColourKey(PixelBuffer& bgra) {
+    for (std::size_t i = 0; i + 3 < bgra.data.size(); i += 4)
+        if (bgra.data[i] == 0 && bgra.data[i + 1] == 0 && bgra.data[i + 2] == 0) bgra.data[i + 3] = 0;
+}
+
+PixelBuffer CutFrame(const PixelBuffer& src, int x0, int y0, int w, int h) {
+    PixelBuffer out = PixelBuffer::Make(w, h, PixelFormat::BGRA32);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(out.data.data() + static_cast<std::size_t>(y) * out.pitch,
+                    src.data.data() + static_cast<std::size_t>(y0 + y) * src.pitch + static_cast<std::size_t>(x0) * 4,
+                    static_cast<std::size_t>(w) * 4);
+    return out;
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* r, const ImageData& d, const PixelBuffer& px) {
+    const int access = (d.flags & kImgDynamic) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* t = SDL_CreateTexture(r, detail::kTextureFormat, access, px.width, px.height);
+    if (!t) return nullptr;
+    // SDL has no mipmaps; a mipmapped picture is at least smoothed when scaled.
+    const bool smooth = (d.flags & (kImgFiltered | kImgMipmapped)) != 0;
+    SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_UpdateTexture(t, nullptr, px.data.data(), px.pitch);
+    return t;
+}
+
+ImageRef MakeImage(std::vector<PixelBuffer> frames, int w, int h, int flags, bool source24) {
+    auto data = std::make_unique<ImageData>();
+    data->width = w;
+    data->height = h;
+    data->flags = ResolveFlags(flags);
+    data->source24 = source24;
+    for (auto& px : frames) {
+        if (source24 && (data->flags & kImgMasked)) ApplyColourKey(px);
+        FrameData f;
+        f.pixels = std::move(px);
+        data->frames.push_back(std::move(f));
+    }
+    return std::make_shared<Image>(std::move(data));
+}
+
+std::optional<PixelBuffer> LoadPixels(const std::string& path) {
+    auto stream = OpenStream(path, FileMode::Read);
+    if (!stream) {
+        DecodeImage_SetError("cannot open " + path);
+        return std::nullopt;
+    }
+    const std::int64_t size = stream->Size();
+    if (size <= 0) {
+        DecodeImage_SetError("empty file " + path);
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (!stream->ReadBytes(bytes.data(), bytes.size())) {
+        DecodeImage_SetError("cannot read " + path);
+        return std::nullopt;
+    }
+    return DecodeImage(Bytes{bytes.data(), bytes.size()});
+}
+
+}  // namespace
+
+ImageData::~ImageData() {
+    for (auto& f : frames) {
+        DropTexture(f.texture, f.texture_gen);
+        DropTexture(f.mask_texture, f.mask_gen);
+    }
+}
+
+Image::Image(std::unique_ptr<ImageData> data) : data_(std::move(data)) {}
+Image::~Image() = default;
+
+int Image::Width() const { return data_->width; }
+int Image::Height() const { return data_->height; }
+int Image::Frames() const { return static_cast<int>(data_->frames.size()); }
+int Image::Flags() const { return data_->flags; }
+
+void Image::SetHandle(float x, float y) {
+    data_->handle_x = x;
+    data_->handle_y = y;
+}
+void Image::MidHandle() { SetHandle(data_->width * 0.5f, data_->height * 0.5f); }
+float Image::HandleX() const { return data_->handle_x; }
+float Image::HandleY() const { return data_->handle_y; }
+
+PixelBuffer* Image::Lock(int frame) {
+    if (frame < 0 || frame >= Frames()) return nullptr;
+    FrameData& f = data_->frames[frame];
+    f.locked = true;
+    if (!data_->source24) return &f.pixels;
+    f.locked24 = f.pixels.Converted(PixelFormat::RGB24);
+    return &f.locked24;
+}
+
+void Image::Unlock(int frame) {
+    if (frame < 0 || frame >= Frames()) return;
+    FrameData& f = data_->frames[frame];
+    if (!f.locked) return;
+    f.locked = false;
+    if (data_->source24) {
+        // The pixels may have been converted or replaced while locked.
+        f.pixels = f.locked24.Converted(PixelFormat::BGRA32);
+        f.locked24 = PixelBuffer{};
+        if (data_->flags & kImgMasked) ApplyColourKey(f.pixels);
+    } else if (f.pixels.format != PixelFormat::BGRA32) {
+        f.pixels = f.pixels.Converted(PixelFormat::BGRA32);
+    }
+    if (f.pixels.width != data_->width || f.pixels.height != data_->height) {
+        PixelBuffer fixed = PixelBuffer::Make(data_->width, data_->height, PixelFormat::BGRA32);
+        for (int y = 0; y < std::min(fixed.height, f.pixels.height); ++y)
+            for (int x = 0; x < std::min(fixed.width, f.pixels.width); ++x) fixed.WritePixel(x, y, f.pixels.ReadPixel(x, y));
+        f.pixels = std::move(fixed);
+    }
+    f.dirty = true;
+    f.mask_dirty = true;
+}
+
+SDL_Texture* Image_FrameTexture(Image* img, int frame, bool mask) {
+    SDL_Renderer* r = detail::Renderer();
+    if (!img || !r) return nullptr;
+    ImageData& d = img->Data();
+    if (frame < 0 || frame >= static_cast<int>(d.frames.size())) return nullptr;
+    FrameData& f = d.frames[frame];
+    const std::uint32_t gen = detail::RendererGeneration();
+    if (f.texture_gen != gen) {
+        f.texture = nullptr;  // died with its renderer
+        f.mask_texture = nullptr;
+        f.mask_gen = 0;
+    }
+    if (!f.texture) {
+        f.texture = MakeTexture(r, d, f.pixels);
+        f.texture_gen = gen;
+        f.dirty = false;
+        f.mask_dirty = true;
+    } else if (f.dirty) {
+        SDL_UpdateTexture(f.texture, nullptr, f.pixels.data.data(), f.pixels.pitch);
+        f.dirty = false;
+    }
+    if (!mask) return f.texture;
+    if (f.mask_texture && f.mask_dirty) DropTexture(f.mask_texture, f.mask_gen);
+    if (!f.mask_texture) {
+        PixelBuffer tested = f.pixels;
+        for (std::size_t i = 3; i < tested.data.size(); i += 4) tested.data[i] = tested.data[i] >= 128 ? 255 : 0;
+        f.mask_texture = MakeTexture(r, d, tested);
+        f.mask_gen = gen;
+        f.mask_dirty = false;
+    }
+    return f.mask_texture;
+}
+
+ImageRef Image_FromPixels(const PixelBuffer& pixels, int flags) {
+    if (pixels.width <= 0 || pixels.height <= 0) return nullptr;
+    std::vector<PixelBuffer> frames;
+    frames.push_back(pixels.Converted(PixelFormat::BGRA32));
+    return MakeImage(std::move(frames), pixels.width, pixels.height, flags, IsOpaqueFormat(pixels.format));
+}
+
+ImageRef Image_FromPixelsAnim(const PixelBuffer& pixels, int frame_w, int frame_h, int first, int count, int flags) {
+    if (frame_w <= 0 || frame_h <= 0 || first < 0 || count <= 0) return nullptr;
+    const int cols = pixels.width / frame_w;
+    const int rows = pixels.height / frame_h;
+    if (static_cast<std::int64_t>(cols) * rows < static_cast<std::int64_t>(first) + count) return nullptr;
+    const PixelBuffer bgra = pixels.Converted(PixelFormat::BGRA32);
+    std::vector<PixelBuffer> frames;
+    frames.reserve(count);
+    for (int i = first; i < first + count; ++i)
+        frames.push_back(CutFrame(bgra, (i % cols) * frame_w, (i / cols) * frame_h, frame_w, frame_h));
+    return MakeImage(std::move(frames), frame_w, frame_h, flags, IsOpaqueFormat(pixels.format));
+}
+
+ImageRef Image_Load(const std::string& path, int flags) {
+    auto pixels = LoadPixels(path);
+    return pixels ? Image_FromPixels(*pixels, flags) : nullptr;
+}
+
+ImageRef Image_LoadAnim(const std::string& path, int frame_w, int frame_h, int first, int count, int flags) {
+    auto pixels = LoadPixels(path);
+    if (!pixels) return nullptr;
+    ImageRef img = Image_FromPixelsAnim(*pixels, frame_w, frame_h, first, count, flags);
+    if (!img) DecodeImage_SetError(path + ": picture too small for the frames asked for");
+    return img;
+}
+
+ImageRef Image_Create(int w, int h, int frames, int flags) {
+    if (w <= 0 || h <= 0 || frames <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
+    std::vector<PixelBuffer> list;
+    for (int i = 0; i < frames; ++i) list.push_back(PixelBuffer::Make(w, h, PixelFormat::BGRA32));
+    return MakeImage(std::move(list), w, h, flags, false);
+}
+
+}  // namespace plat

@@ -1,0 +1,46 @@
+// Inside an Image: each frame keeps its pixels (so loading works before the
+// display opens and textures survive a renderer change) and its textures,
+// made on first draw. Platform files only.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/image.h"
+#include "platform/sdl_context.h"
+
+namespace plat {
+
+struct FrameData {
+    PixelBuffer pixels;          // always BGRA32, what the texture holds
+    PixelBuffer locked24;        // RGB24 view handed out by Lock for 24-bit images
+    bool locked = false;
+    bool dirty = true;           // pixels changed since the texture was filled
+    SDL_Texture* texture = nullptr;
+    std::uint32_t texture_gen = 0;
+    // Alpha-tested copy for the mask blend: alpha is 0 or 255.
+    SDL_Texture* mask_texture = nullptr;
+    std::uint32_t mask_gen = 0;
+    bool mask_dirty = true;
+};
+
+struct ImageData {
+    int width = 0;
+    int height = 0;
+    int flags = 0;
+    bool source24 = false;  // made from pixels without alpha (JPEG, 24-bit BMP/PNG)
+    float handle_x = 0;
+    float handle_y = 0;
+    std::vector<FrameData> frames;
+
+    ~ImageData();
+};
+
+// Why the last decode or load failed (DecodeImage_LastError).
+void DecodeImage_SetError(std::string text);
+
+// The texture of a frame for drawing (made or refreshed as needed); null
+// when the display is closed or the frame does not exist.
+SDL_Texture* Image_FrameTexture(Image* img, int frame, bool mask);
+
+}  // namespace plat

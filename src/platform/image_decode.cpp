@@ -1,0 +1,201 @@
+// PNG (libpng) and JPEG (libjpeg-turbo) decoding from memory, and the PNG
+// writer for frame captures. Damaged data gives no picture, never a crash:
+// both libraries report errors by long jump back into the decoder.
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <jerror.h>
+#include <jpeglib.h>
+#include <png.h>
+
+#include "platform/image_data.h"
+
+namespace plat {
+namespace {
+
+constexpr std::uint32_t kMaxSide = 16384;
+std::string g_last_error;
+
+// ---- PNG ----
+
+struct PngSource {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t pos;
+};
+
+void PngRead(png_structp png, png_bytep out, png_size_t n) {
+    auto* src = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (n > src->size - src->pos) png_error(png, "truncated data");
+    std::memcpy(out, src->data + src->pos, n);
+    src->pos += n;
+}
+
+void PngError(png_structp png, png_const_charp msg) {
+    g_last_error = std::string("png: ") + msg;
+    png_longjmp(png, 1);
+}
+void PngWarning(png_structp, png_const_charp) {}
+
+std::optional<PixelBuffer> DecodePng(Bytes bytes) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
+    if (!png) return std::nullopt;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return std::nullopt;
+    }
+    PngSource src{bytes.data, bytes.size, 0};
+    // Filled before the jump target so nothing with a destructor is created after setjmp.
+    auto* result = new std::optional<PixelBuffer>();
+    std::vector<png_bytep>* rows = new std::vector<png_bytep>();
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        delete rows;
+        delete result;
+        return std::nullopt;
+    }
+    png_set_user_limits(png, kMaxSide, kMaxSide);
+    png_set_read_fn(png, &src, PngRead);
+    png_read_info(png, info);
+
+    const png_byte colour = png_get_color_type(png, info);
+    const bool alpha = (colour & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
+    png_set_expand(png);  // palette, low grey depths and tRNS to full channels
+    png_set_strip_16(png);
+    if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (alpha) png_set_bgr(png);  // BGRA bytes; opaque pictures stay RGB
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+
+    const int w = static_cast<int>(png_get_image_width(png, info));
+    const int h = static_cast<int>(png_get_image_height(png, info));
+    const std::size_t channels = png_get_channels(png, info);
+    if (channels != (alpha ? 4u : 3u)) png_error(png, "unexpected channel layout");
+    result->emplace(PixelBuffer::Make(w, h, alpha ? PixelFormat::BGRA32 : PixelFormat::RGB24));
+    PixelBuffer& out = **result;
+    if (out.data.empty()) png_error(png, "empty picture");
+    rows->resize(h);
+    for (int y = 0; y < h; ++y) (*rows)[y] = out.data.data() + static_cast<std::size_t>(y) * out.pitch;
+    png_read_image(png, rows->data());
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::optional<PixelBuffer> done = std::move(*result);
+    delete rows;
+    delete result;
+    return done;
+}
+
+void PngWrite(png_structp png, png_bytep data, png_size_t n) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + n);
+}
+void PngFlush(png_structp) {}
+
+// ---- JPEG ----
+
+struct JpegError {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+};
+
+void JpegFail(j_common_ptr cinfo) {
+    auto* err = reinterpret_cast<JpegError*>(cinfo->err);
+    char text[JMSG_LENGTH_MAX];
+    (*cinfo->err->format_message)(cinfo, text);
+    g_last_error = std::string("jpeg: ") + text;
+    std::longjmp(err->jump, 1);
+}
+
+// libjpeg only warns about a file cut short and fills the rest with grey;
+// a truncated picture must fail instead.
+void JpegMessage(j_common_ptr cinfo, int level) {
+    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) JpegFail(cinfo);
+}
+
+std::optional<PixelBuffer> DecodeJpeg(Bytes bytes) {
+    jpeg_decompress_struct cinfo;
+    JpegError err;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = JpegFail;
+    err.mgr.emit_message = JpegMessage;
+    auto* result = new std::optional<PixelBuffer>();
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        delete result;
+        return std::nullopt;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, bytes.data, static_cast<unsigned long>(bytes.size));
+    jpeg_read_header(&cinfo, TRUE);
+    if (cinfo.image_width > kMaxSide || cinfo.image_height > kMaxSide) {
+        g_last_error = "jpeg: picture too large";
+        std::longjmp(err.jump, 1);
+    }
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    if (cinfo.output_components != 3) {
+        g_last_error = "jpeg: unexpected channel layout";
+        std::longjmp(err.jump, 1);
+    }
+    result->emplace(PixelBuffer::Make(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
+                                      PixelFormat::RGB24));
+    PixelBuffer& out = **result;
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = out.data.data() + static_cast<std::size_t>(cinfo.output_scanline) * out.pitch;
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    std::optional<PixelBuffer> done = std::move(*result);
+    delete result;
+    return done;
+}
+
+bool StartsWith(Bytes b, const char* magic, std::size_t n) {
+    return b.data && b.size >= n && std::memcmp(b.data, magic, n) == 0;
+}
+
+}  // namespace
+
+void DecodeImage_SetError(std::string text) { g_last_error = std::move(text); }
+
+const std::string& DecodeImage_LastError() { return g_last_error; }
+
+std::optional<PixelBuffer> DecodeImage(Bytes bytes) {
+    if (StartsWith(bytes, "\x89PNG\r\n\x1a\n", 8)) return DecodePng(bytes);
+    if (StartsWith(bytes, "\xFF\xD8\xFF", 3)) return DecodeJpeg(bytes);
+    if (StartsWith(bytes, "BM", 2)) return DecodeBmp(bytes);
+    g_last_error = "unknown picture format";
+    return std::nullopt;
+}
+
+std::vector<std::uint8_t> EncodePng(const PixelBuffer& pixels) {
+    std::vector<std::uint8_t> out;
+    if (pixels.width <= 0 || pixels.height <= 0) return out;
+    const bool alpha = pixels.format == PixelFormat::BGRA32 || pixels.format == PixelFormat::RGBA32 ||
+                       pixels.format == PixelFormat::Alpha8;
+    const PixelBuffer src = pixels.Converted(alpha ? PixelFormat::RGBA32 : PixelFormat::RGB24);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
+    if (!png) return out;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        out.clear();
+        return out;
+    }
+    png_set_write_fn(png, &out, PngWrite, PngFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(src.width), static_cast<png_uint_32>(src.height), 8,
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 3);  // captures favour speed over size
+    png_write_info(png, info);
+    for (int y = 0; y < src.height; ++y)
+        png_write_row(png, const_cast<png_bytep>(src.data.data() + static_cast<std::size_t>(y) * src.pitch));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+}  // namespace plat

@@ -1,0 +1,91 @@
+#include "support/harness.h"
+
+#include <cstdlib>
+
+#include "app/game_state.h"
+#include "app/main_loop.h"
+#include "app/startup.h"
+#include "app/startup_steps.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/input.h"
+#include "platform/system.h"
+#include "support/test_paths.h"
+
+namespace testing_support {
+
+GameHarness::GameHarness() {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    user_dir_ = FreshTempDir("user");
+    ::setenv("ORV_USER_DIR", user_dir_.c_str(), 1);
+    plat::Clock_UseVirtual(true);
+    plat::Display_SetPacing(false);
+}
+
+GameHarness::~GameHarness() {
+    if (started_) plat::Platform_Shutdown();
+    plat::Clock_UseVirtual(false);
+}
+
+bool GameHarness::Start(std::vector<std::string> args) {
+    if (!plat::Platform_Init()) return false;
+    started_ = true;
+    Game_WireSubsystems();
+    StartupOptions options;
+    options.args = std::move(args);
+    options.have_seed = true;
+    options.seed = 12345;
+    return Game_Startup(options);
+}
+
+void GameHarness::RunScheduled() {
+    auto range = scheduled_.equal_range(frame_);
+    std::vector<std::function<void()>> due;
+    for (auto it = range.first; it != range.second; ++it) due.push_back(it->second);
+    scheduled_.erase(range.first, range.second);
+    for (auto& action : due) action();
+}
+
+int GameHarness::RunFrames(int count, int frame_us) {
+    int ran = 0;
+    for (int i = 0; i < count; ++i) {
+        RunScheduled();
+        plat::Clock_Advance(frame_us);
+        bool more = MainLoop_Pass();
+        ++frame_;
+        ++ran;
+        if (!more) break;
+    }
+    return ran;
+}
+
+void GameHarness::AtFrame(int frame, std::function<void()> action) { scheduled_.emplace(frame, std::move(action)); }
+
+void GameHarness::PressKey(int vk) { plat::Input_KeyEvent(vk, true); }
+void GameHarness::ReleaseKey(int vk) { plat::Input_KeyEvent(vk, false); }
+
+void GameHarness::TapKey(int vk) {
+    PressKey(vk);
+    AtFrame(frame_ + 1, [vk] { plat::Input_KeyEvent(vk, false); });
+}
+
+void GameHarness::MoveMouse(int x, int y) { plat::Input_MouseMoveEvent(x, y); }
+void GameHarness::PressMouse(int button) { plat::Input_MouseButtonEvent(button, true); }
+void GameHarness::ReleaseMouse(int button) { plat::Input_MouseButtonEvent(button, false); }
+
+void GameHarness::Click(int x, int y, int button) {
+    MoveMouse(x, y);
+    PressMouse(button);
+    AtFrame(frame_ + 1, [button] { plat::Input_MouseButtonEvent(button, false); });
+}
+
+void GameHarness::Type(const std::string& latin1) {
+    for (unsigned char c : latin1) plat::Input_CharEvent(c);
+}
+
+bool GameHarness::Capture(const std::string& png_path) { return plat::Display_CapturePng(png_path); }
+
+bool GameHarness::QuitRequested() const { return ::QuitRequested != 0; }
+
+}  // namespace testing_support

@@ -1,0 +1,56 @@
+// Runs the real game headless: dummy video and audio drivers, a virtual clock
+// that moves one frame per pass, scripted input at given frames and frame
+// capture to PNG. A test reads like: start, press Space at frame 30, click
+// (400, 300), capture.
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+class GameHarness {
+public:
+    GameHarness();
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // Brings the platform up and runs start-up with these arguments.
+    // Returns what start-up returned (false: the program would end now).
+    bool Start(std::vector<std::string> args = {});
+
+    // Runs passes of the main loop, each one virtual frame long. Stops early
+    // when the game asks to quit. Returns the number of passes run.
+    int RunFrames(int count, int frame_us = 16667);
+
+    // Schedules an action before the pass of the given frame.
+    void AtFrame(int frame, std::function<void()> action);
+
+    // Input, effective from the next pass.
+    void PressKey(int vk);
+    void ReleaseKey(int vk);
+    void TapKey(int vk);  // pressed for one pass
+    void MoveMouse(int x, int y);
+    void PressMouse(int button = 1);
+    void ReleaseMouse(int button = 1);
+    void Click(int x, int y, int button = 1);  // move, press for one pass, release
+    void Type(const std::string& latin1);
+
+    bool Capture(const std::string& png_path);
+
+    int Frame() const { return frame_; }
+    bool QuitRequested() const;
+    const std::string& UserDir() const { return user_dir_; }
+
+private:
+    void RunScheduled();
+
+    int frame_ = 0;
+    bool started_ = false;
+    std::string user_dir_;
+    std::multimap<int, std::function<void()>> scheduled_;
+};
+
+}  // namespace testing_support
