@@ -4,12 +4,14 @@
 #include "app/settings_link.h"
 #include "app/play_snapshot.h"
 #include "app/level_counts.h"
+#include "board/play_screen.h"
 
 StartupHooks Startup;
 
 void Game_WireSubsystems() {
     Startup.create_play_snapshot = PlayBgSnapshot_Create;
     Startup.enable_levels = Levels_Enable;
+    LevelFlow_Register();
 }
 
 void Settings_StoreWindowedMode(int) {}

@@ -9,10 +9,7 @@
 
 namespace plat { class Image; }
 
-struct Point {
-    int x = 0;
-    int y = 0;
-};
+#include "app/point.h"  // the one Point of the game, shared with the effects
 
 // Piece kinds (the `color` field).
 enum PieceKind : int {
