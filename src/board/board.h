@@ -22,23 +22,24 @@ struct BorderSlot {
 };
 
 struct Table_cell {
-    int background = 1;
-    int bg_initial = 1;
-    int ContTile = -1;
+    // Hot fields first: the per-frame passes read only these.
     Piece* piece_id = nullptr;
-    int DelayEffect = 0;
-    float alpha = 0;
-    int void_ = 0;  // `void`
     Piece* busy = nullptr;
+    int void_ = 0;  // `void`
+    int proxy = 0;
     int autospawn = 0;
     int autospawn_timer = 100;
     int busy_delay = 0;
+    int background = 1;
+    int bg_initial = 1;
+    int bottom_line = 0;
+    int ContTile = -1;
+    int img_id = 0;
+    int DelayEffect = 0;
+    float alpha = 0;
     int Cycle_Cnt = 0;
     int delay_timer = 0, anim_timer = 0;
     int img = 0;
-    int proxy = 0;
-    int bottom_line = 0;
-    int img_id = 0;
     BorderSlot border_ne, border_nw, border_se, border_sw;
     int border_sides = 0;
 };

@@ -1,12 +1,13 @@
 // Motion of all pieces each frame: swaps and flights, then straight falls
 // (bottom row first, so a column moves as one), then diagonal slides past
 // obstacles (top row first). A piece reserves the cell it moves into.
+#include <algorithm>
+#include <vector>
+
 #include "board/board_ops.h"
 #include "board/pieces.h"
 
 namespace {
-
-bool CellOf(const Board& b, const Piece* p, int& cx, int& cy) { return Board_CellAt(b, p->x, p->y, cx, cy); }
 
 // Fixed pieces do not fall: fixed by chains, a fixed flag or an overlay until
 // their fall permission is used up; frozen ones always.
@@ -14,6 +15,38 @@ bool IsFixed(const Piece* p) {
     if (p->frozen != 0) return true;
     return (p->antigrav != 0 || p->shields_count > 0 || p->under_proxy != 0) && p->antigrav_first_hit == 0;
 }
+
+bool CellOf(const Board& b, const Piece* p, int& cx, int& cy) { return Board_CellAt(b, p->x, p->y, cx, cy); }
+
+// The cell from a piece's position, checking the cell that holds it first (a
+// piece at rest lies exactly on its corner) before dividing.
+bool CellOfNear(const Board& b, const Piece* p, int hx, int hy, int& cx, int& cy) {
+    if (p->x == b.TableX0 + hx * b.CellDX && p->y == b.TableY0 + hy * b.CellDY) {
+        cx = hx;
+        cy = hy;
+        return Board_IsInside(b, cx, cy);
+    }
+    return CellOf(b, p, cx, cy);
+}
+
+int CanMoveAt(const Board& b, const Piece* p, bool inside, int cy) {
+    if (!inside) return 0;
+    if (IsFixed(p)) return -1;
+    if (cy == b.TableDY - 1) return -2;
+    return 1;
+}
+
+int CellBelowFreeAt(const Board& b, bool inside, int cx, int cy) {
+    if (!inside || !Board_IsInside(b, cx, cy + 1)) return 0;
+    const Table_cell& below = b.Cell(cx, cy + 1);
+    if (below.void_ != 0 || below.proxy != 0) return 0;
+    if (below.busy != nullptr) return -1;
+    if (below.piece_id == nullptr || below.piece_id->falling != 0) return 1;
+    return -2;
+}
+
+void TryFallAt(Board& b, Piece* p, bool inside, int cx, int cy);
+void TrySlideAt(Board& b, Piece* p, bool inside, int cx, int cy);
 
 void StartMove(Board& b, Piece* p, int cx, int cy, int tx, int ty, int falling) {
     p->falling = falling;
@@ -39,30 +72,24 @@ void Piece_Stop(Piece* p, bool straight) {
 
 int Piece_CanMove(Board& b, Piece* p) {
     int cx = 0, cy = 0;
-    if (!CellOf(b, p, cx, cy)) return 0;
-    if (IsFixed(p)) return -1;
-    if (cy == b.TableDY - 1) return -2;
-    return 1;
+    const bool inside = CellOf(b, p, cx, cy);
+    return CanMoveAt(b, p, inside, cy);
 }
 
 int Board_CellBelowFree(Board& b, Piece* p) {
     int cx = 0, cy = 0;
-    if (!CellOf(b, p, cx, cy) || !Board_IsInside(b, cx, cy + 1)) return 0;
-    const Table_cell& below = b.Cell(cx, cy + 1);
-    if (below.void_ != 0 || below.proxy != 0) return 0;
-    if (below.busy != nullptr) return -1;
-    if (below.piece_id == nullptr || below.piece_id->falling != 0) return 1;
-    return -2;
+    const bool inside = CellOf(b, p, cx, cy);
+    return CellBelowFreeAt(b, inside, cx, cy);
 }
 
-void Piece_TryFall(Board& b, Piece* p) {
-    if (Piece_CanMove(b, p) != 1) {
+namespace {
+
+void TryFallAt(Board& b, Piece* p, bool inside, int cx, int cy) {
+    if (CanMoveAt(b, p, inside, cy) != 1) {
         Piece_Stop(p, true);
         return;
     }
-    if (Board_CellBelowFree(b, p) == 1) {
-        int cx = 0, cy = 0;
-        CellOf(b, p, cx, cy);
+    if (CellBelowFreeAt(b, inside, cx, cy) == 1) {
         StartMove(b, p, cx, cy, cx, cy + 1, 1);
         p->fall_x = p->x;
     } else {
@@ -70,7 +97,25 @@ void Piece_TryFall(Board& b, Piece* p) {
     }
 }
 
+// One fall step; (hx, hy) is the cell that holds the piece.
+void FallStepNear(Board& b, Piece* p, float frameSec, int hx, int hy);
+
+}  // namespace
+
+void Piece_TryFall(Board& b, Piece* p) {
+    int cx = 0, cy = 0;
+    const bool inside = CellOf(b, p, cx, cy);
+    TryFallAt(b, p, inside, cx, cy);
+}
+
 void Piece_FallStep(Board& b, Piece* p, float frameSec) {
+    int cx = 0, cy = 0;
+    CellOf(b, p, cx, cy);
+    FallStepNear(b, p, frameSec, cx, cy);
+}
+
+namespace {
+void FallStepNear(Board& b, Piece* p, float frameSec, int hx, int hy) {
     if (p->falling != 0) {
         p->speed += p->accel_grav * frameSec;
         if (p->speed > p->speed_max) p->speed = p->speed_max;
@@ -106,10 +151,13 @@ void Piece_FallStep(Board& b, Piece* p, float frameSec) {
         }
     }
     if (p->falling == 0) {
-        Piece_TryFall(b, p);
+        int cx = 0, cy = 0;
+        const bool inside = CellOfNear(b, p, hx, hy, cx, cy);
+        TryFallAt(b, p, inside, cx, cy);
         if (p->falling == 0 && p->color == kKindBottomLine && b.events.bottomLineStep) b.events.bottomLineStep(p);
     }
 }
+}  // namespace
 
 int Board_SlideTargetFree(Board& b, int x, int y) {
     if (!Board_IsInside(b, x, y) || y == 0) return -1;
@@ -131,9 +179,14 @@ int Board_SlideTargetFree(Board& b, int x, int y) {
 }
 
 void Piece_TrySlide(Board& b, Piece* p) {
-    if (p->falling != 0 || Piece_CanMove(b, p) != 1) return;
     int cx = 0, cy = 0;
-    CellOf(b, p, cx, cy);
+    const bool inside = CellOf(b, p, cx, cy);
+    TrySlideAt(b, p, inside, cx, cy);
+}
+
+namespace {
+void TrySlideAt(Board& b, Piece* p, bool inside, int cx, int cy) {
+    if (p->falling != 0 || CanMoveAt(b, p, inside, cy) != 1) return;
     const Piece* below = b.Cell(cx, cy + 1).piece_id;
     if (below != nullptr && below->falling != 0) return;
     if (Board_SlideTargetFree(b, cx + 1, cy + 1) == 1) {
@@ -144,6 +197,7 @@ void Piece_TrySlide(Board& b, Piece* p) {
         p->stop_moving |= 2;
     }
 }
+}  // namespace
 
 void Piece_BezierStep(Board& b, Piece* p) {
     for (int i = 0; i < 11; ++i) {
@@ -179,14 +233,18 @@ void Pieces_Update(Board& b, float frameMs, float frameSec) {
             Piece* p = b.Cell(x, y).piece_id;
             if (p == nullptr || p->swap_state != 0) continue;
             p->stop_moving = 0;
-            Piece_FallStep(b, p, frameSec);
+            FallStepNear(b, p, frameSec, x, y);
         }
     }
     for (int y = 0; y < b.TableDY; ++y) {
         for (int x = 0; x < b.TableDX; ++x) {
             Piece* p = b.Cell(x, y).piece_id;
             if (p == nullptr || p->swap_state != 0) continue;
-            Piece_TrySlide(b, p);
+            if (p->falling == 0) {
+                int cx = 0, cy = 0;
+                const bool inside = CellOfNear(b, p, x, y, cx, cy);
+                TrySlideAt(b, p, inside, cx, cy);
+            }
             if (p->falling == 0) {
                 if (p->stop_moving & 1) Piece_Stop(p, true);
                 if (p->stop_moving & 2) Piece_Stop(p, false);
@@ -196,17 +254,17 @@ void Pieces_Update(Board& b, float frameMs, float frameSec) {
 }
 
 void Board_UpdateCells(Board& b, float frameMs) {
-    for (int x = 0; x < b.TableDX; ++x) {
-        for (int y = 0; y < b.TableDY; ++y) {
+    // Every step only touches its own cell, so the scan can go row by row for
+    // speed; spawns draw random numbers and keep the column-by-column order.
+    static thread_local std::vector<int> spawns;
+    spawns.clear();
+    for (int y = 0; y < b.TableDY; ++y) {
+        for (int x = 0; x < b.TableDX; ++x) {
             Table_cell& c = b.Cell(x, y);
             if (c.void_ != 0) continue;
             if (c.autospawn != 0 && c.busy == nullptr && c.piece_id == nullptr) {
                 c.autospawn_timer -= static_cast<int>(frameMs);
-                if (c.autospawn_timer < 1) {
-                    Piece* p = Piece_CreateRandomGem(b, Board_CellLeft(b, x), Board_CellTop(b, y));
-                    c.piece_id = p;
-                    c.autospawn_timer = 100;
-                }
+                if (c.autospawn_timer < 1) spawns.push_back(x * kBoardMax + y);
             }
             if (c.busy_delay != 0) {
                 c.busy_delay -= static_cast<int>(frameMs);
@@ -218,5 +276,14 @@ void Board_UpdateCells(Board& b, float frameMs) {
             }
             if (c.proxy != 0 && c.piece_id != nullptr) c.piece_id->under_proxy = 1;
         }
+    }
+    std::sort(spawns.begin(), spawns.end());
+    for (int key : spawns) {
+        const int x = key / kBoardMax, y = key % kBoardMax;
+        Table_cell& c = b.Cell(x, y);
+        Piece* p = Piece_CreateRandomGem(b, Board_CellLeft(b, x), Board_CellTop(b, y));
+        c.piece_id = p;
+        c.autospawn_timer = 100;
+        if (c.proxy != 0) p->under_proxy = 1;
     }
 }

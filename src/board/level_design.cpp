@@ -295,13 +295,25 @@ LevelFile Build(int level, std::uint32_t attempt) {
     h.ManaBottleGenPeriod = (level >= 6 && level <= 8) ? Between(r, 3, 5) : (level > 8 ? Between(r, 1, 5) : 0);
 
     // The clock: time for each layer to clear, tighter as the game goes on.
-    int layers = 0, extras = 0;
-    for (const auto& c : f.cells) {
-        layers += c.background;
-        extras += c.proxy + c.locks + c.bottom_line;
-    }
-    double seconds = 150 + layers * 3.2 * (1.35 - 0.55 * d) + extras * 4.0;
-    int time = static_cast<int>(std::lround(seconds / 10.0)) * 10000;
+    // Boards with more layers than the longest clock allows lose their
+    // lowest-priority layers until they fit.
+    const double perLayer = 6.5 - 2.0 * d;
+    auto seconds = [&] {
+        int layers = 0, extras = 0;
+        for (const auto& c : f.cells) {
+            layers += c.background;
+            extras += c.proxy + c.locks + c.bottom_line;
+        }
+        return 120 + layers * perLayer + extras * 4.0;
+    };
+    // Second layers go first, from the lowest priority up, then single ones.
+    for (int pass = 2; pass >= 1; --pass)
+        for (int i = static_cast<int>(order.size()) - 1; seconds() > 900 && i >= 0; --i) {
+            LevelDataCell& c = f.cells[static_cast<std::size_t>(order[static_cast<std::size_t>(i)].second)];
+            if (c.background != pass || (level == 7 && pass == 2)) continue;
+            c.background = c.bg_initial = pass - 1;
+        }
+    const int time = static_cast<int>(std::lround(seconds() / 10.0)) * 10000;
     h.time = std::clamp(time, 300000, 900000);
 
     // Pieces at the start: no match yet.

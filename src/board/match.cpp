@@ -5,6 +5,9 @@
 // A run that turns out too short is rolled back: its cells lose the scan
 // marks and colours it gave them, so a later run through them still counts
 // them. Being scanned and being in the match are kept apart.
+#include <array>
+#include <cstdint>
+
 #include "board/board_ops.h"
 
 namespace {
@@ -212,10 +215,38 @@ bool Board_AnyPieceFalling(const Board& b) {
 
 void Board_ResolveMatches(Board& b) {
     if (Board_AnyPieceFalling(b)) return;
-    for (int y = 0; y < b.TableDY; ++y) {
-        for (int x = 0; x < b.TableDX; ++x) {
+    // Most cells of a settled board have no neighbour of their kind, and a
+    // search from them ends at once with only its start cell. The kinds are
+    // read once into a compact grid to find those cells; after a removal the
+    // grid is stale and each cell is checked on the board itself.
+    constexpr int kW = kBoardMax + 2;
+    static thread_local std::array<std::int8_t, kW * kW> kinds;
+    const int W = b.TableDX, H = b.TableDY;
+    for (int y = -1; y <= H; ++y)
+        for (int x = -1; x <= W; ++x) {
+            const Piece* p = Board_IsInside(b, x, y) ? b.Cell(x, y).piece_id : nullptr;
+            kinds[static_cast<std::size_t>((y + 1) * kW + x + 1)] = p ? static_cast<std::int8_t>(p->color) : static_cast<std::int8_t>(-1);
+        }
+    bool gridValid = true;
+    bool lastSkipped = false;
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            bool lonely;
+            if (gridValid) {
+                const std::size_t i = static_cast<std::size_t>((y + 1) * kW + x + 1);
+                const int k = kinds[i];
+                lonely = k >= 0 && kinds[i - 1] != k && kinds[i + 1] != k && kinds[i - kW] != k && kinds[i + kW] != k;
+            } else {
+                const Piece* p = b.Cell(x, y).piece_id;
+                lonely = p != nullptr && !HasSameKindNeighbour(b, x, y, p->color);
+            }
+            lastSkipped = lonely;
+            if (lonely) continue;
             Board_FindMatchAt(b, x, y, 0, 0);
+            if (b.MatchCount >= b.MatchMinLen) gridValid = false;
             Board_RemoveMatches(b);
         }
     }
+    // What the last cell's search would have left.
+    if (lastSkipped && W > 0 && H > 0) b.MatchCount = Board_CellMatchable(b, W - 1, H - 1, 0, 0) ? 1 : 0;
 }

@@ -7,18 +7,6 @@
 
 #include "board/board_ops.h"
 
-namespace {
-
-bool JoinsRuns(const Table_cell& c) {
-    const Piece* p = c.piece_id;
-    if (c.void_ != 0 || c.proxy != 0 || p == nullptr) return false;
-    if (p->falling != 0 || p->swap_state != 0 || p->frozen != 0) return false;
-    const int k = p->color;
-    return !(k == kKindLauncher || k == kKindBottomLine || k == kKindManaBottle || k == kKindCoin1 || k == kKindCoin2);
-}
-
-}  // namespace
-
 bool Board_PieceMovable(const Board& b, int x, int y) {
     if (!Board_IsInside(b, x, y)) return false;
     const Table_cell& c = b.Cell(x, y);
@@ -44,39 +32,57 @@ bool Board_TrySwapMakesMatch(Board& b, int x, int y, int x2, int y2, int minLen)
 }
 
 bool Board_HasMove(Board& b) {
-    // Kinds that join runs (0 = nothing joins), padded by two cells on every side.
+    // Kinds that join runs (0 = nothing joins) and movable flags, with a border of empty cells.
     constexpr int kPad = 2, kW = kBoardMax + 2 * kPad;
     static thread_local std::array<std::int8_t, kW * kW> kind;
     static thread_local std::array<std::uint8_t, kW * kW> movable;
+    kind.fill(0);
+    movable.fill(0);
     const int W = b.TableDX, H = b.TableDY;
-    for (int y = -kPad; y < H + kPad; ++y)
-        for (int x = -kPad; x < W + kPad; ++x) {
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
             const int i = (y + kPad) * kW + x + kPad;
-            const bool in = Board_IsInside(b, x, y);
-            kind[i] = in && JoinsRuns(b.Cell(x, y)) ? static_cast<std::int8_t>(b.Cell(x, y).piece_id->color) : 0;
-            movable[i] = in && Board_PieceMovable(b, x, y) ? 1 : 0;
+            const Table_cell& c = b.Cell(x, y);
+            const Piece* p = c.piece_id;
+            // Only gems matter: every run a swap can make is of the moved gem's colour.
+            if (p == nullptr || c.void_ != 0 || c.proxy != 0 || p->color < kKindGemFirst || p->color > kKindGemLast) continue;
+            if (p->falling != 0 || p->swap_state != 0 || p->frozen != 0) continue;
+            kind[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(p->color);
+            movable[static_cast<std::size_t>(i)] = p->shields_count == 0 ? 1 : 0;
         }
     const int minLen = b.MatchMinLen;
-    // Run through cell i in colour k, reading cell `moved` as holding `movedKind`.
-    auto runs = [&](int i, int k, int moved, int movedKind) {
-        auto at = [&](int j) { return j == moved ? movedKind : (j == i ? k : kind[j]); };
-        for (int step : {1, kW}) {
-            int n = 1;
-            for (int j = i + step; at(j) == k; j += step) ++n;
-            for (int j = i - step; at(j) == k; j -= step) ++n;
-            if (n >= minLen) return true;
+    auto k = [&](int j) { return static_cast<int>(kind[static_cast<std::size_t>(j)]); };
+    // Cells of colour c from j onward in steps of `step`.
+    auto count = [&](int j, int step, int c) {
+        int n = 0;
+        while (k(j) == c) {
+            ++n;
+            j += step;
         }
-        return false;
+        return n;
     };
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const int a = (y + kPad) * kW + x + kPad;
-            if (!movable[a]) continue;
-            for (int step : {1, kW}) {
-                const int c = a + step;
-                if (!movable[c]) continue;
-                const int ka = kind[a], kc = kind[c];
-                if (runs(a, kc, c, ka) || runs(c, ka, a, kc)) return true;
+            if (!movable[static_cast<std::size_t>(a)]) continue;
+            for (const int along : {1, kW}) {
+                const int c = a + along;
+                if (!movable[static_cast<std::size_t>(c)]) continue;
+                const int ka = k(a), kc = k(c);
+                const int across = along == 1 ? kW : 1;
+                if (ka == kc) {
+                    // Swapping equal colours changes nothing: a run must be there already.
+                    const int line = 1 + count(a - along, -along, ka) + 1 + count(c + along, along, ka);
+                    if (line >= minLen) return true;
+                    if (1 + count(a - across, -across, ka) + count(a + across, across, ka) >= minLen) return true;
+                    if (1 + count(c - across, -across, ka) + count(c + across, across, ka) >= minLen) return true;
+                    continue;
+                }
+                // a takes kc: its run goes back along the swap and across it; c takes ka forward.
+                if (1 + count(a - along, -along, kc) >= minLen) return true;
+                if (1 + count(a - across, -across, kc) + count(a + across, across, kc) >= minLen) return true;
+                if (1 + count(c + along, along, ka) >= minLen) return true;
+                if (1 + count(c - across, -across, ka) + count(c + across, across, ka) >= minLen) return true;
             }
         }
     return false;

@@ -35,11 +35,26 @@ enum PieceKind : int {
 };
 
 struct Piece {
-    int id = 0;
-    int x = 0, y = 0;
+    // The fields every frame reads come first, so a piece costs one cache line
+    // in the board's per-frame passes.
     int color = 0;
+    int x = 0, y = 0;
+    int falling = 0;  // 0 rest, 1 straight down, 2 down-left, 3 down-right
+    int swap_state = 0;  // 0 none, 1 leading, 2 leading back, 3 passive partner
+    int frozen = 0;
+    int shields_count = 0;
+    int antigrav = 0;
+    int antigrav_first_hit = 0;  // bit 1: one straight fall left, bit 2: one slide left
+    int under_proxy = 0;
+    int stop_moving = 0;  // bit 1 blocked straight down, bit 2 blocked diagonally
+    int moving_on_bezier = 0;
+    float speed = 0;
+    int triggered = 0;
+    bool alive = false;  // arena bookkeeping
+
+    int id = 0;
     float xr = 0, yr = 0;
-    float speed = 0, speed_max = 0, accel_grav = 0;
+    float speed_max = 0, accel_grav = 0;
     int x_cell_src = 0, y_cell_src = 0;
     int x_cell_dest = 0, y_cell_dest = 0;
     plat::Image* image = nullptr;
@@ -47,22 +62,15 @@ struct Piece {
     int image_dx = 0, image_dy = 0;
     int anim_timer = 0, anim_period = 0, img_count = 0;
     float halo_size = 0;
-    int triggered = 0;
-    int falling = 0;  // 0 rest, 1 straight down, 2 down-left, 3 down-right
     int fall_y = 0, fall_x = 0;
     int entering_table = 0;
-    int shields_count = 0;
     float shield1_angle = 0, shield2_angle = 0, shield_img = 0;
-    int antigrav = 0;
     float antigrav_angle = 0;
-    int antigrav_first_hit = 0;  // bit 1: one straight fall left, bit 2: one slide left
     int gstar = 0;
     int bacteria_timer = 0, bacteria_spawn_dir = 0, bacteria_state = 0, bacteria_infected_cnt = 0;
     Point bz_pt0, bz_pt1, bz_pt2, bz_pt3;
     float bz_t = 0;
-    int moving_on_bezier = 0;
     int Rotation = 0;
-    int swap_state = 0;  // 0 none, 1 leading, 2 leading back, 3 passive partner
     Piece* swap_pair = nullptr;
     float swap_dist = 0;
     int swap_dir_x = 0, swap_dir_y = 0;
@@ -71,11 +79,9 @@ struct Piece {
     int golden = 0, golden_img_id = 0, golden_anim_timer = 0;
     float accel = 0, angle = 0;
     int x_dir = 0;
-    int stop_moving = 0;  // bit 1 blocked straight down, bit 2 blocked diagonally
     float Fade = 0, Fade_speed = 0;
     int state2 = 0;
-    int frozen = 0, frozen_timer = 0;
-    int under_proxy = 0;
+    int frozen_timer = 0;
     int coin_old_pc = 0;  // id of the piece a collectible replaced (the piece itself is gone)
     int coin_timer = 0;
     float shuffle_angle = 0, shuffle_dist_to_move = 0;
@@ -83,9 +89,6 @@ struct Piece {
     int launched_crt_tile_x = -1, launched_crt_tile_y = -1;
     int launched_vertical = 0;
     int animated_always = 0;
-
-    // Arena bookkeeping.
-    bool alive = false;
 
     bool CanBeAnimated() const {
         return (color <= 8 || animated_always == 1) && img_count > 1 && shields_count == 0 && frozen == 0;

@@ -21,6 +21,7 @@ void Tilesets_Init() {
         std::string path = ".\\images\\pieces\\" + name + std::to_string(i) + ".png";
         tile.image = PieceImages_Keep(
             plat::Image_LoadAnim("incbin::" + path, tile.img_dx, tile.img_dy, 0, tile.img_count, plat::kImgFiltered), path);
+        tile.image->MidHandle();
     }
     GemTilesets.SetsAdded += 1;
 }

@@ -139,6 +139,8 @@ std::string CheckInvariants(const Board& b, bool settled) {
             const Table_cell& c = b.Cell(x, y);
             const Piece* p = c.piece_id;
             if (c.void_ && p) err << "void cell " << x << "," << y << " holds a piece\n";
+            if (p && p->falling == 0 && p->swap_state == 0 && (p->x != Board_CellLeft(b, x) || p->y != Board_CellTop(b, y)))
+                err << "resting piece " << p->id << " in cell " << x << "," << y << " lies at " << p->x << "," << p->y << "\n";
             if (p) {
                 if (!p->alive) err << "cell " << x << "," << y << " holds a removed piece\n";
                 if (!inCells.insert(p).second) err << "piece " << p->id << " is in two cells\n";

@@ -2,6 +2,8 @@
 // start, and a difficulty that grows over the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board/level_design.h"
 #include "board/level_file.h"
 #include "platform/random.h"
@@ -49,23 +51,39 @@ int Layers(const LevelFile& f) {
 }
 
 TEST(ShippedLevels, LayersGrowOverTheGameAndShapesVary) {
-    // Average tile layers of each city's levels rise from the first city to the last.
-    double first = 0, last = 0;
-    for (int n = 1; n <= 21; ++n) first += Layers(Levels()[static_cast<std::size_t>(n - 1)]);
-    for (int n = 130; n <= 150; ++n) last += Layers(Levels()[static_cast<std::size_t>(n - 1)]);
-    EXPECT_GT(last, first * 2.5);
-    int withHoles = 0, deep = 0;
+    // Average tile layers rise from each city to the next.
+    double previous = 0;
+    for (int city = 0; city < 7; ++city) {
+        const int first = city * kLevelCount / 7 + 1, last = (city + 1) * kLevelCount / 7;
+        double sum = 0;
+        for (int n = first; n <= last; ++n) sum += Layers(Levels()[static_cast<std::size_t>(n - 1)]);
+        const double average = sum / (last - first + 1);
+        EXPECT_GT(average, previous) << "city " << city;
+        if (city == 6) {
+            EXPECT_GT(average, 2.0 * (Layers(Levels()[0]) + 30));
+        }
+        previous = average;
+    }
+    int withHoles = 0, deep = 0, shapes = 0;
+    std::vector<std::vector<std::uint8_t>> seen;
     for (const auto& f : Levels()) {
         bool hole = false, two = false;
+        std::vector<std::uint8_t> mask;
         for (const auto& c : f.cells) {
             hole = hole || c.void_;
             two = two || c.background == 2;
+            mask.push_back(static_cast<std::uint8_t>(c.void_));
         }
         withHoles += hole;
         deep += two;
+        if (std::find(seen.begin(), seen.end(), mask) == seen.end()) {
+            seen.push_back(mask);
+            ++shapes;
+        }
     }
     EXPECT_GT(withHoles, 80);
-    EXPECT_GT(deep, 100);
+    EXPECT_GT(deep, 80);
+    EXPECT_GT(shapes, 40);
 }
 
 }  // namespace
