@@ -5,6 +5,7 @@
 #include "app/game_state.h"
 #include "app/screen.h"
 #include "board/board.h"
+#include "board/board_platform.h"
 #include "board/level_flow.h"
 #include "board/level_flow_links.h"
 #include "board/play_screen.h"
@@ -43,6 +44,7 @@ void LevelFlow_Register() {
     ev.levelInit = Level_InitFlow;
     if (!ev.scoreAdd) ev.scoreAdd = [](int points) { Flow_ScoreAdd(points); };
     if (!ev.scoreAddMultiplied) ev.scoreAddMultiplied = [](int points) { Flow_ScoreAdd(points); };
+    if (!ev.notice) Board_ConnectPlatform(GameBoard);
     if (!LevelLinks.Notice)
         LevelLinks.Notice = [](const char* title, const char* text) { plat::Notice_Show(title, text); };
 }
