@@ -21,21 +21,53 @@
 
 namespace {
 
+// The scene under the board's 40% black veil, made once when the scene is
+// grabbed, so each frame copies one opaque picture instead of copying the
+// scene and blending a full-screen veil over it.
+plat::ImageRef PlayBgDimmed;
+
+void MakeDimmedScene() {
+    PlayBgDimmed.reset();
+    if (!PlayBgSnapshot) return;
+    const plat::PixelBuffer* src = PlayBgSnapshot->Lock(0);
+    if (!src || src->data.empty()) {
+        PlayBgSnapshot->Unlock(0);
+        return;
+    }
+    plat::PixelBuffer dim = src->Converted(plat::PixelFormat::BGRA32);
+    PlayBgSnapshot->Unlock(0);
+    for (std::size_t i = 0; i + 3 < dim.data.size(); i += 4) {
+        for (int c = 0; c < 3; ++c) dim.data[i + c] = static_cast<std::uint8_t>(dim.data[i + c] * 6 / 10);
+        dim.data[i + 3] = 255;
+    }
+    PlayBgDimmed = plat::Image_FromPixels(dim, plat::kImgDynamic);
+}
+
 void DrawSceneBehindBoard() {
     if (PlayBgFrames > 0) {
+        PlayBgDimmed.reset();
         plat::Cls();
         GObj_DrawAll();
         PlayBgFrames -= 1;
         if (PlayBgFrames == 0) {
             PlayBgSnapshot_Create();
             if (PlayBgSnapshot) plat::GrabBackBuffer(PlayBgSnapshot.get(), 0, 0);
+            MakeDimmedScene();
         }
-        return;
+    } else {
+        plat::SetBlend(plat::kBlendSolid);
+        plat::SetAlpha(1.0f);
+        plat::SetColor(255, 255, 255);
+        if (PlayBgDimmed) {
+            plat::DrawImage(PlayBgDimmed, 0, 0);
+            return;
+        }
+        plat::DrawImage(PlayBgSnapshot, 0, 0);
     }
-    plat::SetBlend(plat::kBlendSolid);
-    plat::SetAlpha(1.0f);
-    plat::SetColor(255, 255, 255);
-    plat::DrawImage(PlayBgSnapshot, 0, 0);
+    plat::SetBlend(plat::kBlendAlpha);
+    plat::SetColor(0, 0, 0);
+    plat::SetAlpha(0.4f);
+    plat::DrawRect(0, 0, static_cast<float>(ScreenW), static_cast<float>(ScreenH));
 }
 
 void DrawPauseVeil() {
@@ -54,9 +86,6 @@ void DrawPauseVeil() {
 void DrawPlayScreen() {
     DrawSceneBehindBoard();
     plat::SetBlend(plat::kBlendAlpha);
-    plat::SetColor(0, 0, 0);
-    plat::SetAlpha(0.4f);
-    plat::DrawRect(0, 0, static_cast<float>(ScreenW), static_cast<float>(ScreenH));
     plat::SetAlpha(1.0f);
     plat::SetColor(255, 255, 255);
 
