@@ -56,9 +56,10 @@ TEST_P(SlowSweep, LevelIsWonWithinItsTime) {
         auto r = bot.Play(static_cast<int>(total * 60 * 1.2) + 600);
         cleared = cleared || GameBoard.LevelWinPhase >= 1;
         won = r.won;
-        char line[160];
-        std::snprintf(line, sizeof line, " try %d: %s, %d moves, %.1f of %.0f s left, %d tiles left;", attempt + 1,
-                      r.won ? "won" : "lost", r.moves, r.time_left_s, total, TilesLeft);
+        char line[200];
+        std::snprintf(line, sizeof line, " try %d: %s, %d moves, %.1f of %.0f s left, %d tiles left, %.0f s with no move;",
+                      attempt + 1, r.won ? "won" : "lost", r.moves, r.time_left_s, total, TilesLeft,
+                      r.stuck_frames / 60.0);
         log += line;
         // Back to the entry screen for the next try, as a player would.
         for (int i = 0; i < 3 && GameState != kStateGarden && GameState != kStateMainMenu; ++i) {

@@ -81,6 +81,7 @@ BotResult LevelBot::Play(int max_frames, const std::function<void(int, int)>& ev
         BotMove m;
         if (settled_frames >= 2 && GamePaused == 0) m = Choose();
         if (m.score < 0) {
+            if (settled_frames >= 2 && GamePaused == 0) ++r.stuck_frames;
             r.frames += h_.RunFrames(1);
             continue;
         }

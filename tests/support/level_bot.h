@@ -21,6 +21,7 @@ struct BotResult {
     int frames = 0;
     int moves = 0;
     double time_left_s = 0;  // at the end
+    int stuck_frames = 0;    // frames at rest with no move on the board
 };
 
 class LevelBot {
