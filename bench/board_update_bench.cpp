@@ -109,3 +109,17 @@ void LoadLargestLevel(benchmark::State& state) {
 BENCHMARK(LoadLargestLevel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+void CellTimers(benchmark::State& state) {
+    auto t = Settled(48, 48);
+    for (auto _ : state) Board_UpdateCells(*t->board, 16);
+}
+BENCHMARK(CellTimers)->Unit(benchmark::kMicrosecond);
+
+void PieceMotion(benchmark::State& state) {
+    auto t = Settled(48, 48);
+    for (auto _ : state) Pieces_Update(*t->board, 16, 0.016f);
+}
+BENCHMARK(PieceMotion)->Unit(benchmark::kMicrosecond);
+}  // namespace

@@ -19,10 +19,15 @@ Board::Board() {
     CellReservedMarker.id = -1;
 }
 
+void Board_Create(Board& b) {
+    b.MatchMinLen = 3;
+    b.MatchList.clear();
+    b.MatchCount = 0;
+    Board_Reset(b);
+}
+
 int AreaW() { return ScreenW - 170; }
 int AreaH() { return ScreenH - 65; }
-
-bool Board_IsInside(const Board& b, int x, int y) { return x >= 0 && x < b.TableDX && y >= 0 && y < b.TableDY; }
 
 void Board_Reset(Board& b) {
     for (int y = 0; y < kBoardMax; ++y) {

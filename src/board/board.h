@@ -168,7 +168,9 @@ int AreaH();
 
 extern const int TileVariantCounts[3];
 
-bool Board_IsInside(const Board& b, int x, int y);
+// Start-up: the board's cells reset and its match buffers ready.
+void Board_Create(Board& b);
+inline bool Board_IsInside(const Board& b, int x, int y) { return x >= 0 && x < b.TableDX && y >= 0 && y < b.TableDY; }
 void Board_Reset(Board& b);
 // Cell size from the level size and the play area (with the clamps for small boards).
 void Board_ComputeCellSize(Board& b, int areaW, int areaH);

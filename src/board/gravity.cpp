@@ -228,8 +228,12 @@ void Pieces_Update(Board& b, float frameMs, float frameSec) {
             Swap_AnimStep(b, p, frameMs);
         }
     }
+    // The fall pass walks columns, across the order pieces lie in memory: ask
+    // for the pieces a few rows ahead before they are needed.
+    constexpr int kAhead = 4;
     for (int x = 0; x < b.TableDX; ++x) {
         for (int y = b.TableDY - 1; y >= 0; --y) {
+            if (y >= kAhead) __builtin_prefetch(b.Cell(x, y - kAhead).piece_id);
             Piece* p = b.Cell(x, y).piece_id;
             if (p == nullptr || p->swap_state != 0) continue;
             p->stop_moving = 0;

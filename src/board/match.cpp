@@ -215,8 +215,8 @@ bool Board_AnyPieceFalling(const Board& b) {
 
 void Board_ResolveMatches(Board& b) {
     if (Board_AnyPieceFalling(b)) return;
-    // Most cells of a settled board have no neighbour of their kind, and a
-    // search from them ends at once with only its start cell. The kinds are
+    // Empty cells, and most cells of a settled board, which have no neighbour
+    // of their kind: a search from them ends at once with only its start cell. The kinds are
     // read once into a compact grid to find those cells; after a removal the
     // grid is stale and each cell is checked on the board itself.
     constexpr int kW = kBoardMax + 2;
@@ -235,10 +235,10 @@ void Board_ResolveMatches(Board& b) {
             if (gridValid) {
                 const std::size_t i = static_cast<std::size_t>((y + 1) * kW + x + 1);
                 const int k = kinds[i];
-                lonely = k >= 0 && kinds[i - 1] != k && kinds[i + 1] != k && kinds[i - kW] != k && kinds[i + kW] != k;
+                lonely = k < 0 || (kinds[i - 1] != k && kinds[i + 1] != k && kinds[i - kW] != k && kinds[i + kW] != k);
             } else {
                 const Piece* p = b.Cell(x, y).piece_id;
-                lonely = p != nullptr && !HasSameKindNeighbour(b, x, y, p->color);
+                lonely = p == nullptr || !HasSameKindNeighbour(b, x, y, p->color);
             }
             lastSkipped = lonely;
             if (lonely) continue;

@@ -34,8 +34,8 @@ bool Board_TrySwapMakesMatch(Board& b, int x, int y, int x2, int y2, int minLen)
 bool Board_HasMove(Board& b) {
     // Kinds that join runs (0 = nothing joins) and movable flags, with a border of empty cells.
     constexpr int kPad = 2, kW = kBoardMax + 2 * kPad;
-    static thread_local std::array<std::int8_t, kW * kW> kind;
-    static thread_local std::array<std::uint8_t, kW * kW> movable;
+    std::array<std::int8_t, kW * kW> kind;
+    std::array<std::uint8_t, kW * kW> movable;
     kind.fill(0);
     movable.fill(0);
     const int W = b.TableDX, H = b.TableDY;
@@ -51,7 +51,8 @@ bool Board_HasMove(Board& b) {
             movable[static_cast<std::size_t>(i)] = p->shields_count == 0 ? 1 : 0;
         }
     const int minLen = b.MatchMinLen;
-    auto k = [&](int j) { return static_cast<int>(kind[static_cast<std::size_t>(j)]); };
+    const std::int8_t* kinds = kind.data();
+    auto k = [kinds](int j) { return static_cast<int>(kinds[j]); };
     // Cells of colour c from j onward in steps of `step`.
     auto count = [&](int j, int step, int c) {
         int n = 0;

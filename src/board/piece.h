@@ -4,7 +4,7 @@
 // taken during a frame never dangles within it.
 #pragma once
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <vector>
 
 namespace plat { class Image; }
@@ -119,7 +119,10 @@ public:
     }
 
 private:
-    std::deque<Piece> slots_;
+    // Chunks of pieces side by side (a deque would give each piece a block of its own).
+    static constexpr std::size_t kChunk = 256;
+    std::vector<std::unique_ptr<Piece[]>> chunks_;
+    std::size_t used_ = 0;  // slots handed out from the chunks
     std::vector<Piece*> free_;
     std::vector<Piece*> order_;
     std::vector<Piece*> dying_;

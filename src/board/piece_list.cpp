@@ -9,8 +9,10 @@ Piece* PieceList::Create() {
         free_.pop_back();
         *p = Piece{};
     } else {
-        slots_.emplace_back();
-        p = &slots_.back();
+        if (used_ == chunks_.size() * kChunk) chunks_.push_back(std::make_unique<Piece[]>(kChunk));
+        p = &chunks_[used_ / kChunk][used_ % kChunk];
+        ++used_;
+        *p = Piece{};
     }
     p->alive = true;
     order_.push_back(p);
@@ -37,7 +39,8 @@ void PieceList::Clear() {
     order_.clear();
     dying_.clear();
     free_.clear();
-    slots_.clear();
+    chunks_.clear();
+    used_ = 0;
 }
 
 bool Piece_IsIdle(const Piece* p) {

@@ -23,6 +23,21 @@ Piece* MakeAnimated(Board& b, int px, int py, int kind, plat::Image* img, int w,
     return p;
 }
 
+// A piece that takes a cell from its previous piece and animates all the time
+// (bottom-line pieces and collectibles).
+void ReplaceWithAlwaysAnimated(Board& b, int cx, int cy, Piece* p) {
+    Table_cell& c = b.Cell(cx, cy);
+    if (c.piece_id != nullptr) {
+        p->coin_old_pc = c.piece_id->id;
+        Board_DetachPiece(b, c.piece_id);
+    }
+    Board_SetCellPiece(b, cx, cy, p);
+    p->anim_period = 20;
+    p->anim_timer = 0;
+    p->img_count = 32;
+    p->animated_always = 1;
+}
+
 }  // namespace
 
 Piece* Piece_CreateMulticolor(Board& b, int px, int py) {
@@ -51,19 +66,11 @@ Piece* Piece_CreateBacteria(Board& b, int px, int py, int flag) {
 Piece* Piece_CreateBottomLine(Board& b, int cx, int cy) {
     Piece* p = Piece_Create(b, Board_CellLeft(b, cx), Board_CellTop(b, cy), kKindBottomLine, PieceImgs.bottom_line, 0, 48, 48);
     Table_cell& c = b.Cell(cx, cy);
-    if (c.piece_id != nullptr) {
-        p->coin_old_pc = c.piece_id->id;
-        Board_DetachPiece(b, c.piece_id);
-    }
     // A piece on its way into the cell would land on the new one: it goes too.
     if (c.busy != nullptr && c.busy != &b.CellReservedMarker) Board_DetachPiece(b, c.busy);
     c.busy = nullptr;
-    Board_SetCellPiece(b, cx, cy, p);
-    p->anim_period = 20;
-    p->anim_timer = 0;
-    p->img_count = 32;
+    ReplaceWithAlwaysAnimated(b, cx, cy, p);
     p->Fade = 1.0f;
-    p->animated_always = 1;
     return p;
 }
 
@@ -85,17 +92,8 @@ Piece* Piece_CreateCollectible(Board& b, int cx, int cy, int kind) {
         b.events.sound(call);
     }
     Piece* p = Piece_Create(b, Board_CellLeft(b, cx), Board_CellTop(b, cy), kind, img, 0, 48, 48);
-    Table_cell& c = b.Cell(cx, cy);
-    if (c.piece_id != nullptr) {
-        p->coin_old_pc = c.piece_id->id;
-        Board_DetachPiece(b, c.piece_id);
-    }
-    Board_SetCellPiece(b, cx, cy, p);
-    p->anim_period = 20;
-    p->anim_timer = 0;
-    p->img_count = 32;
+    ReplaceWithAlwaysAnimated(b, cx, cy, p);
     p->coin_timer = 10000;
-    p->animated_always = 1;
     if (kind == kKindManaBottle) {
         if (b.events.tutManaAppear) b.events.tutManaAppear(cx, cy);
     } else if (b.events.tutCoinAppear) {
