@@ -207,6 +207,47 @@ void PlayFrame(benchmark::State& state) {
             plat::Display_Flip();
             plain.push_back(CpuMs() - t0);
         }
+        // The same again with tiles and gems pre-scaled to the cell size once.
+        std::vector<double> prescaled;
+        const int cell = GameBoard.CellDX, gem_px = static_cast<int>(cell * 0.9f);
+        auto scaled_copy = [](plat::Image* img, int w, int h) {
+            plat::PixelBuffer* px = img->Lock(0);
+            plat::ImageRef out = plat::Image_FromPixels(px->Scaled(w, h), plat::kImgFiltered);
+            img->Unlock(0);
+            g_kept.push_back(out);
+            return out.get();
+        };
+        plat::Image* tile_s = scaled_copy(tile, cell, cell);
+        plat::Image* gem_s = scaled_copy(gem, gem_px, gem_px);
+        for (int i = 0; i < kFrames; ++i) {
+            double t0 = CpuMs();
+            plat::ResetDrawState();
+            plat::Cls();
+            int n = sprites[static_cast<std::size_t>(i)];
+            const int cells = kW * kH;
+            for (int k = 0; k < n; ++k) {
+                const int c = k % cells;
+                const float x = static_cast<float>(GameBoard.TableX0 + (c % kW) * GameBoard.CellDX);
+                const float y = static_cast<float>(GameBoard.TableY0 + (c / kW) * GameBoard.CellDY);
+                plat::SetScale(1, 1);
+                if (k < cells) {
+                    plat::SetBlend(plat::kBlendAlpha);
+                    plat::SetRotation(0);
+                    plat::DrawImage(tile_s, x, y);
+                } else if (k < cells * 3) {
+                    plat::DrawImage(gem_s, x + (cell - gem_px) / 2.0f, y + (cell - gem_px) / 2.0f);
+                } else {
+                    plat::SetBlend(plat::kBlendLight);
+                    plat::SetRotation(static_cast<float>(k * 37 % 360));
+                    plat::DrawImage(FxImgGemExplode.get(), x, y, k % 40);
+                }
+            }
+            plat::Display_Flip();
+            prescaled.push_back(CpuMs() - t0);
+        }
+        Figures q = Summarise(prescaled);
+        state.counters["prescaled_median_ms"] = q.median;
+        state.counters["prescaled_p99_ms"] = q.p99;
         Figures a = Summarise(ours), p = Summarise(plain);
         state.counters["median_ms"] = a.median;
         state.counters["p99_ms"] = a.p99;
