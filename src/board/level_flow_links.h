@@ -107,6 +107,8 @@ struct LevelFlowLinks {
     void (*Gfx_EndGameGlows)() = nullptr;
     void (*Gfx_EndGameSparks)(int x, int y) = nullptr;
 
+    void (*Particles_SetDrift)(float drift) = nullptr;
+
     // Text table.
     const char* (*Text_Pause)() = nullptr;
     // The platform's modal notice (file problems).

@@ -12,6 +12,7 @@
 #include "board/level_flow_links.h"
 #include "board/level_flow_support.h"
 #include "board/play_screen.h"
+#include "platform/draw.h"
 #include "platform/input.h"
 
 using flowtest::Calls;
@@ -223,6 +224,9 @@ TEST_F(PlayScreen, DrawingWithoutAnyPictureIsSafe) {
     BoardFade = -3.0f;
     EXPECT_NO_THROW(PlayDraw_Board(BoardFade));
     EXPECT_NO_THROW(PlayDraw_Pieces(5.0f));
+    EXPECT_FLOAT_EQ(plat::GetAlpha(), 1.0f);
+    PlayDraw_Pieces(-3.0f);
+    EXPECT_FLOAT_EQ(plat::GetAlpha(), 0.0f);
     BoardFade = 1.0f;
 }
 
