@@ -78,7 +78,8 @@ void InstallPictures() {
     TileImgs.tile_empty = Picture(48, 48, 1, 0x302820, false).get();
     TileImgs.tile1 = Picture(48, 48, 4, 0x806040, false).get();
     TileImgs.tile2 = Picture(48, 48, 4, 0xA07030, false).get();
-    for (int i = 0; i < 7; ++i) {
+    // ORV_BENCH_NO_HALO=1 leaves the halos out, to see their share.
+    for (int i = 0; i < 7 && !std::getenv("ORV_BENCH_NO_HALO"); ++i) {
         plat::ImageRef halo = Picture(64, 64, 1, colours[i], true);
         halo->MidHandle();
         PieceImgs.halo[static_cast<std::size_t>(i)] = halo.get();
@@ -161,7 +162,7 @@ void PlayFrame(benchmark::State& state) {
         FrameMs = 16.667f;
         FrameSec = 0.016667f;
         std::vector<double> ours, plain;
-        std::vector<int> sprites;
+        std::vector<int> sprites, gems, effects_at;
         int live_max = 0;
         for (int i = 0; i < kFrames; ++i) {
             Stir(stir);
@@ -173,6 +174,8 @@ void PlayFrame(benchmark::State& state) {
             int effects = Gfx_LiveCount();
             live_max = std::max(live_max, effects);
             sprites.push_back(kW * kH + 2 * pieces + effects);
+            gems.push_back(2 * pieces);  // each piece and its halo
+            effects_at.push_back(effects);
         }
         // The plain way: the same count of sprites per frame, each scaled from
         // its full frame, the effects also rotated and additive.
@@ -194,7 +197,7 @@ void PlayFrame(benchmark::State& state) {
                     plat::SetScale(s, s);
                     plat::SetRotation(0);
                     plat::DrawImage(tile, x, y);
-                } else if (k < cells * 3) {
+                } else if (k < cells + gems[static_cast<std::size_t>(i)]) {
                     plat::SetScale(s * 0.9f, s * 0.9f);
                     plat::DrawImage(gem, x + GameBoard.CellHalfDX, y + GameBoard.CellHalfDY);
                 } else {
@@ -234,7 +237,7 @@ void PlayFrame(benchmark::State& state) {
                     plat::SetBlend(plat::kBlendAlpha);
                     plat::SetRotation(0);
                     plat::DrawImage(tile_s, x, y);
-                } else if (k < cells * 3) {
+                } else if (k < cells + gems[static_cast<std::size_t>(i)]) {
                     plat::DrawImage(gem_s, x + (cell - gem_px) / 2.0f, y + (cell - gem_px) / 2.0f);
                 } else {
                     plat::SetBlend(plat::kBlendLight);
@@ -254,6 +257,8 @@ void PlayFrame(benchmark::State& state) {
         state.counters["plain_median_ms"] = p.median;
         state.counters["plain_p99_ms"] = p.p99;
         state.counters["effects_max"] = live_max;
+        state.counters["effects_avg"] = static_cast<double>(std::accumulate(effects_at.begin(), effects_at.end(), 0)) /
+                                        static_cast<double>(effects_at.size());
         state.counters["sprites_avg"] = static_cast<double>(std::accumulate(sprites.begin(), sprites.end(), 0)) /
                                         static_cast<double>(sprites.size());
     }
