@@ -20,6 +20,7 @@
 #include "board/board.h"
 #include "board/board_ops.h"
 #include "board/board_platform.h"
+#include "board/play_screen.h"
 #include "board/piece_images.h"
 #include "board/tileset.h"
 #include "fx/fx_bezier.h"
@@ -118,6 +119,7 @@ void Game_WireSubsystems() {
     Loop.save_match = SaveMatch;
     Ui_WireIntoLoop();
     RegisterDebugLines();
+    LevelFlow_Register();
 }
 
 void Settings_StoreWindowedMode(int windowed) { CFG_WriteKey("WINDOWED_MODE", std::to_string(windowed)); }

@@ -1,0 +1,268 @@
+// The whole play frame (update and draw) on the software renderer, a 17 x 16
+// board in a cascade that never settles, with a gem-explosion effect for each
+// removed piece: median and 99th percentile CPU milliseconds over 600 frames.
+// Beside it, from the same run, the same number of sprites drawn the plain
+// way (every sprite scaled and rotated from its full-size frame).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <numeric>
+#include <vector>
+
+#include "app/frame_timer.h"
+#include "app/game_state.h"
+#include "app/startup.h"
+#include "app/startup_steps.h"
+#include "board/board.h"
+#include "board/board_ops.h"
+#include "board/level.h"
+#include "board/level_file.h"
+#include "board/level_flow.h"
+#include "board/piece_images.h"
+#include "board/play_screen.h"
+#include "board/tileset.h"
+#include "fx/fx_canvas_plat.h"
+#include "fx/fx_effects.h"
+#include "fx/fx_images.h"
+#include "fx/fx_pool.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/random.h"
+#include "platform/system.h"
+
+namespace {
+
+const int kFrames = std::getenv("ORV_BENCH_FRAMES") ? std::atoi(std::getenv("ORV_BENCH_FRAMES")) : 600;
+constexpr int kW = 17, kH = 16;
+
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+std::vector<plat::ImageRef> g_kept;
+
+plat::ImageRef Picture(int w, int h, int frames, std::uint32_t rgb, bool disc) {
+    plat::PixelBuffer px = plat::PixelBuffer::Make(w * frames, h);
+    for (int f = 0; f < frames; ++f)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float d = std::hypot(x - w / 2.0f, y - h / 2.0f) / (w / 2.0f);
+                if (disc && d > 0.9f) continue;
+                std::uint32_t a = disc ? static_cast<std::uint32_t>(255 * (1 - d * 0.5f)) : 255u;
+                px.WritePixel(f * w + x, y, (a << 24) | rgb);
+            }
+    plat::ImageRef img = frames > 1 ? plat::Image_FromPixelsAnim(px, w, h, 0, frames, plat::kImgFiltered)
+                                    : plat::Image_FromPixels(px, plat::kImgFiltered);
+    g_kept.push_back(img);
+    return img;
+}
+
+void InstallPictures() {
+    const std::uint32_t colours[7] = {0xE03030, 0x30B040, 0x3060E0, 0xE0D030, 0xB040D0, 0xF08020, 0x30D0D0};
+    Tileset& set = GemTilesets.GemTileset[0];
+    set.tiles_count = 7;
+    for (int i = 0; i < 7; ++i) {
+        Tile& t = set.tiles[static_cast<std::size_t>(i)];
+        plat::ImageRef img = Picture(48, 48, 1, colours[i], true);
+        img->MidHandle();
+        t.image = img.get();
+        t.img_dx = t.img_dy = 48;
+        t.img_count = 1;
+        t.anim_period = 30;
+    }
+    TileImgs.tile_empty = Picture(48, 48, 1, 0x302820, false).get();
+    TileImgs.tile1 = Picture(48, 48, 4, 0x806040, false).get();
+    TileImgs.tile2 = Picture(48, 48, 4, 0xA07030, false).get();
+    // ORV_BENCH_NO_HALO=1 leaves the halos out, to see their share.
+    for (int i = 0; i < 7 && !std::getenv("ORV_BENCH_NO_HALO"); ++i) {
+        plat::ImageRef halo = Picture(64, 64, 1, colours[i], true);
+        halo->MidHandle();
+        PieceImgs.halo[static_cast<std::size_t>(i)] = halo.get();
+    }
+    FxImgGemExplode = Picture(64, 64, 40, 0xFFFFFF, true);
+    FxImgGemExplode->MidHandle();
+}
+
+// A 17 x 16 level of one tile layer with spawn cells along the top.
+void LoadBenchLevel() {
+    LevelFile f;
+    f.header.bytesize = 64;
+    f.header.table_dx = kW;
+    f.header.table_dy = kH;
+    f.header.time = 600000;
+    f.header.cell_bytesize = 64;
+    for (int k = 1; k <= 6; ++k) f.weights[static_cast<std::size_t>(k)] = 10;
+    f.cells.resize(kW * kH);
+    plat::Random r(5);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            LevelDataCell& c = f.At(x, y);
+            c.background = c.bg_initial = 2;
+            c.autospawn = y == 0;
+            c.color = r.Int(1, 6);
+        }
+    std::vector<std::uint8_t> bytes = LevelFile_Write(f);
+    Level_LoadFromBytes(GameBoard, plat::Bytes{bytes.data(), bytes.size()}, "bench");
+}
+
+// Keeps the cascade going: whenever the board is quiet, a block of pieces goes.
+void Stir(plat::Random& r) {
+    Board& b = GameBoard;
+    if (Board_AnyPieceFalling(b)) return;
+    const int x0 = r.Int(0, kW - 4), y0 = r.Int(4, kH - 4);
+    for (int y = y0; y < y0 + 4; ++y)
+        for (int x = x0; x < x0 + 4; ++x)
+            if (b.Cell(x, y).piece_id && b.Cell(x, y).piece_id->falling == 0) Board_RemovePieceAt(b, x, y);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) b.Cell(x, y).background = 2;  // the level never ends
+}
+
+struct Figures {
+    double median = 0, p99 = 0;
+};
+
+Figures Summarise(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return {v[v.size() / 2], v[std::min(v.size() - 1, v.size() * 99 / 100)]};
+}
+
+bool g_up = false;
+
+void Start() {
+    if (g_up) return;
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    plat::Platform_Init();
+    Game_WireSubsystems();
+    StartupOptions o;
+    o.have_seed = true;
+    o.seed = 3;
+    Game_Startup(o);
+    Gfx_SetCanvas(&Gfx_PlatformCanvas());
+    Gfx_CreatePool();
+    InstallPictures();
+    GameBoard.events.effect = [](BoardEffect e, float x, float y, float, int colour) {
+        if (e == BoardEffect::GemExplosion) Gfx_GemExplode(static_cast<int>(x), static_cast<int>(y), colour, 0);
+    };
+    g_up = true;
+}
+
+void PlayFrame(benchmark::State& state) {
+    Start();
+    plat::Random stir(11);
+    for (auto _ : state) {
+        Level_Play(0);
+        LoadBenchLevel();
+        FrameUs = 16667;
+        FrameMs = 16.667f;
+        FrameSec = 0.016667f;
+        std::vector<double> ours, plain;
+        std::vector<int> sprites, gems, effects_at;
+        int live_max = 0;
+        for (int i = 0; i < kFrames; ++i) {
+            Stir(stir);
+            double t0 = CpuMs();
+            PlayScreen_Frame();
+            plat::Display_Flip();  // the renderer batches: the drawing happens here
+            ours.push_back(CpuMs() - t0);
+            int pieces = static_cast<int>(GameBoard.Pieces.LiveCount());
+            int effects = Gfx_LiveCount();
+            live_max = std::max(live_max, effects);
+            sprites.push_back(kW * kH + 2 * pieces + effects);
+            gems.push_back(2 * pieces);  // each piece and its halo
+            effects_at.push_back(effects);
+        }
+        // The plain way: the same count of sprites per frame, each scaled from
+        // its full frame, the effects also rotated and additive.
+        plat::Image* tile = TileImgs.tile1;
+        plat::Image* gem = GemTilesets.GemTileset[0].tiles[0].image;
+        for (int i = 0; i < kFrames; ++i) {
+            double t0 = CpuMs();
+            plat::ResetDrawState();
+            plat::Cls();
+            const float s = GameBoard.PieceScaleX;
+            int n = sprites[static_cast<std::size_t>(i)];
+            const int cells = kW * kH;
+            for (int k = 0; k < n; ++k) {
+                const int c = k % cells;
+                const float x = static_cast<float>(GameBoard.TableX0 + (c % kW) * GameBoard.CellDX);
+                const float y = static_cast<float>(GameBoard.TableY0 + (c / kW) * GameBoard.CellDY);
+                if (k < cells) {
+                    plat::SetBlend(plat::kBlendAlpha);
+                    plat::SetScale(s, s);
+                    plat::SetRotation(0);
+                    plat::DrawImage(tile, x, y);
+                } else if (k < cells + gems[static_cast<std::size_t>(i)]) {
+                    plat::SetScale(s * 0.9f, s * 0.9f);
+                    plat::DrawImage(gem, x + GameBoard.CellHalfDX, y + GameBoard.CellHalfDY);
+                } else {
+                    plat::SetBlend(plat::kBlendLight);
+                    plat::SetRotation(static_cast<float>(k * 37 % 360));
+                    plat::SetScale(1.0f, 1.0f);
+                    plat::DrawImage(FxImgGemExplode.get(), x, y, k % 40);
+                }
+            }
+            plat::Display_Flip();
+            plain.push_back(CpuMs() - t0);
+        }
+        // The same again with tiles and gems pre-scaled to the cell size once.
+        std::vector<double> prescaled;
+        const int cell = GameBoard.CellDX, gem_px = static_cast<int>(cell * 0.9f);
+        auto scaled_copy = [](plat::Image* img, int w, int h) {
+            plat::PixelBuffer* px = img->Lock(0);
+            plat::ImageRef out = plat::Image_FromPixels(px->Scaled(w, h), plat::kImgFiltered);
+            img->Unlock(0);
+            g_kept.push_back(out);
+            return out.get();
+        };
+        plat::Image* tile_s = scaled_copy(tile, cell, cell);
+        plat::Image* gem_s = scaled_copy(gem, gem_px, gem_px);
+        for (int i = 0; i < kFrames; ++i) {
+            double t0 = CpuMs();
+            plat::ResetDrawState();
+            plat::Cls();
+            int n = sprites[static_cast<std::size_t>(i)];
+            const int cells = kW * kH;
+            for (int k = 0; k < n; ++k) {
+                const int c = k % cells;
+                const float x = static_cast<float>(GameBoard.TableX0 + (c % kW) * GameBoard.CellDX);
+                const float y = static_cast<float>(GameBoard.TableY0 + (c / kW) * GameBoard.CellDY);
+                plat::SetScale(1, 1);
+                if (k < cells) {
+                    plat::SetBlend(plat::kBlendAlpha);
+                    plat::SetRotation(0);
+                    plat::DrawImage(tile_s, x, y);
+                } else if (k < cells + gems[static_cast<std::size_t>(i)]) {
+                    plat::DrawImage(gem_s, x + (cell - gem_px) / 2.0f, y + (cell - gem_px) / 2.0f);
+                } else {
+                    plat::SetBlend(plat::kBlendLight);
+                    plat::SetRotation(static_cast<float>(k * 37 % 360));
+                    plat::DrawImage(FxImgGemExplode.get(), x, y, k % 40);
+                }
+            }
+            plat::Display_Flip();
+            prescaled.push_back(CpuMs() - t0);
+        }
+        Figures q = Summarise(prescaled);
+        state.counters["prescaled_median_ms"] = q.median;
+        state.counters["prescaled_p99_ms"] = q.p99;
+        Figures a = Summarise(ours), p = Summarise(plain);
+        state.counters["median_ms"] = a.median;
+        state.counters["p99_ms"] = a.p99;
+        state.counters["plain_median_ms"] = p.median;
+        state.counters["plain_p99_ms"] = p.p99;
+        state.counters["effects_max"] = live_max;
+        state.counters["effects_avg"] = static_cast<double>(std::accumulate(effects_at.begin(), effects_at.end(), 0)) /
+                                        static_cast<double>(effects_at.size());
+        state.counters["sprites_avg"] = static_cast<double>(std::accumulate(sprites.begin(), sprites.end(), 0)) /
+                                        static_cast<double>(sprites.size());
+    }
+}
+BENCHMARK(PlayFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

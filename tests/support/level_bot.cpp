@@ -1,0 +1,103 @@
+#include "support/level_bot.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/game_state.h"
+#include "board/board.h"
+#include "board/board_ops.h"
+#include "board/level_flow.h"
+
+namespace testing_support {
+
+namespace {
+
+bool Swappable(const Board& b, int x, int y) {
+    if (!Board_IsInside(b, x, y)) return false;
+    const Table_cell& c = b.Cell(x, y);
+    const Piece* p = c.piece_id;
+    return p && !c.void_ && !c.proxy && Piece_IsIdle(p) && p->color != kKindLauncher && p->color != kKindBottomLine;
+}
+
+int CellCentreX(const Board& b, int x) { return b.TableX0 + x * b.CellDX + b.CellHalfDX - b.TableScrollX; }
+int CellCentreY(const Board& b, int y) { return b.TableY0 + y * b.CellDY + b.CellHalfDY - b.TableScrollY; }
+
+}  // namespace
+
+bool LevelBot::Settled() {
+    const Board& b = GameBoard;
+    bool idle = true;
+    b.Pieces.ForEachLive([&](const Piece* p) {
+        idle = idle && p->falling == 0 && p->swap_state == 0 && p->speed == 0 && p->moving_on_bezier == 0;
+    });
+    for (int y = 0; y < b.TableDY && idle; ++y)
+        for (int x = 0; x < b.TableDX; ++x) {
+            const Table_cell& c = b.Cell(x, y);
+            if (!c.void_ && (c.busy || c.busy_delay || (c.autospawn && !c.piece_id))) idle = false;
+        }
+    return idle;
+}
+
+BotMove LevelBot::Choose() {
+    Board& b = GameBoard;
+    BotMove best;
+    for (int y = 0; y < b.TableDY; ++y)
+        for (int x = 0; x < b.TableDX; ++x)
+            for (const auto& d : {std::pair{1, 0}, std::pair{0, 1}}) {
+                const int x2 = x + d.first, y2 = y + d.second;
+                if (!Swappable(b, x, y) || !Swappable(b, x2, y2)) continue;
+                // Look at the board as it would be after the swap.
+                std::swap(b.Cell(x, y).piece_id, b.Cell(x2, y2).piece_id);
+                int score = -1;
+                for (const auto& c : {std::pair{x, y}, std::pair{x2, y2}}) {
+                    Board_FindMatchAt(b, c.first, c.second, 1, 0);
+                    if (b.MatchCount < b.MatchMinLen) continue;
+                    score = std::max(score, 0);
+                    for (int i = 0; i < b.MatchCount; ++i) {
+                        const Point& m = b.MatchList[static_cast<std::size_t>(i)];
+                        score += 8 * b.Cell(m.x, m.y).background + 1;
+                        for (const auto& n : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
+                            if (Board_IsInside(b, m.x + n.first, m.y + n.second) &&
+                                b.Cell(m.x + n.first, m.y + n.second).proxy)
+                                score += 6;
+                    }
+                }
+                std::swap(b.Cell(x, y).piece_id, b.Cell(x2, y2).piece_id);
+                Board_ResetMatch(b);
+                if (score < 0) continue;
+                // Equal gains: the lower move, which stirs more of the board.
+                score = score * 64 + std::max(y, y2);
+                if (score > best.score) best = BotMove{x, y, x2, y2, score};
+            }
+    return best;
+}
+
+BotResult LevelBot::Play(int max_frames, const std::function<void(int, int)>& every) {
+    BotResult r;
+    const Board& b = GameBoard;
+    int settled_frames = 0;
+    while (r.frames < max_frames && GameState == kStatePlay && !h_.QuitRequested()) {
+        settled_frames = Settled() ? settled_frames + 1 : 0;
+        BotMove m;
+        if (settled_frames >= 2 && GamePaused == 0) m = Choose();
+        if (m.score < 0) {
+            if (settled_frames >= 2 && GamePaused == 0) ++r.stuck_frames;
+            r.frames += h_.RunFrames(1);
+            continue;
+        }
+        h_.Click(CellCentreX(b, m.x), CellCentreY(b, m.y));
+        r.frames += h_.RunFrames(2);
+        if (GameState != kStatePlay) break;
+        h_.Click(CellCentreX(b, m.x2), CellCentreY(b, m.y2));
+        r.frames += h_.RunFrames(2);
+        ++r.moves;
+        settled_frames = 0;
+        if (every) every(r.frames, r.moves);
+    }
+    r.time_left_s = static_cast<double>(GameBoard.TimeLeft) / 1e6;
+    r.ended = GameState == kStateEndOfLevel || GameState == kStateMainMenu;
+    r.won = GameState == kStateEndOfLevel && LevelResult == 1;
+    return r;
+}
+
+}  // namespace testing_support

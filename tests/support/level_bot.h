@@ -1,0 +1,43 @@
+// A bot that plays a level through the headless game as a person would: it
+// looks at the board, picks the swap that clears the most tile layers (the
+// lowest on the board when equal), clicks the two pieces, and waits for the
+// board to come to rest before the next move.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "support/harness.h"
+
+namespace testing_support {
+
+struct BotMove {
+    int x = -1, y = -1, x2 = -1, y2 = -1;
+    int score = -1;
+};
+
+struct BotResult {
+    bool won = false;        // the level ended won (end-of-level screen, result 1)
+    bool ended = false;      // the level ended at all
+    int frames = 0;
+    int moves = 0;
+    double time_left_s = 0;  // at the end
+    int stuck_frames = 0;    // frames at rest with no move on the board
+};
+
+class LevelBot {
+public:
+    explicit LevelBot(GameHarness& h) : h_(h) {}
+
+    // Plays the level on show until it ends or `max_frames` have run. `every`
+    // is called after each move with the frame count (for captures).
+    BotResult Play(int max_frames, const std::function<void(int frame, int moves)>& every = {});
+    // The move the bot would make now; score -1 when the board offers none.
+    static BotMove Choose();
+    // Whether nothing on the board moves.
+    static bool Settled();
+
+private:
+    GameHarness& h_;
+};
+
+}  // namespace testing_support
