@@ -6,6 +6,7 @@
 #include "app/highscores.h"
 #include "app/img_load.h"
 #include "app/level_counts.h"
+#include "app/level_links_wiring.h"
 #include "app/localization.h"
 #include "app/main_loop.h"
 #include "app/match_file.h"
@@ -32,6 +33,8 @@
 #include "ui/ui_wiring.h"
 
 StartupHooks Startup;
+
+
 
 namespace {
 
@@ -120,6 +123,7 @@ void Game_WireSubsystems() {
     Ui_WireIntoLoop();
     RegisterDebugLines();
     LevelFlow_Register();
+    LevelLinks_Wire();
 }
 
 void Settings_StoreWindowedMode(int windowed) { CFG_WriteKey("WINDOWED_MODE", std::to_string(windowed)); }

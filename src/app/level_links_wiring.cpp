@@ -1,0 +1,70 @@
+// Connects the level flow to the match counters, the saved match, the
+// high-score table and the sound built into the game.
+#include "app/level_links_wiring.h"
+
+#include "app/ambient.h"
+#include "app/highscores.h"
+#include "app/match_counters.h"
+#include "app/match_file.h"
+#include "app/music.h"
+#include "app/player_volumes.h"
+#include "app/sound.h"
+#include "board/board.h"
+#include "board/level_flow_links.h"
+
+namespace {
+
+// The saved match reads the level clock and the win phase from the counters;
+// the board holds the live values.
+void SyncCountersFromBoard() {
+    LevelCrt = GameBoard.LevelCrt;
+    TimeLeft = GameBoard.TimeLeft;
+    LevelWinPhase = GameBoard.LevelWinPhase;
+}
+
+bool SaveMatch(int level, int with_board) {
+    SyncCountersFromBoard();
+    Match_Save(level, with_board);
+    return true;
+}
+
+void PlayEffect(int effect, float volume, float rate) {
+    SND_Play(effect, 0.0f, volume * FxVolume[PlayerCrt], rate, 0.0f);
+}
+
+void InsertHighScore(int row, int player, int score, int first_level, int ended_level, int seconds) {
+    HS_Slot slot;
+    slot.user_id = player;
+    slot.score = score;
+    slot.start_level = first_level;
+    slot.end_level = ended_level;
+    slot.played_time = seconds;
+    HS_Insert(row, slot);
+}
+
+}  // namespace
+
+void LevelLinks_Wire() {
+    LevelFlowLinks& l = LevelLinks;
+    l.Score = [] { return static_cast<int>(Score); };
+    l.Score_Add = Score_Add;
+    l.Lives = [] { return static_cast<int>(Lives); };
+    l.Lives_Set = [](int lives) { Lives = lives; };
+    l.Mana_Add = Mana_Add;
+    l.Money_Add = Money_Add;
+    l.WinStates = [] { return static_cast<int>(WinStates); };
+    l.WinStates_Set = [](int bits) { WinStates = bits; };
+    l.Match_FileExists = [] { return Match_Exists() != 0; };
+    l.Match_NewGame = Match_NewGame;
+    l.Match_Save = SaveMatch;
+    l.PlayedTime_Update = PlayedTime_Tick;
+    l.LevelFirst = [] { return static_cast<int>(LevelFirst); };
+    l.PlayedSeconds = [] { return static_cast<int>(PlayedTime / 1000); };
+    l.PlayerCrt = [] { return PlayerCrt; };
+    l.SND_Play = PlayEffect;
+    l.SND_ClearLists = SND_ClearLists;
+    l.Music_Next = Music_Next;
+    l.Ambient_Start = Ambient_Start;
+    l.HS_PlaceFor = HS_FindRank;
+    l.HS_Insert = InsertHighScore;
+}
