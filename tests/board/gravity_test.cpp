@@ -1,6 +1,8 @@
 // Gravity, slides and refill: boards drawn before and after they settle.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "board/board_ops.h"
 #include "board_picture.h"
 
@@ -16,6 +18,10 @@ struct SettleCase {
     std::vector<std::string> marks;
     std::vector<std::string> settled;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SettleCase& c, std::ostream* os) { *os << c.name; }
+
 
 const SettleCase kSettleCases[] = {
     {"a piece falls to the bottom", {"1", ".", "."}, {}, {".", ".", "1"}},

@@ -1,6 +1,8 @@
 // Match searches drawn as pictures: which cells a search from one start cell finds.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "board/board_ops.h"
 #include "board_picture.h"
 
@@ -18,6 +20,10 @@ struct MatchCase {
     int checkShields;
     std::vector<std::string> expected;  // 'x' = in the match; none = no match
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+
 
 const MatchCase kCases[] = {
     {"row of three", {"1112", "2323"}, {}, 0, 0, 0, 0, {"xxx.", "...."}},
