@@ -3,6 +3,13 @@
 
 #include "app/img_load.h"
 #include "app/loading_progress.h"
+#include "app/screen.h"
+#include "app/text_layout.h"
+#include "app/texts.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/font.h"
+#include "ui/font_table.h"
 
 std::string Sound_AssetPrefix() { return AssetPrefix; }
 
@@ -11,5 +18,21 @@ void Sound_CountLoadingTick() { Loading_AddProgress(1); }
 // The board scrolls only in levels wider than the screen; none does yet.
 int Sound_BoardScrollX() { return 0; }
 
-// Hook: darken the picture (mode 0), draw the LOADING_TITLE_NAME text with font 55 at the bottom centre and flip, once drawing and the text table exist.
-void Music_ShowLoadingNote(int) {}
+// A music track takes a moment to load: say so on screen. Mode 0 darkens the
+// picture first, mode 1 only writes the note.
+void Music_ShowLoadingNote(int mode) {
+    if ((mode != 0 && mode != 1) || !plat::Display_IsOpen()) return;
+    const plat::FontRef previous = plat::GetFont();
+    plat::SetAlpha(1.0f);
+    if (mode == 0) {
+        plat::SetBlend(plat::kBlendShade);
+        plat::SetColor(50, 50, 75);
+        plat::DrawRect(0, 0, static_cast<float>(ScreenW), static_cast<float>(ScreenH));
+    }
+    plat::SetBlend(plat::kBlendAlpha);
+    plat::SetColor(255, 255, 255);
+    Font_Select(55);
+    DrawTextCentered(LOADING_TITLE_NAME, ScreenCX, ScreenH - 30);
+    plat::Display_Flip();
+    plat::SetFont(previous);
+}
