@@ -87,10 +87,25 @@ void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
     const float dx = x + g_state.origin_x, dy = y + g_state.origin_y;
     const float scx = g_state.scale_x, scy = g_state.scale_y;
     if (g_state.rotation == 0 && scx > 0 && scy > 0) {
-        SDL_SetTextureColorMod(tex, Channel(g_state.r), Channel(g_state.g), Channel(g_state.b));
-        SDL_SetTextureAlphaMod(tex, g_state.blend == kBlendMask ? 255 : AlphaByte());
-        const SDL_Rect src{sx0, sy0, sw, sh};
         const SDL_FRect dst{dx - hx * scx, dy - hy * scy, sw * scx, sh * scy};
+        const bool whole = sx0 == 0 && sy0 == 0 && sw == img->Width() && sh == img->Height();
+        SDL_Texture* pre = nullptr;
+        if (whole && (scx != 1.0f || scy != 1.0f) && g_state.blend != kBlendMask) {
+            // Scaled blits are the software renderer's slowest path: draw a
+            // copy made at the size this frame keeps being drawn at.
+            pre = Image_FrameTextureScaled(img, frame, static_cast<int>(std::lround(dst.w)),
+                                           static_cast<int>(std::lround(dst.h)));
+        }
+        SDL_Texture* use = pre ? pre : tex;
+        if (pre) SetTextureBlend(pre);
+        SDL_SetTextureColorMod(use, Channel(g_state.r), Channel(g_state.g), Channel(g_state.b));
+        SDL_SetTextureAlphaMod(use, g_state.blend == kBlendMask ? 255 : AlphaByte());
+        if (pre) {
+            const SDL_FRect at{std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
+            SDL_RenderCopyF(detail::Renderer(), pre, nullptr, &at);
+            return;
+        }
+        const SDL_Rect src{sx0, sy0, sw, sh};
         SDL_RenderCopyF(detail::Renderer(), tex, &src, &dst);
         return;
     }

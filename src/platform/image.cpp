@@ -94,6 +94,7 @@ ImageData::~ImageData() {
     for (auto& f : frames) {
         DropTexture(f.texture, f.texture_gen);
         DropTexture(f.mask_texture, f.mask_gen);
+        DropTexture(f.scaled_texture, f.scaled_gen);
     }
 }
 
@@ -176,6 +177,34 @@ SDL_Texture* Image_FrameTexture(Image* img, int frame, bool mask) {
         f.mask_dirty = false;
     }
     return f.mask_texture;
+}
+
+SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h) {
+    // A size asked for this many draws in a row is worth a copy; effects that
+    // grow or shrink every frame never get one.
+    constexpr int kStableDraws = 4;
+    SDL_Renderer* r = detail::Renderer();
+    if (!img || !r || w <= 0 || h <= 0) return nullptr;
+    ImageData& d = img->Data();
+    if ((d.flags & kImgDynamic) || frame < 0 || frame >= static_cast<int>(d.frames.size())) return nullptr;
+    FrameData& f = d.frames[frame];
+    const std::uint32_t gen = detail::RendererGeneration();
+    if (f.scaled_gen != gen) f.scaled_texture = nullptr;  // died with its renderer
+    if (f.scaled_texture && f.scaled_w == w && f.scaled_h == h) return f.scaled_texture;
+    if (f.asked_w == w && f.asked_h == h) {
+        ++f.asked_repeats;
+    } else {
+        f.asked_w = w;
+        f.asked_h = h;
+        f.asked_repeats = 1;
+    }
+    if (f.asked_repeats < kStableDraws) return nullptr;
+    DropTexture(f.scaled_texture, f.scaled_gen);
+    f.scaled_texture = MakeTexture(r, d, f.pixels.Scaled(w, h));
+    f.scaled_gen = gen;
+    f.scaled_w = w;
+    f.scaled_h = h;
+    return f.scaled_texture;
 }
 
 ImageRef Image_FromPixels(const PixelBuffer& pixels, int flags) {

@@ -22,6 +22,12 @@ struct FrameData {
     SDL_Texture* mask_texture = nullptr;
     std::uint32_t mask_gen = 0;
     bool mask_dirty = true;
+    // A copy pre-scaled to the size the frame keeps being drawn at (pieces at
+    // the level's cell size): the software renderer then blits it unscaled.
+    SDL_Texture* scaled_texture = nullptr;
+    std::uint32_t scaled_gen = 0;
+    int scaled_w = 0, scaled_h = 0;
+    int asked_w = 0, asked_h = 0, asked_repeats = 0;
 };
 
 struct ImageData {
@@ -42,5 +48,9 @@ void DecodeImage_SetError(std::string text);
 // The texture of a frame for drawing (made or refreshed as needed); null
 // when the display is closed or the frame does not exist.
 SDL_Texture* Image_FrameTexture(Image* img, int frame, bool mask);
+
+// The whole frame pre-scaled to w x h once that size has been asked for a few
+// draws in a row; null until then, and for dynamic images whose pixels change.
+SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h);
 
 }  // namespace plat
