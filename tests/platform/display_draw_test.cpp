@@ -340,3 +340,28 @@ TEST_F(Screen, DesktopSizeIsSettableOnTheDummyDriver) {
 }
 
 }  // namespace
+
+namespace plat {
+namespace {
+
+// Pieces are drawn at the level's cell size every frame; after a few draws the
+// frame is drawn from a copy made at that size. Both must land in the same place.
+TEST_F(Screen, SteadilyScaledFramesLookTheSameBeforeAndAfterTheirCopy) {
+    PixelBuffer p = PixelBuffer::Make(48, 48, PixelFormat::BGRA32);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) p.WritePixel(x, y, x < 24 ? 0xFFFF0000u : 0xFF0000FFu);
+    ImageRef piece = Image_FromPixels(p, kImgDefault);
+    SetBlend(kBlendAlpha);
+    SetScale(33.0f / 48.0f, 33.0f / 48.0f);
+    for (int draw = 0; draw < 8; ++draw) {
+        Cls();
+        DrawImage(piece, 100, 100);
+        EXPECT_TRUE(Near(At(105, 116), {255, 0, 0}, 40)) << draw;
+        EXPECT_TRUE(Near(At(127, 116), {0, 0, 255}, 40)) << draw;
+        EXPECT_TRUE(Near(At(134, 116), {0, 0, 0}, 0)) << draw;  // 33 wide, not 48
+        EXPECT_TRUE(Near(At(116, 134), {0, 0, 0}, 0)) << draw;
+    }
+}
+
+}  // namespace
+}  // namespace plat
