@@ -12,6 +12,7 @@ namespace {
 // Fixed pieces do not fall: fixed by chains, a fixed flag or an overlay until
 // their fall permission is used up; frozen ones always.
 bool IsFixed(const Piece* p) {
+    if ((p->frozen | p->antigrav | p->shields_count | p->under_proxy) == 0) return false;  // the usual piece
     if (p->frozen != 0) return true;
     return (p->antigrav != 0 || p->shields_count > 0 || p->under_proxy != 0) && p->antigrav_first_hit == 0;
 }
@@ -50,10 +51,11 @@ void TrySlideAt(Board& b, Piece* p, bool inside, int cx, int cy);
 
 // A diagonal target that is surely taken: a resting piece, a reservation, a
 // void or a proxy (or off the board). Anything else needs the full look up the column.
+// The row y is on the board and not the top one.
 inline bool SlideTargetTaken(const Board& b, int x, int y) {
-    if (!Board_IsInside(b, x, y) || y == 0) return true;
+    if (x < 0 || x >= b.TableDX) return true;
     const Table_cell& t = b.Cell(x, y);
-    return t.void_ != 0 || t.proxy != 0 || t.busy != nullptr || (t.piece_id != nullptr && t.piece_id->falling == 0);
+    return (t.piece_id != nullptr && t.piece_id->falling == 0) || t.busy != nullptr || t.void_ != 0 || t.proxy != 0;
 }
 
 // Whether the slide step would only mark a resting piece blocked diagonally:
@@ -282,7 +284,9 @@ void Pieces_Update(Board& b, float frameMs, float frameSec) {
                 // At rest on its own cell: the try-fall step without finding the cell again.
                 if (bottom || IsFixed(p)) {
                     Piece_Stop(p, true);
-                } else if (CellBelowFreeAt(b, true, x, y) == 1) {
+                } else if (const Table_cell& below = b.Cell(x, y + 1);
+                           below.void_ == 0 && below.proxy == 0 && below.busy == nullptr &&
+                           (below.piece_id == nullptr || below.piece_id->falling != 0)) {
                     StartMove(b, p, x, y, x, y + 1, 1);
                     p->fall_x = p->x;
                 } else {
