@@ -12,6 +12,7 @@ namespace {
 // Fixed pieces do not fall: fixed by chains, a fixed flag or an overlay until
 // their fall permission is used up; frozen ones always.
 bool IsFixed(const Piece* p) {
+    if ((p->frozen | p->antigrav | p->shields_count | p->under_proxy) == 0) return false;  // the usual piece
     if (p->frozen != 0) return true;
     return (p->antigrav != 0 || p->shields_count > 0 || p->under_proxy != 0) && p->antigrav_first_hit == 0;
 }
@@ -47,6 +48,25 @@ int CellBelowFreeAt(const Board& b, bool inside, int cx, int cy) {
 
 void TryFallAt(Board& b, Piece* p, bool inside, int cx, int cy);
 void TrySlideAt(Board& b, Piece* p, bool inside, int cx, int cy);
+
+// A diagonal target that is surely taken: a resting piece, a reservation, a
+// void or a proxy (or off the board). Anything else needs the full look up the column.
+// The row y is on the board and not the top one.
+inline bool SlideTargetTaken(const Board& b, int x, int y) {
+    if (x < 0 || x >= b.TableDX) return true;
+    const Table_cell& t = b.Cell(x, y);
+    return (t.piece_id != nullptr && t.piece_id->falling == 0) || t.busy != nullptr || t.void_ != 0 || t.proxy != 0;
+}
+
+// Whether the slide step would only mark a resting piece blocked diagonally:
+// it rests on its own cell, may move, nothing below it falls and both
+// diagonal targets are taken. Other cases take the full step.
+inline bool SlideSurelyBlocked(const Board& b, const Piece* p, int x, int y) {
+    if (y == b.TableDY - 1 || p->y != b.TableY0 + y * b.CellDY || p->x != b.TableX0 + x * b.CellDX || IsFixed(p)) return false;
+    const Piece* below = b.Cell(x, y + 1).piece_id;
+    if (below != nullptr && below->falling != 0) return false;
+    return SlideTargetTaken(b, x + 1, y + 1) && SlideTargetTaken(b, x - 1, y + 1);
+}
 
 void StartMove(Board& b, Piece* p, int cx, int cy, int tx, int ty, int falling) {
     p->falling = falling;
@@ -216,10 +236,13 @@ void Piece_BezierStep(Board& b, Piece* p) {
 }
 
 void Pieces_Update(Board& b, float frameMs, float frameSec) {
+    // Whether any piece is on its way or may run a hook in the fall pass; see below.
+    bool columnsMatter = false;
     for (std::size_t i = 0; i < b.Pieces.Size(); ++i) {
         Piece* p = b.Pieces.At(i);
         if (!p->alive) continue;
         if (p->color == kKindRocket) {
+            columnsMatter = true;  // a rocket's flight may move anything
             if (b.events.rocketStep) b.events.rocketStep(p, frameSec);
             else Board_DetachPiece(b, p);  // nothing flies rockets: they go at once
         } else if (p->moving_on_bezier == 1) {
@@ -227,17 +250,50 @@ void Pieces_Update(Board& b, float frameMs, float frameSec) {
         } else if (p->swap_state == 1 || p->swap_state == 2) {
             Swap_AnimStep(b, p, frameMs);
         }
+        if (p->alive && (p->falling != 0 || p->color == kKindBottomLine)) columnsMatter = true;
     }
-    // The fall pass walks columns, across the order pieces lie in memory: ask
-    // for the pieces a few rows ahead before they are needed.
-    constexpr int kAhead = 4;
-    for (int x = 0; x < b.TableDX; ++x) {
+    if (columnsMatter) {
+        // A moving piece can cross into the next column and be met there again,
+        // so the pass goes column by column. It walks across the order pieces
+        // lie in memory: ask for the pieces a few rows ahead before they are needed.
+        constexpr int kAhead = 4;
+        for (int x = 0; x < b.TableDX; ++x) {
+            for (int y = b.TableDY - 1; y >= 0; --y) {
+                if (y >= kAhead) __builtin_prefetch(b.Cell(x, y - kAhead).piece_id);
+                Piece* p = b.Cell(x, y).piece_id;
+                if (p == nullptr || p->swap_state != 0) continue;
+                p->stop_moving = 0;
+                FallStepNear(b, p, frameSec, x, y);
+            }
+        }
+    } else {
+        // Nothing moves yet: a piece can only start a straight fall, which
+        // reserves the cell below it and is read by the piece above, so any
+        // bottom-up order gives the same result. Rows keep to memory order.
         for (int y = b.TableDY - 1; y >= 0; --y) {
-            if (y >= kAhead) __builtin_prefetch(b.Cell(x, y - kAhead).piece_id);
-            Piece* p = b.Cell(x, y).piece_id;
-            if (p == nullptr || p->swap_state != 0) continue;
-            p->stop_moving = 0;
-            FallStepNear(b, p, frameSec, x, y);
+            const int top = b.TableY0 + y * b.CellDY;
+            const bool bottom = y == b.TableDY - 1;
+            for (int x = 0; x < b.TableDX; ++x) {
+                Piece* p = b.Cell(x, y).piece_id;
+                if (p == nullptr || p->swap_state != 0) continue;
+                p->stop_moving = 0;
+                if (p->y != top || p->x != b.TableX0 + x * b.CellDX) {
+                    FallStepNear(b, p, frameSec, x, y);
+                    continue;
+                }
+                // At rest on its own cell: the try-fall step without finding the cell again.
+                if (bottom || IsFixed(p)) {
+                    Piece_Stop(p, true);
+                } else if (const Table_cell& below = b.Cell(x, y + 1);
+                           below.void_ == 0 && below.proxy == 0 && below.busy == nullptr &&
+                           (below.piece_id == nullptr || below.piece_id->falling != 0)) {
+                    StartMove(b, p, x, y, x, y + 1, 1);
+                    p->fall_x = p->x;
+                } else {
+                    p->stop_moving = 1;
+                }
+                if (p->falling == 0 && p->color == kKindBottomLine && b.events.bottomLineStep) b.events.bottomLineStep(p);
+            }
         }
     }
     for (int y = 0; y < b.TableDY; ++y) {
@@ -245,9 +301,13 @@ void Pieces_Update(Board& b, float frameMs, float frameSec) {
             Piece* p = b.Cell(x, y).piece_id;
             if (p == nullptr || p->swap_state != 0) continue;
             if (p->falling == 0) {
-                int cx = 0, cy = 0;
-                const bool inside = CellOfNear(b, p, x, y, cx, cy);
-                TrySlideAt(b, p, inside, cx, cy);
+                if (SlideSurelyBlocked(b, p, x, y)) {
+                    p->stop_moving |= 2;
+                } else {
+                    int cx = 0, cy = 0;
+                    const bool inside = CellOfNear(b, p, x, y, cx, cy);
+                    TrySlideAt(b, p, inside, cx, cy);
+                }
             }
             if (p->falling == 0) {
                 if (p->stop_moving & 1) Piece_Stop(p, true);

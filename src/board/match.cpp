@@ -222,11 +222,21 @@ void Board_ResolveMatches(Board& b) {
     constexpr int kW = kBoardMax + 2;
     static thread_local std::array<std::int8_t, kW * kW> kinds;
     const int W = b.TableDX, H = b.TableDY;
-    for (int y = -1; y <= H; ++y)
-        for (int x = -1; x <= W; ++x) {
-            const Piece* p = Board_IsInside(b, x, y) ? b.Cell(x, y).piece_id : nullptr;
-            kinds[static_cast<std::size_t>((y + 1) * kW + x + 1)] = p ? static_cast<std::int8_t>(p->color) : static_cast<std::int8_t>(-1);
+    // The frame around the level reads as empty; the level's rows are read row by row.
+    for (int x = 0; x < W + 2; ++x) {
+        kinds[static_cast<std::size_t>(x)] = -1;
+        kinds[static_cast<std::size_t>((H + 1) * kW + x)] = -1;
+    }
+    for (int y = 0; y < H; ++y) {
+        std::int8_t* row = &kinds[static_cast<std::size_t>((y + 1) * kW)];
+        row[0] = -1;
+        row[W + 1] = -1;
+        const Table_cell* cells = &b.Cell(0, y);
+        for (int x = 0; x < W; ++x) {
+            const Piece* p = cells[x].piece_id;
+            row[x + 1] = p ? static_cast<std::int8_t>(p->color) : static_cast<std::int8_t>(-1);
         }
+    }
     bool gridValid = true;
     bool lastSkipped = false;
     for (int y = 0; y < H; ++y) {
