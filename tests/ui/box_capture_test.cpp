@@ -3,6 +3,8 @@
 // dimming of disabled buttons.
 #include <gtest/gtest.h>
 
+#include "support/test_display.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -36,14 +38,8 @@ Rgb RgbOf(std::uint32_t c) {
 
 class BoxCapture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        ASSERT_TRUE(plat::Platform_Init());
-        ASSERT_TRUE(plat::Display_Open(plat::DisplayMode{}));
-        plat::Display_SetPacing(false);
-    }
-    static void TearDownTestSuite() { plat::Display_Close(); }
+    static void SetUpTestSuite() { ASSERT_TRUE(testing_support::OpenTestDisplay()); }
+    static void TearDownTestSuite() { testing_support::CloseTestDisplay(); }
 
     void SetUp() override {
         ui_fakes::ResetUi();
