@@ -8,6 +8,7 @@
 #include "board/level_design.h"
 #include "board/pieces.h"
 #include "board_picture.h"
+#include "support/swap_gain.h"
 
 namespace {
 
@@ -106,20 +107,7 @@ bool BestSwap(Board& b, int& bx, int& by, int& bx2, int& by2) {
             for (const auto& d : {std::pair{1, 0}, std::pair{0, 1}}) {
                 const int x2 = x + d.first, y2 = y + d.second;
                 if (!Swappable(b, x, y) || !Swappable(b, x2, y2)) continue;
-                std::swap(b.Cell(x, y).piece_id, b.Cell(x2, y2).piece_id);
-                int score = -1;
-                for (const auto& c : {std::pair{x, y}, std::pair{x2, y2}}) {
-                    Board_FindMatchAt(b, c.first, c.second, 1, 0);
-                    if (b.MatchCount < b.MatchMinLen) continue;
-                    score = std::max(score, 0);
-                    for (int i = 0; i < b.MatchCount; ++i) {
-                        const Point& m = b.MatchList[static_cast<std::size_t>(i)];
-                        score += 4 * b.Cell(m.x, m.y).background + 1;
-                        for (const auto& n : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
-                            if (Board_IsInside(b, m.x + n.first, m.y + n.second) && b.Cell(m.x + n.first, m.y + n.second).proxy) score += 6;
-                    }
-                }
-                std::swap(b.Cell(x, y).piece_id, b.Cell(x2, y2).piece_id);
+                int score = testing_support::TrialSwapGain(b, x, y, x2, y2, 4);
                 if (score < 0) continue;
                 score = score * 16 + b.rng->Int(0, 15);
                 if (score > best) {

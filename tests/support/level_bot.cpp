@@ -7,6 +7,7 @@
 #include "board/board.h"
 #include "board/board_ops.h"
 #include "board/level_flow.h"
+#include "support/swap_gain.h"
 
 namespace testing_support {
 
@@ -46,23 +47,7 @@ BotMove LevelBot::Choose() {
             for (const auto& d : {std::pair{1, 0}, std::pair{0, 1}}) {
                 const int x2 = x + d.first, y2 = y + d.second;
                 if (!Swappable(b, x, y) || !Swappable(b, x2, y2)) continue;
-                // Look at the board as it would be after the swap.
-                std::swap(b.Cell(x, y).piece_id, b.Cell(x2, y2).piece_id);
-                int score = -1;
-                for (const auto& c : {std::pair{x, y}, std::pair{x2, y2}}) {
-                    Board_FindMatchAt(b, c.first, c.second, 1, 0);
-                    if (b.MatchCount < b.MatchMinLen) continue;
-                    score = std::max(score, 0);
-                    for (int i = 0; i < b.MatchCount; ++i) {
-                        const Point& m = b.MatchList[static_cast<std::size_t>(i)];
-                        score += 8 * b.Cell(m.x, m.y).background + 1;
-                        for (const auto& n : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}})
-                            if (Board_IsInside(b, m.x + n.first, m.y + n.second) &&
-                                b.Cell(m.x + n.first, m.y + n.second).proxy)
-                                score += 6;
-                    }
-                }
-                std::swap(b.Cell(x, y).piece_id, b.Cell(x2, y2).piece_id);
+                int score = TrialSwapGain(b, x, y, x2, y2, 8);
                 Board_ResetMatch(b);
                 if (score < 0) continue;
                 // Equal gains: the lower move, which stirs more of the board.
