@@ -99,6 +99,9 @@ struct Board {
     // Pieces.
     PieceList Pieces;
     int NextPieceId = 1;
+    // Pieces whose under_proxy was set since the last clear, so the clear at
+    // the start of a frame need not visit every piece.
+    std::vector<Piece*> UnderProxyMarked;
     float PieceStartSpeed = 1000.0f, PieceMaxSpeed = 1000.0f, PieceGravity = 1500.0f;
     int TwinkleTimer = 0;
     Piece CellReservedMarker;  // only ever a `busy` value
