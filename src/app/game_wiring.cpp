@@ -4,6 +4,7 @@
 #include "app/config_bin.h"
 #include "app/debug_overlay.h"
 #include "app/highscores.h"
+#include "app/hint_wiring.h"
 #include "app/img_load.h"
 #include "app/level_counts.h"
 #include "app/level_links_wiring.h"
@@ -124,6 +125,7 @@ void Game_WireSubsystems() {
     RegisterDebugLines();
     LevelFlow_Register();
     LevelLinks_Wire();
+    Hints_Wire();
 }
 
 void Settings_StoreWindowedMode(int windowed) { CFG_WriteKey("WINDOWED_MODE", std::to_string(windowed)); }

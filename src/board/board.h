@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/board_events.h"
+#include "board/hint_state.h"
 #include "board/piece.h"
 
 namespace plat { class Random; }
@@ -115,6 +116,7 @@ struct Board {
     int LevelLoading = 0;
     std::int64_t TimeLeft = 0, TimeCredit = 0;
     int HintTimer = 0;
+    HintSearch hint;  // the latest hint search (hints.cpp)
     int RevealActive = 0;  // no swaps while the level-start reveal runs
 
     // Selection (swap).
