@@ -4,6 +4,7 @@
 #include "app/specials_wiring.h"
 
 #include "app/frame_timer.h"
+#include "app/match_counters.h"
 #include "board/board.h"
 #include "board/level_flow_links.h"
 #include "board/piece_images.h"
@@ -48,13 +49,30 @@ void SpecialEffectToFx(const SpecialEffectCall& c) {
     }
 }
 
+bool ManaFull() {
+    const int level = ManaLevel < 0 ? 0 : ManaLevel > 2 ? 2 : ManaLevel;
+    return Mana == kManaCapByLevel[level] - 1;
+}
+
+std::int32_t& ChargesOf(int kind) { return kind == kKindPesticide ? PesticideCharges : WaterCharges; }
+
 }  // namespace
 
 void Specials_Wire() {
     Board& b = GameBoard;
     Specials_Connect(b);
-    b.events.specialEffect = SpecialEffectToFx;
+    BoardEvents& ev = b.events;
+    ev.specialEffect = SpecialEffectToFx;
+    ev.manaAdd = Mana_Add;
+    ev.manaFull = ManaFull;
+    ev.charges = [](int kind) { return static_cast<int>(ChargesOf(kind)); };
+    ev.chargeAdd = [](int kind) { ChargesOf(kind) += 1; };
+    // Tile layers pay money through the same hook.
+    if (!ev.moneyAdd) ev.moneyAdd = Money_Add;
 
     LevelFlowLinks& l = LevelLinks;
     l.BottomLine_Update = [] { Pieces_UpdateBottomLine(GameBoard, FrameSec); };
+    l.Collectibles_Expire = [] { Collectibles_Expire(GameBoard, FrameMs); };
+    l.Frozen_Spawn = [] { Frozen_UpdateSpawn(GameBoard, FrameSec); };
+    l.Frozen_ResetTimer = [] { Frozen_ResetTimer(GameBoard); };
 }
