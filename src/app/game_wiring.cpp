@@ -17,6 +17,7 @@
 #include "app/resources_dir.h"
 #include "app/settings_link.h"
 #include "app/sound.h"
+#include "app/specials_wiring.h"
 #include "app/startup_steps.h"
 #include "app/text_table.h"
 #include "board/board.h"
@@ -126,6 +127,7 @@ void Game_WireSubsystems() {
     LevelFlow_Register();
     LevelLinks_Wire();
     Hints_Wire();
+    Specials_Wire();
 }
 
 void Settings_StoreWindowedMode(int windowed) { CFG_WriteKey("WINDOWED_MODE", std::to_string(windowed)); }

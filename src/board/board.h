@@ -119,6 +119,10 @@ struct Board {
     HintSearch hint;  // the latest hint search (hints.cpp)
     int RevealActive = 0;  // no swaps while the level-start reveal runs
 
+    // Special pieces.
+    int RocketVertical = 0;        // direction of new rockets: 1 while a rocket fires a launcher it hits
+    float FrozenSpawnTimer = 0;    // seconds to the next random freeze
+
     // Selection (swap).
     Point SelectedCell;
     int SelectionActive = 0;

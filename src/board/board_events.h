@@ -19,6 +19,9 @@ enum class BoardSound : int {
     CoinAppear1,
     CoinAppear2,
     ManaAppear,
+    RocketLaunch,       // effect 6, explo3.wav: a launcher fires
+    CoinTake,
+    ManaTake,
 };
 
 enum class BoardEffect : int {
@@ -32,6 +35,34 @@ enum class BoardEffect : int {
     CellMark,       // a laser piece went off
     ComboFlash,     // a multicolour piece or launcher was made
     SquareHighlight,
+};
+
+// The effects of the special pieces, one call per effect object so the
+// board draws every random value itself.
+enum class SpecialEffect : int {
+    ShardBurst,     // Gfx_BurstAtCell(x, y, density, spread) at a cell-sized square's corner
+    RocketSpark,    // one particle of a rocket's ring (index i of the ring, zoom, delay, angle, spin, rate)
+    BottomPuff,     // Gfx_BottomPiecePuff(x, y, delay)
+    BottomLineMap,  // the bottom-line map effect at (x, y)
+    SparkRing,      // Gfx_SparkRing(x, y)
+    ThrownCoin,     // Gfx_ThrownSprite(x, y, the image of coin `kind`, 32 frames, layer)
+    SparkToPanel,   // Gfx_SparkToPanel(x, y)
+    KindPuff,       // Gfx_KindPuffBurst(x, y, kind)
+    PieceShine,     // Gfx_PieceShine(piece)
+};
+
+struct SpecialEffectCall {
+    SpecialEffect effect = SpecialEffect::ShardBurst;
+    float x = 0, y = 0;  // screen pixels
+    float density = 0, spread = 0;
+    int index = 0;
+    float zoom = 0;
+    int delay = 0;
+    float angle = 0, spin = 0;
+    int rate = 0;
+    int kind = 0;
+    int layer = 0;
+    Piece* piece = nullptr;
 };
 
 struct BoardSoundCall {
@@ -73,6 +104,16 @@ struct BoardEvents {
     std::function<void(Piece*, int x, int y)> collectibleTake;
     std::function<void(Piece*, float frameSec)> rocketStep;
     std::function<void(Piece*)> bottomLineStep;
+
+    // What the special pieces ask of the rest of the game.
+    std::function<void(const SpecialEffectCall&)> specialEffect;
+    std::function<void(int amount)> manaAdd;        // Mana_Add
+    std::function<bool()> manaFull;                 // Mana stands at its cap - 1
+    std::function<int(int kind)> charges;           // PesticideCharges (21) or WaterCharges (22)
+    std::function<void(int kind)> chargeAdd;        // one more of them
+    std::function<void(int x, int y)> tutBottomLineAppear;
+    // Bomb_Explode of the spell effects over a rectangle of cells (the hammers' blast).
+    std::function<void(int left, int top, int width, int height, int flag)> bombExplode;
 
     // The rest of a level's start-up between its header and its cells
     // (clock, hammers, panel, effects, tutorial...), and the board frame's holes.

@@ -71,6 +71,13 @@ Piece* Piece_CreateBottomLine(Board& b, int cx, int cy) {
     c.busy = nullptr;
     ReplaceWithAlwaysAnimated(b, cx, cy, p);
     p->Fade = 1.0f;
+    if (b.events.tutBottomLineAppear) b.events.tutBottomLineAppear(cx, cy);
+    if (b.events.specialEffect) {
+        SpecialEffectCall shine;
+        shine.effect = SpecialEffect::PieceShine;
+        shine.piece = p;
+        b.events.specialEffect(shine);
+    }
     return p;
 }
 
