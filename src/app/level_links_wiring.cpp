@@ -1,5 +1,6 @@
 // Connects the level flow to the match counters, the saved match, the
-// high-score table and the sound built into the game.
+// high-score table and the sound built into the game, then the player's level
+// records, the message boxes and the saved board.
 #include "app/level_links_wiring.h"
 
 #include "app/ambient.h"
@@ -14,18 +15,27 @@
 
 namespace {
 
-// The saved match reads the level clock and the win phase from the counters;
-// the board holds the live values.
-void SyncCountersFromBoard() {
-    LevelCrt = GameBoard.LevelCrt;
-    TimeLeft = GameBoard.TimeLeft;
-    LevelWinPhase = GameBoard.LevelWinPhase;
-}
-
+// The board holds the level, clock and win phase the match file writes, so a
+// save needs nothing copied first.
 bool SaveMatch(int level, int with_board) {
-    SyncCountersFromBoard();
     Match_Save(level, with_board);
     return true;
+}
+
+void TakeLevelStartCopies() {
+    ScoreStartOfLevel = Score;
+    MoneyStartOfLevel = Money;
+    ManaStartOfLevel = Mana;
+    WaterStartOfLevel = WaterCharges;
+    PesticideStartOfLevel = PesticideCharges;
+}
+
+void RestoreLevelStartCopies() {
+    Score = ScoreStartOfLevel;
+    Money = MoneyStartOfLevel;
+    Mana = ManaStartOfLevel;
+    WaterCharges = WaterStartOfLevel;
+    PesticideCharges = PesticideStartOfLevel;
 }
 
 void PlayEffect(int effect, float volume, float rate) {
@@ -40,6 +50,7 @@ void InsertHighScore(int row, int player, int score, int first_level, int ended_
     slot.end_level = ended_level;
     slot.played_time = seconds;
     HS_Insert(row, slot);
+    HS_Save();
 }
 
 }  // namespace
@@ -57,6 +68,8 @@ void LevelLinks_Wire() {
     l.Match_FileExists = [] { return Match_Exists() != 0; };
     l.Match_NewGame = Match_NewGame;
     l.Match_Save = SaveMatch;
+    l.Match_TakeLevelStartCopies = TakeLevelStartCopies;
+    l.Match_RestoreLevelStartCopies = RestoreLevelStartCopies;
     l.PlayedTime_Update = PlayedTime_Tick;
     l.LevelFirst = [] { return static_cast<int>(LevelFirst); };
     l.PlayedSeconds = [] { return static_cast<int>(PlayedTime / 1000); };
@@ -67,4 +80,7 @@ void LevelLinks_Wire() {
     l.Ambient_Start = Ambient_Start;
     l.HS_PlaceFor = HS_FindRank;
     l.HS_Insert = InsertHighScore;
+    LevelRecords_Wire();
+    LevelBoxes_Wire();
+    MatchBoard_Wire();
 }
