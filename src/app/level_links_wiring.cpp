@@ -62,6 +62,7 @@ void LevelLinks_Wire() {
     l.Lives = [] { return static_cast<int>(Lives); };
     l.Lives_Set = [](int lives) { Lives = lives; };
     l.Mana_Add = Mana_Add;
+    l.ManaLevel_Next = [] { ManaLevel = ManaLevel >= 3 ? 0 : ManaLevel + 1; };
     l.Money_Add = Money_Add;
     l.WinStates = [] { return static_cast<int>(WinStates); };
     l.WinStates_Set = [](int bits) { WinStates = bits; };

@@ -249,6 +249,7 @@ TEST_F(LevelBoxes, AGameOverWithAHighScoreEntersItInTheSavedTable) {
 TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
     std::string user_dir;
     std::int64_t saved_time_left = 0;
+    Point marked{-1, -1};
     FreshProcessState();
     {
         GameHarness h;
@@ -287,6 +288,12 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
         h.RunFrames(30);
         ASSERT_EQ(GameState, kStatePlay);
         saved_time_left = GameBoard.TimeLeft;
+        // A mark only the saved board can carry: the shipped level has tile layers there.
+        for (int y = 0; y < GameBoard.TableDY && marked.x < 0; ++y)
+            for (int x = 0; x < GameBoard.TableDX && marked.x < 0; ++x)
+                if (GameBoard.Cell(x, y).void_ == 0 && GameBoard.Cell(x, y).background > 0) marked = Point{x, y};
+        ASSERT_GE(marked.x, 0);
+        GameBoard.Cell(marked.x, marked.y).background = 0;
         MainLoop_Exit();  // what the game does when it ends in play: the match saved with its board
     }
     struct Expect {
@@ -342,6 +349,8 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
     EXPECT_LE(GameBoard.TimeLeft, saved_time_left);
     EXPECT_GT(GameBoard.TimeLeft, saved_time_left - 200000);
     EXPECT_EQ(LevelStarts[0][2], 3);
+    EXPECT_EQ(LevelCrtIsRunning, 1);
+    EXPECT_EQ(GameBoard.Cell(marked.x, marked.y).background, 0);
 }
 
 }  // namespace
