@@ -246,6 +246,48 @@ TEST_F(LevelBoxes, AGameOverWithAHighScoreEntersItInTheSavedTable) {
     EXPECT_EQ(HsSlots[0].start_level, 1);
 }
 
+struct GameTypeChoice {
+    const char* name;
+    std::function<void(GameHarness&)> choose;
+    int relaxed;
+};
+
+TEST(LevelBoxesNewGame, TheGameTypeBoxStartsLevelOneTimedOrRelaxed) {
+    const std::vector<GameTypeChoice> choices = {
+        {"Esc", [](GameHarness& g) { g.TapKey(plat::vk::kEscape); g.RunFrames(3); }, 0},
+        {"Timed", [](GameHarness& g) { ClickBoxButton(g, 0); }, 0},
+        {"Relaxed", [](GameHarness& g) { ClickBoxButton(g, 1); }, 1},
+    };
+    for (const GameTypeChoice& c : choices) {
+        SCOPED_TRACE(c.name);
+        FreshProcessState();
+        GameHarness h;
+        ASSERT_TRUE(h.Start());
+        h.RunFrames(5);
+        GameBoard.LevelCrt = 7;  // whatever was played before
+        Lives = 1;
+        MsgBox_GameType_Open();  // the main menu's Play without a saved match
+        h.RunFrames(1);
+        ASSERT_TRUE(BoxOnTop(MsgBox_GameType_UI));
+        c.choose(h);
+        ASSERT_EQ(GameState, kStatePlay);
+        EXPECT_EQ(Dlg_AnyOpen(), 0);
+        EXPECT_EQ(RelaxedMode, c.relaxed);
+        EXPECT_EQ(GameBoard.LevelCrt, 1);
+        EXPECT_EQ(LevelFirst, 1);
+        EXPECT_EQ(Lives, 3);
+        EXPECT_EQ(LevelStarts[0][1], 1);  // one start, counted once
+        EXPECT_EQ(Match_Exists(), 1);
+        // A relaxed game has no clock and so no alarm.
+        GameBoard.TimeLeft = TimeAlarm + 20000;
+        AlarmTriggered = 0;
+        h.RunFrames(5);
+        EXPECT_EQ(Dlg_AnyOpen() != 0, c.relaxed == 0);
+        EXPECT_EQ(GameBoard.TimeLeft == TimeAlarm + 20000, c.relaxed == 1);
+        RelaxedMode = 0;
+    }
+}
+
 TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
     std::string user_dir;
     std::int64_t saved_time_left = 0;
