@@ -246,6 +246,48 @@ TEST_F(LevelBoxes, AGameOverWithAHighScoreEntersItInTheSavedTable) {
     EXPECT_EQ(HsSlots[0].start_level, 1);
 }
 
+struct AllDoneCase {
+    const char* name;
+    std::int32_t score;
+    bool match_kept;  // a score for the table restarts the match; otherwise the match ends
+};
+
+TEST_F(LevelBoxes, AWinWithEveryCastleAndLevelDoneEndsTheGame) {
+    const std::vector<AllDoneCase> cases = {{"no place in the table", 0, false}, {"a high score", 5000000, true}};
+    for (const AllDoneCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (GameState != kStatePlay) {
+            Dlg_CloseAll();
+            StartLevelFromEntry();
+        }
+        const int level = GameBoard.LevelCrt;
+        WinStates = 3;
+        Score = c.score;
+        h.PressKey(plat::vk::kLControl);
+        h.PressKey('E');
+        h.TapKey('N');
+        h.RunFrames(2);
+        h.ReleaseKey(plat::vk::kLControl);
+        h.ReleaseKey('E');
+        ASSERT_EQ(GameState, kStateEndOfLevel);
+        ASSERT_TRUE(BoxOnTop(MsgBox_CastlesCompleted2_UI));
+        EXPECT_EQ(GameBoard.LevelCrt, level);  // the level stays
+        h.Type(" ");
+        h.RunFrames(2);
+        EXPECT_EQ(Match_Exists(), c.match_kept ? 1 : 0);
+        if (c.match_kept) {
+            EXPECT_EQ(Score, 0);
+            EXPECT_EQ(Lives, 3);
+            HsSlots[0] = HS_Slot{};
+            ASSERT_TRUE(HS_Load());
+            EXPECT_GT(HsSlots[0].score, c.score);  // with the bonus of the win
+        } else {
+            EXPECT_EQ(GameState, kStateMainMenu);
+        }
+        WinStates = 0;
+    }
+}
+
 struct GameTypeChoice {
     const char* name;
     std::function<void(GameHarness&)> choose;
