@@ -3,22 +3,30 @@
 // records, the message boxes and the saved board.
 #include "app/level_links_wiring.h"
 
+#include <stdexcept>
+
 #include "app/ambient.h"
 #include "app/highscores.h"
+#include "app/log.h"
 #include "app/match_counters.h"
 #include "app/match_file.h"
 #include "app/music.h"
 #include "app/player_volumes.h"
 #include "app/sound.h"
-#include "board/board.h"
 #include "board/level_flow_links.h"
 
 namespace {
 
 // The board holds the level, clock and win phase the match file writes, so a
-// save needs nothing copied first.
+// save needs nothing copied first. A file that cannot be written is reported
+// to the flow, which tells the player and plays on.
 bool SaveMatch(int level, int with_board) {
-    Match_Save(level, with_board);
+    try {
+        Match_Save(level, with_board);
+    } catch (const std::runtime_error& e) {
+        Log(e.what());
+        return false;
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "board/level_flow_links.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "platform/notice.h"
 #include "support/harness.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
@@ -188,6 +190,22 @@ TEST_F(LevelBoxes, ALevelLostOnTimeOpensTheLifeLostBoxWhichRetriesTheLevel) {
     EXPECT_NEAR(ClockFactor, 0.98f, 1e-6);  // one failure: a slower clock
     EXPECT_GT(GameBoard.TimeLeft, GameBoard.level.TimeTotal - 200000);
     EXPECT_EQ(StoredEntry(kBlockLevelStarts, 0, 1), 2);
+}
+
+TEST_F(LevelBoxes, AMatchThatCannotBeSavedIsToldAndPlayGoesOn) {
+    // A folder where the match file should be: the save cannot replace it.
+    const std::string match = Match_Path(0, "mtc");
+    ASSERT_TRUE(plat::File_Delete(match));
+    ASSERT_TRUE(std::filesystem::create_directory(match));
+    plat::Notice_ClearHistory();
+    LoseOnTime();
+    EXPECT_EQ(GameState, kStateEndOfLevel);
+    EXPECT_EQ(LevelResult, 2);
+    bool told = false;
+    for (const std::string& n : plat::Notice_History()) told = told || n.find("could not be saved") != std::string::npos;
+    EXPECT_TRUE(told);
+    ASSERT_TRUE(RunUntil(h, [] { return BoxOnTop(MsgBox_LoseLife_UI); }, 600));
+    std::filesystem::remove(match);
 }
 
 struct GameOverWayOn {
