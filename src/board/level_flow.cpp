@@ -39,6 +39,7 @@ int EndScreenTimerIntro = 0, EndScreenTimerLost = 0, EndScreenDialogTimer = 0, E
 namespace {
 
 int CurrentLevelIndex() { return std::clamp(GameBoard.LevelCrt, 1, kLevelsTotal); }
+
 }  // namespace
 
 // The shipped levels are the designer's output; when the embedded copy is
