@@ -1,4 +1,4 @@
-// The level flow opens its message boxes here, and the boxes' buttons reach
+// The level flow and the match open their message boxes here, and the boxes' buttons reach
 // back into the level flow and the saved match: the alarm's trade works on the
 // board's clock, the lose boxes retry or restart the match, the resume and
 // game-type boxes start play. Slots of screens not built yet stay unset.
@@ -7,6 +7,7 @@
 #include "app/level_links_wiring.h"
 #include "app/match_counters.h"
 #include "app/match_file.h"
+#include "app/match_hooks.h"
 #include "board/board.h"
 #include "board/level_flow.h"
 #include "board/level_flow_links.h"
@@ -38,6 +39,7 @@ void WireBoxesIntoFlow() {
     l.MsgBox_AllCompleted = MsgBox_CastlesCompleted2_Open;
     // WinLevel_Open and HSDlg_Open belong to the level-won dialog and the
     // high-score screen, which are not built yet.
+    MatchHooks.OpenCastlesCompletedBox = MsgBox_CastlesCompletedPic_Open;
 }
 
 void WireFlowIntoBoxes() {

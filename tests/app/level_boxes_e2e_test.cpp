@@ -306,6 +306,37 @@ TEST_F(LevelBoxes, AWinWithEveryCastleAndLevelDoneEndsTheGame) {
     }
 }
 
+struct CastlesDoneCase {
+    const char* name;
+    int win_states_before;  // bit 1: the last level was already won
+    bool match_ends;
+};
+
+TEST_F(LevelBoxes, TheLastCastleShowsThePictureThenTheLevelsLeftOrTheEnd) {
+    const std::vector<CastlesDoneCase> cases = {{"levels left", 0, false}, {"all levels won too", 1, true}};
+    for (const CastlesDoneCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (Match_Exists() == 0) Match_Save(GameBoard.LevelCrt, 0);
+        Score = 0;
+        WinStates = c.win_states_before;
+        Match_OnCastlesCompleted();
+        EXPECT_EQ(WinStates, c.win_states_before | 2);
+        h.RunFrames(1);
+        ASSERT_TRUE(BoxOnTop(MsgBox_CastlesCompletedPic_UI));
+        h.Click(400, 300);
+        h.RunFrames(2);
+        if (c.match_ends) {
+            EXPECT_EQ(Dlg_AnyOpen(), 0);
+            EXPECT_EQ(GameState, kStateMainMenu);
+            EXPECT_EQ(Match_Exists(), 0);
+        } else {
+            EXPECT_TRUE(BoxOnTop(MsgBox_CastlesCompleted_UI));
+            Dlg_CloseAll();
+        }
+        WinStates = 0;
+    }
+}
+
 struct GameTypeChoice {
     const char* name;
     std::function<void(GameHarness&)> choose;
