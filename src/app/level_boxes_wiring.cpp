@@ -1,7 +1,8 @@
-// The level flow and the match open their message boxes here, and the boxes' buttons reach
-// back into the level flow and the saved match: the alarm's trade works on the
-// board's clock, the lose boxes retry or restart the match, the resume and
-// game-type boxes start play. Slots of screens not built yet stay unset.
+// The level flow and the match open their message boxes here, and the boxes'
+// buttons reach back into the level flow and the saved match: the alarm's
+// trade works on the board's clock, the lose boxes retry or restart the match,
+// the resume and game-type boxes start play. Slots of screens not built yet
+// stay unset.
 #include <algorithm>
 
 #include "app/level_links_wiring.h"
