@@ -143,6 +143,8 @@ void Start() {
     o.have_seed = true;
     o.seed = 3;
     Game_Startup(o);
+    // Frame pacing sleeps and spins to the next 60 Hz tick: waiting, not work.
+    plat::Display_SetPacing(false);
     Gfx_SetCanvas(&Gfx_PlatformCanvas());
     Gfx_CreatePool();
     InstallPictures();
@@ -248,6 +250,15 @@ void PlayFrame(benchmark::State& state) {
             plat::Display_Flip();
             prescaled.push_back(CpuMs() - t0);
         }
+        // What presenting costs alone (the stretch to the full-screen window),
+        // part of every figure above.
+        std::vector<double> present;
+        for (int i = 0; i < kFrames; ++i) {
+            double t0 = CpuMs();
+            plat::Display_Flip();
+            present.push_back(CpuMs() - t0);
+        }
+        state.counters["present_median_ms"] = Summarise(present).median;
         Figures q = Summarise(prescaled);
         state.counters["prescaled_median_ms"] = q.median;
         state.counters["prescaled_p99_ms"] = q.p99;

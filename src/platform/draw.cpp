@@ -90,18 +90,19 @@ void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
         const SDL_FRect dst{dx - hx * scx, dy - hy * scy, sw * scx, sh * scy};
         const bool whole = sx0 == 0 && sy0 == 0 && sw == img->Width() && sh == img->Height();
         SDL_Texture* pre = nullptr;
-        if (whole && (scx != 1.0f || scy != 1.0f) && g_state.blend != kBlendMask) {
+        // The renderer cuts the rectangle's size to whole pixels, as below.
+        const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+        if (whole && (w != sw || h != sh) && g_state.blend != kBlendMask) {
             // Scaled blits are the software renderer's slowest path: draw a
-            // copy made at the size this frame keeps being drawn at.
-            pre = Image_FrameTextureScaled(img, frame, static_cast<int>(std::lround(dst.w)),
-                                           static_cast<int>(std::lround(dst.h)));
+            // copy made at a size this frame keeps being drawn at.
+            pre = Image_FrameTextureScaled(img, frame, w, h);
         }
         SDL_Texture* use = pre ? pre : tex;
         if (pre) SetTextureBlend(pre);
         SDL_SetTextureColorMod(use, Channel(g_state.r), Channel(g_state.g), Channel(g_state.b));
         SDL_SetTextureAlphaMod(use, g_state.blend == kBlendMask ? 255 : AlphaByte());
         if (pre) {
-            const SDL_FRect at{std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
+            const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
             SDL_RenderCopyF(detail::Renderer(), pre, nullptr, &at);
             return;
         }
@@ -322,6 +323,7 @@ void GrabBackBuffer(Image* img, int x, int y) {
     f.pixels = std::move(shot);
     f.dirty = true;
     f.mask_dirty = true;
+    f.scaled_stale = true;
 }
 
 }  // namespace plat
