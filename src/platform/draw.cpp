@@ -1,11 +1,12 @@
 // The global draw state and the drawing primitives, over the SDL renderer
 // into the logical screen. Plain sprites go through SDL's rectangle copy
-// (the fastest path on the software renderer); rotated or mirrored ones
-// become textured quads.
+// (the fastest path on the software renderer); rotated or mirrored whole
+// frames are turned by our own texel walk, other rotated parts become quads.
 #include <algorithm>
 #include <cmath>
 
 #include "platform/draw.h"
+#include "platform/draw_rotated.h"
 #include "platform/image_data.h"
 
 namespace plat {
@@ -109,6 +110,22 @@ void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
         const SDL_Rect src{sx0, sy0, sw, sh};
         SDL_RenderCopyF(detail::Renderer(), tex, &src, &dst);
         return;
+    }
+    const bool whole = sx0 == 0 && sy0 == 0 && sw == img->Width() && sh == img->Height();
+    if (whole && (g_state.blend == kBlendAlpha || g_state.blend == kBlendLight)) {
+        detail::RotatedDraw turn;
+        turn.img = img;
+        turn.frame = frame;
+        turn.x = dx;
+        turn.y = dy;
+        turn.hx = hx;
+        turn.hy = hy;
+        turn.scale_x = scx;
+        turn.scale_y = scy;
+        turn.degrees = g_state.rotation;
+        turn.blend = SdlBlend(g_state.blend);
+        turn.colour = StateColour();
+        if (detail::Draw_Rotated(turn)) return;
     }
     // Quads take their colour from the vertices alone.
     SDL_SetTextureColorMod(tex, 255, 255, 255);

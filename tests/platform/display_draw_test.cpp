@@ -471,3 +471,72 @@ TEST_F(Screen, ScaledCopiesFollowChangedPixels) {
 
 }  // namespace
 }  // namespace plat
+
+namespace plat {
+namespace {
+
+struct TurnCase {
+    const char* name;
+    int blend;
+    float degrees, scale_x, scale_y, alpha;
+};
+
+// The frame's quad as the renderer's triangles draw it.
+void DrawQuadTheRendererWay(Image* img, float x, float y, const TurnCase& c, Rgb tint) {
+    const float rad = c.degrees * 3.14159265f / 180.0f, co = std::cos(rad), si = std::sin(rad);
+    const float w = static_cast<float>(img->Width()), h = static_cast<float>(img->Height());
+    auto at = [&](float lx, float ly, float u, float v) {
+        lx = (lx - img->HandleX()) * c.scale_x;
+        ly = (ly - img->HandleY()) * c.scale_y;
+        return Vertex{x + lx * co - ly * si, y + lx * si + ly * co, u, v, static_cast<std::uint8_t>(tint.r),
+                      static_cast<std::uint8_t>(tint.g), static_cast<std::uint8_t>(tint.b),
+                      static_cast<std::uint8_t>(std::lround(c.alpha * 255))};
+    };
+    const Vertex a = at(0, 0, 0, 0), b = at(w, 0, 1, 0), d = at(w, h, 1, 1), e = at(0, h, 0, 1);
+    const Vertex quad[6] = {a, b, d, a, d, e};
+    DrawTriangles(img, 0, quad, 6);
+}
+
+// Turned frames skip the renderer's triangles; they must come out exactly
+// as the triangles would have drawn them.
+TEST_F(Screen, TurnedFramesMatchTheRenderersTriangles) {
+    const TurnCase cases[] = {
+        {"additive, a small turn", kBlendLight, 12.0f, 1.0f, 1.0f, 0.75f},
+        {"additive, grown and turned", kBlendLight, 137.5f, 1.6f, 1.6f, 0.5f},
+        {"alpha, shrunk, a quarter turn", kBlendAlpha, 270.0f, 0.7f, 0.7f, 1.0f},
+        {"alpha, stretched one way", kBlendAlpha, 200.0f, 1.3f, 0.8f, 0.6f},
+        {"mirrored", kBlendAlpha, 45.0f, -1.0f, 1.0f, 1.0f},
+    };
+    ImageRef img = HaloPicture(64, kImgFiltered);  // hard stripes: a texel off shows
+    const Rgb tint{255, 180, 90};
+    for (const TurnCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The second half off the screen's left edge, the third inside a viewport.
+        for (const float x : {300.0f, 10.0f, 500.0f}) {
+            SetClsColor(30, 40, 50);
+            Cls();
+            if (x == 500.0f) SetViewport(480, 270, 50, 45);
+            SetBlend(c.blend);
+            DrawQuadTheRendererWay(img.get(), x, 300.4f, c, tint);
+            const std::vector<std::uint32_t> want = Square(static_cast<int>(x) - 80, 220, 160);
+            Cls();
+            SetColor(tint.r, tint.g, tint.b);
+            SetAlpha(c.alpha);
+            SetScale(c.scale_x, c.scale_y);
+            SetRotation(c.degrees);
+            if (x == 500.0f) SetViewport(480, 270, 50, 45);
+            DrawImage(img, x, 300.4f);
+            const std::vector<std::uint32_t> got = Square(static_cast<int>(x) - 80, 220, 160);
+            ResetDrawState();
+            // The same pixels: the same corners, coverage, texels, tint and blend.
+            EXPECT_EQ(WorstChannelGap(got, want), 0) << "x " << x;
+            int drawn = 0;
+            for (const std::uint32_t p : got) drawn += p != 0x1E2832u;
+            EXPECT_GT(drawn, 1000) << "x " << x;
+        }
+    }
+    SetClsColor(0, 0, 0);
+}
+
+}  // namespace
+}  // namespace plat
