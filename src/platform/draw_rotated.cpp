@@ -40,7 +40,6 @@ SDL_Texture* ScratchFor(SDL_Renderer* r, int w, int h) {
 struct Triangle {
     bool ok = false;
     std::int64_t area = 0;
-    std::uint64_t reciprocal = 0;
     int bias0 = 0, bias1 = 0, bias2 = 0;
     std::int64_t w0 = 0, w1 = 0, w2 = 0;  // at the area's first pixel
     std::int64_t w0_dx = 0, w1_dx = 0, w2_dx = 0, w0_dy = 0, w1_dy = 0, w2_dy = 0;
@@ -93,20 +92,52 @@ Triangle SetUp(Pt d0, Pt d1, Pt d2, Pt s0, Pt s1, Pt s2, int first_x, int first_
     t.s2_x_area = s2.x * area;
     t.s2_y_area = s2.y * area;
     t.area = area;
-    t.reciprocal = (std::uint64_t{1} << 32) / static_cast<std::uint64_t>(area);
     t.ok = true;
     return t;
 }
 
-// Exact n / area, truncated like C's division.
-inline int Divide(std::int64_t n, const Triangle& t) {
-    if (n >= 0 && n <= 0xFFFFFFFFll) {
-        const std::uint64_t q = (static_cast<std::uint64_t>(n) * t.reciprocal) >> 32;
-        return static_cast<int>(q + (static_cast<std::uint64_t>(n) - q * static_cast<std::uint64_t>(t.area) >=
-                                     static_cast<std::uint64_t>(t.area)));
-    }
-    return static_cast<int>(n / t.area);
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
+    const std::int64_t q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
 }
+
+// Cuts [ia, ib) to the pixels where w + i * dw + bias >= 0.
+void Inside(std::int64_t w, std::int64_t dw, int bias, int& ia, int& ib) {
+    const std::int64_t base = w + bias;
+    if (dw == 0) {
+        if (base < 0) ib = ia;
+        return;
+    }
+    if (dw > 0) {
+        const std::int64_t first = -FloorDiv(base, dw);  // smallest i with base + i * dw >= 0
+        if (first > ia) ia = static_cast<int>(std::min<std::int64_t>(first, ib));
+    } else {
+        const std::int64_t last = FloorDiv(base, -dw);  // largest i with base + i * dw >= 0
+        if (last + 1 < ib) ib = static_cast<int>(std::max<std::int64_t>(last + 1, ia));
+    }
+}
+
+// n / area along a row, n growing by dn a pixel: the quotient the renderer's
+// division gives (n never goes below 0 inside a triangle), kept by its
+// remainder instead of dividing at every pixel.
+struct Stepper {
+    std::int64_t q, r, dq, dr, area;
+    Stepper(std::int64_t n0, std::int64_t dn, int i0, std::int64_t a) : area(a) {
+        const std::int64_t n = n0 + dn * i0;
+        q = FloorDiv(n, a);
+        r = n - q * a;
+        dq = FloorDiv(dn, a);
+        dr = dn - dq * a;
+    }
+    void Step() {
+        q += dq;
+        r += dr;
+        if (r >= area) {
+            r -= area;
+            ++q;
+        }
+    }
+};
 
 // Left and right edge of the convex quad over the rows [ya, yb].
 void SpanOver(const float q[4][2], float ya, float yb, float& lo, float& hi) {
@@ -211,16 +242,18 @@ bool Draw_Rotated(const RotatedDraw& d) {
                 const Triangle& t = tri[k];
                 const int sy = y0 + j;
                 if (!t.ok || sy < box[k][1] || sy >= box[k][3]) continue;
-                const int ia = std::max(i0, box[k][0] - x0), ib = std::min(i1, box[k][2] - x0);
-                std::int64_t w0 = t.w0 + j * t.w0_dy + ia * t.w0_dx;
-                std::int64_t w1 = t.w1 + j * t.w1_dy + ia * t.w1_dx;
-                std::int64_t w2 = t.w2 + j * t.w2_dy + ia * t.w2_dx;
-                for (int i = ia; i < ib; ++i, w0 += t.w0_dx, w1 += t.w1_dx, w2 += t.w2_dx) {
-                    if (w0 + t.bias0 < 0 || w1 + t.bias1 < 0 || w2 + t.bias2 < 0) continue;
-                    const int tu = Divide(w0 * t.s2s0_x + w1 * t.s2s1_x + t.s2_x_area, t);
-                    const int tv = Divide(w0 * t.s2s0_y + w1 * t.s2s1_y + t.s2_y_area, t);
-                    if (tu < 0 || tv < 0 || tu >= fw || tv >= fh) continue;
-                    std::memcpy(&row[i], texels + static_cast<std::size_t>(tv) * px.pitch + static_cast<std::size_t>(tu) * 4, 4);
+                int ia = std::max(i0, box[k][0] - x0), ib = std::min(i1, box[k][2] - x0);
+                const std::int64_t w0 = t.w0 + j * t.w0_dy, w1 = t.w1 + j * t.w1_dy, w2 = t.w2 + j * t.w2_dy;
+                // The row's run inside all three edges, solved rather than tested.
+                Inside(w0, t.w0_dx, t.bias0, ia, ib);
+                Inside(w1, t.w1_dx, t.bias1, ia, ib);
+                Inside(w2, t.w2_dx, t.bias2, ia, ib);
+                if (ia >= ib) continue;
+                Stepper u(w0 * t.s2s0_x + w1 * t.s2s1_x + t.s2_x_area, t.w0_dx * t.s2s0_x + t.w1_dx * t.s2s1_x, ia, t.area);
+                Stepper v(w0 * t.s2s0_y + w1 * t.s2s1_y + t.s2_y_area, t.w0_dx * t.s2s0_y + t.w1_dx * t.s2s1_y, ia, t.area);
+                for (int i = ia; i < ib; ++i, u.Step(), v.Step()) {
+                    if (u.q < 0 || v.q < 0 || u.q >= fw || v.q >= fh) continue;
+                    std::memcpy(&row[i], texels + static_cast<std::size_t>(v.q) * px.pitch + static_cast<std::size_t>(u.q) * 4, 4);
                 }
             }
         }
