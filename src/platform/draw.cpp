@@ -51,6 +51,20 @@ SDL_Texture* TextureFor(Image* img, int frame) {
     return Image_FrameTexture(img, frame, g_state.blend == kBlendMask);
 }
 
+// A blended sprite with no alpha, or an additive one with no colour, leaves
+// every pixel as it was.
+bool ShowsNothing() {
+    if (g_state.blend != kBlendAlpha && g_state.blend != kBlendLight) return false;
+    if (AlphaByte() == 0) return true;
+    return g_state.blend == kBlendLight && Channel(g_state.r) == 0 && Channel(g_state.g) == 0 && Channel(g_state.b) == 0;
+}
+
+// The colour and alpha of an additive draw, as a scaled copy bakes them in.
+std::uint32_t AdditiveTint() {
+    return (std::uint32_t{AlphaByte()} << 24) | (std::uint32_t{Channel(g_state.r)} << 16) |
+           (std::uint32_t{Channel(g_state.g)} << 8) | Channel(g_state.b);
+}
+
 // Primitives take colour and alpha from the state; masked ones are all or nothing.
 bool PreparePrimitive() {
     SDL_Renderer* r = detail::Renderer();
@@ -82,6 +96,7 @@ void DrawQuad(SDL_Texture* tex, const SDL_FPoint pos[4], const SDL_FPoint uv[4],
 
 // Draws the part (sx0, sy0, sw, sh) of a frame about the handle (hx, hy).
 void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x, float y, float hx, float hy) {
+    if (ShowsNothing()) return;
     SDL_Texture* tex = TextureFor(img, frame);
     if (!tex) return;
     SetTextureBlend(tex);
@@ -93,15 +108,22 @@ void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
         SDL_Texture* pre = nullptr;
         // The renderer cuts the rectangle's size to whole pixels, as below.
         const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+        const std::uint32_t tint = g_state.blend == kBlendLight ? AdditiveTint() : kUntinted;
         if (whole && (w != sw || h != sh) && g_state.blend != kBlendMask) {
             // Scaled blits are the software renderer's slowest path: draw a
-            // copy made at a size this frame keeps being drawn at.
-            pre = Image_FrameTextureScaled(img, frame, w, h);
+            // copy made at a size this frame keeps being drawn at (additive
+            // ones with their tint baked in, which halves the blend's work).
+            pre = Image_FrameTextureScaled(img, frame, w, h, tint);
         }
         SDL_Texture* use = pre ? pre : tex;
         if (pre) SetTextureBlend(pre);
-        SDL_SetTextureColorMod(use, Channel(g_state.r), Channel(g_state.g), Channel(g_state.b));
-        SDL_SetTextureAlphaMod(use, g_state.blend == kBlendMask ? 255 : AlphaByte());
+        if (pre && tint != kUntinted) {
+            SDL_SetTextureColorMod(use, 255, 255, 255);
+            SDL_SetTextureAlphaMod(use, 255);
+        } else {
+            SDL_SetTextureColorMod(use, Channel(g_state.r), Channel(g_state.g), Channel(g_state.b));
+            SDL_SetTextureAlphaMod(use, g_state.blend == kBlendMask ? 255 : AlphaByte());
+        }
         if (pre) {
             const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
             SDL_RenderCopyF(detail::Renderer(), pre, nullptr, &at);

@@ -222,6 +222,11 @@ bool Draw_Rotated(const RotatedDraw& d) {
     int pitch = 0;
     if (SDL_LockTexture(scratch, &area, &out, &pitch) != 0) return false;
     const auto* texels = px.data.data();
+    // Additive texels get their tint baked in: the renderer's additive loop
+    // is twice as fast on opaque pixels with no colour of their own.
+    const bool additive = d.blend == SDL_BLENDMODE_ADD;
+    const std::uint32_t tint = (std::uint32_t{d.colour.a} << 24) | (std::uint32_t{d.colour.r} << 16) |
+                               (std::uint32_t{d.colour.g} << 8) | d.colour.b;
     SDL_Rect bands[kBands];
     int band_count = 0;
     const int band_h = (h + kBands - 1) / kBands;
@@ -237,7 +242,7 @@ bool Draw_Rotated(const RotatedDraw& d) {
         for (int j = b0; j < b1; ++j) {
             auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out) +
                                                          static_cast<std::ptrdiff_t>(j) * pitch);
-            std::fill(row + i0, row + i1, 0u);
+            std::fill(row + i0, row + i1, additive ? 0xFF000000u : 0u);  // adds or blends nothing
             for (int k = 0; k < 2; ++k) {
                 const Triangle& t = tri[k];
                 const int sy = y0 + j;
@@ -253,15 +258,17 @@ bool Draw_Rotated(const RotatedDraw& d) {
                 Stepper v(w0 * t.s2s0_y + w1 * t.s2s1_y + t.s2_y_area, t.w0_dx * t.s2s0_y + t.w1_dx * t.s2s1_y, ia, t.area);
                 for (int i = ia; i < ib; ++i, u.Step(), v.Step()) {
                     if (u.q < 0 || v.q < 0 || u.q >= fw || v.q >= fh) continue;
-                    std::memcpy(&row[i], texels + static_cast<std::size_t>(v.q) * px.pitch + static_cast<std::size_t>(u.q) * 4, 4);
+                    std::uint32_t t;
+                    std::memcpy(&t, texels + static_cast<std::size_t>(v.q) * px.pitch + static_cast<std::size_t>(u.q) * 4, 4);
+                    row[i] = additive ? AdditiveTexel(t, tint) : t;
                 }
             }
         }
     }
     SDL_UnlockTexture(scratch);
     SDL_SetTextureBlendMode(scratch, d.blend);
-    SDL_SetTextureColorMod(scratch, d.colour.r, d.colour.g, d.colour.b);
-    SDL_SetTextureAlphaMod(scratch, d.colour.a);
+    SDL_SetTextureColorMod(scratch, additive ? 255 : d.colour.r, additive ? 255 : d.colour.g, additive ? 255 : d.colour.b);
+    SDL_SetTextureAlphaMod(scratch, additive ? 255 : d.colour.a);
     for (int k = 0; k < band_count; ++k) {
         const SDL_Rect dst{x0 + bands[k].x, y0 + bands[k].y, bands[k].w, bands[k].h};
         SDL_RenderCopy(r, scratch, &bands[k], &dst);

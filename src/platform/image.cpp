@@ -184,7 +184,7 @@ namespace {
 
 // The frame stretched to w x h by the renderer's own stretch for the image's
 // filter, so the copy holds what a scaled draw would have blended.
-SDL_Texture* MakeScaledCopy(SDL_Renderer* r, const ImageData& d, const FrameData& f, int w, int h) {
+SDL_Texture* MakeScaledCopy(SDL_Renderer* r, const ImageData& d, const FrameData& f, int w, int h, std::uint32_t tint) {
     PixelBuffer out = PixelBuffer::Make(w, h, PixelFormat::BGRA32);
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(f.pixels.data.data()), f.pixels.width,
                                                           f.pixels.height, 32, f.pixels.pitch, detail::kTextureFormat);
@@ -197,12 +197,21 @@ SDL_Texture* MakeScaledCopy(SDL_Renderer* r, const ImageData& d, const FrameData
     }
     if (src) SDL_FreeSurface(src);
     if (dst) SDL_FreeSurface(dst);
-    return rc == 0 ? MakeTexture(r, d, out) : nullptr;
+    if (rc != 0) return nullptr;
+    if (tint != kUntinted) {
+        for (std::size_t i = 0; i + 3 < out.data.size(); i += 4) {
+            std::uint32_t t;
+            std::memcpy(&t, &out.data[i], 4);
+            t = AdditiveTexel(t, tint);
+            std::memcpy(&out.data[i], &t, 4);
+        }
+    }
+    return MakeTexture(r, d, out);
 }
 
 }  // namespace
 
-SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h) {
+SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h, std::uint32_t tint) {
     // A size asked for this many times is worth a copy; effects that grow
     // or shrink every frame seldom ask one size that often.
     constexpr int kAsksBeforeCopy = 4;
@@ -219,20 +228,20 @@ SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h) {
     ++f.scaled_clock;
     for (ScaledCopy& c : f.scaled) {
         if (c.gen != gen) c.texture = nullptr;  // died with its renderer
-        if (c.texture && c.w == w && c.h == h) {
+        if (c.texture && c.w == w && c.h == h && c.tint == tint) {
             c.last_used = f.scaled_clock;
             return c.texture;
         }
     }
     ScaledAsk* ask = nullptr;
     for (ScaledAsk& a : f.asked)
-        if (a.count > 0 && a.w == w && a.h == h) ask = &a;
+        if (a.count > 0 && a.w == w && a.h == h && a.tint == tint) ask = &a;
     if (!ask) {
         // A new size takes the place of the least asked one.
         ask = &f.asked[0];
         for (ScaledAsk& a : f.asked)
             if (a.count < ask->count) ask = &a;
-        *ask = ScaledAsk{w, h, 0};
+        *ask = ScaledAsk{w, h, 0, tint};
     }
     if (++ask->count < kAsksBeforeCopy) return nullptr;
     *ask = ScaledAsk{};
@@ -245,11 +254,12 @@ SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h) {
         if (c.last_used < slot->last_used) slot = &c;
     }
     DropTexture(slot->texture, slot->gen);
-    slot->texture = MakeScaledCopy(r, d, f, w, h);
+    slot->texture = MakeScaledCopy(r, d, f, w, h, tint);
     if (!slot->texture) return nullptr;
     slot->gen = gen;
     slot->w = w;
     slot->h = h;
+    slot->tint = tint;
     slot->last_used = f.scaled_clock;
     return slot->texture;
 }

@@ -15,10 +15,12 @@ struct ScaledCopy {
     SDL_Texture* texture = nullptr;
     std::uint32_t gen = 0;
     int w = 0, h = 0;
+    std::uint32_t tint = 0;  // kUntinted, or the additive tint baked in
     std::uint32_t last_used = 0;
 };
 struct ScaledAsk {
     int w = 0, h = 0, count = 0;
+    std::uint32_t tint = 0;
 };
 constexpr int kScaledCopies = 6;
 constexpr int kScaledAsks = 6;
@@ -67,6 +69,27 @@ SDL_Texture* Image_FrameTexture(Image* img, int frame, bool mask);
 // times; null until then, and for dynamic images whose pixels change. The
 // copy is stretched the way the renderer stretches (SDL's own linear or
 // nearest stretch), so drawing it unscaled gives the same pixels.
-SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h);
+// With a tint (0xAARRGGBB: the colour and alpha of an additive draw) the copy
+// holds what the additive blend would add, opaque: drawn additively with no
+// colour or alpha of its own it adds the same, on the renderer's cheapest
+// additive loop.
+constexpr std::uint32_t kUntinted = 0;
+SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h, std::uint32_t tint = kUntinted);
+
+// Texel (0xAARRGGBB) as an additive draw with that tint adds it, in the
+// renderer's own integer steps, made opaque.
+inline std::uint32_t AdditiveTexel(std::uint32_t texel, std::uint32_t tint) {
+    std::uint32_t a = texel >> 24, r = (texel >> 16) & 255, g = (texel >> 8) & 255, b = texel & 255;
+    r = r * ((tint >> 16) & 255) / 255;
+    g = g * ((tint >> 8) & 255) / 255;
+    b = b * (tint & 255) / 255;
+    a = a * (tint >> 24) / 255;
+    if (a < 255) {
+        r = r * a / 255;
+        g = g * a / 255;
+        b = b * a / 255;
+    }
+    return 0xFF000000u | (r << 16) | (g << 8) | b;
+}
 
 }  // namespace plat
