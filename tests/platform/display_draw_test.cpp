@@ -423,6 +423,7 @@ TEST_F(Screen, ScaledCopiesDrawTheSamePixelsAsThePlainScaledDraw) {
     const ScaledCase cases[] = {
         {"additive halo, pulse sizes", kImgFiltered, kBlendLight, 0.5f, {0.45f, 0.47f, 0.49f, 0.5f, 0.52f}, 120.3f, 140.7f},
         {"alpha piece at the cell size", kImgDefault, kBlendAlpha, 1.0f, {0.6875f * 0.9f}, 200.5f, 100.5f},
+        {"additive, one size in two tints", kImgFiltered, kBlendLight, 0.8f, {0.55f, 0.55f}, 150.0f, 450.5f},
         {"faded piece at two sizes", kImgFiltered, kBlendAlpha, 0.35f, {0.62f, 0.8f}, 300.9f, 300.1f},
         {"unfiltered picture", 0, kBlendAlpha, 1.0f, {0.7f, 1.3f}, 400.2f, 250.6f},
         {"solid, partly off the screen", kImgFiltered, kBlendSolid, 1.0f, {0.75f}, 5.0f, 8.0f},
@@ -439,7 +440,7 @@ TEST_F(Screen, ScaledCopiesDrawTheSamePixelsAsThePlainScaledDraw) {
                 Cls();
                 SetBlend(c.blend);
                 SetAlpha(c.alpha);
-                SetColor(255, 200, 160);
+                SetColor(255, k % 2 ? 120 : 200, 160);  // odd draws another tint
                 SetScale(c.scales[k], c.scales[k]);
                 DrawImage(halo, c.x, c.y);
                 const std::vector<std::uint32_t> got = Square(static_cast<int>(c.x) - 48, static_cast<int>(c.y) - 48, 96);
