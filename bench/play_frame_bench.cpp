@@ -38,6 +38,9 @@
 namespace {
 
 const int kFrames = std::getenv("ORV_BENCH_FRAMES") ? std::atoi(std::getenv("ORV_BENCH_FRAMES")) : 600;
+// ORV_BENCH_OURS_ONLY=1 stops after our frames, for profilers
+// (valgrind --tool=callgrind --toggle-collect='*PlayScreen_Frame*' --toggle-collect='*Display_Flip*').
+const bool kOursOnly = std::getenv("ORV_BENCH_OURS_ONLY") != nullptr;
 constexpr int kW = 17, kH = 16;
 
 double CpuMs() {
@@ -200,6 +203,12 @@ void PlayFrame(benchmark::State& state) {
             sprites.push_back(kW * kH + 2 * pieces + effects);
             gems.push_back(2 * pieces);  // each piece and its halo
             effects_at.push_back(effects);
+        }
+        if (kOursOnly) {
+            const Figures a = Summarise(ours);
+            state.counters["median_ms"] = a.median;
+            state.counters["p99_ms"] = a.p99;
+            continue;
         }
         // The plain way, straight SDL calls: the same count of sprites per
         // frame, each scaled from its full frame, the effects also rotated

@@ -539,5 +539,34 @@ TEST_F(Screen, TurnedFramesMatchTheRenderersTriangles) {
     SetClsColor(0, 0, 0);
 }
 
+// Turned frames share one scratch texture: several in one frame (the renderer
+// holds its draws until the frame is shown or read) must each keep their own.
+TEST_F(Screen, SeveralTurnedFramesInOneFrameEachShowTheirOwn) {
+    ImageRef img = HaloPicture(64, kImgFiltered);
+    const TurnCase turns[] = {{"", kBlendLight, 30, 1.2f, 1.2f, 0.8f}, {"", kBlendAlpha, 250, 0.9f, 0.9f, 1.0f},
+                              {"", kBlendLight, 95, 0.6f, 1.4f, 0.5f}};
+    const Rgb tints[] = {{255, 60, 60}, {60, 255, 60}, {90, 90, 255}};
+    SetClsColor(30, 40, 50);
+    Cls();
+    for (int k = 0; k < 3; ++k) {
+        SetBlend(turns[k].blend);
+        DrawQuadTheRendererWay(img.get(), 200.0f + 150 * k, 300, turns[k], tints[k]);
+    }
+    const std::vector<std::uint32_t> want = Square(120, 220, 480);
+    Cls();
+    for (int k = 0; k < 3; ++k) {
+        SetBlend(turns[k].blend);
+        SetColor(tints[k].r, tints[k].g, tints[k].b);
+        SetAlpha(turns[k].alpha);
+        SetScale(turns[k].scale_x, turns[k].scale_y);
+        SetRotation(turns[k].degrees);
+        DrawImage(img, 200.0f + 150 * k, 300);
+    }
+    const std::vector<std::uint32_t> got = Square(120, 220, 480);
+    ResetDrawState();
+    SetClsColor(0, 0, 0);
+    EXPECT_EQ(WorstChannelGap(got, want), 0);
+}
+
 }  // namespace
 }  // namespace plat
