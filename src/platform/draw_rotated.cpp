@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace plat::detail {
 namespace {
@@ -165,6 +166,10 @@ constexpr int kBands = 6;
 bool Draw_Rotated(const RotatedDraw& d) {
     SDL_Renderer* r = Renderer();
     if (!r || !d.img || (d.blend != SDL_BLENDMODE_BLEND && d.blend != SDL_BLENDMODE_ADD)) return false;
+    // An untinted opaque blend would take the renderer's fast blend loop,
+    // which rounds differently from its triangles: keep the triangles' look.
+    const SDL_Color& k = d.colour;
+    if (d.blend == SDL_BLENDMODE_BLEND && k.r == 255 && k.g == 255 && k.b == 255 && k.a == 255) return false;
     ImageData& data = d.img->Data();
     if (d.frame < 0 || d.frame >= static_cast<int>(data.frames.size())) return true;
     const PixelBuffer& px = data.frames[static_cast<std::size_t>(d.frame)].pixels;
@@ -221,12 +226,26 @@ bool Draw_Rotated(const RotatedDraw& d) {
     void* out = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(scratch, &area, &out, &pitch) != 0) return false;
-    const auto* texels = px.data.data();
     // Additive texels get their tint baked in: the renderer's additive loop
-    // is twice as fast on opaque pixels with no colour of their own.
+    // is twice as fast on opaque pixels with no colour of their own. The
+    // frame is tinted once, not once for every pixel it covers.
     const bool additive = d.blend == SDL_BLENDMODE_ADD;
-    const std::uint32_t tint = (std::uint32_t{d.colour.a} << 24) | (std::uint32_t{d.colour.r} << 16) |
-                               (std::uint32_t{d.colour.g} << 8) | d.colour.b;
+    const std::uint8_t* texels = px.data.data();
+    std::size_t texel_pitch = static_cast<std::size_t>(px.pitch);
+    if (additive) {
+        static std::vector<std::uint32_t> tinted;
+        tinted.resize(static_cast<std::size_t>(fw) * fh);
+        const std::uint32_t tint = (std::uint32_t{d.colour.a} << 24) | (std::uint32_t{d.colour.r} << 16) |
+                                   (std::uint32_t{d.colour.g} << 8) | d.colour.b;
+        for (int y = 0; y < fh; ++y)
+            for (int x = 0; x < fw; ++x) {
+                std::uint32_t t;
+                std::memcpy(&t, texels + static_cast<std::size_t>(y) * px.pitch + static_cast<std::size_t>(x) * 4, 4);
+                tinted[static_cast<std::size_t>(y) * fw + x] = AdditiveTexel(t, tint);
+            }
+        texels = reinterpret_cast<const std::uint8_t*>(tinted.data());
+        texel_pitch = static_cast<std::size_t>(fw) * 4;
+    }
     SDL_Rect bands[kBands];
     int band_count = 0;
     const int band_h = (h + kBands - 1) / kBands;
@@ -258,9 +277,7 @@ bool Draw_Rotated(const RotatedDraw& d) {
                 Stepper v(w0 * t.s2s0_y + w1 * t.s2s1_y + t.s2_y_area, t.w0_dx * t.s2s0_y + t.w1_dx * t.s2s1_y, ia, t.area);
                 for (int i = ia; i < ib; ++i, u.Step(), v.Step()) {
                     if (u.q < 0 || v.q < 0 || u.q >= fw || v.q >= fh) continue;
-                    std::uint32_t t;
-                    std::memcpy(&t, texels + static_cast<std::size_t>(v.q) * px.pitch + static_cast<std::size_t>(u.q) * 4, 4);
-                    row[i] = additive ? AdditiveTexel(t, tint) : t;
+                    std::memcpy(&row[i], texels + static_cast<std::size_t>(v.q) * texel_pitch + static_cast<std::size_t>(u.q) * 4, 4);
                 }
             }
         }

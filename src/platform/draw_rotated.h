@@ -18,7 +18,8 @@ struct RotatedDraw {
 };
 
 // False when this draw must go through the renderer's own path (other blend
-// modes, a picture too large for the scratch texture, no renderer).
+// modes, an untinted opaque blend, a picture too large for the scratch
+// texture, no renderer).
 bool Draw_Rotated(const RotatedDraw& d);
 
 }  // namespace plat::detail

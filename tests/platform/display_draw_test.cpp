@@ -507,11 +507,12 @@ TEST_F(Screen, TurnedFramesMatchTheRenderersTriangles) {
         {"alpha, shrunk, a quarter turn", kBlendAlpha, 270.0f, 0.7f, 0.7f, 1.0f},
         {"alpha, stretched one way", kBlendAlpha, 200.0f, 1.3f, 0.8f, 0.6f},
         {"mirrored", kBlendAlpha, 45.0f, -1.0f, 1.0f, 1.0f},
+        {"untinted, opaque", kBlendAlpha, 33.0f, 0.9f, 0.9f, 1.0f},
     };
     ImageRef img = HaloPicture(64, kImgFiltered);  // hard stripes: a texel off shows
-    const Rgb tint{255, 180, 90};
     for (const TurnCase& c : cases) {
         SCOPED_TRACE(c.name);
+        const Rgb tint = std::string(c.name).rfind("untinted", 0) == 0 ? Rgb{255, 255, 255} : Rgb{255, 180, 90};
         // The second half off the screen's left edge, the third inside a viewport.
         for (const float x : {300.0f, 10.0f, 500.0f}) {
             SetClsColor(30, 40, 50);
