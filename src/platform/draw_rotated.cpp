@@ -157,8 +157,11 @@ void SpanOver(const float q[4][2], float ya, float yb, float& lo, float& hi) {
     }
 }
 
-// Bands of rows, each blended over its own part of the width, so a turned
-// frame costs about its area rather than its bounding box.
+// A scratch pixel that blends or adds nothing.
+inline bool Blank(std::uint32_t p, bool additive) { return additive ? p == 0xFF000000u : (p >> 24) == 0; }
+
+// Bands of rows, each blended over the part of the width that shows, so a
+// turned frame costs about its visible area rather than its bounding box.
 constexpr int kBands = 6;
 
 }  // namespace
@@ -257,7 +260,7 @@ bool Draw_Rotated(const RotatedDraw& d) {
         const int i0 = std::max(0, static_cast<int>(std::floor(lo)) - 1 - x0);
         const int i1 = std::min(w, static_cast<int>(std::ceil(hi)) + 1 - x0);
         if (i1 <= i0) continue;
-        bands[band_count++] = SDL_Rect{i0, b0, i1 - i0, b1 - b0};
+        int used_lo = i1, used_hi = i0;  // columns that change the screen
         for (int j = b0; j < b1; ++j) {
             auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out) +
                                                          static_cast<std::ptrdiff_t>(j) * pitch);
@@ -280,7 +283,19 @@ bool Draw_Rotated(const RotatedDraw& d) {
                     std::memcpy(&row[i], texels + static_cast<std::size_t>(v.q) * texel_pitch + static_cast<std::size_t>(u.q) * 4, 4);
                 }
             }
+            // Clear texels leave the screen as it was: the band's blend can skip them.
+            for (int i = i0; i < used_lo; ++i)
+                if (!Blank(row[i], additive)) {
+                    used_lo = i;
+                    break;
+                }
+            for (int i = i1 - 1; i >= std::max(used_lo, used_hi); --i)
+                if (!Blank(row[i], additive)) {
+                    used_hi = i + 1;
+                    break;
+                }
         }
+        if (used_hi > used_lo) bands[band_count++] = SDL_Rect{used_lo, b0, used_hi - used_lo, b1 - b0};
     }
     SDL_UnlockTexture(scratch);
     SDL_SetTextureBlendMode(scratch, d.blend);
