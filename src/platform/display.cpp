@@ -26,6 +26,7 @@ bool g_renderer_opengl = false;
 DisplayMode g_mode;
 
 bool g_pacing = true;
+bool g_discard_draws = false;
 double g_next_flip_us = 0;  // running deadline, so rounding never drifts
 constexpr double kFramePeriodUs = 1e6 / 60.0;
 // Further behind than this (a stall, a breakpoint) the deadline restarts
@@ -292,7 +293,7 @@ std::string Display_RendererName() {
 }
 
 void Display_Flip() {
-    if (g_renderer) {
+    if (g_renderer && !g_discard_draws) {
         SDL_SetRenderTarget(g_renderer, nullptr);
         int out_w = 0, out_h = 0;
         SDL_GetRendererOutputSize(g_renderer, &out_w, &out_h);
@@ -309,6 +310,12 @@ void Display_Flip() {
     }
     Pace();
 }
+
+void Display_DiscardDraws(bool on) { g_discard_draws = on; }
+
+namespace detail {
+bool DrawsDiscarded() { return g_discard_draws; }
+}  // namespace detail
 
 void Display_SetPacing(bool on) {
     g_pacing = on;

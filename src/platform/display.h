@@ -33,6 +33,9 @@ std::string Display_RendererName();
 // spin). Pacing can be switched off (tests on the virtual clock).
 void Display_Flip();
 void Display_SetPacing(bool on);
+// For headless runs that only play (long test sweeps): every drawing call and
+// the presenting of frames return at once, so nothing reaches the screen.
+void Display_DiscardDraws(bool on);
 
 // Pumps the window system: input events go to the input module, window
 // events into the flags below. Called once per pass of the main loop.

@@ -68,7 +68,7 @@ std::uint32_t AdditiveTint() {
 // Primitives take colour and alpha from the state; masked ones are all or nothing.
 bool PreparePrimitive() {
     SDL_Renderer* r = detail::Renderer();
-    if (!r || MaskHidesAll()) return false;
+    if (!r || MaskHidesAll() || detail::DrawsDiscarded()) return false;
     const bool mask = g_state.blend == kBlendMask;
     SDL_SetRenderDrawColor(r, Channel(g_state.r), Channel(g_state.g), Channel(g_state.b), mask ? 255 : AlphaByte());
     if (SDL_SetRenderDrawBlendMode(r, mask ? SDL_BLENDMODE_NONE : SdlBlend(g_state.blend)) != 0)
@@ -96,7 +96,7 @@ void DrawQuad(SDL_Texture* tex, const SDL_FPoint pos[4], const SDL_FPoint uv[4],
 
 // Draws the part (sx0, sy0, sw, sh) of a frame about the handle (hx, hy).
 void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x, float y, float hx, float hy) {
-    if (ShowsNothing()) return;
+    if (ShowsNothing() || detail::DrawsDiscarded()) return;
     SDL_Texture* tex = TextureFor(img, frame);
     if (!tex) return;
     SetTextureBlend(tex);
@@ -225,7 +225,7 @@ void SetClsColor(int r, int g, int b) {
 
 void Cls() {
     SDL_Renderer* r = detail::Renderer();
-    if (!r) return;
+    if (!r || detail::DrawsDiscarded()) return;
     SDL_SetRenderDrawColor(r, Channel(g_state.cls_r), Channel(g_state.cls_g), Channel(g_state.cls_b), 255);
     SDL_RenderClear(r);
 }
@@ -251,7 +251,7 @@ void DrawImageRect(Image* img, float x, float y, int sx, int sy, int sw, int sh,
 }
 
 void DrawImageStretched(Image* img, float x, float y, float w, float h, int frame) {
-    if (!img || w <= 0 || h <= 0) return;
+    if (!img || w <= 0 || h <= 0 || detail::DrawsDiscarded()) return;
     SDL_Texture* tex = TextureFor(img, frame);
     if (!tex) return;
     SetTextureBlend(tex);
@@ -263,7 +263,7 @@ void DrawImageStretched(Image* img, float x, float y, float w, float h, int fram
 
 void DrawTriangles(Image* img, int frame, const Vertex* vertices, int count) {
     SDL_Renderer* r = detail::Renderer();
-    if (!r || !vertices || count < 3 || MaskHidesAll()) return;
+    if (!r || !vertices || count < 3 || MaskHidesAll() || detail::DrawsDiscarded()) return;
     SDL_Texture* tex = nullptr;
     if (img) {
         tex = TextureFor(img, frame);

@@ -22,6 +22,9 @@ SDL_Texture* ScreenTarget();
 // older generation belongs to a dead renderer and must not be touched.
 std::uint32_t RendererGeneration();
 
+// True while drawing is switched off (Display_DiscardDraws).
+bool DrawsDiscarded();
+
 // Re-applies the draw state's clip rectangle (after the target was rebound).
 void Draw_ApplyViewport();
 

@@ -199,6 +199,35 @@ TEST_F(Screen, PrimitivesAndTriangles) {
     EXPECT_TRUE(Near(At(775, 575), {0, 0, 0}, 0));
 }
 
+TEST_F(Screen, DiscardedDrawsLeaveTheScreenAsItWas) {
+    ImageRef sprite = Solid(20, 20, 0xFFFF0000);
+    const Vertex tri[3] = {{700, 500, 0, 0, 0, 0, 255, 255}, {780, 500, 0, 0, 0, 0, 255, 255},
+                           {700, 580, 0, 0, 0, 0, 255, 255}};
+    auto draw_everything = [&] {
+        SetColor(255, 255, 255);
+        DrawImage(sprite.get(), 100, 100);
+        DrawImageStretched(sprite.get(), 200, 100, 40, 40);
+        SetRotation(30);
+        DrawImage(sprite.get(), 400, 100);
+        SetRotation(0);
+        SetColor(0, 255, 0);
+        DrawRect(600, 100, 20, 20, true);
+        DrawTriangles(nullptr, 0, tri, 3);
+        SetClsColor(0, 0, 255);
+    };
+    Display_DiscardDraws(true);
+    draw_everything();
+    Cls();
+    Display_Flip();
+    const Rgb black{0, 0, 0};
+    for (auto [x, y] : {std::pair{110, 110}, {220, 120}, {410, 110}, {610, 110}, {720, 520}, {5, 5}})
+        EXPECT_TRUE(Near(At(x, y), black, 0)) << x << "," << y;
+    Display_DiscardDraws(false);
+    draw_everything();
+    EXPECT_TRUE(Near(At(110, 110), {255, 0, 0}, 0));
+    EXPECT_TRUE(Near(At(610, 110), {0, 255, 0}, 0));
+}
+
 TEST_F(Screen, NegativeScaleMirrorsAboutTheHandle) {
     PixelBuffer halves = PixelBuffer::Make(10, 2, PixelFormat::BGRA32);
     for (int x = 0; x < 10; ++x)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "app/game_state.h"
 #include "board/board.h"
@@ -25,6 +26,40 @@ bool Swappable(const Board& b, int x, int y) {
 int CellCentreX(const Board& b, int x) { return b.TableX0 + x * b.CellDX + b.CellHalfDX - b.TableScrollX; }
 int CellCentreY(const Board& b, int y) { return b.TableY0 + y * b.CellDY + b.CellHalfDY - b.TableScrollY; }
 
+// For each column, the lowest row holding a bottom-line piece still in the
+// board (-1 none): once the tiles are gone those pieces must reach the bottom.
+std::vector<int> BottomLineRows(const Board& b) {
+    std::vector<int> rows(static_cast<std::size_t>(b.TableDX), -1);
+    for (int y = 0; y < b.TableDY; ++y)
+        for (int x = 0; x < b.TableDX; ++x) {
+            const Piece* p = b.Cell(x, y).piece_id;
+            if (p && p->color == kKindBottomLine && p->state2 == 0) rows[static_cast<std::size_t>(x)] = y;
+        }
+    return rows;
+}
+
+// What one click on a piece that acts when pressed (a launcher, a piece
+// removed by a click, a collectible) is worth, on the swap scale; -1 for
+// other pieces. A launcher's rockets strip every layer along its row.
+int ClickGain(const Board& b, int x, int y, const std::vector<int>& bottom_line) {
+    const Table_cell& c = b.Cell(x, y);
+    const Piece* p = c.piece_id;
+    if (!p || c.void_ || c.proxy || p->falling || p->swap_state) return -1;
+    auto cell_gain = [&](int cx, int cy) {
+        const int under = bottom_line[static_cast<std::size_t>(cx)];
+        return 8 * b.Cell(cx, cy).background + 1 + (under >= 0 && cy > under ? 10 : 0);
+    };
+    if (p->color == kKindLauncher) {
+        int gain = 0;
+        for (int cx = x - 1; cx >= 0 && !b.Cell(cx, y).void_; --cx) gain += cell_gain(cx, y);
+        for (int cx = x + 1; cx < b.TableDX && !b.Cell(cx, y).void_; ++cx) gain += cell_gain(cx, y);
+        return gain + cell_gain(x, y);
+    }
+    const bool click_removed = p->color == kKindClickRemove || p->color == kKindGolden1 || p->color == kKindGolden2;
+    const bool collectible = p->color >= kKindManaBottle && p->color <= kKindWater;
+    return click_removed || collectible ? cell_gain(x, y) : -1;
+}
+
 }  // namespace
 
 bool LevelBot::Settled() {
@@ -44,18 +79,27 @@ bool LevelBot::Settled() {
 BotMove LevelBot::Choose() {
     Board& b = GameBoard;
     BotMove best;
+    const std::vector<int> bottom_line = BottomLineRows(b);
+    std::vector<Point> matched;
     for (int y = 0; y < b.TableDY; ++y)
-        for (int x = 0; x < b.TableDX; ++x)
+        for (int x = 0; x < b.TableDX; ++x) {
+            if (int gain = ClickGain(b, x, y, bottom_line); gain >= 0 && gain * 64 + y > best.score)
+                best = BotMove{x, y, -1, -1, gain * 64 + y};
             for (const auto& d : {std::pair{1, 0}, std::pair{0, 1}}) {
                 const int x2 = x + d.first, y2 = y + d.second;
                 if (!Swappable(b, x, y) || !Swappable(b, x2, y2)) continue;
-                int score = TrialSwapGain(b, x, y, x2, y2, 8);
+                int score = TrialSwapGain(b, x, y, x2, y2, 8, &matched);
                 Board_ResetMatch(b);
                 if (score < 0) continue;
+                // A person clears the cells under a bottom-line piece to let it down.
+                for (const Point& m : matched)
+                    if (m.y > bottom_line[static_cast<std::size_t>(m.x)] && bottom_line[static_cast<std::size_t>(m.x)] >= 0)
+                        score += 10;
                 // Equal gains: the lower move, which stirs more of the board.
                 score = score * 64 + std::max(y, y2);
                 if (score > best.score) best = BotMove{x, y, x2, y2, score};
             }
+        }
     return best;
 }
 
@@ -83,6 +127,11 @@ BotResult LevelBot::Play(int max_frames, const std::function<void(int, int)>& ev
         h_.Click(CellCentreX(b, m.x), CellCentreY(b, m.y));
         r.frames += h_.RunFrames(2);
         if (GameState != kStatePlay) break;
+        if (m.x2 < 0) {
+            // A piece that acts on its own press.
+            settled_frames = 0;
+            continue;
+        }
         h_.Click(CellCentreX(b, m.x2), CellCentreY(b, m.y2));
         r.frames += h_.RunFrames(2);
         ++r.moves;
