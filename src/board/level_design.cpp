@@ -140,6 +140,23 @@ bool ColumnClearBelow(const LevelFile& f, int x, int y) {
     return true;
 }
 
+// How many cells the column's unbroken stretch through (x, y) holds. A cell
+// in a stretch shorter than a run can only be matched across and is refilled
+// only by pieces sliding in, so a tile layer there could stay for good.
+int ColumnStretch(const LevelFile& f, int x, int y) {
+    int top = y, bottom = y;
+    while (top > 0 && !f.At(x, top - 1).void_) --top;
+    while (bottom + 1 < f.header.table_dy && !f.At(x, bottom + 1).void_) ++bottom;
+    return bottom - top + 1;
+}
+
+// Rows a bottom-line piece from (x, y) falls before it leaves the board.
+int BottomLineDrop(const LevelFile& f, int x, int y) {
+    int yy = y;
+    while (yy + 1 < f.header.table_dy && !f.At(x, yy + 1).void_) ++yy;
+    return yy - y;
+}
+
 void MarkSpawnCells(LevelFile& f) {
     const int W = f.header.table_dx, H = f.header.table_dy;
     for (int y = 0; y < H; ++y)
@@ -228,7 +245,9 @@ LevelFile Build(int level, std::uint32_t attempt) {
     const int tiled = std::max(1, static_cast<int>(order.size() * coverage));
     const int twoLayers = static_cast<int>(tiled * deep);
     for (int i = 0; i < tiled; ++i) {
-        LevelDataCell& c = f.cells[static_cast<std::size_t>(order[static_cast<std::size_t>(i)].second)];
+        const int at = order[static_cast<std::size_t>(i)].second;
+        if (ColumnStretch(f, at % W, at / W) < 3) continue;
+        LevelDataCell& c = f.cells[static_cast<std::size_t>(at)];
         c.background = c.bg_initial = i < twoLayers ? 2 : 1;
     }
 
@@ -270,15 +289,19 @@ LevelFile Build(int level, std::uint32_t attempt) {
 
     MarkSpawnCells(f);
 
-    // Bottom-line cells on levels 3-5 and then on every third level.
+    // Bottom-line cells on levels 3-5 and then on every third level, away
+    // from the two outer columns on each side while there is room: a piece
+    // there is hard to bring down, since few runs reach it.
     if ((level >= 3 && level <= 5) || (level > 5 && level % 3 == 0)) {
         int want = 1 + static_cast<int>(d * 3);
-        for (int x0 = 0; x0 < W && want > 0; ++x0) {
+        for (int x0 = 0; x0 < 2 * W && want > 0; ++x0) {
             const int x = (x0 * 5 + level) % W;
+            const bool outer = x < 2 || x >= W - 2;
+            if (x0 < W ? outer : !outer) continue;
             for (int y = 0; y < Hh; ++y) {
                 LevelDataCell& c = f.At(x, y);
                 if (c.void_) continue;
-                if (c.autospawn && ColumnClearBelow(f, x, y)) {
+                if (c.autospawn && !c.bottom_line && ColumnClearBelow(f, x, y)) {
                     c.bottom_line = 1;
                     --want;
                 }
@@ -299,12 +322,15 @@ LevelFile Build(int level, std::uint32_t attempt) {
     // lowest-priority layers until they fit.
     const double perLayer = 6.5 - 2.0 * d;
     auto seconds = [&] {
-        int layers = 0, extras = 0;
-        for (const auto& c : f.cells) {
+        int layers = 0, extras = 0, drops = 0;
+        for (int i = 0; i < static_cast<int>(f.cells.size()); ++i) {
+            const LevelDataCell& c = f.cells[static_cast<std::size_t>(i)];
             layers += c.background;
             extras += c.proxy + c.locks + c.bottom_line;
+            if (c.bottom_line) drops += BottomLineDrop(f, i % W, i / W);
         }
-        return 120 + layers * perLayer + extras * 4.0;
+        // A bottom-line piece comes down a row at a time, as the runs under it go.
+        return 120 + layers * perLayer + extras * 4.0 + drops * 3.0;
     };
     // Second layers go first, from the lowest priority up, then single ones.
     for (int pass = 2; pass >= 1; --pass)
@@ -371,6 +397,7 @@ bool LevelDesign_Check(const LevelFile& f, int level, std::string& why) {
             const bool fed = c.autospawn || (y > 0 && !f.At(x, y - 1).void_ && !f.At(x, y - 1).proxy && !f.At(x, y - 1).locks);
             if (!fed) return fail("column " + std::to_string(x) + " is not fed at row " + std::to_string(y));
             if (c.bottom_line && !ColumnClearBelow(f, x, y)) return fail("bottom-line column blocked");
+            if (c.background > 0 && ColumnStretch(f, x, y) < 3) return fail("a tile layer in a column too short for a run");
         }
     if (tiles == 0) return fail("no tile layers");
     if (level >= 2 && level <= 3 && std::max({h.Coin1Proc, h.WaterProc, h.PesticideProc}) < 2) return fail("coins, water or pesticide");
