@@ -66,7 +66,11 @@ void Specials_Wire() {
     BoardSinks_Wire();
     BoardEvents& ev = b.events;
     ev.specialEffect = SpecialEffectToFx;
-    ev.manaAdd = Mana_Add;
+    ev.manaAdd = [](int amount) {
+        // Mana_Add reads the counters' level, which the board only copies there when saving.
+        LevelCrt = GameBoard.LevelCrt;
+        Mana_Add(amount);
+    };
     ev.manaFull = ManaFull;
     ev.charges = [](int kind) { return static_cast<int>(ChargesOf(kind)); };
     ev.chargeAdd = [](int kind) { ChargesOf(kind) += 1; };

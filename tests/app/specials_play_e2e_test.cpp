@@ -81,4 +81,22 @@ TEST_F(SpecialsInPlay, AClickedCoinPaysAndGoes) {
     EXPECT_EQ(Count(b, kKindCoin2), 0);
 }
 
+TEST_F(SpecialsInPlay, ManaBottlesAndChargesReachTheMatchCounters) {
+    Board& b = GameBoard;
+    b.LevelCrt = 6;  // mana counts from level 6 on
+    Mana = 0;
+    ManaLevel = 0;
+    const int pesticide = PesticideCharges, water = WaterCharges;
+    const int cy = b.TableDY - 1;
+    const int kinds[] = {kKindManaBottle, kKindPesticide, kKindWater};
+    for (int i = 0; i < 3; ++i) {
+        Piece_CreateCollectible(b, i, cy, kinds[i])->speed = 0;
+        h.Click(CentreX(b, i), CentreY(b, cy));
+        h.RunFrames(2);
+    }
+    EXPECT_EQ(Mana, 25);
+    EXPECT_EQ(PesticideCharges, pesticide + 1);
+    EXPECT_EQ(WaterCharges, water + 1);
+}
+
 }  // namespace
