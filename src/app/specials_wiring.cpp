@@ -3,7 +3,7 @@
 // pooled effects, particles and map effects.
 #include "app/specials_wiring.h"
 
-#include "app/board_sinks_wiring.h"
+#include "app/board_sounds_wiring.h"
 #include "app/frame_timer.h"
 #include "app/match_counters.h"
 #include "board/board.h"
@@ -34,7 +34,6 @@ void RocketSpark(const SpecialEffectCall& c) {
 }
 
 void SpecialEffectToFx(const SpecialEffectCall& c) {
-    BoardSinks_SyncGeometry();
     const int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
     switch (c.effect) {
         case SpecialEffect::ShardBurst: Gfx_BurstAtCell(x, y, c.density, c.spread); break;
@@ -63,7 +62,7 @@ std::int32_t& ChargesOf(int kind) { return kind == kKindPesticide ? PesticideCha
 void Specials_Wire() {
     Board& b = GameBoard;
     Specials_Connect(b);
-    BoardSinks_Wire();
+    BoardSounds_Wire();
     BoardEvents& ev = b.events;
     ev.specialEffect = SpecialEffectToFx;
     ev.manaAdd = [](int amount) {

@@ -2,7 +2,7 @@
 // special pieces ask for is heard, at the player's effect volume.
 #include <gtest/gtest.h>
 
-#include "app/board_sinks_wiring.h"
+#include "app/board_sounds_wiring.h"
 #include "app/player_volumes.h"
 #include "board/board.h"
 #include "platform/audio.h"
@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         SoundGame::SetUp();
         GameBoard.events.sound = nullptr;
-        BoardSinks_Wire();
+        BoardSounds_Wire();
     }
     double Heard(const BoardSoundCall& call) {
         GameBoard.events.sound(call);

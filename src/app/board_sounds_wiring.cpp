@@ -1,14 +1,12 @@
 // The game board's sounds in real play: each board sound becomes a sound of
-// the effect table or a named sound at the player's effect volume. Also the
-// board's geometry and pieces as the effects read them. A sink another part
-// of the game has already set is left as it is.
-#include "app/board_sinks_wiring.h"
+// the effect table or a named sound at the player's effect volume. A sound
+// sink another part of the game has already set is left as it is.
+#include "app/board_sounds_wiring.h"
 
 #include "app/player_volumes.h"
 #include "app/settings_link.h"
 #include "app/sound.h"
 #include "board/board.h"
-#include "fx/fx_board_link.h"
 
 namespace {
 
@@ -50,22 +48,7 @@ void PlayBoardSound(const BoardSoundCall& c) {
 
 }  // namespace
 
-void BoardSinks_SyncGeometry() {
-    const Board& b = GameBoard;
-    GfxBoard.cell_half_dx = static_cast<float>(b.CellHalfDX);
-    GfxBoard.cell_half_dy = static_cast<float>(b.CellHalfDY);
-    GfxBoard.piece_scale_x = b.PieceScaleX;
-    GfxBoard.piece_scale_y = b.PieceScaleY;
-    GfxBoard.table_scroll_x = static_cast<float>(b.TableScrollX);
-    GfxBoard.table_scroll_y = static_cast<float>(b.TableScrollY);
-    GfxBoard.table_view_w = b.TableViewW;
-    GfxBoard.table_view_h = b.TableViewH;
-}
-
-void BoardSinks_Wire() {
+void BoardSounds_Wire() {
     BoardEvents& ev = GameBoard.events;
     if (!ev.sound) ev.sound = PlayBoardSound;
-    if (!GfxBoard.piece_x) GfxBoard.piece_x = [](const Piece* p) { return p->x - GameBoard.TableScrollX; };
-    if (!GfxBoard.piece_y) GfxBoard.piece_y = [](const Piece* p) { return p->y - GameBoard.TableScrollY; };
-    if (!GfxBoard.piece_fade) GfxBoard.piece_fade = [](const Piece* p) { return p->alive ? p->Fade : 0.0f; };
 }
