@@ -4,6 +4,7 @@
 #include "app/config_bin.h"
 #include "app/debug_overlay.h"
 #include "app/highscores.h"
+#include "app/hint_wiring.h"
 #include "app/img_load.h"
 #include "app/level_counts.h"
 #include "app/level_links_wiring.h"
@@ -125,6 +126,7 @@ void Game_WireSubsystems() {
     RegisterDebugLines();
     LevelFlow_Register();
     LevelLinks_Wire();
+    Hints_Wire();
     Specials_Wire();
 }
 

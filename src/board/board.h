@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/board_events.h"
+#include "board/hint_state.h"
 #include "board/piece.h"
 
 namespace plat { class Random; }
@@ -99,6 +100,9 @@ struct Board {
     // Pieces.
     PieceList Pieces;
     int NextPieceId = 1;
+    // Pieces whose under_proxy was set since the last clear, so the clear at
+    // the start of a frame need not visit every piece.
+    std::vector<Piece*> UnderProxyMarked;
     float PieceStartSpeed = 1000.0f, PieceMaxSpeed = 1000.0f, PieceGravity = 1500.0f;
     int TwinkleTimer = 0;
     Piece CellReservedMarker;  // only ever a `busy` value
@@ -112,6 +116,7 @@ struct Board {
     int LevelLoading = 0;
     std::int64_t TimeLeft = 0, TimeCredit = 0;
     int HintTimer = 0;
+    HintSearch hint;  // the latest hint search (hints.cpp)
     int RevealActive = 0;  // no swaps while the level-start reveal runs
 
     // Special pieces.

@@ -72,6 +72,8 @@ Piece* Board_PlaceLauncher(Board& b, int x, int y);
 // --- Gravity and refill ----------------------------------------------------------
 
 void Pieces_ClearUnderProxy(Board& b);
+// Sets a piece's under_proxy and remembers it for the next clear.
+void Piece_MarkUnderProxy(Board& b, Piece* p);
 void Pieces_Update(Board& b, float frameMs, float frameSec);
 void Piece_FallStep(Board& b, Piece* p, float frameSec);
 void Piece_TryFall(Board& b, Piece* p);

@@ -82,7 +82,16 @@ void StartMove(Board& b, Piece* p, int cx, int cy, int tx, int ty, int falling) 
 }  // namespace
 
 void Pieces_ClearUnderProxy(Board& b) {
-    b.Pieces.ForEachLive([](Piece* p) { p->under_proxy = 0; });
+    // Slots stay owned by the arena until the pieces are cleared, so a marked
+    // piece that has gone since (or whose slot is reused) is safe to write.
+    for (Piece* p : b.UnderProxyMarked) p->under_proxy = 0;
+    b.UnderProxyMarked.clear();
+}
+
+void Piece_MarkUnderProxy(Board& b, Piece* p) {
+    if (p->under_proxy != 0) return;
+    p->under_proxy = 1;
+    b.UnderProxyMarked.push_back(p);
 }
 
 void Piece_Stop(Piece* p, bool straight) {
@@ -338,7 +347,7 @@ void Board_UpdateCells(Board& b, float frameMs) {
                     if (c.busy == &b.CellReservedMarker) c.busy = nullptr;
                 }
             }
-            if (c.proxy != 0 && c.piece_id != nullptr) c.piece_id->under_proxy = 1;
+            if (c.proxy != 0 && c.piece_id != nullptr) Piece_MarkUnderProxy(b, c.piece_id);
         }
     }
     std::sort(spawns.begin(), spawns.end());
@@ -348,6 +357,6 @@ void Board_UpdateCells(Board& b, float frameMs) {
         Piece* p = Piece_CreateRandomGem(b, Board_CellLeft(b, x), Board_CellTop(b, y));
         c.piece_id = p;
         c.autospawn_timer = 100;
-        if (c.proxy != 0) p->under_proxy = 1;
+        if (c.proxy != 0) Piece_MarkUnderProxy(b, p);
     }
 }

@@ -34,7 +34,7 @@ enum PieceKind : int {
     kKindCount = 23,
 };
 
-struct Piece {
+struct alignas(64) Piece {
     // The fields every frame reads come first, so a piece costs one cache line
     // in the board's per-frame passes.
     int color = 0;

@@ -7,6 +7,7 @@
 
 void Pieces_Clear(Board& b) {
     b.Pieces.Clear();
+    b.UnderProxyMarked.clear();
     b.PieceMaxSpeed = b.PieceStartSpeed;
 }
 

@@ -1,6 +1,7 @@
 // ASCII board pictures and board invariants for the board tests.
 #include "board_picture.h"
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -153,6 +154,8 @@ std::string CheckInvariants(const Board& b, bool settled) {
         if (p->color == kKindRocket || p->moving_on_bezier) return;
         if (!inCells.count(p)) err << "piece " << p->id << " (kind " << p->color << ") is in no cell\n";
         if (p->swap_pair && !p->swap_pair->alive) err << "piece " << p->id << " swaps with a removed piece\n";
+        if (p->under_proxy && std::find(b.UnderProxyMarked.begin(), b.UnderProxyMarked.end(), p) == b.UnderProxyMarked.end())
+            err << "piece " << p->id << " is under an overlay the next frame would not clear\n";
     });
     if (settled) {
         Board& mb = const_cast<Board&>(b);
