@@ -1,6 +1,7 @@
 // The special pieces in real play: the game board's special actions, the
-// level flow's per-frame calls into them, and their effects turned into the
-// pooled effects, particles and map effects.
+// level flow's per-frame calls into them, their effects turned into the
+// pooled effects, particles and map effects, their rewards into the match
+// counters, and the board's sounds.
 #include "app/specials_wiring.h"
 
 #include "app/board_sounds_wiring.h"
