@@ -22,13 +22,6 @@ using testing_support::LevelBot;
 
 constexpr int kTries = 4;
 
-bool HasBottomLineCells(const Board& b) {
-    for (int y = 0; y < b.TableDY; ++y)
-        for (int x = 0; x < b.TableDX; ++x)
-            if (!b.Cell(x, y).void_ && b.Cell(x, y).bottom_line) return true;
-    return false;
-}
-
 // From the entry screen (or the screen after a level) into level n.
 void EnterLevel(GameHarness& h, int n) {
     GameBoard.LevelCrt = n;
@@ -44,17 +37,15 @@ TEST_P(SlowSweep, LevelIsWonWithinItsTime) {
     ASSERT_TRUE(h.Start());  // no pictures: the sweep is about winning, and blank frames are quick
     h.RunFrames(2);
     auto t0 = std::chrono::steady_clock::now();
-    bool won = false, cleared = false, bottom_line = false;
+    bool won = false;
     std::string log;
     for (int attempt = 0; attempt < kTries && !won; ++attempt) {
         plat::GameRandom().Seed(1000 * level + attempt);
         EnterLevel(h, level);
         ASSERT_EQ(GameState, kStatePlay);
-        bottom_line = HasBottomLineCells(GameBoard);
         const double total = static_cast<double>(GameBoard.level.TimeTotal) / 1e6;
         LevelBot bot(h);
         auto r = bot.Play(static_cast<int>(total * 60 * 1.2) + 600);
-        cleared = cleared || GameBoard.LevelWinPhase >= 1;
         won = r.won;
         char line[200];
         std::snprintf(line, sizeof line, " try %d: %s, %d moves, %.1f of %.0f s left, %d tiles left, %.0f s with no move;",
@@ -69,12 +60,6 @@ TEST_P(SlowSweep, LevelIsWonWithinItsTime) {
     }
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("level %d:%s %.1f s\n", level, log.c_str(), secs);
-    if (bottom_line && !GameBoard.events.bottomLineStep) {
-        // Bottom-line pieces cannot leave the board until the specials are in;
-        // until then the level must at least be cleared of every tile in time.
-        EXPECT_TRUE(cleared) << "level " << level << log;
-        return;
-    }
     EXPECT_TRUE(won) << "level " << level << log;
 }
 
