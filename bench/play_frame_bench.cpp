@@ -2,7 +2,9 @@
 // board in a cascade that never settles, with a gem-explosion effect for each
 // removed piece: median and 99th percentile CPU milliseconds over 600 frames.
 // Beside it, from the same run, the same number of sprites drawn the plain
-// way (every sprite scaled and rotated from its full-size frame).
+// way with SDL's own calls (every sprite scaled and rotated from its
+// full-size frame), and again with tiles and gems pre-scaled.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,6 +38,9 @@
 namespace {
 
 const int kFrames = std::getenv("ORV_BENCH_FRAMES") ? std::atoi(std::getenv("ORV_BENCH_FRAMES")) : 600;
+// ORV_BENCH_OURS_ONLY=1 stops after our frames, for profilers
+// (valgrind --tool=callgrind --toggle-collect='*PlayScreen_Frame*' --toggle-collect='*Display_Flip*').
+const bool kOursOnly = std::getenv("ORV_BENCH_OURS_ONLY") != nullptr;
 constexpr int kW = 17, kH = 16;
 
 double CpuMs() {
@@ -122,6 +127,26 @@ void Stir(plat::Random& r) {
         for (int x = 0; x < kW; ++x) b.Cell(x, y).background = 2;  // the level never ends
 }
 
+// The platform's renderer, for the plain comparison drawn with SDL itself.
+SDL_Renderer* BenchRenderer() {
+    for (Uint32 id = 1; id < 16; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id))
+            if (SDL_Renderer* r = SDL_GetRenderer(w)) return r;
+    return nullptr;
+}
+
+// A frame of a picture as a plain SDL texture, scaled once when asked.
+SDL_Texture* PlainTexture(SDL_Renderer* r, plat::Image* img, int frame, int w = 0, int h = 0) {
+    plat::PixelBuffer* px = img->Lock(frame);
+    const plat::PixelBuffer pixels = w > 0 ? px->Scaled(w, h) : px->Converted(plat::PixelFormat::BGRA32);
+    img->Unlock(frame);
+    SDL_Texture* t =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_UpdateTexture(t, nullptr, pixels.data.data(), pixels.pitch);
+    return t;
+}
+
 struct Figures {
     double median = 0, p99 = 0;
 };
@@ -143,6 +168,8 @@ void Start() {
     o.have_seed = true;
     o.seed = 3;
     Game_Startup(o);
+    // Frame pacing sleeps and spins to the next 60 Hz tick: waiting, not work.
+    plat::Display_SetPacing(false);
     Gfx_SetCanvas(&Gfx_PlatformCanvas());
     Gfx_CreatePool();
     InstallPictures();
@@ -161,7 +188,7 @@ void PlayFrame(benchmark::State& state) {
         FrameUs = 16667;
         FrameMs = 16.667f;
         FrameSec = 0.016667f;
-        std::vector<double> ours, plain;
+        std::vector<double> ours;
         std::vector<int> sprites, gems, effects_at;
         int live_max = 0;
         for (int i = 0; i < kFrames; ++i) {
@@ -177,77 +204,77 @@ void PlayFrame(benchmark::State& state) {
             gems.push_back(2 * pieces);  // each piece and its halo
             effects_at.push_back(effects);
         }
-        // The plain way: the same count of sprites per frame, each scaled from
-        // its full frame, the effects also rotated and additive.
-        plat::Image* tile = TileImgs.tile1;
-        plat::Image* gem = GemTilesets.GemTileset[0].tiles[0].image;
-        for (int i = 0; i < kFrames; ++i) {
-            double t0 = CpuMs();
-            plat::ResetDrawState();
-            plat::Cls();
-            const float s = GameBoard.PieceScaleX;
-            int n = sprites[static_cast<std::size_t>(i)];
+        if (kOursOnly) {
+            const Figures a = Summarise(ours);
+            state.counters["median_ms"] = a.median;
+            state.counters["p99_ms"] = a.p99;
+            continue;
+        }
+        // The plain way, straight SDL calls: the same count of sprites per
+        // frame, each scaled from its full frame, the effects also rotated
+        // (SDL's own rotation) and additive.
+        SDL_Renderer* sdl = BenchRenderer();
+        SDL_Texture* tile = PlainTexture(sdl, TileImgs.tile1, 0);
+        SDL_Texture* gem = PlainTexture(sdl, GemTilesets.GemTileset[0].tiles[0].image, 0);
+        std::vector<SDL_Texture*> burst;
+        for (int f = 0; f < FxImgGemExplode->Frames(); ++f) burst.push_back(PlainTexture(sdl, FxImgGemExplode.get(), f));
+        SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(gem, SDL_BLENDMODE_BLEND);
+        for (SDL_Texture* t : burst) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_ADD);
+        const int cell = GameBoard.CellDX, gem_px = static_cast<int>(cell * 0.9f);
+        const int burst_w = FxImgGemExplode->Width(), burst_h = FxImgGemExplode->Height();
+        auto plain_frame = [&](int n, int gem_count, SDL_Texture* tile_tex, SDL_Texture* gem_tex) {
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderClear(sdl);
             const int cells = kW * kH;
             for (int k = 0; k < n; ++k) {
                 const int c = k % cells;
                 const float x = static_cast<float>(GameBoard.TableX0 + (c % kW) * GameBoard.CellDX);
                 const float y = static_cast<float>(GameBoard.TableY0 + (c / kW) * GameBoard.CellDY);
                 if (k < cells) {
-                    plat::SetBlend(plat::kBlendAlpha);
-                    plat::SetScale(s, s);
-                    plat::SetRotation(0);
-                    plat::DrawImage(tile, x, y);
-                } else if (k < cells + gems[static_cast<std::size_t>(i)]) {
-                    plat::SetScale(s * 0.9f, s * 0.9f);
-                    plat::DrawImage(gem, x + GameBoard.CellHalfDX, y + GameBoard.CellHalfDY);
+                    const SDL_FRect dst{x, y, static_cast<float>(cell), static_cast<float>(cell)};
+                    SDL_RenderCopyF(sdl, tile_tex, nullptr, &dst);
+                } else if (k < cells + gem_count) {
+                    const float at = (cell - gem_px) / 2.0f;
+                    const SDL_FRect dst{x + at, y + at, static_cast<float>(gem_px), static_cast<float>(gem_px)};
+                    SDL_RenderCopyF(sdl, gem_tex, nullptr, &dst);
                 } else {
-                    plat::SetBlend(plat::kBlendLight);
-                    plat::SetRotation(static_cast<float>(k * 37 % 360));
-                    plat::SetScale(1.0f, 1.0f);
-                    plat::DrawImage(FxImgGemExplode.get(), x, y, k % 40);
+                    const SDL_FRect dst{x - burst_w / 2.0f, y - burst_h / 2.0f, static_cast<float>(burst_w),
+                                        static_cast<float>(burst_h)};
+                    SDL_RenderCopyExF(sdl, burst[static_cast<std::size_t>(k % 40)], nullptr, &dst, k * 37 % 360,
+                                      nullptr, SDL_FLIP_NONE);
                 }
             }
             plat::Display_Flip();
+        };
+        std::vector<double> plain;
+        for (int i = 0; i < kFrames; ++i) {
+            double t0 = CpuMs();
+            plain_frame(sprites[static_cast<std::size_t>(i)], gems[static_cast<std::size_t>(i)], tile, gem);
             plain.push_back(CpuMs() - t0);
         }
         // The same again with tiles and gems pre-scaled to the cell size once.
+        SDL_Texture* tile_s = PlainTexture(sdl, TileImgs.tile1, 0, cell, cell);
+        SDL_Texture* gem_s = PlainTexture(sdl, GemTilesets.GemTileset[0].tiles[0].image, 0, gem_px, gem_px);
+        SDL_SetTextureBlendMode(tile_s, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(gem_s, SDL_BLENDMODE_BLEND);
         std::vector<double> prescaled;
-        const int cell = GameBoard.CellDX, gem_px = static_cast<int>(cell * 0.9f);
-        auto scaled_copy = [](plat::Image* img, int w, int h) {
-            plat::PixelBuffer* px = img->Lock(0);
-            plat::ImageRef out = plat::Image_FromPixels(px->Scaled(w, h), plat::kImgFiltered);
-            img->Unlock(0);
-            g_kept.push_back(out);
-            return out.get();
-        };
-        plat::Image* tile_s = scaled_copy(tile, cell, cell);
-        plat::Image* gem_s = scaled_copy(gem, gem_px, gem_px);
         for (int i = 0; i < kFrames; ++i) {
             double t0 = CpuMs();
-            plat::ResetDrawState();
-            plat::Cls();
-            int n = sprites[static_cast<std::size_t>(i)];
-            const int cells = kW * kH;
-            for (int k = 0; k < n; ++k) {
-                const int c = k % cells;
-                const float x = static_cast<float>(GameBoard.TableX0 + (c % kW) * GameBoard.CellDX);
-                const float y = static_cast<float>(GameBoard.TableY0 + (c / kW) * GameBoard.CellDY);
-                plat::SetScale(1, 1);
-                if (k < cells) {
-                    plat::SetBlend(plat::kBlendAlpha);
-                    plat::SetRotation(0);
-                    plat::DrawImage(tile_s, x, y);
-                } else if (k < cells + gems[static_cast<std::size_t>(i)]) {
-                    plat::DrawImage(gem_s, x + (cell - gem_px) / 2.0f, y + (cell - gem_px) / 2.0f);
-                } else {
-                    plat::SetBlend(plat::kBlendLight);
-                    plat::SetRotation(static_cast<float>(k * 37 % 360));
-                    plat::DrawImage(FxImgGemExplode.get(), x, y, k % 40);
-                }
-            }
-            plat::Display_Flip();
+            plain_frame(sprites[static_cast<std::size_t>(i)], gems[static_cast<std::size_t>(i)], tile_s, gem_s);
             prescaled.push_back(CpuMs() - t0);
         }
+        for (SDL_Texture* t : burst) SDL_DestroyTexture(t);
+        for (SDL_Texture* t : {tile, gem, tile_s, gem_s}) SDL_DestroyTexture(t);
+        // What presenting costs alone (the stretch to the full-screen window),
+        // part of every figure above.
+        std::vector<double> present;
+        for (int i = 0; i < kFrames; ++i) {
+            double t0 = CpuMs();
+            plat::Display_Flip();
+            present.push_back(CpuMs() - t0);
+        }
+        state.counters["present_median_ms"] = Summarise(present).median;
         Figures q = Summarise(prescaled);
         state.counters["prescaled_median_ms"] = q.median;
         state.counters["prescaled_p99_ms"] = q.p99;

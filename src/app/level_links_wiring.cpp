@@ -1,31 +1,49 @@
 // Connects the level flow to the match counters, the saved match, the
-// high-score table and the sound built into the game.
+// high-score table and the sound built into the game, then the player's level
+// records, the message boxes and the saved board.
 #include "app/level_links_wiring.h"
+
+#include <stdexcept>
 
 #include "app/ambient.h"
 #include "app/highscores.h"
+#include "app/log.h"
 #include "app/match_counters.h"
 #include "app/match_file.h"
 #include "app/music.h"
 #include "app/player_volumes.h"
 #include "app/sound.h"
-#include "board/board.h"
 #include "board/level_flow_links.h"
 
 namespace {
 
-// The saved match reads the level clock and the win phase from the counters;
-// the board holds the live values.
-void SyncCountersFromBoard() {
-    LevelCrt = GameBoard.LevelCrt;
-    TimeLeft = GameBoard.TimeLeft;
-    LevelWinPhase = GameBoard.LevelWinPhase;
+// The board holds the level, clock and win phase the match file writes, so a
+// save needs nothing copied first. A file that cannot be written is reported
+// to the flow, which tells the player and plays on.
+bool SaveMatch(int level, int with_board) {
+    try {
+        Match_Save(level, with_board);
+    } catch (const std::runtime_error& e) {
+        Log(e.what());
+        return false;
+    }
+    return true;
 }
 
-bool SaveMatch(int level, int with_board) {
-    SyncCountersFromBoard();
-    Match_Save(level, with_board);
-    return true;
+void TakeLevelStartCopies() {
+    ScoreStartOfLevel = Score;
+    MoneyStartOfLevel = Money;
+    ManaStartOfLevel = Mana;
+    WaterStartOfLevel = WaterCharges;
+    PesticideStartOfLevel = PesticideCharges;
+}
+
+void RestoreLevelStartCopies() {
+    Score = ScoreStartOfLevel;
+    Money = MoneyStartOfLevel;
+    Mana = ManaStartOfLevel;
+    WaterCharges = WaterStartOfLevel;
+    PesticideCharges = PesticideStartOfLevel;
 }
 
 void PlayEffect(int effect, float volume, float rate) {
@@ -40,6 +58,7 @@ void InsertHighScore(int row, int player, int score, int first_level, int ended_
     slot.end_level = ended_level;
     slot.played_time = seconds;
     HS_Insert(row, slot);
+    HS_Save();
 }
 
 }  // namespace
@@ -51,12 +70,15 @@ void LevelLinks_Wire() {
     l.Lives = [] { return static_cast<int>(Lives); };
     l.Lives_Set = [](int lives) { Lives = lives; };
     l.Mana_Add = Mana_Add;
+    l.ManaLevel_Next = [] { ManaLevel = ManaLevel >= 3 ? 0 : ManaLevel + 1; };
     l.Money_Add = Money_Add;
     l.WinStates = [] { return static_cast<int>(WinStates); };
     l.WinStates_Set = [](int bits) { WinStates = bits; };
     l.Match_FileExists = [] { return Match_Exists() != 0; };
     l.Match_NewGame = Match_NewGame;
     l.Match_Save = SaveMatch;
+    l.Match_TakeLevelStartCopies = TakeLevelStartCopies;
+    l.Match_RestoreLevelStartCopies = RestoreLevelStartCopies;
     l.PlayedTime_Update = PlayedTime_Tick;
     l.LevelFirst = [] { return static_cast<int>(LevelFirst); };
     l.PlayedSeconds = [] { return static_cast<int>(PlayedTime / 1000); };
@@ -67,4 +89,7 @@ void LevelLinks_Wire() {
     l.Ambient_Start = Ambient_Start;
     l.HS_PlaceFor = HS_FindRank;
     l.HS_Insert = InsertHighScore;
+    LevelRecords_Wire();
+    LevelBoxes_Wire();
+    MatchBoard_Wire();
 }

@@ -4,11 +4,12 @@
 #include "app/frame_timer.h"
 #include "app/game_state.h"
 #include "app/match_hooks.h"
+#include "board/board.h"
 
 std::int32_t Score = 0;
 std::int32_t Lives = 3;
 std::int32_t LevelFirst = 1;
-std::int32_t LevelCrt = 1;
+constinit std::int32_t& LevelCrt = GameBoard.LevelCrt;
 std::int32_t PlayedTime = 0;
 std::int32_t LevelCrtIsRunning = 0;
 std::int32_t InBuildMenu = 0;
@@ -24,10 +25,10 @@ std::int32_t ColorResSum = 0;
 std::int32_t Brc = 0;
 std::int32_t ColorResPots[kColorResKinds] = {};
 std::int32_t ColorResGained[kColorResKinds] = {};
-std::int64_t TimeLeft = 0;
+constinit std::int64_t& TimeLeft = GameBoard.TimeLeft;
 std::int32_t TimeBought = 0;
 std::int32_t AlarmTriggered = 0;
-std::int32_t LevelWinPhase = 0;
+constinit std::int32_t& LevelWinPhase = GameBoard.LevelWinPhase;
 std::int32_t ScoreStartOfLevel = 0;
 std::int32_t MoneyStartOfLevel = 0;
 std::int32_t ManaStartOfLevel = 0;

@@ -10,7 +10,9 @@ constexpr int kExtraLifeEvery = 70000;
 extern std::int32_t Score;
 extern std::int32_t Lives;
 extern std::int32_t LevelFirst;
-extern std::int32_t LevelCrt;
+// The level, clock and win phase are the board's own values: play changes
+// them there and the saved match reads and restores them through these names.
+extern std::int32_t& LevelCrt;
 extern std::int32_t PlayedTime;  // ms of level play
 extern std::int32_t LevelCrtIsRunning;
 extern std::int32_t InBuildMenu;
@@ -26,10 +28,10 @@ extern std::int32_t ColorResSum;
 extern std::int32_t Brc;
 extern std::int32_t ColorResPots[kColorResKinds];
 extern std::int32_t ColorResGained[kColorResKinds];
-extern std::int64_t TimeLeft;
+extern std::int64_t& TimeLeft;
 extern std::int32_t TimeBought;
 extern std::int32_t AlarmTriggered;
-extern std::int32_t LevelWinPhase;
+extern std::int32_t& LevelWinPhase;
 extern std::int32_t ScoreStartOfLevel;
 extern std::int32_t MoneyStartOfLevel;
 extern std::int32_t ManaStartOfLevel;

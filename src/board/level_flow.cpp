@@ -40,9 +40,11 @@ namespace {
 
 int CurrentLevelIndex() { return std::clamp(GameBoard.LevelCrt, 1, kLevelsTotal); }
 
+}  // namespace
+
 // The shipped levels are the designer's output; when the embedded copy is
 // missing (a build without embedded assets) the designer makes the same level.
-void LoadCurrentLevel() {
+void Level_LoadCurrent() {
     std::string error;
     if (Level_LoadByNumber(GameBoard, &error)) return;
     int n = GameBoard.LevelCrt;
@@ -52,8 +54,6 @@ void LoadCurrentLevel() {
     if (!Level_LoadFromBytes(GameBoard, plat::Bytes{bytes.data(), bytes.size()}, Level_FileName(n), &error))
         throw std::runtime_error("Level_Play: " + error);
 }
-
-}  // namespace
 
 float ClockFactor_ForFails(int fails) {
     if (fails <= 0) return 1.0f;
@@ -92,7 +92,7 @@ void Level_Play(int restart) {
     Flow_Call(LevelLinks.Music_Next);
     SetGameState(kStatePlay);
     TilesLeft = 1000;
-    LoadCurrentLevel();
+    Level_LoadCurrent();
     LevelParams& lv = GameBoard.level;
     lv.GoldenPercent = FailAdjustedPercent(lv.GoldenPercent, GameBoard.LevelFailCount);
     lv.ShieldPercent = FailAdjustedPercent(lv.ShieldPercent, GameBoard.LevelFailCount);
@@ -113,6 +113,7 @@ void Level_OnStart() {
     LevelStartMs = plat::Millisecs();
     BoardFade = 1.0f;
     Flow_Call(LevelLinks.Ambient_Start);
+    Flow_RecordsChanged();
 }
 
 void Level_InitFlow() {

@@ -2,7 +2,8 @@
 // clock and chances after failures, the level clock with its ticks and alarm,
 // the two win phases, the loss on time-out, the end bonuses, the player's
 // level records and the choice of the next level. The board itself (cells,
-// pieces, TimeLeft, TimeCredit, LevelWinPhase, LevelCrt) lives in GameBoard.
+// pieces, TimeLeft, TimeCredit, LevelWinPhase, LevelCrt) lives in GameBoard;
+// the saved match reads and restores those same values.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -38,6 +39,8 @@ struct PlayerLevelRecords {
 
 void Level_StartAt(int n);
 void Level_Play(int restart);
+// Loads level LevelCrt onto the board (the designer makes it when no file holds it).
+void Level_LoadCurrent();
 void Level_OnStart();
 // The level flow's share of a level load, between the file's header and its
 // cells (the board's own Level_Init lays out and clears the board first).

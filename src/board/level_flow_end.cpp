@@ -138,6 +138,8 @@ void Level_OnLost() {
 }
 
 void Level_OnGameLost() {
+    // The game ends inside this level: it is the one the high-score row names.
+    EndedLevel = GameBoard.LevelCrt;
     // The game-lost box's button leads to Match_OnGameOver; without the box the game is over now.
     if (LevelLinks.MsgBox_GameLost) LevelLinks.MsgBox_GameLost();
     else Match_OnGameOver();
@@ -157,6 +159,8 @@ void Match_OnGameOver() {
     int seconds = LevelLinks.PlayedSeconds ? LevelLinks.PlayedSeconds() : 0;
     Flow_Call(LevelLinks.HS_Insert, row, player, score, first, EndedLevel, seconds);
     if (LevelLinks.HSDlg_Open) LevelLinks.HSDlg_Open(row, 1);
+    // Without the high-score screen, go where its Back leads after a lost game.
+    else if (LevelLinks.MsgBox_LoseGame) LevelLinks.MsgBox_LoseGame();
     else SetGameState(kStateMainMenu);
 }
 
@@ -195,6 +199,7 @@ void Level_OnEnd() {
     b.SelectionActive = 0;
     b.DragActive = 0;
     Flow_Call(LevelLinks.Gfx_TilesFlyAway);
+    Flow_RecordsChanged();
 }
 
 void Level_Next() {

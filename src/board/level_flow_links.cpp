@@ -8,7 +8,7 @@ LevelFlowLinks LevelLinks;
 FallbackMatchCounters LevelFallbackCounters;
 
 namespace {
-PlayerLevelRecords g_own_records;  // until config.bin keeps them per player
+PlayerLevelRecords g_own_records;  // while no keeper is linked (tests, tools)
 }
 
 int Flow_Score() { return LevelLinks.Score ? LevelLinks.Score() : LevelFallbackCounters.score; }
@@ -44,6 +44,8 @@ PlayerLevelRecords& Flow_Records() {
     }
     return g_own_records;
 }
+
+void Flow_RecordsChanged() { Flow_Call(LevelLinks.PlayerRecords_Changed); }
 
 void Flow_Sound(int effect, float volume, float rate) { Flow_Call(LevelLinks.SND_Play, effect, volume, rate); }
 

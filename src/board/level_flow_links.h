@@ -33,6 +33,7 @@ struct LevelFlowLinks {
 
     // Settings (config.bin): the current player's level records.
     PlayerLevelRecords* (*PlayerRecords)() = nullptr;
+    void (*PlayerRecords_Changed)() = nullptr;  // the flow changed them: keep them
     int (*PlayerCrt)() = nullptr;
 
     // Sound and music.
@@ -133,6 +134,8 @@ void Flow_LivesSet(int lives);
 int Flow_WinStates();
 void Flow_WinStatesSet(int bits);
 PlayerLevelRecords& Flow_Records();
+// Hands changed records to their keeper.
+void Flow_RecordsChanged();
 void Flow_Sound(int effect, float volume, float rate = 1.0f);
 // Saves the match; a failure is logged and shown, never fatal.
 void Flow_MatchSave(int level, int with_board);

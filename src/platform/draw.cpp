@@ -1,11 +1,12 @@
 // The global draw state and the drawing primitives, over the SDL renderer
 // into the logical screen. Plain sprites go through SDL's rectangle copy
-// (the fastest path on the software renderer); rotated or mirrored ones
-// become textured quads.
+// (the fastest path on the software renderer); rotated or mirrored whole
+// frames are turned by our own texel walk, other rotated parts become quads.
 #include <algorithm>
 #include <cmath>
 
 #include "platform/draw.h"
+#include "platform/draw_rotated.h"
 #include "platform/image_data.h"
 
 namespace plat {
@@ -50,6 +51,20 @@ SDL_Texture* TextureFor(Image* img, int frame) {
     return Image_FrameTexture(img, frame, g_state.blend == kBlendMask);
 }
 
+// A blended sprite with no alpha, or an additive one with no colour, leaves
+// every pixel as it was.
+bool ShowsNothing() {
+    if (g_state.blend != kBlendAlpha && g_state.blend != kBlendLight) return false;
+    if (AlphaByte() == 0) return true;
+    return g_state.blend == kBlendLight && Channel(g_state.r) == 0 && Channel(g_state.g) == 0 && Channel(g_state.b) == 0;
+}
+
+// The colour and alpha of an additive draw, as a scaled copy bakes them in.
+std::uint32_t AdditiveTint() {
+    return (std::uint32_t{AlphaByte()} << 24) | (std::uint32_t{Channel(g_state.r)} << 16) |
+           (std::uint32_t{Channel(g_state.g)} << 8) | Channel(g_state.b);
+}
+
 // Primitives take colour and alpha from the state; masked ones are all or nothing.
 bool PreparePrimitive() {
     SDL_Renderer* r = detail::Renderer();
@@ -81,6 +96,7 @@ void DrawQuad(SDL_Texture* tex, const SDL_FPoint pos[4], const SDL_FPoint uv[4],
 
 // Draws the part (sx0, sy0, sw, sh) of a frame about the handle (hx, hy).
 void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x, float y, float hx, float hy) {
+    if (ShowsNothing()) return;
     SDL_Texture* tex = TextureFor(img, frame);
     if (!tex) return;
     SetTextureBlend(tex);
@@ -90,24 +106,48 @@ void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
         const SDL_FRect dst{dx - hx * scx, dy - hy * scy, sw * scx, sh * scy};
         const bool whole = sx0 == 0 && sy0 == 0 && sw == img->Width() && sh == img->Height();
         SDL_Texture* pre = nullptr;
-        if (whole && (scx != 1.0f || scy != 1.0f) && g_state.blend != kBlendMask) {
+        // The renderer cuts the rectangle's size to whole pixels, as below.
+        const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+        const std::uint32_t tint = g_state.blend == kBlendLight ? AdditiveTint() : kUntinted;
+        if (whole && (w != sw || h != sh) && g_state.blend != kBlendMask) {
             // Scaled blits are the software renderer's slowest path: draw a
-            // copy made at the size this frame keeps being drawn at.
-            pre = Image_FrameTextureScaled(img, frame, static_cast<int>(std::lround(dst.w)),
-                                           static_cast<int>(std::lround(dst.h)));
+            // copy made at a size this frame keeps being drawn at (additive
+            // ones with their tint baked in, which halves the blend's work).
+            pre = Image_FrameTextureScaled(img, frame, w, h, tint);
         }
         SDL_Texture* use = pre ? pre : tex;
         if (pre) SetTextureBlend(pre);
-        SDL_SetTextureColorMod(use, Channel(g_state.r), Channel(g_state.g), Channel(g_state.b));
-        SDL_SetTextureAlphaMod(use, g_state.blend == kBlendMask ? 255 : AlphaByte());
+        if (pre && tint != kUntinted) {
+            SDL_SetTextureColorMod(use, 255, 255, 255);
+            SDL_SetTextureAlphaMod(use, 255);
+        } else {
+            SDL_SetTextureColorMod(use, Channel(g_state.r), Channel(g_state.g), Channel(g_state.b));
+            SDL_SetTextureAlphaMod(use, g_state.blend == kBlendMask ? 255 : AlphaByte());
+        }
         if (pre) {
-            const SDL_FRect at{std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
+            const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
             SDL_RenderCopyF(detail::Renderer(), pre, nullptr, &at);
             return;
         }
         const SDL_Rect src{sx0, sy0, sw, sh};
         SDL_RenderCopyF(detail::Renderer(), tex, &src, &dst);
         return;
+    }
+    const bool whole = sx0 == 0 && sy0 == 0 && sw == img->Width() && sh == img->Height();
+    if (whole && (g_state.blend == kBlendAlpha || g_state.blend == kBlendLight)) {
+        detail::RotatedDraw turn;
+        turn.img = img;
+        turn.frame = frame;
+        turn.x = dx;
+        turn.y = dy;
+        turn.hx = hx;
+        turn.hy = hy;
+        turn.scale_x = scx;
+        turn.scale_y = scy;
+        turn.degrees = g_state.rotation;
+        turn.blend = SdlBlend(g_state.blend);
+        turn.colour = StateColour();
+        if (detail::Draw_Rotated(turn)) return;
     }
     // Quads take their colour from the vertices alone.
     SDL_SetTextureColorMod(tex, 255, 255, 255);
@@ -322,6 +362,7 @@ void GrabBackBuffer(Image* img, int x, int y) {
     f.pixels = std::move(shot);
     f.dirty = true;
     f.mask_dirty = true;
+    f.scaled_stale = true;
 }
 
 }  // namespace plat

@@ -94,7 +94,7 @@ ImageData::~ImageData() {
     for (auto& f : frames) {
         DropTexture(f.texture, f.texture_gen);
         DropTexture(f.mask_texture, f.mask_gen);
-        DropTexture(f.scaled_texture, f.scaled_gen);
+        for (ScaledCopy& c : f.scaled) DropTexture(c.texture, c.gen);
     }
 }
 
@@ -144,6 +144,7 @@ void Image::Unlock(int frame) {
     }
     f.dirty = true;
     f.mask_dirty = true;
+    f.scaled_stale = true;
 }
 
 SDL_Texture* Image_FrameTexture(Image* img, int frame, bool mask) {
@@ -179,32 +180,88 @@ SDL_Texture* Image_FrameTexture(Image* img, int frame, bool mask) {
     return f.mask_texture;
 }
 
-SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h) {
-    // A size asked for this many draws in a row is worth a copy; effects that
-    // grow or shrink every frame never get one.
-    constexpr int kStableDraws = 4;
+namespace {
+
+// The frame stretched to w x h by the renderer's own stretch for the image's
+// filter, so the copy holds what a scaled draw would have blended.
+SDL_Texture* MakeScaledCopy(SDL_Renderer* r, const ImageData& d, const FrameData& f, int w, int h, std::uint32_t tint) {
+    PixelBuffer out = PixelBuffer::Make(w, h, PixelFormat::BGRA32);
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(f.pixels.data.data()), f.pixels.width,
+                                                          f.pixels.height, 32, f.pixels.pitch, detail::kTextureFormat);
+    SDL_Surface* dst =
+        SDL_CreateRGBSurfaceWithFormatFrom(out.data.data(), w, h, 32, out.pitch, detail::kTextureFormat);
+    int rc = -1;
+    if (src && dst) {
+        const bool smooth = (d.flags & (kImgFiltered | kImgMipmapped)) != 0;
+        rc = smooth ? SDL_SoftStretchLinear(src, nullptr, dst, nullptr) : SDL_SoftStretch(src, nullptr, dst, nullptr);
+    }
+    if (src) SDL_FreeSurface(src);
+    if (dst) SDL_FreeSurface(dst);
+    if (rc != 0) return nullptr;
+    if (tint != kUntinted) {
+        for (std::size_t i = 0; i + 3 < out.data.size(); i += 4) {
+            std::uint32_t t;
+            std::memcpy(&t, &out.data[i], 4);
+            t = AdditiveTexel(t, tint);
+            std::memcpy(&out.data[i], &t, 4);
+        }
+    }
+    return MakeTexture(r, d, out);
+}
+
+}  // namespace
+
+SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h, std::uint32_t tint) {
+    // A size asked for this many times is worth a copy; effects that grow
+    // or shrink every frame seldom ask one size that often.
+    constexpr int kAsksBeforeCopy = 4;
     SDL_Renderer* r = detail::Renderer();
     if (!img || !r || w <= 0 || h <= 0) return nullptr;
     ImageData& d = img->Data();
     if ((d.flags & kImgDynamic) || frame < 0 || frame >= static_cast<int>(d.frames.size())) return nullptr;
     FrameData& f = d.frames[frame];
     const std::uint32_t gen = detail::RendererGeneration();
-    if (f.scaled_gen != gen) f.scaled_texture = nullptr;  // died with its renderer
-    if (f.scaled_texture && f.scaled_w == w && f.scaled_h == h) return f.scaled_texture;
-    if (f.asked_w == w && f.asked_h == h) {
-        ++f.asked_repeats;
-    } else {
-        f.asked_w = w;
-        f.asked_h = h;
-        f.asked_repeats = 1;
+    if (f.scaled_stale) {
+        for (ScaledCopy& c : f.scaled) DropTexture(c.texture, c.gen);
+        f.scaled_stale = false;
     }
-    if (f.asked_repeats < kStableDraws) return nullptr;
-    DropTexture(f.scaled_texture, f.scaled_gen);
-    f.scaled_texture = MakeTexture(r, d, f.pixels.Scaled(w, h));
-    f.scaled_gen = gen;
-    f.scaled_w = w;
-    f.scaled_h = h;
-    return f.scaled_texture;
+    ++f.scaled_clock;
+    for (ScaledCopy& c : f.scaled) {
+        if (c.gen != gen) c.texture = nullptr;  // died with its renderer
+        if (c.texture && c.w == w && c.h == h && c.tint == tint) {
+            c.last_used = f.scaled_clock;
+            return c.texture;
+        }
+    }
+    ScaledAsk* ask = nullptr;
+    for (ScaledAsk& a : f.asked)
+        if (a.count > 0 && a.w == w && a.h == h && a.tint == tint) ask = &a;
+    if (!ask) {
+        // A new size takes the place of the least asked one.
+        ask = &f.asked[0];
+        for (ScaledAsk& a : f.asked)
+            if (a.count < ask->count) ask = &a;
+        *ask = ScaledAsk{w, h, 0, tint};
+    }
+    if (++ask->count < kAsksBeforeCopy) return nullptr;
+    *ask = ScaledAsk{};
+    ScaledCopy* slot = &f.scaled[0];
+    for (ScaledCopy& c : f.scaled) {
+        if (!c.texture) {
+            slot = &c;
+            break;
+        }
+        if (c.last_used < slot->last_used) slot = &c;
+    }
+    DropTexture(slot->texture, slot->gen);
+    slot->texture = MakeScaledCopy(r, d, f, w, h, tint);
+    if (!slot->texture) return nullptr;
+    slot->gen = gen;
+    slot->w = w;
+    slot->h = h;
+    slot->tint = tint;
+    slot->last_used = f.scaled_clock;
+    return slot->texture;
 }
 
 ImageRef Image_FromPixels(const PixelBuffer& pixels, int flags) {

@@ -11,6 +11,20 @@
 
 namespace plat {
 
+struct ScaledCopy {
+    SDL_Texture* texture = nullptr;
+    std::uint32_t gen = 0;
+    int w = 0, h = 0;
+    std::uint32_t tint = 0;  // kUntinted, or the additive tint baked in
+    std::uint32_t last_used = 0;
+};
+struct ScaledAsk {
+    int w = 0, h = 0, count = 0;
+    std::uint32_t tint = 0;
+};
+constexpr int kScaledCopies = 6;
+constexpr int kScaledAsks = 6;
+
 struct FrameData {
     PixelBuffer pixels;          // always BGRA32, what the texture holds
     PixelBuffer locked24;        // RGB24 view handed out by Lock for 24-bit images
@@ -22,12 +36,14 @@ struct FrameData {
     SDL_Texture* mask_texture = nullptr;
     std::uint32_t mask_gen = 0;
     bool mask_dirty = true;
-    // A copy pre-scaled to the size the frame keeps being drawn at (pieces at
-    // the level's cell size): the software renderer then blits it unscaled.
-    SDL_Texture* scaled_texture = nullptr;
-    std::uint32_t scaled_gen = 0;
-    int scaled_w = 0, scaled_h = 0;
-    int asked_w = 0, asked_h = 0, asked_repeats = 0;
+    // Copies pre-scaled to the few sizes the frame keeps being drawn at
+    // (pieces at the cell size, halos at the sizes of their pulse): the
+    // software renderer then blits them unscaled.
+    ScaledCopy scaled[kScaledCopies];
+    // Sizes asked for but not yet copied, with how often they were asked.
+    ScaledAsk asked[kScaledAsks];
+    std::uint32_t scaled_clock = 0;  // draw count, for dropping the least used copy
+    bool scaled_stale = false;       // pixels changed since the copies were made
 };
 
 struct ImageData {
@@ -50,7 +66,30 @@ void DecodeImage_SetError(std::string text);
 SDL_Texture* Image_FrameTexture(Image* img, int frame, bool mask);
 
 // The whole frame pre-scaled to w x h once that size has been asked for a few
-// draws in a row; null until then, and for dynamic images whose pixels change.
-SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h);
+// times; null until then, and for dynamic images whose pixels change. The
+// copy is stretched the way the renderer stretches (SDL's own linear or
+// nearest stretch), so drawing it unscaled gives the same pixels.
+// With a tint (0xAARRGGBB: the colour and alpha of an additive draw) the copy
+// holds what the additive blend would add, opaque: drawn additively with no
+// colour or alpha of its own it adds the same, on the renderer's cheapest
+// additive loop.
+constexpr std::uint32_t kUntinted = 0;
+SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h, std::uint32_t tint = kUntinted);
+
+// Texel (0xAARRGGBB) as an additive draw with that tint adds it, in the
+// renderer's own integer steps, made opaque.
+inline std::uint32_t AdditiveTexel(std::uint32_t texel, std::uint32_t tint) {
+    std::uint32_t a = texel >> 24, r = (texel >> 16) & 255, g = (texel >> 8) & 255, b = texel & 255;
+    r = r * ((tint >> 16) & 255) / 255;
+    g = g * ((tint >> 8) & 255) / 255;
+    b = b * (tint & 255) / 255;
+    a = a * (tint >> 24) / 255;
+    if (a < 255) {
+        r = r * a / 255;
+        g = g * a / 255;
+        b = b * a / 255;
+    }
+    return 0xFF000000u | (r << 16) | (g << 8) | b;
+}
 
 }  // namespace plat

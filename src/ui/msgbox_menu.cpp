@@ -16,7 +16,9 @@ void StartNewGame(int relaxed) {
     UI_HOOK(gobj_remove_all);
     UI_HOOK(castle_show_current);
     UI_HOOK(level_start_at, 1);
-    SetGameState(kStatePlay);
+    // The level start has entered play already; entering it again would count
+    // the level's start twice.
+    if (GameState != kStatePlay) SetGameState(kStatePlay);
 }
 }  // namespace
 

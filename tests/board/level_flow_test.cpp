@@ -183,11 +183,20 @@ TEST_F(LevelFlow, LosingTheLastLifeEndsTheGame) {
     };
     flowtest::StartLevel(3);
     LevelFallbackCounters.lives = 0;
-    EndedLevel = 2;
+    EndedLevel = 2;  // the level before: the row names the one the game ended in
     b.TimeLeft = 10;
     flowtest::CheckEndAfter(16667);
     EXPECT_EQ(LevelFallbackCounters.lives, 0);
-    EXPECT_EQ(Calls, (std::vector<std::string>{"insert2@2", "hs2/1"}));
+    EXPECT_EQ(Calls, (std::vector<std::string>{"insert2@3", "hs2/1"}));
+}
+
+TEST_F(LevelFlow, AHighScoreWithoutItsScreenGoesOnToTheLoseBox) {
+    LevelLinks.HS_PlaceFor = [](int) { return 0; };
+    LevelLinks.HS_Insert = [](int row, int, int, int, int, int) { Calls.push_back("insert" + std::to_string(row)); };
+    LevelLinks.MsgBox_LoseGame = [] { Calls.push_back("lose"); };
+    flowtest::StartLevel(2);
+    Match_OnGameOver();
+    EXPECT_EQ(Calls, (std::vector<std::string>{"insert0", "lose"}));
 }
 
 TEST_F(LevelFlow, GameOverWithoutAPlaceGoesToTheLoseBoxOrTheMenu) {

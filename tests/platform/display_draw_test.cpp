@@ -3,7 +3,10 @@
 // the back-buffer grab and the PNG capture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -361,6 +364,209 @@ TEST_F(Screen, SteadilyScaledFramesLookTheSameBeforeAndAfterTheirCopy) {
         EXPECT_TRUE(Near(At(134, 116), {0, 0, 0}, 0)) << draw;  // 33 wide, not 48
         EXPECT_TRUE(Near(At(116, 134), {0, 0, 0}, 0)) << draw;
     }
+}
+
+}  // namespace
+}  // namespace plat
+
+namespace plat {
+namespace {
+
+// A soft disc with a hard stripe, so both smooth and sharp edges are compared.
+ImageRef HaloPicture(int side, int flags) {
+    PixelBuffer p = PixelBuffer::Make(side, side, PixelFormat::BGRA32);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float d = std::hypot(x - side / 2.0f, y - side / 2.0f) / (side / 2.0f);
+            if (d > 0.95f) continue;
+            const auto a = static_cast<std::uint32_t>(255 * (1 - d * 0.6f));
+            const std::uint32_t rgb = (x / 5) % 2 ? 0xE0C040u : 0x4080F0u;
+            p.WritePixel(x, y, (a << 24) | rgb);
+        }
+    ImageRef img = Image_FromPixels(p, flags);
+    img->MidHandle();
+    return img;
+}
+
+// The screen square at (x, y) as pixels.
+std::vector<std::uint32_t> Square(int x, int y, int side) {
+    ImageRef grab = Image_Create(side, side, 1, kImgDynamic);
+    GrabBackBuffer(grab.get(), x, y);
+    const PixelBuffer* px = grab->Lock();
+    std::vector<std::uint32_t> out;
+    for (int j = 0; j < side; ++j)
+        for (int i = 0; i < side; ++i) out.push_back(px->ReadPixel(i, j) & 0xFFFFFFu);
+    grab->Unlock();
+    return out;
+}
+
+int WorstChannelGap(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    int worst = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (int shift = 0; shift < 24; shift += 8)
+            worst = std::max(worst, std::abs(static_cast<int>((a[i] >> shift) & 255) - static_cast<int>((b[i] >> shift) & 255)));
+    return worst;
+}
+
+struct ScaledCase {
+    const char* name;
+    int flags;
+    int blend;
+    float alpha;
+    std::vector<float> scales;  // drawn in turn, like halos pulsing at different phases
+    float x, y;                 // fractional positions land as the renderer places them
+};
+
+// Frames drawn at a few recurring sizes are drawn from copies made at those
+// sizes; every pixel must match what the plain scaled draw put there.
+TEST_F(Screen, ScaledCopiesDrawTheSamePixelsAsThePlainScaledDraw) {
+    const ScaledCase cases[] = {
+        {"additive halo, pulse sizes", kImgFiltered, kBlendLight, 0.5f, {0.45f, 0.47f, 0.49f, 0.5f, 0.52f}, 120.3f, 140.7f},
+        {"alpha piece at the cell size", kImgDefault, kBlendAlpha, 1.0f, {0.6875f * 0.9f}, 200.5f, 100.5f},
+        {"additive, one size in two tints", kImgFiltered, kBlendLight, 0.8f, {0.55f, 0.55f}, 150.0f, 450.5f},
+        {"faded piece at two sizes", kImgFiltered, kBlendAlpha, 0.35f, {0.62f, 0.8f}, 300.9f, 300.1f},
+        {"unfiltered picture", 0, kBlendAlpha, 1.0f, {0.7f, 1.3f}, 400.2f, 250.6f},
+        {"solid, partly off the screen", kImgFiltered, kBlendSolid, 1.0f, {0.75f}, 5.0f, 8.0f},
+        {"multiplied", kImgFiltered, kBlendShade, 1.0f, {0.66f}, 500.0f, 400.0f},
+    };
+    for (const ScaledCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageRef halo = HaloPicture(64, c.flags);
+        std::vector<std::vector<std::uint32_t>> plain;
+        // Enough rounds for every size to get its copy, then a checked round.
+        for (int round = 0; round < 6; ++round) {
+            for (std::size_t k = 0; k < c.scales.size(); ++k) {
+                SetClsColor(40, 60, 80);
+                Cls();
+                SetBlend(c.blend);
+                SetAlpha(c.alpha);
+                SetColor(255, k % 2 ? 120 : 200, 160);  // odd draws another tint
+                SetScale(c.scales[k], c.scales[k]);
+                DrawImage(halo, c.x, c.y);
+                const std::vector<std::uint32_t> got = Square(static_cast<int>(c.x) - 48, static_cast<int>(c.y) - 48, 96);
+                if (round == 0) plain.push_back(got);
+                else EXPECT_LE(WorstChannelGap(got, plain[k]), 1) << "scale " << c.scales[k] << " round " << round;
+            }
+        }
+        ResetDrawState();
+        SetClsColor(0, 0, 0);
+    }
+}
+
+// A copy shows the frame as it is: new pixels put into the picture show at
+// once at a size that already has its copy.
+TEST_F(Screen, ScaledCopiesFollowChangedPixels) {
+    ImageRef img = Solid(48, 48, 0xFFFF0000u, kImgFiltered);
+    SetBlend(kBlendAlpha);
+    SetScale(0.5f, 0.5f);
+    for (int draw = 0; draw < 6; ++draw) DrawImage(img, 100, 100);
+    EXPECT_TRUE(Near(At(112, 112), {255, 0, 0}, 0));
+    PixelBuffer* px = img->Lock();
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) px->WritePixel(x, y, 0xFF00FF00u);
+    img->Unlock();
+    Cls();
+    DrawImage(img, 100, 100);
+    EXPECT_TRUE(Near(At(112, 112), {0, 255, 0}, 0));
+}
+
+}  // namespace
+}  // namespace plat
+
+namespace plat {
+namespace {
+
+struct TurnCase {
+    const char* name;
+    int blend;
+    float degrees, scale_x, scale_y, alpha;
+};
+
+// The frame's quad as the renderer's triangles draw it.
+void DrawQuadTheRendererWay(Image* img, float x, float y, const TurnCase& c, Rgb tint) {
+    const float rad = c.degrees * 3.14159265f / 180.0f, co = std::cos(rad), si = std::sin(rad);
+    const float w = static_cast<float>(img->Width()), h = static_cast<float>(img->Height());
+    auto at = [&](float lx, float ly, float u, float v) {
+        lx = (lx - img->HandleX()) * c.scale_x;
+        ly = (ly - img->HandleY()) * c.scale_y;
+        return Vertex{x + lx * co - ly * si, y + lx * si + ly * co, u, v, static_cast<std::uint8_t>(tint.r),
+                      static_cast<std::uint8_t>(tint.g), static_cast<std::uint8_t>(tint.b),
+                      static_cast<std::uint8_t>(std::lround(c.alpha * 255))};
+    };
+    const Vertex a = at(0, 0, 0, 0), b = at(w, 0, 1, 0), d = at(w, h, 1, 1), e = at(0, h, 0, 1);
+    const Vertex quad[6] = {a, b, d, a, d, e};
+    DrawTriangles(img, 0, quad, 6);
+}
+
+// Turned frames skip the renderer's triangles; they must come out exactly
+// as the triangles would have drawn them.
+TEST_F(Screen, TurnedFramesMatchTheRenderersTriangles) {
+    const TurnCase cases[] = {
+        {"additive, a small turn", kBlendLight, 12.0f, 1.0f, 1.0f, 0.75f},
+        {"additive, grown and turned", kBlendLight, 137.5f, 1.6f, 1.6f, 0.5f},
+        {"alpha, shrunk, a quarter turn", kBlendAlpha, 270.0f, 0.7f, 0.7f, 1.0f},
+        {"alpha, stretched one way", kBlendAlpha, 200.0f, 1.3f, 0.8f, 0.6f},
+        {"mirrored", kBlendAlpha, 45.0f, -1.0f, 1.0f, 1.0f},
+        {"untinted, opaque", kBlendAlpha, 33.0f, 0.9f, 0.9f, 1.0f},
+    };
+    ImageRef img = HaloPicture(64, kImgFiltered);  // hard stripes: a texel off shows
+    for (const TurnCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Rgb tint = std::string(c.name).rfind("untinted", 0) == 0 ? Rgb{255, 255, 255} : Rgb{255, 180, 90};
+        // The second half off the screen's left edge, the third inside a viewport.
+        for (const float x : {300.0f, 10.0f, 500.0f}) {
+            SetClsColor(30, 40, 50);
+            Cls();
+            if (x == 500.0f) SetViewport(480, 270, 50, 45);
+            SetBlend(c.blend);
+            DrawQuadTheRendererWay(img.get(), x, 300.4f, c, tint);
+            const std::vector<std::uint32_t> want = Square(static_cast<int>(x) - 80, 220, 160);
+            Cls();
+            SetColor(tint.r, tint.g, tint.b);
+            SetAlpha(c.alpha);
+            SetScale(c.scale_x, c.scale_y);
+            SetRotation(c.degrees);
+            if (x == 500.0f) SetViewport(480, 270, 50, 45);
+            DrawImage(img, x, 300.4f);
+            const std::vector<std::uint32_t> got = Square(static_cast<int>(x) - 80, 220, 160);
+            ResetDrawState();
+            // The same pixels: the same corners, coverage, texels, tint and blend.
+            EXPECT_EQ(WorstChannelGap(got, want), 0) << "x " << x;
+            int drawn = 0;
+            for (const std::uint32_t p : got) drawn += p != 0x1E2832u;
+            EXPECT_GT(drawn, 1000) << "x " << x;
+        }
+    }
+    SetClsColor(0, 0, 0);
+}
+
+// Turned frames share one scratch texture: several in one frame (the renderer
+// holds its draws until the frame is shown or read) must each keep their own.
+TEST_F(Screen, SeveralTurnedFramesInOneFrameEachShowTheirOwn) {
+    ImageRef img = HaloPicture(64, kImgFiltered);
+    const TurnCase turns[] = {{"", kBlendLight, 30, 1.2f, 1.2f, 0.8f}, {"", kBlendAlpha, 250, 0.9f, 0.9f, 1.0f},
+                              {"", kBlendLight, 95, 0.6f, 1.4f, 0.5f}};
+    const Rgb tints[] = {{255, 60, 60}, {60, 255, 60}, {90, 90, 255}};
+    SetClsColor(30, 40, 50);
+    Cls();
+    for (int k = 0; k < 3; ++k) {
+        SetBlend(turns[k].blend);
+        DrawQuadTheRendererWay(img.get(), 200.0f + 150 * k, 300, turns[k], tints[k]);
+    }
+    const std::vector<std::uint32_t> want = Square(120, 220, 480);
+    Cls();
+    for (int k = 0; k < 3; ++k) {
+        SetBlend(turns[k].blend);
+        SetColor(tints[k].r, tints[k].g, tints[k].b);
+        SetAlpha(turns[k].alpha);
+        SetScale(turns[k].scale_x, turns[k].scale_y);
+        SetRotation(turns[k].degrees);
+        DrawImage(img, 200.0f + 150 * k, 300);
+    }
+    const std::vector<std::uint32_t> got = Square(120, 220, 480);
+    ResetDrawState();
+    SetClsColor(0, 0, 0);
+    EXPECT_EQ(WorstChannelGap(got, want), 0);
 }
 
 }  // namespace

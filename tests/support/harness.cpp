@@ -1,6 +1,7 @@
 #include "support/harness.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "app/game_state.h"
 #include "app/main_loop.h"
@@ -14,10 +15,11 @@
 
 namespace testing_support {
 
-GameHarness::GameHarness() {
+GameHarness::GameHarness() : GameHarness(FreshTempDir("user")) {}
+
+GameHarness::GameHarness(std::string user_dir) : user_dir_(std::move(user_dir)) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    user_dir_ = FreshTempDir("user");
     ::setenv("ORV_USER_DIR", user_dir_.c_str(), 1);
     plat::Clock_UseVirtual(true);
     plat::Display_SetPacing(false);

@@ -13,6 +13,9 @@ namespace testing_support {
 class GameHarness {
 public:
     GameHarness();
+    // Runs in the given user folder, as the game started again on the same
+    // computer finds the files an earlier run left.
+    explicit GameHarness(std::string user_dir);
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;

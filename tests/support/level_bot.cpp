@@ -8,6 +8,8 @@
 #include "board/board_ops.h"
 #include "board/level_flow.h"
 #include "support/swap_gain.h"
+#include "ui/gui_dlg.h"
+#include "ui/msgbox.h"
 
 namespace testing_support {
 
@@ -62,6 +64,14 @@ BotResult LevelBot::Play(int max_frames, const std::function<void(int, int)>& ev
     const Board& b = GameBoard;
     int settled_frames = 0;
     while (r.frames < max_frames && GameState == kStatePlay && !h_.QuitRequested()) {
+        if (Dlg_IsTop(MsgBox_Alarm_UI) && MsgBoxBtns.size() == 2) {
+            // The time alarm: play on without trading a life, so the level keeps its own time.
+            const GUIBtn& risk = *MsgBoxBtns[1];
+            h_.Click(static_cast<int>((risk.hit_x_left + risk.hit_x_right) / 2),
+                     static_cast<int>((risk.hit_y_top + risk.hit_y_bottom) / 2));
+            r.frames += h_.RunFrames(2);
+            continue;
+        }
         settled_frames = Settled() ? settled_frames + 1 : 0;
         BotMove m;
         if (settled_frames >= 2 && GamePaused == 0) m = Choose();

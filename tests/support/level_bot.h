@@ -1,7 +1,8 @@
 // A bot that plays a level through the headless game as a person would: it
 // looks at the board, picks the swap that clears the most tile layers (the
 // lowest on the board when equal), clicks the two pieces, and waits for the
-// board to come to rest before the next move.
+// board to come to rest before the next move. It answers the time alarm by
+// playing on.
 #pragma once
 #include <functional>
 #include <string>

@@ -80,6 +80,7 @@ protected:
         g_win_states = 0;
         g_relaxed = 0;
         g_level = 1;
+        GameState = kStateMainMenu;  // where the game boxes open from
         for (int n = 1; n <= kDlgBtnSets; ++n)
             DlgBtnImgs[n] = {ui_fakes::FakeImage(100, 30), ui_fakes::FakeImage(100, 30), ui_fakes::FakeImage(100, 30)};
         DlgFrame1Btn = ui_fakes::FakeImage(326, 270);

@@ -1,0 +1,311 @@
+// Rotated whole frames drawn by walking the screen pixels they cover back to
+// their texels: far cheaper on the software renderer than its triangles,
+// which build and blend a temporary surface per triangle.
+#include "platform/draw_rotated.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace plat::detail {
+namespace {
+
+// Larger turned frames (rare) take the renderer's path.
+constexpr int kMaxScratchSide = 1024;
+
+struct Scratch {
+    SDL_Texture* texture = nullptr;
+    std::uint32_t gen = 0;
+    int w = 0, h = 0;
+} g_scratch;
+
+SDL_Texture* ScratchFor(SDL_Renderer* r, int w, int h) {
+    const std::uint32_t gen = RendererGeneration();
+    if (g_scratch.gen != gen) g_scratch = Scratch{};  // died with its renderer
+    if (g_scratch.texture && g_scratch.w >= w && g_scratch.h >= h) return g_scratch.texture;
+    if (g_scratch.texture) SDL_DestroyTexture(g_scratch.texture);
+    const int side_w = std::max({w, g_scratch.w, 128}), side_h = std::max({h, g_scratch.h, 128});
+    g_scratch.texture = SDL_CreateTexture(r, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, side_w, side_h);
+    g_scratch.gen = gen;
+    g_scratch.w = g_scratch.texture ? side_w : 0;
+    g_scratch.h = g_scratch.texture ? side_h : 0;
+    return g_scratch.texture;
+}
+
+// One of the quad's two triangles, set up the way the software renderer sets
+// up its textured triangles: corners cut to whole pixels in fixed point of
+// one bit, edge functions sampled at pixel centres with the top-left rule,
+// texels picked by exact integer division of the barycentric sums, and the
+// largest texel coordinate pulled in by one.
+struct Triangle {
+    bool ok = false;
+    std::int64_t area = 0;
+    int bias0 = 0, bias1 = 0, bias2 = 0;
+    std::int64_t w0 = 0, w1 = 0, w2 = 0;  // at the area's first pixel
+    std::int64_t w0_dx = 0, w1_dx = 0, w2_dx = 0, w0_dy = 0, w1_dy = 0, w2_dy = 0;
+    std::int64_t s2s0_x = 0, s2s1_x = 0, s2s0_y = 0, s2s1_y = 0, s2_x_area = 0, s2_y_area = 0;
+};
+
+struct Pt {
+    int x, y;
+};
+
+std::int64_t Cross(Pt a, Pt b, std::int64_t cx, std::int64_t cy) {
+    return static_cast<std::int64_t>(b.x - a.x) * (cy - a.y) - static_cast<std::int64_t>(b.y - a.y) * (cx - a.x);
+}
+
+bool TopLeft(Pt a, Pt b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+Triangle SetUp(Pt d0, Pt d1, Pt d2, Pt s0, Pt s1, Pt s2, int first_x, int first_y) {
+    Triangle t;
+    std::int64_t area = Cross(d0, d1, d2.x, d2.y);
+    if (area == 0) return t;
+    const int maxx = std::max({s0.x, s1.x, s2.x}), minx = std::min({s0.x, s1.x, s2.x});
+    const int maxy = std::max({s0.y, s1.y, s2.y}), miny = std::min({s0.y, s1.y, s2.y});
+    for (Pt* s : {&s0, &s1, &s2}) {
+        if (maxx > minx && s->x == maxx) --s->x;
+        if (maxy > miny && s->y == maxy) --s->y;
+    }
+    const bool clockwise = area > 0;
+    area = area < 0 ? -area : area;
+    const int sign = clockwise ? 1 : -1;
+    t.w0_dx = sign * static_cast<std::int64_t>(d1.y - d2.y) * 2;
+    t.w1_dx = sign * static_cast<std::int64_t>(d2.y - d0.y) * 2;
+    t.w2_dx = sign * static_cast<std::int64_t>(d0.y - d1.y) * 2;
+    t.w0_dy = sign * static_cast<std::int64_t>(d2.x - d1.x) * 2;
+    t.w1_dy = sign * static_cast<std::int64_t>(d0.x - d2.x) * 2;
+    t.w2_dy = sign * static_cast<std::int64_t>(d1.x - d0.x) * 2;
+    const std::int64_t px = first_x * 2 + 1, py = first_y * 2 + 1;
+    t.w0 = sign * Cross(d1, d2, px, py);
+    t.w1 = sign * Cross(d2, d0, px, py);
+    t.w2 = sign * Cross(d0, d1, px, py);
+    t.bias0 = TopLeft(d1, d2, clockwise) ? 0 : -1;
+    t.bias1 = TopLeft(d2, d0, clockwise) ? 0 : -1;
+    t.bias2 = TopLeft(d0, d1, clockwise) ? 0 : -1;
+    t.s2s0_x = s0.x - s2.x;
+    t.s2s1_x = s1.x - s2.x;
+    t.s2s0_y = s0.y - s2.y;
+    t.s2s1_y = s1.y - s2.y;
+    t.s2_x_area = s2.x * area;
+    t.s2_y_area = s2.y * area;
+    t.area = area;
+    t.ok = true;
+    return t;
+}
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
+    const std::int64_t q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+// Cuts [ia, ib) to the pixels where w + i * dw + bias >= 0.
+void Inside(std::int64_t w, std::int64_t dw, int bias, int& ia, int& ib) {
+    const std::int64_t base = w + bias;
+    if (dw == 0) {
+        if (base < 0) ib = ia;
+        return;
+    }
+    if (dw > 0) {
+        const std::int64_t first = -FloorDiv(base, dw);  // smallest i with base + i * dw >= 0
+        if (first > ia) ia = static_cast<int>(std::min<std::int64_t>(first, ib));
+    } else {
+        const std::int64_t last = FloorDiv(base, -dw);  // largest i with base + i * dw >= 0
+        if (last + 1 < ib) ib = static_cast<int>(std::max<std::int64_t>(last + 1, ia));
+    }
+}
+
+// n / area along a row, n growing by dn a pixel: the quotient the renderer's
+// division gives (n never goes below 0 inside a triangle), kept by its
+// remainder instead of dividing at every pixel.
+struct Stepper {
+    std::int64_t q, r, dq, dr, area;
+    Stepper(std::int64_t n0, std::int64_t dn, int i0, std::int64_t a) : area(a) {
+        const std::int64_t n = n0 + dn * i0;
+        q = FloorDiv(n, a);
+        r = n - q * a;
+        dq = FloorDiv(dn, a);
+        dr = dn - dq * a;
+    }
+    void Step() {
+        q += dq;
+        r += dr;
+        if (r >= area) {
+            r -= area;
+            ++q;
+        }
+    }
+};
+
+// Left and right edge of the convex quad over the rows [ya, yb].
+void SpanOver(const float q[4][2], float ya, float yb, float& lo, float& hi) {
+    lo = 1e9f;
+    hi = -1e9f;
+    for (int k = 0; k < 4; ++k) {
+        const float* a = q[k];
+        const float* b = q[(k + 1) % 4];
+        if (a[1] >= ya && a[1] <= yb) lo = std::min(lo, a[0]), hi = std::max(hi, a[0]);
+        for (const float y : {ya, yb}) {
+            if ((a[1] - y) * (b[1] - y) < 0) {
+                const float x = a[0] + (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]);
+                lo = std::min(lo, x), hi = std::max(hi, x);
+            }
+        }
+    }
+}
+
+// A scratch pixel that blends or adds nothing.
+inline bool Blank(std::uint32_t p, bool additive) { return additive ? p == 0xFF000000u : (p >> 24) == 0; }
+
+// Bands of rows, each blended over the part of the width that shows, so a
+// turned frame costs about its visible area rather than its bounding box.
+constexpr int kBands = 6;
+
+}  // namespace
+
+bool Draw_Rotated(const RotatedDraw& d) {
+    SDL_Renderer* r = Renderer();
+    if (!r || !d.img || (d.blend != SDL_BLENDMODE_BLEND && d.blend != SDL_BLENDMODE_ADD)) return false;
+    // An untinted opaque blend would take the renderer's fast blend loop,
+    // which rounds differently from its triangles: keep the triangles' look.
+    const SDL_Color& k = d.colour;
+    if (d.blend == SDL_BLENDMODE_BLEND && k.r == 255 && k.g == 255 && k.b == 255 && k.a == 255) return false;
+    ImageData& data = d.img->Data();
+    if (d.frame < 0 || d.frame >= static_cast<int>(data.frames.size())) return true;
+    const PixelBuffer& px = data.frames[static_cast<std::size_t>(d.frame)].pixels;
+    const int fw = px.width, fh = px.height;
+    if (fw <= 0 || fh <= 0 || px.format != PixelFormat::BGRA32) return false;
+
+    const float rad = d.degrees * 3.14159265358979f / 180.0f;
+    const float c = std::cos(rad), s = std::sin(rad);
+    // The corners as the quad path places them, cut to whole pixels the way
+    // the renderer takes its vertices.
+    const float local[4][2] = {{-d.hx, -d.hy}, {fw - d.hx, -d.hy}, {fw - d.hx, fh - d.hy}, {-d.hx, fh - d.hy}};
+    const Pt tex[4] = {{0, 0}, {fw, 0}, {fw, fh}, {0, fh}};
+    Pt corner[4];
+    float q[4][2];
+    int min_x = 1 << 30, min_y = 1 << 30, max_x = -(1 << 30), max_y = -(1 << 30);
+    for (int k = 0; k < 4; ++k) {
+        const float lx = local[k][0] * d.scale_x, ly = local[k][1] * d.scale_y;
+        const float fx = d.x + lx * c - ly * s, fy = d.y + lx * s + ly * c;
+        if (!(std::fabs(fx) < 1e6f && std::fabs(fy) < 1e6f)) return false;
+        corner[k] = Pt{static_cast<int>(fx), static_cast<int>(fy)};
+        q[k][0] = static_cast<float>(corner[k].x);
+        q[k][1] = static_cast<float>(corner[k].y);
+        min_x = std::min(min_x, corner[k].x), max_x = std::max(max_x, corner[k].x);
+        min_y = std::min(min_y, corner[k].y), max_y = std::max(max_y, corner[k].y);
+    }
+    // Each triangle covers its corners' box, right and bottom edges left out.
+    const int x0 = std::max(0, min_x), y0 = std::max(0, min_y);
+    const int x1 = std::min(kLogicalW, max_x), y1 = std::min(kLogicalH, max_y);
+    const int w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0) return true;  // off the screen, or no area
+    if (w > kMaxScratchSide || h > kMaxScratchSide) return false;
+
+    auto fixed = [](Pt p) { return Pt{p.x * 2, p.y * 2}; };
+    Triangle tri[2] = {
+        SetUp(fixed(corner[0]), fixed(corner[1]), fixed(corner[2]), tex[0], tex[1], tex[2], x0, y0),
+        SetUp(fixed(corner[0]), fixed(corner[2]), fixed(corner[3]), tex[0], tex[2], tex[3], x0, y0),
+    };
+    if (!tri[0].ok && !tri[1].ok) return true;
+    // Each triangle only draws inside its own box.
+    int box[2][4];
+    const int ids[2][3] = {{0, 1, 2}, {0, 2, 3}};
+    for (int k = 0; k < 2; ++k) {
+        box[k][0] = box[k][2] = corner[ids[k][0]].x;
+        box[k][1] = box[k][3] = corner[ids[k][0]].y;
+        for (int v : ids[k]) {
+            box[k][0] = std::min(box[k][0], corner[v].x), box[k][2] = std::max(box[k][2], corner[v].x);
+            box[k][1] = std::min(box[k][1], corner[v].y), box[k][3] = std::max(box[k][3], corner[v].y);
+        }
+    }
+
+    SDL_Texture* scratch = ScratchFor(r, w, h);
+    if (!scratch) return false;
+    const SDL_Rect area{0, 0, w, h};
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(scratch, &area, &out, &pitch) != 0) return false;
+    // Additive texels get their tint baked in: the renderer's additive loop
+    // is twice as fast on opaque pixels with no colour of their own. The
+    // frame is tinted once, not once for every pixel it covers.
+    const bool additive = d.blend == SDL_BLENDMODE_ADD;
+    const std::uint8_t* texels = px.data.data();
+    std::size_t texel_pitch = static_cast<std::size_t>(px.pitch);
+    if (additive) {
+        static std::vector<std::uint32_t> tinted;
+        tinted.resize(static_cast<std::size_t>(fw) * fh);
+        const std::uint32_t tint = (std::uint32_t{d.colour.a} << 24) | (std::uint32_t{d.colour.r} << 16) |
+                                   (std::uint32_t{d.colour.g} << 8) | d.colour.b;
+        for (int y = 0; y < fh; ++y)
+            for (int x = 0; x < fw; ++x) {
+                std::uint32_t t;
+                std::memcpy(&t, texels + static_cast<std::size_t>(y) * px.pitch + static_cast<std::size_t>(x) * 4, 4);
+                tinted[static_cast<std::size_t>(y) * fw + x] = AdditiveTexel(t, tint);
+            }
+        texels = reinterpret_cast<const std::uint8_t*>(tinted.data());
+        texel_pitch = static_cast<std::size_t>(fw) * 4;
+    }
+    SDL_Rect bands[kBands];
+    int band_count = 0;
+    const int band_h = (h + kBands - 1) / kBands;
+    for (int b0 = 0; b0 < h; b0 += band_h) {
+        const int b1 = std::min(h, b0 + band_h);
+        float lo, hi;
+        SpanOver(q, y0 + b0 + 0.5f, y0 + b1 - 0.5f, lo, hi);
+        // A pixel or two of slack: the span is only for skipping empty columns.
+        const int i0 = std::max(0, static_cast<int>(std::floor(lo)) - 1 - x0);
+        const int i1 = std::min(w, static_cast<int>(std::ceil(hi)) + 1 - x0);
+        if (i1 <= i0) continue;
+        int used_lo = i1, used_hi = i0;  // columns that change the screen
+        for (int j = b0; j < b1; ++j) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out) +
+                                                         static_cast<std::ptrdiff_t>(j) * pitch);
+            std::fill(row + i0, row + i1, additive ? 0xFF000000u : 0u);  // adds or blends nothing
+            for (int k = 0; k < 2; ++k) {
+                const Triangle& t = tri[k];
+                const int sy = y0 + j;
+                if (!t.ok || sy < box[k][1] || sy >= box[k][3]) continue;
+                int ia = std::max(i0, box[k][0] - x0), ib = std::min(i1, box[k][2] - x0);
+                const std::int64_t w0 = t.w0 + j * t.w0_dy, w1 = t.w1 + j * t.w1_dy, w2 = t.w2 + j * t.w2_dy;
+                // The row's run inside all three edges, solved rather than tested.
+                Inside(w0, t.w0_dx, t.bias0, ia, ib);
+                Inside(w1, t.w1_dx, t.bias1, ia, ib);
+                Inside(w2, t.w2_dx, t.bias2, ia, ib);
+                if (ia >= ib) continue;
+                Stepper u(w0 * t.s2s0_x + w1 * t.s2s1_x + t.s2_x_area, t.w0_dx * t.s2s0_x + t.w1_dx * t.s2s1_x, ia, t.area);
+                Stepper v(w0 * t.s2s0_y + w1 * t.s2s1_y + t.s2_y_area, t.w0_dx * t.s2s0_y + t.w1_dx * t.s2s1_y, ia, t.area);
+                for (int i = ia; i < ib; ++i, u.Step(), v.Step()) {
+                    if (u.q < 0 || v.q < 0 || u.q >= fw || v.q >= fh) continue;
+                    std::memcpy(&row[i], texels + static_cast<std::size_t>(v.q) * texel_pitch + static_cast<std::size_t>(u.q) * 4, 4);
+                }
+            }
+            // Clear texels leave the screen as it was: the band's blend can skip them.
+            for (int i = i0; i < used_lo; ++i)
+                if (!Blank(row[i], additive)) {
+                    used_lo = i;
+                    break;
+                }
+            for (int i = i1 - 1; i >= std::max(used_lo, used_hi); --i)
+                if (!Blank(row[i], additive)) {
+                    used_hi = i + 1;
+                    break;
+                }
+        }
+        if (used_hi > used_lo) bands[band_count++] = SDL_Rect{used_lo, b0, used_hi - used_lo, b1 - b0};
+    }
+    SDL_UnlockTexture(scratch);
+    SDL_SetTextureBlendMode(scratch, d.blend);
+    SDL_SetTextureColorMod(scratch, additive ? 255 : d.colour.r, additive ? 255 : d.colour.g, additive ? 255 : d.colour.b);
+    SDL_SetTextureAlphaMod(scratch, additive ? 255 : d.colour.a);
+    for (int k = 0; k < band_count; ++k) {
+        const SDL_Rect dst{x0 + bands[k].x, y0 + bands[k].y, bands[k].w, bands[k].h};
+        SDL_RenderCopy(r, scratch, &bands[k], &dst);
+    }
+    return true;
+}
+
+}  // namespace plat::detail
