@@ -25,6 +25,15 @@ bool Swappable(const Board& b, int x, int y) {
 int CellCentreX(const Board& b, int x) { return b.TableX0 + x * b.CellDX + b.CellHalfDX - b.TableScrollX; }
 int CellCentreY(const Board& b, int y) { return b.TableY0 + y * b.CellDY + b.CellHalfDY - b.TableScrollY; }
 
+// Whether a bottom-line piece lies above the cell: clearing under it brings it down.
+bool UnderBottomLinePiece(const Board& b, int x, int y) {
+    for (int yy = y - 1; yy >= 0; --yy) {
+        const Piece* p = b.Cell(x, yy).piece_id;
+        if (p && p->color == kKindBottomLine) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool LevelBot::Settled() {
@@ -52,6 +61,7 @@ BotMove LevelBot::Choose() {
                 int score = TrialSwapGain(b, x, y, x2, y2, 8);
                 Board_ResetMatch(b);
                 if (score < 0) continue;
+                score += 16 * (UnderBottomLinePiece(b, x, y) + UnderBottomLinePiece(b, x2, y2));
                 // Equal gains: the lower move, which stirs more of the board.
                 score = score * 64 + std::max(y, y2);
                 if (score > best.score) best = BotMove{x, y, x2, y2, score};
