@@ -1,8 +1,10 @@
 // The special pieces in real play: the game board's special actions, the
-// level flow's per-frame calls into them, and their effects turned into the
-// pooled effects, particles and map effects.
+// level flow's per-frame calls into them, their effects turned into the
+// pooled effects, particles and map effects, their rewards into the match
+// counters, and the board's sounds.
 #include "app/specials_wiring.h"
 
+#include "app/board_sounds_wiring.h"
 #include "app/frame_timer.h"
 #include "app/match_counters.h"
 #include "board/board.h"
@@ -61,9 +63,14 @@ std::int32_t& ChargesOf(int kind) { return kind == kKindPesticide ? PesticideCha
 void Specials_Wire() {
     Board& b = GameBoard;
     Specials_Connect(b);
+    BoardSounds_Wire();
     BoardEvents& ev = b.events;
     ev.specialEffect = SpecialEffectToFx;
-    ev.manaAdd = Mana_Add;
+    ev.manaAdd = [](int amount) {
+        // Mana_Add reads the counters' level, which the board only copies there when saving.
+        LevelCrt = GameBoard.LevelCrt;
+        Mana_Add(amount);
+    };
     ev.manaFull = ManaFull;
     ev.charges = [](int kind) { return static_cast<int>(ChargesOf(kind)); };
     ev.chargeAdd = [](int kind) { ChargesOf(kind) += 1; };

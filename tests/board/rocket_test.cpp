@@ -156,6 +156,30 @@ TEST(Rocket, OverlaysGoAllAtOnceAndTileLayersAllGo) {
     EXPECT_EQ(b.Cell(3, 0).background, 0);
 }
 
+TEST(Rocket, APieceHitInASwapLeavesItsPartnerAtRest) {
+    for (bool leaderHit : {true, false}) {
+        auto t = Make({"L1", "32"});
+        Board& b = t->b();
+        Specials_Connect(b);
+        Piece* top = b.Cell(1, 0).piece_id;
+        Piece* bottom = b.Cell(1, 1).piece_id;
+        Piece* lead = leaderHit ? top : bottom;
+        b.HoveredCell = leaderHit ? Point{1, 1} : Point{1, 0};
+        b.SelectedCell = leaderHit ? Point{1, 0} : Point{1, 1};
+        ASSERT_TRUE(Swap_TryStart(b));
+        Swap_AnimStep(b, lead, 16.0f);  // under way
+        Piece_CreateRocket(b, 0, 0);
+        FlyRockets(b);
+        EXPECT_FALSE(top->alive);
+        ASSERT_TRUE(bottom->alive);
+        EXPECT_EQ(b.Cell(1, 1).piece_id, bottom);
+        EXPECT_EQ(bottom->swap_state, 0);
+        EXPECT_EQ(bottom->swap_pair, nullptr);
+        EXPECT_EQ(bottom->y, 48);  // back on its own cell
+        EXPECT_EQ(boardtest::CheckInvariants(b, false), "");
+    }
+}
+
 TEST(Rocket, CrossedCellsStayReservedBehindIt) {
     auto t = Make({"L12"});
     Board& b = t->b();
