@@ -10,25 +10,15 @@
 #include "platform/input.h"
 #include "platform/random.h"
 #include "support/harness.h"
+#include "support/piece_ids.h"
 #include "support/level_bot.h"
 
 namespace {
 
 using testing_support::GameHarness;
 using testing_support::LevelBot;
-
-std::vector<int> PieceIds(const Board& b) {
-    std::vector<int> ids;
-    for (int y = 0; y < b.TableDY; ++y)
-        for (int x = 0; x < b.TableDX; ++x) ids.push_back(b.Cell(x, y).piece_id ? b.Cell(x, y).piece_id->id : 0);
-    return ids;
-}
-
-int Differences(const std::vector<int>& a, const std::vector<int>& b) {
-    int n = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
-    return n;
-}
+using testing_support::PieceIds;
+using testing_support::PiecesChanged;
 
 // Recolours every gem to a five-colour layout in which no swap makes a run.
 void MakeStuck(Board& b) {
@@ -73,7 +63,7 @@ TEST(NoMoveRepairEndToEnd, AStuckLevelGetsAMoveBackOnePieceAtATime) {
     for (int f = 0; f < 32 * 100 && GameState == kStatePlay; ++f) {
         const std::vector<int> before = PieceIds(b);
         h.RunFrames(1);
-        const int changed = Differences(before, PieceIds(b));
+        const int changed = PiecesChanged(before, PieceIds(b));
         if (changed == 0) continue;
         if (!LevelBot::Settled()) {
             // The new piece made a run at once: the cascade took it away.

@@ -9,26 +9,14 @@
 #include "board/board_ops.h"
 #include "board/hints.h"
 #include "board_picture.h"
+#include "support/piece_ids.h"
 
 namespace {
 
 using boardtest::Make;
 using boardtest::Picture;
-
-// Piece ids by cell, row-major: a replaced piece shows as a new id even when
-// the new gem has the old colour.
-std::vector<int> PieceIds(const Board& b) {
-    std::vector<int> ids;
-    for (int y = 0; y < b.TableDY; ++y)
-        for (int x = 0; x < b.TableDX; ++x) ids.push_back(b.Cell(x, y).piece_id ? b.Cell(x, y).piece_id->id : 0);
-    return ids;
-}
-
-int Differences(const std::vector<int>& a, const std::vector<int>& b) {
-    int n = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
-    return n;
-}
+using testing_support::PieceIds;
+using testing_support::PiecesChanged;
 
 // A board of five colours laid out so that no swap makes a run of three.
 std::vector<std::string> NoMovePattern(int w, int h) {
@@ -48,7 +36,7 @@ std::vector<int> ChangesPerFrame(Board& b, int frames) {
         const std::vector<int> before = PieceIds(b);
         Board_CheckNoMoves(b, f);
         b.Pieces.EndFrame();
-        changes.push_back(Differences(before, PieceIds(b)));
+        changes.push_back(PiecesChanged(before, PieceIds(b)));
     }
     return changes;
 }
@@ -128,7 +116,7 @@ TEST(NoMoveCheck, RunsOnlyOnEvery32ndFrame) {
         if (f % 32 == 0) continue;
         const std::vector<int> before = PieceIds(b);
         Board_CheckNoMoves(b, f);
-        replaced += Differences(before, PieceIds(b));
+        replaced += PiecesChanged(before, PieceIds(b));
     }
     EXPECT_EQ(replaced, 0);
 }
