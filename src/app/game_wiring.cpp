@@ -1,5 +1,6 @@
 // Connects start-up and the main loop to the subsystems built into the game.
 #include "app/ambient.h"
+#include "app/board_effects_wiring.h"
 #include "app/config.h"
 #include "app/config_bin.h"
 #include "app/debug_overlay.h"
@@ -128,6 +129,7 @@ void Game_WireSubsystems() {
     LevelLinks_Wire();
     Hints_Wire();
     Specials_Wire();
+    BoardEffects_Wire();
 }
 
 void Settings_StoreWindowedMode(int windowed) { CFG_WriteKey("WINDOWED_MODE", std::to_string(windowed)); }
