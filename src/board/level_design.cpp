@@ -333,13 +333,17 @@ LevelFile Build(int level, std::uint32_t attempt) {
         return 120 + layers * perLayer + extras * 4.0 + drops * 3.0;
     };
     // Second layers go first, from the lowest priority up, then single ones.
+    // A board that needs the longest clock is trimmed to a little less than
+    // it, so the last minute of the hardest levels is not already spent.
+    const double longest = 900, trimmedTo = 840;
+    const bool trim = seconds() > longest;
     for (int pass = 2; pass >= 1; --pass)
-        for (int i = static_cast<int>(order.size()) - 1; seconds() > 900 && i >= 0; --i) {
+        for (int i = static_cast<int>(order.size()) - 1; trim && seconds() > trimmedTo && i >= 0; --i) {
             LevelDataCell& c = f.cells[static_cast<std::size_t>(order[static_cast<std::size_t>(i)].second)];
             if (c.background != pass || (level == 7 && pass == 2)) continue;
             c.background = c.bg_initial = pass - 1;
         }
-    const int time = static_cast<int>(std::lround(seconds() / 10.0)) * 10000;
+    const int time = trim ? static_cast<int>(longest) * 1000 : static_cast<int>(std::lround(seconds() / 10.0)) * 10000;
     h.time = std::clamp(time, 300000, 900000);
 
     // Pieces at the start: no match yet.

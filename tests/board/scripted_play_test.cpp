@@ -59,7 +59,8 @@ TEST(ScriptedPlay, EveryShippedLevelKeepsOfferingMoves) {
         };
         for (int frame = 0; frame < 900; ++frame) {
             PointerInput in;
-            if (Idle(b) && frame % 2 == 0) {
+            // No new swap in the last second: its run would land after the count.
+            if (Idle(b) && frame % 2 == 0 && frame < 840) {
                 int x, y, x2, y2;
                 ASSERT_TRUE(FindSwap(b, x, y, x2, y2)) << "level " << level << " has no move after " << moves << " moves";
                 Board_Frame(b, 16, 0.016f, Press(b, x, y));
