@@ -7,7 +7,6 @@
 #include "board/board.h"
 #include "board/board_ops.h"
 #include "board/level_flow.h"
-#include "platform/input.h"
 #include "platform/random.h"
 #include "support/harness.h"
 
@@ -33,9 +32,7 @@ TEST(BottomLineLevelEndToEnd, PiecesLeaveThroughTheBottomAndTheLevelIsWon) {
     ASSERT_TRUE(h.Start());
     h.RunFrames(2);
     plat::GameRandom().Seed(3003);
-    GameBoard.LevelCrt = 3;
-    h.TapKey(plat::vk::kSpace);
-    h.RunFrames(3);
+    h.EnterLevel(3);
     ASSERT_EQ(GameState, kStatePlay);
     ASSERT_EQ(GameBoard.LevelCrt, 3);
     const int cells = BottomLineCells(GameBoard);

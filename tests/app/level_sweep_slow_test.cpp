@@ -23,13 +23,6 @@ using testing_support::LevelBot;
 
 constexpr int kTries = 4;
 
-// From the entry screen (or the screen after a level) into level n.
-void EnterLevel(GameHarness& h, int n) {
-    GameBoard.LevelCrt = n;
-    h.TapKey(plat::vk::kSpace);
-    h.RunFrames(3);
-}
-
 class SlowSweep : public ::testing::TestWithParam<int> {};
 
 TEST_P(SlowSweep, LevelIsWonWithinItsTime) {
@@ -44,7 +37,7 @@ TEST_P(SlowSweep, LevelIsWonWithinItsTime) {
     std::string log;
     for (int attempt = 0; attempt < kTries && !won; ++attempt) {
         plat::GameRandom().Seed(1000 * level + attempt);
-        EnterLevel(h, level);
+        h.EnterLevel(level);
         ASSERT_EQ(GameState, kStatePlay);
         ASSERT_EQ(GameBoard.LevelCrt, level) << "try " << attempt + 1 << " plays another level;" << log;
         const double total = static_cast<double>(GameBoard.level.TimeTotal) / 1e6;

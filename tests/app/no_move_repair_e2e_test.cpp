@@ -7,7 +7,6 @@
 #include "app/game_state.h"
 #include "board/board.h"
 #include "board/board_ops.h"
-#include "platform/input.h"
 #include "platform/random.h"
 #include "support/harness.h"
 #include "support/piece_ids.h"
@@ -42,9 +41,7 @@ TEST(NoMoveRepairEndToEnd, AStuckLevelGetsAMoveBackOnePieceAtATime) {
     ASSERT_TRUE(h.Start());
     h.RunFrames(2);
     plat::GameRandom().Seed(777);
-    GameBoard.LevelCrt = 3;
-    h.TapKey(plat::vk::kSpace);
-    h.RunFrames(3);
+    h.EnterLevel(3);
     ASSERT_EQ(GameState, kStatePlay);
     Board& b = GameBoard;
     ASSERT_TRUE(RunUntilSettled(h, 600));

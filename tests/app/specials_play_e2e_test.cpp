@@ -9,7 +9,6 @@
 #include "board/board.h"
 #include "board/board_ops.h"
 #include "board/pieces.h"
-#include "platform/input.h"
 #include "platform/random.h"
 #include "support/harness.h"
 #include "support/level_bot.h"
@@ -34,9 +33,7 @@ protected:
         ASSERT_TRUE(h.Start());
         h.RunFrames(2);
         plat::GameRandom().Seed(77);
-        GameBoard.LevelCrt = 1;
-        h.TapKey(plat::vk::kSpace);
-        h.RunFrames(3);
+        h.EnterLevel(1);
         ASSERT_EQ(GameState, kStatePlay);
         WaitSettled();
     }

@@ -7,6 +7,7 @@
 #include "app/main_loop.h"
 #include "app/startup.h"
 #include "app/startup_steps.h"
+#include "board/board.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/input.h"
@@ -80,6 +81,12 @@ void GameHarness::Click(int x, int y, int button) {
     MoveMouse(x, y);
     PressMouse(button);
     AtFrame(frame_ + 1, [button] { plat::Input_MouseButtonEvent(button, false); });
+}
+
+void GameHarness::EnterLevel(int level) {
+    GameBoard.LevelCrt = level;
+    TapKey(plat::vk::kSpace);
+    RunFrames(3);
 }
 
 void GameHarness::Type(const std::string& latin1) {

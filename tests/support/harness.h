@@ -39,6 +39,9 @@ public:
     void PressMouse(int button = 1);
     void ReleaseMouse(int button = 1);
     void Click(int x, int y, int button = 1);  // move, press for one pass, release
+    // From the entry screen (or the screen after a level) into `level`, the
+    // way Space starts the current level there.
+    void EnterLevel(int level);
     void Type(const std::string& latin1);
 
     bool Capture(const std::string& png_path);
