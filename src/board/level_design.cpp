@@ -291,21 +291,28 @@ LevelFile Build(int level, std::uint32_t attempt) {
 
     // Bottom-line cells on levels 3-5 and then on every third level, away
     // from the two outer columns on each side while there is room: a piece
-    // there is hard to bring down, since few runs reach it.
+    // there is hard to bring down, since few runs reach it. Columns with a
+    // long fall come last: the rows under such a piece can settle into a
+    // pattern that no swap changes, and then it never gets down.
     if ((level >= 3 && level <= 5) || (level > 5 && level % 3 == 0)) {
         int want = 1 + static_cast<int>(d * 3);
-        for (int x0 = 0; x0 < 2 * W && want > 0; ++x0) {
-            const int x = (x0 * 5 + level) % W;
-            const bool outer = x < 2 || x >= W - 2;
-            if (x0 < W ? outer : !outer) continue;
-            for (int y = 0; y < Hh; ++y) {
-                LevelDataCell& c = f.At(x, y);
-                if (c.void_) continue;
-                if (c.autospawn && !c.bottom_line && ColumnClearBelow(f, x, y)) {
-                    c.bottom_line = 1;
-                    --want;
+        const int shortDrop = std::max(4, Hh / 2);
+        const int stride = W % 5 == 0 ? 7 : 5;  // steps through every column
+        for (int pass = 0; pass < 4 && want > 0; ++pass) {
+            const bool outerPass = pass % 2 == 1, anyDrop = pass >= 2;
+            for (int x0 = 0; x0 < W && want > 0; ++x0) {
+                const int x = (x0 * stride + level) % W;
+                if ((x < 2 || x >= W - 2) != outerPass) continue;
+                for (int y = 0; y < Hh; ++y) {
+                    LevelDataCell& c = f.At(x, y);
+                    if (c.void_) continue;
+                    if (c.autospawn && !c.bottom_line && ColumnClearBelow(f, x, y) &&
+                        (anyDrop || BottomLineDrop(f, x, y) <= shortDrop)) {
+                        c.bottom_line = 1;
+                        --want;
+                    }
+                    break;
                 }
-                break;
             }
         }
     }

@@ -87,3 +87,36 @@ TEST(ShippedLevels, LayersGrowOverTheGameAndShapesVary) {
 }
 
 }  // namespace
+
+// Rows a bottom-line piece at the top of column x falls before it leaves (at
+// the bottom row or above a void cell); -1 when the column cannot take one.
+int FallFromTop(const LevelFile& f, int x) {
+    int y = 0;
+    while (y < f.header.table_dy && f.At(x, y).void_) ++y;
+    if (y == f.header.table_dy || !f.At(x, y).autospawn) return -1;
+    int fall = 0;
+    for (int yy = y; yy + 1 < f.header.table_dy && !f.At(x, yy + 1).void_; ++yy, ++fall)
+        if (f.At(x, yy).proxy || f.At(x, yy).locks || f.At(x, yy + 1).proxy || f.At(x, yy + 1).locks) return -1;
+    return fall;
+}
+
+TEST(ShippedLevels, BottomLinePiecesGetALongFallOnlyWhenNoShortOneIsLeft) {
+    // Under a long fall the rows below a piece can settle where no swap
+    // reaches them, and it never gets out.
+    int levels_with_pieces = 0;
+    for (int n = 1; n <= kLevelCount; ++n) {
+        const LevelFile& f = Levels()[static_cast<std::size_t>(n - 1)];
+        const int W = f.header.table_dx, short_fall = std::max(4, f.header.table_dy / 2);
+        bool long_one = false, short_free = false;
+        for (int x = 0; x < W; ++x) {
+            const int fall = FallFromTop(f, x);
+            bool flagged = false;
+            for (int y = 0; y < f.header.table_dy; ++y) flagged = flagged || f.At(x, y).bottom_line;
+            if (flagged) long_one = long_one || fall > short_fall;
+            else short_free = short_free || (fall >= 0 && fall <= short_fall);
+        }
+        levels_with_pieces += std::any_of(f.cells.begin(), f.cells.end(), [](const LevelDataCell& c) { return c.bottom_line; });
+        EXPECT_FALSE(long_one && short_free) << "level " << n;
+    }
+    EXPECT_GE(levels_with_pieces, 45);
+}

@@ -20,7 +20,13 @@ bool Swappable(const Board& b, int x, int y) {
     if (!Board_IsInside(b, x, y)) return false;
     const Table_cell& c = b.Cell(x, y);
     const Piece* p = c.piece_id;
-    return p && !c.void_ && !c.proxy && Piece_IsIdle(p) && p->color != kKindLauncher && p->color != kKindBottomLine;
+    return p && !c.void_ && !c.proxy && Piece_IsIdle(p) && p->color != kKindLauncher &&
+           (p->color != kKindBottomLine || p->state2 == 0);
+}
+
+bool IsBottomLine(const Board& b, int x, int y) {
+    const Piece* p = b.Cell(x, y).piece_id;
+    return p && p->color == kKindBottomLine;
 }
 
 int CellCentreX(const Board& b, int x) { return b.TableX0 + x * b.CellDX + b.CellHalfDX - b.TableScrollX; }
@@ -38,26 +44,47 @@ std::vector<int> BottomLineRows(const Board& b) {
     return rows;
 }
 
+// What a move is worth: cells cleared under bottom-line pieces (in halves),
+// the swap's own gain, and the lowest row it touches.
+struct Worth {
+    int under = 0, gain = 0, row = 0;
+};
+
+// While bottom-line pieces wait, a person works under them first and
+// otherwise low on the board, where the rows they must fall through lie;
+// before that, what clears most wins and the lower move breaks ties.
+int Score(const Worth& w, bool freeing) {
+    if (freeing) return w.under * (1 << 16) + w.row * 256 + std::min(w.gain, 255);
+    return (w.gain + 5 * w.under) * 64 + w.row;
+}
+
+bool UnderBottomLine(const std::vector<int>& bottom_line, int x, int y) {
+    const int under = bottom_line[static_cast<std::size_t>(x)];
+    return under >= 0 && y > under;
+}
+
 // What one click on a piece that acts when pressed (a launcher, a piece
-// removed by a click, a collectible) is worth, on the swap scale; -1 for
-// other pieces. A launcher's rockets strip every layer along its row.
-int ClickGain(const Board& b, int x, int y, const std::vector<int>& bottom_line) {
+// removed by a click, a collectible) is worth; gain -1 for other pieces. A
+// launcher's rockets strip every layer along its row.
+Worth ClickWorth(const Board& b, int x, int y, const std::vector<int>& bottom_line) {
+    Worth w{0, -1, y};
     const Table_cell& c = b.Cell(x, y);
     const Piece* p = c.piece_id;
-    if (!p || c.void_ || c.proxy || p->falling || p->swap_state) return -1;
-    auto cell_gain = [&](int cx, int cy) {
-        const int under = bottom_line[static_cast<std::size_t>(cx)];
-        return 8 * b.Cell(cx, cy).background + 1 + (under >= 0 && cy > under ? 10 : 0);
+    if (!p || c.void_ || c.proxy || p->falling || p->swap_state) return w;
+    auto take = [&](int cx, int cy) {
+        w.gain += 8 * b.Cell(cx, cy).background + 1;
+        w.under += UnderBottomLine(bottom_line, cx, cy) ? 2 : 0;
     };
-    if (p->color == kKindLauncher) {
-        int gain = 0;
-        for (int cx = x - 1; cx >= 0 && !b.Cell(cx, y).void_; --cx) gain += cell_gain(cx, y);
-        for (int cx = x + 1; cx < b.TableDX && !b.Cell(cx, y).void_; ++cx) gain += cell_gain(cx, y);
-        return gain + cell_gain(x, y);
-    }
     const bool click_removed = p->color == kKindClickRemove || p->color == kKindGolden1 || p->color == kKindGolden2;
     const bool collectible = p->color >= kKindManaBottle && p->color <= kKindWater;
-    return click_removed || collectible ? cell_gain(x, y) : -1;
+    if (p->color != kKindLauncher && !click_removed && !collectible) return w;
+    w.gain = 0;
+    take(x, y);
+    if (p->color == kKindLauncher) {
+        for (int cx = x - 1; cx >= 0 && !b.Cell(cx, y).void_; --cx) take(cx, y);
+        for (int cx = x + 1; cx < b.TableDX && !b.Cell(cx, y).void_; ++cx) take(cx, y);
+    }
+    return w;
 }
 
 }  // namespace
@@ -80,24 +107,23 @@ BotMove LevelBot::Choose() {
     Board& b = GameBoard;
     BotMove best;
     const std::vector<int> bottom_line = BottomLineRows(b);
+    const bool freeing = std::any_of(bottom_line.begin(), bottom_line.end(), [](int row) { return row >= 0; });
     std::vector<Point> matched;
     for (int y = 0; y < b.TableDY; ++y)
         for (int x = 0; x < b.TableDX; ++x) {
-            if (int gain = ClickGain(b, x, y, bottom_line); gain >= 0 && gain * 64 + y > best.score)
-                best = BotMove{x, y, -1, -1, gain * 64 + y};
+            if (const Worth w = ClickWorth(b, x, y, bottom_line); w.gain >= 0 && Score(w, freeing) > best.score)
+                best = BotMove{x, y, -1, -1, Score(w, freeing)};
             for (const auto& d : {std::pair{1, 0}, std::pair{0, 1}}) {
                 const int x2 = x + d.first, y2 = y + d.second;
                 if (!Swappable(b, x, y) || !Swappable(b, x2, y2)) continue;
-                int score = TrialSwapGain(b, x, y, x2, y2, 8, &matched);
+                Worth w{0, TrialSwapGain(b, x, y, x2, y2, 8, &matched), std::max(y, y2)};
                 Board_ResetMatch(b);
-                if (score < 0) continue;
-                // A person clears the cells under a bottom-line piece to let it down.
-                for (const Point& m : matched)
-                    if (m.y > bottom_line[static_cast<std::size_t>(m.x)] && bottom_line[static_cast<std::size_t>(m.x)] >= 0)
-                        score += 10;
-                // Equal gains: the lower move, which stirs more of the board.
-                score = score * 64 + std::max(y, y2);
-                if (score > best.score) best = BotMove{x, y, x2, y2, score};
+                if (w.gain < 0) continue;
+                for (const Point& m : matched) w.under += UnderBottomLine(bottom_line, m.x, m.y) ? 2 : 0;
+                // A bottom-line piece swapped a row down is a row nearer its way out.
+                if (IsBottomLine(b, x, y) && y2 > y) w.under += 3;
+                if (IsBottomLine(b, x2, y2) && y2 > y) w.under -= 3;
+                if (Score(w, freeing) > best.score) best = BotMove{x, y, x2, y2, Score(w, freeing)};
             }
         }
     return best;

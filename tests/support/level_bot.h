@@ -1,10 +1,11 @@
 // A bot that plays a level through the headless game as a person would: it
 // looks at the board, picks the swap that clears the most tile layers (the
-// lowest on the board when equal, and below a bottom-line piece when there
-// is one), clicks the two pieces, and waits for the board to come to rest
-// before the next move. Launchers, pieces removed by a click and collectibles
-// are clicked when that is worth more than any swap. It answers the time alarm by
-// playing on.
+// lowest on the board when equal), clicks the two pieces, and waits for the
+// board to come to rest before the next move. Launchers, pieces removed by a
+// click and collectibles are clicked when that is worth more than any swap.
+// Once bottom-line pieces are on the board it works under them, swaps them a
+// row down where it can, and otherwise plays low. It answers the time alarm
+// by playing on.
 #pragma once
 #include <functional>
 #include <string>
