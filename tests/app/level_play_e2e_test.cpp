@@ -11,7 +11,6 @@
 #include "board/board.h"
 #include "board/level_flow.h"
 #include "platform/input.h"
-#include "support/board_pictures.h"
 #include "support/harness.h"
 #include "support/level_bot.h"
 #include "support/test_paths.h"
@@ -31,7 +30,6 @@ std::string CaptureDir() {
 TEST(LevelPlayEndToEnd, FreshGameToLevelOneWonAndOnToLevelTwo) {
     GameHarness h;
     ASSERT_TRUE(h.Start());
-    testing_support::InstallBoardPictures();
     const std::string dir = CaptureDir();
     std::printf("captures in %s\n", dir.c_str());
 
