@@ -44,7 +44,7 @@ Mask MakeShape(int shape, int W, int H, int v) {
                 case kDiamond: hole = std::abs(x - cx) / (W / 2.0) + std::abs(y - cy) / (H / 2.0) > 1.25; break;
                 case kCross: hole = mx < W / 4 - (v % 2) && my < H / 4 - (v % 2); break;
                 case kRing: hole = std::abs(x - cx) < W / 6.0 && std::abs(y - cy) < H / 6.0; break;
-                case kHourglass: hole = std::abs(x - cx) > 1.5 + std::abs(y - cy) * (W / static_cast<double>(H)) * 0.9; break;
+                case kHourglass: hole = std::abs(x - cx) > 2.0 + std::abs(y - cy) * (W / static_cast<double>(H)) * 0.9; break;
                 case kHoles: hole = mx % 4 == 2 && my % 4 == 2; break;
                 case kHShape: hole = std::abs(x - cx) < 1.6 && my < H / 3; break;
                 case kStairs: hole = x + (H - 1 - y) < (W + H) / 4 - 1 + v % 2; break;
