@@ -137,10 +137,10 @@ struct Stepper {
     void Step() {
         q += dq;
         r += dr;
-        if (r >= area) {
-            r -= area;
-            ++q;
-        }
+        // Without a branch: which way it goes is a coin toss along the row.
+        const std::int64_t wrap = r >= area;
+        q += wrap;
+        r -= area & -wrap;
     }
 };
 
@@ -199,9 +199,11 @@ struct TexelWalk {
         const std::int64_t w0 = t.w0 + j * t.w0_dy, w1 = t.w1 + j * t.w1_dy;
         Stepper u(w0 * t.s2s0_x + w1 * t.s2s1_x + t.s2_x_area, t.w0_dx * t.s2s0_x + t.w1_dx * t.s2s1_x, ia, t.area);
         Stepper v(w0 * t.s2s0_y + w1 * t.s2s1_y + t.s2_y_area, t.w0_dx * t.s2s0_y + t.w1_dx * t.s2s1_y, ia, t.area);
+        const auto width = static_cast<std::uint64_t>(fw), height = static_cast<std::uint64_t>(fh);
         for (int i = ia; i < ib; ++i, u.Step(), v.Step()) {
-            if (u.q < 0 || v.q < 0 || u.q >= fw || v.q >= fh) continue;
-            std::memcpy(&row[i], texels + static_cast<std::size_t>(v.q) * texel_pitch + static_cast<std::size_t>(u.q) * 4, 4);
+            const auto tu = static_cast<std::uint64_t>(u.q), tv = static_cast<std::uint64_t>(v.q);
+            if (tu >= width || tv >= height) continue;  // negative ones too
+            std::memcpy(&row[i], texels + tv * texel_pitch + tu * 4, 4);
         }
     }
 };
