@@ -43,6 +43,8 @@ const int kFrames = std::getenv("ORV_BENCH_FRAMES") ? std::atoi(std::getenv("ORV
 // ORV_BENCH_OURS_ONLY=1 stops after our frames, for profilers
 // (valgrind --tool=callgrind --toggle-collect='*PlayScreen_Frame*' --toggle-collect='*Display_Flip*').
 const bool kOursOnly = std::getenv("ORV_BENCH_OURS_ONLY") != nullptr;
+// ORV_BENCH_WINDOWED=1 plays that first run in the window instead of full screen.
+const bool kWindowedFirst = std::getenv("ORV_BENCH_WINDOWED") != nullptr;
 constexpr int kW = 17, kH = 16;
 
 double CpuMs() {
@@ -304,6 +306,7 @@ void PlainFrames(benchmark::State& state, const OurRun& like, const char* prefix
 
 void PlayFrame(benchmark::State& state) {
     Start();
+    if (kWindowedFirst) Reopen(true, false);
     for (auto _ : state) {
         // Full screen, as the game starts here.
         const OurRun full = PlayOurFrames();

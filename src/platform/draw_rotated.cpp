@@ -11,6 +11,7 @@
 #include "platform/blend_loops.h"
 #include "platform/draw_direct.h"
 #include "platform/owned_screen.h"
+#include "platform/texel_walk.h"
 
 namespace plat::detail {
 namespace {
@@ -101,11 +102,6 @@ Triangle SetUp(Pt d0, Pt d1, Pt d2, Pt s0, Pt s1, Pt s2, int first_x, int first_
     return t;
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
-    const std::int64_t q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
-}
-
 // Cuts [ia, ib) to the pixels where w + i * dw + bias >= 0.
 void Inside(std::int64_t w, std::int64_t dw, int bias, int& ia, int& ib) {
     const std::int64_t base = w + bias;
@@ -121,28 +117,6 @@ void Inside(std::int64_t w, std::int64_t dw, int bias, int& ia, int& ib) {
         if (last + 1 < ib) ib = static_cast<int>(std::max<std::int64_t>(last + 1, ia));
     }
 }
-
-// n / area along a row, n growing by dn a pixel: the quotient the renderer's
-// division gives (n never goes below 0 inside a triangle), kept by its
-// remainder instead of dividing at every pixel.
-struct Stepper {
-    std::int64_t q, r, dq, dr, area;
-    Stepper(std::int64_t n0, std::int64_t dn, int i0, std::int64_t a) : area(a) {
-        const std::int64_t n = n0 + dn * i0;
-        q = FloorDiv(n, a);
-        r = n - q * a;
-        dq = FloorDiv(dn, a);
-        dr = dn - dq * a;
-    }
-    void Step() {
-        q += dq;
-        r += dr;
-        // Without a branch: which way it goes is a coin toss along the row.
-        const std::int64_t wrap = r >= area;
-        q += wrap;
-        r -= area & -wrap;
-    }
-};
 
 // Left and right edge of the convex quad over the rows [ya, yb].
 void SpanOver(const float q[4][2], float ya, float yb, float& lo, float& hi) {
@@ -199,12 +173,9 @@ struct TexelWalk {
         const std::int64_t w0 = t.w0 + j * t.w0_dy, w1 = t.w1 + j * t.w1_dy;
         Stepper u(w0 * t.s2s0_x + w1 * t.s2s1_x + t.s2_x_area, t.w0_dx * t.s2s0_x + t.w1_dx * t.s2s1_x, ia, t.area);
         Stepper v(w0 * t.s2s0_y + w1 * t.s2s1_y + t.s2_y_area, t.w0_dx * t.s2s0_y + t.w1_dx * t.s2s1_y, ia, t.area);
-        const auto width = static_cast<std::uint64_t>(fw), height = static_cast<std::uint64_t>(fh);
-        for (int i = ia; i < ib; ++i, u.Step(), v.Step()) {
-            const auto tu = static_cast<std::uint64_t>(u.q), tv = static_cast<std::uint64_t>(v.q);
-            if (tu >= width || tv >= height) continue;  // negative ones too
-            std::memcpy(&row[i], texels + tv * texel_pitch + tu * 4, 4);
-        }
+        const TexelSource frame{reinterpret_cast<const std::uint32_t*>(texels),
+                                static_cast<std::ptrdiff_t>(texel_pitch / 4), fw, fh};
+        WalkTexels(frame, u, v, ia, ib, row);
     }
 };
 
