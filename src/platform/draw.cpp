@@ -116,10 +116,7 @@ void DrawQuad(SDL_Texture* tex, const SDL_FPoint pos[4], const SDL_FPoint uv[4],
 
 // Draws the part (sx0, sy0, sw, sh) of a frame about the handle (hx, hy).
 void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x, float y, float hx, float hy) {
-    if (ShowsNothing() || detail::DrawsDiscarded()) return;
-    SDL_Texture* tex = TextureFor(img, frame);
-    if (!tex) return;
-    SetTextureBlend(tex);
+    if (ShowsNothing() || detail::DrawsDiscarded() || MaskHidesAll() || !detail::Renderer()) return;
     const float dx = x + g_state.origin_x, dy = y + g_state.origin_y;
     const float scx = g_state.scale_x, scy = g_state.scale_y;
     if (g_state.rotation == 0 && scx > 0 && scy > 0) {
@@ -140,6 +137,10 @@ void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
             const PixelBuffer* px = Image_FramePixels(img, frame, g_state.blend == kBlendMask);
             if (px && DrawDirect(*px, sx0, sy0, sw, sh, dst.x, dst.y, false)) return;
         }
+        // Our loops cannot take it: SDL draws from the frame's texture.
+        SDL_Texture* tex = TextureFor(img, frame);
+        if (!tex) return;
+        SetTextureBlend(tex);
         SDL_Texture* use = pre ? pre->texture : tex;
         if (pre) SetTextureBlend(use);
         if (pre && tint != kUntinted) {
@@ -175,6 +176,9 @@ void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
         turn.clip = g_state.viewport;
         if (detail::Draw_Rotated(turn)) return;
     }
+    SDL_Texture* tex = TextureFor(img, frame);
+    if (!tex) return;
+    SetTextureBlend(tex);
     // Quads take their colour from the vertices alone.
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);

@@ -50,6 +50,9 @@ struct Triangle {
     std::int64_t w0 = 0, w1 = 0, w2 = 0;  // at the area's first pixel
     std::int64_t w0_dx = 0, w1_dx = 0, w2_dx = 0, w0_dy = 0, w1_dy = 0, w2_dy = 0;
     std::int64_t s2s0_x = 0, s2s1_x = 0, s2s0_y = 0, s2s1_y = 0, s2_x_area = 0, s2_y_area = 0;
+    // The texel sums' growth a pixel along a row, and its quotient steps.
+    std::int64_t u_dn = 0, v_dn = 0;
+    Stepper u_steps, v_steps;
 };
 
 struct Pt {
@@ -98,6 +101,10 @@ Triangle SetUp(Pt d0, Pt d1, Pt d2, Pt s0, Pt s1, Pt s2, int first_x, int first_
     t.s2_x_area = s2.x * area;
     t.s2_y_area = s2.y * area;
     t.area = area;
+    t.u_dn = t.w0_dx * t.s2s0_x + t.w1_dx * t.s2s1_x;
+    t.v_dn = t.w0_dx * t.s2s0_y + t.w1_dx * t.s2s1_y;
+    t.u_steps = Stepper(0, t.u_dn, 0, area);
+    t.v_steps = Stepper(0, t.v_dn, 0, area);
     t.ok = true;
     return t;
 }
@@ -171,8 +178,9 @@ struct TexelWalk {
     void Texels(int k, int j, int ia, int ib, std::uint32_t* row) const {
         const Triangle& t = tri[k];
         const std::int64_t w0 = t.w0 + j * t.w0_dy, w1 = t.w1 + j * t.w1_dy;
-        Stepper u(w0 * t.s2s0_x + w1 * t.s2s1_x + t.s2_x_area, t.w0_dx * t.s2s0_x + t.w1_dx * t.s2s1_x, ia, t.area);
-        Stepper v(w0 * t.s2s0_y + w1 * t.s2s1_y + t.s2_y_area, t.w0_dx * t.s2s0_y + t.w1_dx * t.s2s1_y, ia, t.area);
+        Stepper u = t.u_steps, v = t.v_steps;
+        u.At(w0 * t.s2s0_x + w1 * t.s2s1_x + t.s2_x_area + t.u_dn * ia);
+        v.At(w0 * t.s2s0_y + w1 * t.s2s1_y + t.s2_y_area + t.v_dn * ia);
         const TexelSource frame{reinterpret_cast<const std::uint32_t*>(texels),
                                 static_cast<std::ptrdiff_t>(texel_pitch / 4), fw, fh};
         WalkTexels(frame, u, v, ia, ib, row);

@@ -21,13 +21,17 @@ inline std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
 // division gives (n never goes below 0 inside a triangle), kept by its
 // remainder instead of dividing at every pixel.
 struct Stepper {
-    std::int64_t q, r, dq, dr, area;
+    std::int64_t q = 0, r = 0, dq = 0, dr = 0, area = 1;
+    Stepper() = default;
     Stepper(std::int64_t n0, std::int64_t dn, int i0, std::int64_t a) : area(a) {
-        const std::int64_t n = n0 + dn * i0;
-        q = FloorDiv(n, a);
-        r = n - q * a;
         dq = FloorDiv(dn, a);
         dr = dn - dq * a;
+        At(n0 + dn * i0);
+    }
+    // The same steps from another n: one division, not two.
+    void At(std::int64_t n) {
+        q = FloorDiv(n, area);
+        r = n - q * area;
     }
     void Step() {
         q += dq;
@@ -65,15 +69,16 @@ struct Stepper4 {
     // False when the sums could leave 32 bits: the plain walk takes it.
     bool Start(Stepper s) {
         if (s.area >= (std::int64_t{1} << 29) || s.q < -(1 << 29) || s.q > (1 << 29)) return false;
-        const std::int64_t dn4 = 4 * (s.dq * s.area + s.dr);
-        const std::int64_t dq4 = FloorDiv(dn4, s.area);
-        if (dq4 < -(1 << 20) || dq4 > (1 << 20)) return false;
+        if (s.dq < -(1 << 20) || s.dq > (1 << 20)) return false;
+        // Four steps: four quotients and what four remainders carry over.
+        std::int64_t dq4 = 4 * s.dq, dr4 = 4 * s.dr;
+        while (dr4 >= s.area) dr4 -= s.area, ++dq4;
         std::int32_t qs[4], rs[4];
         for (int k = 0; k < 4; ++k, s.Step()) qs[k] = static_cast<std::int32_t>(s.q), rs[k] = static_cast<std::int32_t>(s.r);
         q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(qs));
         r = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rs));
         dq = _mm_set1_epi32(static_cast<std::int32_t>(dq4));
-        dr = _mm_set1_epi32(static_cast<std::int32_t>(dn4 - dq4 * s.area));
+        dr = _mm_set1_epi32(static_cast<std::int32_t>(dr4));
         area = _mm_set1_epi32(static_cast<std::int32_t>(s.area));
         area_less1 = _mm_set1_epi32(static_cast<std::int32_t>(s.area - 1));
         return true;
