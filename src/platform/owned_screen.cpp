@@ -33,6 +33,9 @@ void FillBars(SDL_Surface* win, const SDL_Rect& box) {
 
 SDL_Renderer* OwnedScreen_Create() {
     OwnedScreen_Destroy();
+    // The window's own pixels, not a hidden GPU renderer behind its surface:
+    // that renderer would hold the window and the switch to OpenGL would fail.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     g_screen = SDL_CreateRGBSurfaceWithFormat(0, kLogicalW, kLogicalH, 32, kTextureFormat);
     if (!g_screen) return nullptr;
     // The screen's alpha means nothing once presented.
