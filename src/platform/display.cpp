@@ -336,6 +336,8 @@ void Display_Flip() {
 
 void Display_DiscardDraws(bool on) { g_discard_draws = on; }
 
+PixelBuffer Display_ReadWindow() { return detail::OwnedScreen_ReadWindow(g_window); }
+
 namespace detail {
 bool DrawsDiscarded() { return g_discard_draws; }
 }  // namespace detail

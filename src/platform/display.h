@@ -59,6 +59,10 @@ void Desktop_Override(int w, int h);
 // Writes the current back buffer to a PNG file (frame capture for tests).
 bool Display_CapturePng(const std::string& path);
 
+// What the window shows after Display_Flip (BGRA32, opaque), for tests of
+// the letterbox; empty unless the platform owns the screen (software).
+PixelBuffer Display_ReadWindow();
+
 // Test hooks for the window events the dummy driver never sends.
 enum class WindowEvent { FocusLost, FocusGained, Minimised, Restored, Maximised, Hidden, Shown, CloseRequest };
 void Window_Simulate(WindowEvent e);

@@ -105,4 +105,15 @@ void OwnedScreen_Present(SDL_Window* window) {
     SDL_UpdateWindowSurface(window);
 }
 
+PixelBuffer OwnedScreen_ReadWindow(SDL_Window* window) {
+    SDL_Surface* win = (g_screen && window) ? SDL_GetWindowSurface(window) : nullptr;
+    if (!win) return PixelBuffer{};
+    PixelBuffer out = PixelBuffer::Make(win->w, win->h, PixelFormat::BGRA32);
+    if (SDL_ConvertPixels(win->w, win->h, win->format->format, win->pixels, win->pitch, kTextureFormat,
+                          out.data.data(), out.pitch) != 0)
+        return PixelBuffer{};
+    for (std::size_t i = 3; i < out.data.size(); i += 4) out.data[i] = 255;
+    return out;
+}
+
 }  // namespace plat::detail

@@ -30,4 +30,7 @@ void OwnedScreen_Read(const SDL_Rect& part, std::uint8_t* out, int pitch);
 // stretched (linear, as the renderer presented it) into the letterbox otherwise.
 void OwnedScreen_Present(SDL_Window* window);
 
+// The window surface as it stands (the last presented frame).
+PixelBuffer OwnedScreen_ReadWindow(SDL_Window* window);
+
 }  // namespace plat::detail

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display.h"
@@ -19,8 +20,10 @@ namespace {
 
 using namespace plat;
 
-void Reopen(bool opengl, bool windowed = true) {
+void Reopen(bool opengl, bool windowed = true, int w = 800, int h = 600) {
     DisplayMode mode;
+    mode.width = w;
+    mode.height = h;
     mode.title = "Orvelanda";
     mode.opengl = opengl;
     mode.windowed = windowed;
@@ -198,9 +201,10 @@ TEST_F(OwnedScreen, SurvivesSwitchingRenderersBothWays) {
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) px->WritePixel(x, y, 0xFF00FF00u);
     green->Unlock();
-    for (const bool opengl : {true, false, true, false}) {
-        SCOPED_TRACE(opengl ? "SDL's renderer" : "our screen");
-        Reopen(opengl, !opengl);
+    const std::pair<bool, bool> modes[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+    for (const auto& [opengl, windowed] : modes) {
+        SCOPED_TRACE(std::string(opengl ? "SDL's renderer" : "our screen") + (windowed ? ", windowed" : ", full screen"));
+        Reopen(opengl, windowed);
         if (!opengl) {
             EXPECT_EQ(Display_RendererName(), "software");
         }
@@ -229,6 +233,47 @@ TEST_F(OwnedScreen, SurvivesSwitchingRenderersBothWays) {
         auto png = DecodeImage(Bytes{bytes->data(), bytes->size()});
         ASSERT_TRUE(png);
         EXPECT_EQ(png->ReadPixel(209, 209), 0xFF00FF00u);
+    }
+}
+
+// The frame lands in the window 1:1 at the logical size, between black bars
+// when the window is wider, and stretched when it is larger both ways.
+TEST_F(OwnedScreen, PresentsLetterBoxed) {
+    struct WindowCase {
+        int w, h;
+        int box_x, box_y, scale;
+    };
+    const WindowCase cases[] = {{800, 600, 0, 0, 1}, {1000, 600, 100, 0, 1}, {800, 700, 0, 50, 1}, {1600, 1200, 0, 0, 2}};
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        Reopen(false, true, c.w, c.h);
+        SetClsColor(200, 30, 60);
+        Cls();
+        SetColor(20, 220, 90);
+        DrawRect(100, 100, 200, 100);
+        Display_Flip();
+        const PixelBuffer win = Display_ReadWindow();
+        ASSERT_EQ(win.width, c.w);
+        ASSERT_EQ(win.height, c.h);
+        auto shown = [&](int lx, int ly) { return win.ReadPixel(c.box_x + lx * c.scale, c.box_y + ly * c.scale); };
+        EXPECT_EQ(shown(10, 10), 0xFFC81E3Cu);
+        EXPECT_EQ(shown(150, 150), 0xFF14DC5Au);
+        EXPECT_EQ(shown(799, 599), 0xFFC81E3Cu);
+        if (c.box_x > 0) {
+            EXPECT_EQ(win.ReadPixel(c.box_x - 1, 300), 0xFF000000u);
+            EXPECT_EQ(win.ReadPixel(c.w - c.box_x, 300), 0xFF000000u);
+        }
+        if (c.box_y > 0) {
+            EXPECT_EQ(win.ReadPixel(400, c.box_y - 1), 0xFF000000u);
+            EXPECT_EQ(win.ReadPixel(400, c.h - c.box_y), 0xFF000000u);
+        }
+        if (c.scale == 1) {
+            // 1:1: every pixel as drawn.
+            int differ = 0;
+            for (int y = 0; y < 600; y += 7)
+                for (int x = 0; x < 800; x += 3) differ += shown(x, y) != (0xFF000000u | At(x, y));
+            EXPECT_EQ(differ, 0);
+        }
     }
 }
 
