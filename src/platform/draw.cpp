@@ -1,6 +1,7 @@
 // The global draw state and the drawing primitives, over the SDL renderer
-// into the logical screen. Plain sprites go through SDL's rectangle copy
-// (the fastest path on the software renderer); rotated or mirrored whole
+// into the logical screen. Unscaled sprites (and steadily scaled ones, from
+// their copies) are blended by our own loops into the software renderer's
+// screen, or by SDL's rectangle copy on OpenGL; rotated or mirrored whole
 // frames are turned by our own texel walk, other rotated parts become quads.
 #include <algorithm>
 #include <cmath>
