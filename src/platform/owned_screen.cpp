@@ -1,11 +1,12 @@
 // The software renderer's screen: our own surface under SDL's software
 // renderer, presented through the window surface (no second renderer, no
-// texture upload: a row copy at the logical size, one stretch otherwise).
+// texture upload: a row copy at the logical size, our stretch otherwise).
 #include "platform/owned_screen.h"
 
 #include <cstring>
 
 #include "platform/letterbox.h"
+#include "platform/screen_stretch.h"
 
 namespace plat::detail {
 namespace {
@@ -87,13 +88,11 @@ void OwnedScreen_Present(SDL_Window* window) {
                         static_cast<std::size_t>(kLogicalW) * 4);
         SDL_UnlockSurface(win);
         FillBars(win, dst);
-    } else if (same) {
-        // SDL's stretch wants one format on both sides: ours over the same bytes.
-        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(win->pixels, win->w, win->h, 32, win->pitch, kTextureFormat);
-        if (view) {
-            SDL_SoftStretchLinear(g_screen, nullptr, view, const_cast<SDL_Rect*>(&dst));
-            SDL_FreeSurface(view);
-        }
+    } else if (same && box.w >= 2 && box.h >= 2) {
+        const PixelRows from{static_cast<std::uint32_t*>(g_screen->pixels), g_screen->pitch / 4, kLogicalW, kLogicalH};
+        const std::ptrdiff_t stride = win->pitch / 4;
+        const PixelRows to{static_cast<std::uint32_t*>(win->pixels) + box.y * stride + box.x, stride, box.w, box.h};
+        StretchLinear(from, to);
         SDL_UnlockSurface(win);
         FillBars(win, dst);
     } else {
