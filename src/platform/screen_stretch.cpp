@@ -44,7 +44,8 @@ inline std::uint32_t Mix(std::uint32_t p, std::uint32_t q, int w) {
 struct Plan {
     int sw = 0, sh = 0, dw = 0, dh = 0;
     std::vector<Tap> cols, rows;
-    std::vector<std::uint32_t> mixed;  // one source-wide row
+    std::vector<std::int16_t> pair_weights;  // per two output pixels: each one's weight four times
+    std::vector<std::uint32_t> mixed;        // one source-wide row
 };
 
 Plan& PlanFor(const PixelRows& src, const PixelRows& dst) {
@@ -53,6 +54,11 @@ Plan& PlanFor(const PixelRows& src, const PixelRows& dst) {
         plan.sw = src.w, plan.sh = src.h, plan.dw = dst.w, plan.dh = dst.h;
         plan.cols = Taps(src.w, dst.w);
         plan.rows = Taps(src.h, dst.h);
+        plan.pair_weights.assign(static_cast<std::size_t>(dst.w + 1) / 2 * 8, 0);
+        for (int j = 0; j < dst.w; ++j)
+            for (int k = 0; k < 4; ++k)
+                plan.pair_weights[static_cast<std::size_t>(j / 2 * 8 + j % 2 * 4 + k)] =
+                    static_cast<std::int16_t>(plan.cols[static_cast<std::size_t>(j)].weight);
         plan.mixed.assign(static_cast<std::size_t>(src.w), 0);
     }
     return plan;
@@ -88,19 +94,15 @@ void MixRows(const std::uint32_t* a, const std::uint32_t* b, int w, std::uint32_
     MixRowsPortable(a + i, b + i, w, out + i, n - i);
 }
 
-void MixAlong(const std::uint32_t* row, const std::vector<Tap>& cols, std::uint32_t* out, int n) {
+void MixAlong(const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int n) {
     const __m128i zero = _mm_setzero_si128();
+    const std::vector<Tap>& cols = plan.cols;
     int j = 0;
     for (; j + 2 <= n; j += 2) {
-        const Tap& t0 = cols[static_cast<std::size_t>(j)];
-        const Tap& t1 = cols[static_cast<std::size_t>(j) + 1];
-        const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + t0.at));
-        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + t1.at));
+        const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + cols[static_cast<std::size_t>(j)].at));
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + cols[static_cast<std::size_t>(j) + 1].at));
         const __m128i pairs = _mm_unpacklo_epi32(a, b);  // first of each, then second of each
-        const __m128i w = _mm_set_epi16(static_cast<short>(t1.weight), static_cast<short>(t1.weight),
-                                        static_cast<short>(t1.weight), static_cast<short>(t1.weight),
-                                        static_cast<short>(t0.weight), static_cast<short>(t0.weight),
-                                        static_cast<short>(t0.weight), static_cast<short>(t0.weight));
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(plan.pair_weights.data() + j * 4));
         const __m128i mixed = Lerp(_mm_unpacklo_epi8(pairs, zero), _mm_unpackhi_epi8(pairs, zero), w);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + j), _mm_packus_epi16(mixed, mixed));
     }
@@ -112,8 +114,8 @@ void MixAlong(const std::uint32_t* row, const std::vector<Tap>& cols, std::uint3
 void MixRows(const std::uint32_t* a, const std::uint32_t* b, int w, std::uint32_t* out, int n) {
     MixRowsPortable(a, b, w, out, n);
 }
-void MixAlong(const std::uint32_t* row, const std::vector<Tap>& cols, std::uint32_t* out, int n) {
-    MixAlongPortable(row, cols, out, 0, n);
+void MixAlong(const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int n) {
+    MixAlongPortable(row, plan.cols, out, 0, n);
 }
 
 #endif
@@ -132,7 +134,7 @@ void Stretch(const PixelRows& src, const PixelRows& dst, Rows mix_rows, Along mi
             mix_rows(a, a + src.stride, t.weight, plan.mixed.data(), src.w);
             row = plan.mixed.data();
         }
-        mix_along(row, plan.cols, dst.pixels + y * dst.stride, dst.w);
+        mix_along(row, plan, dst.pixels + y * dst.stride, dst.w);
     }
 }
 
@@ -141,8 +143,8 @@ void Stretch(const PixelRows& src, const PixelRows& dst, Rows mix_rows, Along mi
 void StretchLinear(const PixelRows& src, const PixelRows& dst) { Stretch(src, dst, MixRows, MixAlong); }
 
 void StretchLinearPortable(const PixelRows& src, const PixelRows& dst) {
-    Stretch(src, dst, MixRowsPortable, [](const std::uint32_t* row, const std::vector<Tap>& cols, std::uint32_t* out, int n) {
-        MixAlongPortable(row, cols, out, 0, n);
+    Stretch(src, dst, MixRowsPortable, [](const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int n) {
+        MixAlongPortable(row, plan.cols, out, 0, n);
     });
 }
 
