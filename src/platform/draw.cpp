@@ -134,7 +134,7 @@ void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
             pre = Image_FrameScaled(img, frame, w, h, tint);
         }
         if (pre && DrawDirect(pre->pixels, 0, 0, w, h, dst.x, dst.y, tint != kUntinted)) return;
-        if (!pre && w == sw && h == sh) {
+        if (!pre && w == sw && h == sh && detail::Draw_DirectAvailable()) {
             const PixelBuffer* px = Image_FramePixels(img, frame, g_state.blend == kBlendMask);
             if (px && DrawDirect(*px, sx0, sy0, sw, sh, dst.x, dst.y, false)) return;
         }

@@ -9,6 +9,8 @@
 
 namespace plat::detail {
 
+bool Draw_DirectAvailable() { return OwnedScreen_Active(); }
+
 SDL_Rect Draw_ClipToScreen(const SDL_Rect& clip) {
     const int x0 = std::max(0, clip.x), y0 = std::max(0, clip.y);
     const int x1 = std::min(kLogicalW, clip.x + clip.w), y1 = std::min(kLogicalH, clip.y + clip.h);

@@ -13,6 +13,9 @@ namespace plat::detail {
 bool Draw_DirectCopy(const PixelBuffer& px, int sx, int sy, int w, int h, float x, float y, BlendOp op, Tint tint,
                      const SDL_Rect& clip);
 
+// True while the screen is ours (the software renderer).
+bool Draw_DirectAvailable();
+
 // The screen pixels inside `clip` (and the screen), or an empty rectangle.
 SDL_Rect Draw_ClipToScreen(const SDL_Rect& clip);
 
