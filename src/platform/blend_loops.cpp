@@ -157,26 +157,34 @@ struct Sse {
 inline __m128i Load(const std::uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 inline void Store(std::uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 
+// Every pixel's result hangs on its own source and screen pixel only, so a
+// ragged end is done as the last four pixels from the screen as it was
+// before the span: those already done come out the same again.
 template <typename Four>
-int Quads(const std::uint32_t* s, std::uint32_t* d, int n, Four four) {
+void Quads(const std::uint32_t* s, std::uint32_t* d, int n, Four four) {
+    const __m128i last = Load(d + n - 4);
     int i = 0;
     for (; i + 4 <= n; i += 4) Store(d + i, four(Load(s + i), Load(d + i)));
-    return i;
+    if (i < n) Store(d + n - 4, four(Load(s + n - 4), last));
 }
 
 void FastSpan(BlendOp op, Tint t, const std::uint32_t* s, std::uint32_t* d, int n) {
+    if (op == BlendOp::Copy && t.Plain()) {
+        std::memcpy(d, s, static_cast<std::size_t>(n) * 4);
+        return;
+    }
+    if (n < 4) {
+        PortableSpan(op, t, s, d, n);
+        return;
+    }
     const Sse k(t);
-    int done = 0;
     switch (op) {
         case BlendOp::Copy:
-            if (t.Plain()) {
-                std::memcpy(d, s, static_cast<std::size_t>(n) * 4);
-                return;
-            }
-            done = Quads(s, d, n, [&](__m128i a, __m128i) { return k.TintedCopy4(a); });
+            Quads(s, d, n, [&](__m128i a, __m128i) { return k.TintedCopy4(a); });
             break;
         case BlendOp::Blend:
             if (t.Plain()) {
+                const __m128i last = Load(d + n - 4);
                 int i = 0;
                 for (; i + 4 <= n; i += 4) {
                     const __m128i a = Load(s + i);
@@ -187,19 +195,18 @@ void FastSpan(BlendOp op, Tint t, const std::uint32_t* s, std::uint32_t* d, int 
                         Store(d + i, k.PlainBlend4(a, Load(d + i)));
                     }  // else all see-through
                 }
-                done = i;
+                if (i < n) Store(d + n - 4, k.PlainBlend4(Load(s + n - 4), last));
             } else {
-                done = Quads(s, d, n, [&](__m128i a, __m128i b) { return k.TintedBlend4(a, b); });
+                Quads(s, d, n, [&](__m128i a, __m128i b) { return k.TintedBlend4(a, b); });
             }
             break;
         case BlendOp::Add:
-            done = Quads(s, d, n, [&](__m128i a, __m128i b) { return k.TintedAdd4(a, b); });
+            Quads(s, d, n, [&](__m128i a, __m128i b) { return k.TintedAdd4(a, b); });
             break;
         case BlendOp::AddOpaque:
-            done = Quads(s, d, n, [&](__m128i a, __m128i b) { return k.OpaqueAdd4(a, b); });
+            Quads(s, d, n, [&](__m128i a, __m128i b) { return k.OpaqueAdd4(a, b); });
             break;
     }
-    if (done < n) PortableSpan(op, t, s + done, d + done, n - done);
 }
 
 #endif
