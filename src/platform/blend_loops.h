@@ -20,9 +20,9 @@ struct Tint {
     bool Plain() const { return (r & g & b & a) == 255; }
 };
 
-// `w` x `h` pixels from src onto dst (never overlapping); strides in pixels. SDL rounds an
-// untinted blend one way (its SIMD loop) and a tinted one another (its
-// general loop): both are copied here.
+// `w` x `h` pixels from src onto dst (never overlapping); strides in pixels.
+// SDL rounds an untinted blend one way (its SIMD loop) and a tinted one
+// another (its general loop): both are copied here.
 void BlendRows(BlendOp op, Tint tint, const std::uint32_t* src, std::ptrdiff_t src_stride, std::uint32_t* dst,
                std::ptrdiff_t dst_stride, int w, int h);
 
