@@ -100,6 +100,7 @@ const Placement kPlacements[] = {
     {"a steadily scaled frame in a viewport", 64, 64, 300.5f, 450.5f, 0.7f, 0, {290, 431, 19, 33}},
     {"turned", 64, 64, 500, 400, 1, 33},
     {"turned and grown, in a viewport", 64, 64, 650, 450, 1.3f, 200, {610, 430, 51, 47}},
+    {"turned and grown to twice the size", 64, 64, 120, 480, 2.0f, 71},
     {"a part of the frame", 64, 64, 600.5f, 100.5f, 1, 0, {}, true},
 };
 
