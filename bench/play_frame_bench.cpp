@@ -1,9 +1,10 @@
-// The whole play frame (update and draw) on the software renderer, a 17 x 16
-// board in a cascade that never settles, with a gem-explosion effect for each
-// removed piece: median and 99th percentile CPU milliseconds over 600 frames.
-// Beside it, from the same run, the same number of sprites drawn the plain
-// way with SDL's own calls (every sprite scaled and rotated from its
-// full-size frame), and again with tiles and gems pre-scaled.
+// The whole play frame (update, draw and present) on the software renderer, a
+// 17 x 16 board in a cascade that never settles, with a gem-explosion effect
+// for each removed piece: median and 99th percentile CPU milliseconds over
+// 600 frames, full screen and in a window at the logical size. Beside it,
+// from the same run, the same number of sprites drawn the plain way with
+// SDL's own calls on SDL's own renderer (every sprite scaled and rotated from
+// its full-size frame), and again with tiles and gems pre-scaled.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "app/frame_timer.h"
@@ -41,6 +43,8 @@ const int kFrames = std::getenv("ORV_BENCH_FRAMES") ? std::atoi(std::getenv("ORV
 // ORV_BENCH_OURS_ONLY=1 stops after our frames, for profilers
 // (valgrind --tool=callgrind --toggle-collect='*PlayScreen_Frame*' --toggle-collect='*Display_Flip*').
 const bool kOursOnly = std::getenv("ORV_BENCH_OURS_ONLY") != nullptr;
+// ORV_BENCH_WINDOWED=1 plays that first run in the window instead of full screen.
+const bool kWindowedFirst = std::getenv("ORV_BENCH_WINDOWED") != nullptr;
 constexpr int kW = 17, kH = 16;
 
 double CpuMs() {
@@ -127,7 +131,8 @@ void Stir(plat::Random& r) {
         for (int x = 0; x < kW; ++x) b.Cell(x, y).background = 2;  // the level never ends
 }
 
-// The platform's renderer, for the plain comparison drawn with SDL itself.
+// SDL's window renderer (the display's OpenGL mode, which on the dummy
+// driver is SDL's software renderer), for the plain comparison.
 SDL_Renderer* BenchRenderer() {
     for (Uint32 id = 1; id < 16; ++id)
         if (SDL_Window* w = SDL_GetWindowFromID(id))
@@ -179,115 +184,154 @@ void Start() {
     g_up = true;
 }
 
+// Our frames from a fresh level, the same cascade every time.
+struct OurRun {
+    std::vector<double> ms;
+    std::vector<int> sprites, gems, effects_at;
+    int live_max = 0;
+};
+
+OurRun PlayOurFrames() {
+    plat::Random stir(11);
+    Level_Play(0);
+    LoadBenchLevel();
+    FrameUs = 16667;
+    FrameMs = 16.667f;
+    FrameSec = 0.016667f;
+    OurRun run;
+    for (int i = 0; i < kFrames; ++i) {
+        Stir(stir);
+        double t0 = CpuMs();
+        PlayScreen_Frame();
+        plat::Display_Flip();  // SDL's draws may wait for the frame: include them
+        run.ms.push_back(CpuMs() - t0);
+        int pieces = static_cast<int>(GameBoard.Pieces.LiveCount());
+        int effects = Gfx_LiveCount();
+        run.live_max = std::max(run.live_max, effects);
+        run.sprites.push_back(kW * kH + 2 * pieces + effects);
+        run.gems.push_back(2 * pieces);  // each piece and its halo
+        run.effects_at.push_back(effects);
+    }
+    return run;
+}
+
+// What presenting costs alone, part of every frame figure.
+double PresentMedian() {
+    std::vector<double> present;
+    for (int i = 0; i < kFrames; ++i) {
+        double t0 = CpuMs();
+        plat::Display_Flip();
+        present.push_back(CpuMs() - t0);
+    }
+    return Summarise(present).median;
+}
+
+// Full screen (the dummy desktop: 1024 x 768, the frame stretched) or a
+// window at the logical 800 x 600 (no stretch), on our software screen or
+// (opengl, which the dummy driver lacks) SDL's own software renderer.
+void Reopen(bool windowed, bool opengl) {
+    plat::DisplayMode m = plat::Display_Mode();
+    m.windowed = windowed;
+    m.width = 800;
+    m.height = 600;
+    m.opengl = opengl;
+    plat::Display_Open(m);
+    plat::Display_SetPacing(false);
+}
+
+// The plain way, straight SDL calls on SDL's own window renderer: the same
+// count of sprites per frame, each scaled from its full frame, the effects
+// also rotated (SDL's own rotation) and additive; then the same with tiles
+// and gems pre-scaled to the cell size once.
+void PlainFrames(benchmark::State& state, const OurRun& like, const char* prefix) {
+    SDL_Renderer* sdl = BenchRenderer();
+    if (!sdl) return;
+    SDL_Texture* tile = PlainTexture(sdl, TileImgs.tile1, 0);
+    SDL_Texture* gem = PlainTexture(sdl, GemTilesets.GemTileset[0].tiles[0].image, 0);
+    std::vector<SDL_Texture*> burst;
+    for (int f = 0; f < FxImgGemExplode->Frames(); ++f) burst.push_back(PlainTexture(sdl, FxImgGemExplode.get(), f));
+    SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(gem, SDL_BLENDMODE_BLEND);
+    for (SDL_Texture* t : burst) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_ADD);
+    const int cell = GameBoard.CellDX, gem_px = static_cast<int>(cell * 0.9f);
+    const int burst_w = FxImgGemExplode->Width(), burst_h = FxImgGemExplode->Height();
+    auto plain_frame = [&](int n, int gem_count, SDL_Texture* tile_tex, SDL_Texture* gem_tex) {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        const int cells = kW * kH;
+        for (int k = 0; k < n; ++k) {
+            const int c = k % cells;
+            const float x = static_cast<float>(GameBoard.TableX0 + (c % kW) * GameBoard.CellDX);
+            const float y = static_cast<float>(GameBoard.TableY0 + (c / kW) * GameBoard.CellDY);
+            if (k < cells) {
+                const SDL_FRect dst{x, y, static_cast<float>(cell), static_cast<float>(cell)};
+                SDL_RenderCopyF(sdl, tile_tex, nullptr, &dst);
+            } else if (k < cells + gem_count) {
+                const float at = (cell - gem_px) / 2.0f;
+                const SDL_FRect dst{x + at, y + at, static_cast<float>(gem_px), static_cast<float>(gem_px)};
+                SDL_RenderCopyF(sdl, gem_tex, nullptr, &dst);
+            } else {
+                const SDL_FRect dst{x - burst_w / 2.0f, y - burst_h / 2.0f, static_cast<float>(burst_w),
+                                    static_cast<float>(burst_h)};
+                SDL_RenderCopyExF(sdl, burst[static_cast<std::size_t>(k % 40)], nullptr, &dst, k * 37 % 360, nullptr,
+                                  SDL_FLIP_NONE);
+            }
+        }
+        plat::Display_Flip();
+    };
+    auto frames = [&](SDL_Texture* tile_tex, SDL_Texture* gem_tex) {
+        std::vector<double> ms;
+        for (int i = 0; i < kFrames; ++i) {
+            double t0 = CpuMs();
+            plain_frame(like.sprites[static_cast<std::size_t>(i)], like.gems[static_cast<std::size_t>(i)], tile_tex, gem_tex);
+            ms.push_back(CpuMs() - t0);
+        }
+        return Summarise(ms);
+    };
+    const Figures p = frames(tile, gem);
+    SDL_Texture* tile_s = PlainTexture(sdl, TileImgs.tile1, 0, cell, cell);
+    SDL_Texture* gem_s = PlainTexture(sdl, GemTilesets.GemTileset[0].tiles[0].image, 0, gem_px, gem_px);
+    SDL_SetTextureBlendMode(tile_s, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(gem_s, SDL_BLENDMODE_BLEND);
+    const Figures q = frames(tile_s, gem_s);
+    for (SDL_Texture* t : burst) SDL_DestroyTexture(t);
+    for (SDL_Texture* t : {tile, gem, tile_s, gem_s}) SDL_DestroyTexture(t);
+    const std::string at = prefix;
+    state.counters[at + "plain_median_ms"] = p.median;
+    state.counters[at + "plain_p99_ms"] = p.p99;
+    state.counters[at + "prescaled_median_ms"] = q.median;
+    state.counters[at + "prescaled_p99_ms"] = q.p99;
+    state.counters[at + "plain_present_median_ms"] = PresentMedian();
+}
+
 void PlayFrame(benchmark::State& state) {
     Start();
-    plat::Random stir(11);
+    if (kWindowedFirst) Reopen(true, false);
     for (auto _ : state) {
-        Level_Play(0);
-        LoadBenchLevel();
-        FrameUs = 16667;
-        FrameMs = 16.667f;
-        FrameSec = 0.016667f;
-        std::vector<double> ours;
-        std::vector<int> sprites, gems, effects_at;
-        int live_max = 0;
-        for (int i = 0; i < kFrames; ++i) {
-            Stir(stir);
-            double t0 = CpuMs();
-            PlayScreen_Frame();
-            plat::Display_Flip();  // the renderer batches: the drawing happens here
-            ours.push_back(CpuMs() - t0);
-            int pieces = static_cast<int>(GameBoard.Pieces.LiveCount());
-            int effects = Gfx_LiveCount();
-            live_max = std::max(live_max, effects);
-            sprites.push_back(kW * kH + 2 * pieces + effects);
-            gems.push_back(2 * pieces);  // each piece and its halo
-            effects_at.push_back(effects);
-        }
-        if (kOursOnly) {
-            const Figures a = Summarise(ours);
-            state.counters["median_ms"] = a.median;
-            state.counters["p99_ms"] = a.p99;
-            continue;
-        }
-        // The plain way, straight SDL calls: the same count of sprites per
-        // frame, each scaled from its full frame, the effects also rotated
-        // (SDL's own rotation) and additive.
-        SDL_Renderer* sdl = BenchRenderer();
-        SDL_Texture* tile = PlainTexture(sdl, TileImgs.tile1, 0);
-        SDL_Texture* gem = PlainTexture(sdl, GemTilesets.GemTileset[0].tiles[0].image, 0);
-        std::vector<SDL_Texture*> burst;
-        for (int f = 0; f < FxImgGemExplode->Frames(); ++f) burst.push_back(PlainTexture(sdl, FxImgGemExplode.get(), f));
-        SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureBlendMode(gem, SDL_BLENDMODE_BLEND);
-        for (SDL_Texture* t : burst) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_ADD);
-        const int cell = GameBoard.CellDX, gem_px = static_cast<int>(cell * 0.9f);
-        const int burst_w = FxImgGemExplode->Width(), burst_h = FxImgGemExplode->Height();
-        auto plain_frame = [&](int n, int gem_count, SDL_Texture* tile_tex, SDL_Texture* gem_tex) {
-            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-            SDL_RenderClear(sdl);
-            const int cells = kW * kH;
-            for (int k = 0; k < n; ++k) {
-                const int c = k % cells;
-                const float x = static_cast<float>(GameBoard.TableX0 + (c % kW) * GameBoard.CellDX);
-                const float y = static_cast<float>(GameBoard.TableY0 + (c / kW) * GameBoard.CellDY);
-                if (k < cells) {
-                    const SDL_FRect dst{x, y, static_cast<float>(cell), static_cast<float>(cell)};
-                    SDL_RenderCopyF(sdl, tile_tex, nullptr, &dst);
-                } else if (k < cells + gem_count) {
-                    const float at = (cell - gem_px) / 2.0f;
-                    const SDL_FRect dst{x + at, y + at, static_cast<float>(gem_px), static_cast<float>(gem_px)};
-                    SDL_RenderCopyF(sdl, gem_tex, nullptr, &dst);
-                } else {
-                    const SDL_FRect dst{x - burst_w / 2.0f, y - burst_h / 2.0f, static_cast<float>(burst_w),
-                                        static_cast<float>(burst_h)};
-                    SDL_RenderCopyExF(sdl, burst[static_cast<std::size_t>(k % 40)], nullptr, &dst, k * 37 % 360,
-                                      nullptr, SDL_FLIP_NONE);
-                }
-            }
-            plat::Display_Flip();
-        };
-        std::vector<double> plain;
-        for (int i = 0; i < kFrames; ++i) {
-            double t0 = CpuMs();
-            plain_frame(sprites[static_cast<std::size_t>(i)], gems[static_cast<std::size_t>(i)], tile, gem);
-            plain.push_back(CpuMs() - t0);
-        }
-        // The same again with tiles and gems pre-scaled to the cell size once.
-        SDL_Texture* tile_s = PlainTexture(sdl, TileImgs.tile1, 0, cell, cell);
-        SDL_Texture* gem_s = PlainTexture(sdl, GemTilesets.GemTileset[0].tiles[0].image, 0, gem_px, gem_px);
-        SDL_SetTextureBlendMode(tile_s, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureBlendMode(gem_s, SDL_BLENDMODE_BLEND);
-        std::vector<double> prescaled;
-        for (int i = 0; i < kFrames; ++i) {
-            double t0 = CpuMs();
-            plain_frame(sprites[static_cast<std::size_t>(i)], gems[static_cast<std::size_t>(i)], tile_s, gem_s);
-            prescaled.push_back(CpuMs() - t0);
-        }
-        for (SDL_Texture* t : burst) SDL_DestroyTexture(t);
-        for (SDL_Texture* t : {tile, gem, tile_s, gem_s}) SDL_DestroyTexture(t);
-        // What presenting costs alone (the stretch to the full-screen window),
-        // part of every figure above.
-        std::vector<double> present;
-        for (int i = 0; i < kFrames; ++i) {
-            double t0 = CpuMs();
-            plat::Display_Flip();
-            present.push_back(CpuMs() - t0);
-        }
-        state.counters["present_median_ms"] = Summarise(present).median;
-        Figures q = Summarise(prescaled);
-        state.counters["prescaled_median_ms"] = q.median;
-        state.counters["prescaled_p99_ms"] = q.p99;
-        Figures a = Summarise(ours), p = Summarise(plain);
+        // Full screen, as the game starts here.
+        const OurRun full = PlayOurFrames();
+        const Figures a = Summarise(full.ms);
         state.counters["median_ms"] = a.median;
         state.counters["p99_ms"] = a.p99;
-        state.counters["plain_median_ms"] = p.median;
-        state.counters["plain_p99_ms"] = p.p99;
-        state.counters["effects_max"] = live_max;
-        state.counters["effects_avg"] = static_cast<double>(std::accumulate(effects_at.begin(), effects_at.end(), 0)) /
-                                        static_cast<double>(effects_at.size());
-        state.counters["sprites_avg"] = static_cast<double>(std::accumulate(sprites.begin(), sprites.end(), 0)) /
-                                        static_cast<double>(sprites.size());
+        if (kOursOnly) continue;
+        state.counters["present_median_ms"] = PresentMedian();
+        state.counters["effects_max"] = full.live_max;
+        state.counters["effects_avg"] = static_cast<double>(std::accumulate(full.effects_at.begin(), full.effects_at.end(), 0)) /
+                                        static_cast<double>(full.effects_at.size());
+        state.counters["sprites_avg"] = static_cast<double>(std::accumulate(full.sprites.begin(), full.sprites.end(), 0)) /
+                                        static_cast<double>(full.sprites.size());
+        // The game's windowed mode: on a desktop presenting is the display's business.
+        Reopen(true, false);
+        const Figures w = Summarise(PlayOurFrames().ms);
+        state.counters["win_median_ms"] = w.median;
+        state.counters["win_p99_ms"] = w.p99;
+        state.counters["win_present_median_ms"] = PresentMedian();
+        // Plain SDL in both, from the same run.
+        Reopen(false, true);
+        PlainFrames(state, full, "");
+        Reopen(true, true);
+        PlainFrames(state, full, "win_");
+        Reopen(false, false);
     }
 }
 BENCHMARK(PlayFrame)->Iterations(1)->Unit(benchmark::kMillisecond);

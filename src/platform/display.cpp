@@ -1,5 +1,6 @@
 // The game window over SDL: one window kept for the whole run, the 800 x 600
-// logical screen as a render target presented letter-boxed, 60 Hz pacing,
+// logical screen (our own pixels on the software renderer, a render target
+// on OpenGL) presented letter-boxed, 60 Hz pacing,
 // and the window events the main loop asks about.
 #include <algorithm>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "platform/input.h"
 #include "platform/latin1.h"
 #include "platform/letterbox.h"
+#include "platform/owned_screen.h"
 #include "platform/sdl_context.h"
 #include "platform/system.h"
 
@@ -53,7 +55,10 @@ void WindowToLogical(int wx, int wy, int& lx, int& ly) {
 
 void DestroyRenderer() {
     if (g_target) SDL_DestroyTexture(g_target);
-    if (g_renderer) SDL_DestroyRenderer(g_renderer);
+    if (detail::OwnedScreen_Active())
+        detail::OwnedScreen_Destroy();
+    else if (g_renderer)
+        SDL_DestroyRenderer(g_renderer);
     g_target = nullptr;
     g_renderer = nullptr;
     ++g_generation;  // every image texture died with the renderer
@@ -68,12 +73,23 @@ int RendererIndex(const char* name) {
     return -1;
 }
 
+// Without OpenGL the platform owns the screen's pixels (SDL's software
+// renderer draws into them, and so do our own blend loops).
+bool CreateOwnedScreen() {
+    g_renderer = detail::OwnedScreen_Create();
+    if (!g_renderer) return false;
+    ++g_generation;
+    g_renderer_opengl = false;
+    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(g_renderer);
+    return true;
+}
+
 bool CreateRenderer(bool opengl) {
+    if (!opengl) return CreateOwnedScreen();
     const Uint32 flags = SDL_RENDERER_TARGETTEXTURE;
-    if (opengl) {
-        const int index = RendererIndex("opengl");
-        if (index >= 0) g_renderer = SDL_CreateRenderer(g_window, index, flags);
-    }
+    const int index = RendererIndex("opengl");
+    if (index >= 0) g_renderer = SDL_CreateRenderer(g_window, index, flags);
     if (!g_renderer) g_renderer = SDL_CreateRenderer(g_window, -1, flags);
     if (!g_renderer) return false;
     ++g_generation;
@@ -212,6 +228,7 @@ void WindowToLogical(int wx, int wy, int win_w, int win_h, int& lx, int& ly) {
 namespace detail {
 
 SDL_Renderer* Renderer() { return g_renderer; }
+SDL_Window* Window() { return g_window; }
 SDL_Texture* ScreenTarget() { return g_target; }
 std::uint32_t RendererGeneration() { return g_generation; }
 
@@ -224,6 +241,10 @@ PixelBuffer ReadScreen(int x, int y, int w, int h) {
     if (!SDL_IntersectRect(&want, &screen, &part)) return out;
     std::uint8_t* dst = out.data.data() + static_cast<std::size_t>(part.y - y) * out.pitch +
                         static_cast<std::size_t>(part.x - x) * 4;
+    if (OwnedScreen_Active()) {
+        OwnedScreen_Read(part, dst, out.pitch);
+        return out;
+    }
     SDL_RenderReadPixels(g_renderer, &part, kTextureFormat, dst, out.pitch);
     return out;
 }
@@ -293,7 +314,9 @@ std::string Display_RendererName() {
 }
 
 void Display_Flip() {
-    if (g_renderer && !g_discard_draws) {
+    if (g_renderer && !g_discard_draws && detail::OwnedScreen_Active()) {
+        detail::OwnedScreen_Present(g_window);
+    } else if (g_renderer && !g_discard_draws) {
         SDL_SetRenderTarget(g_renderer, nullptr);
         int out_w = 0, out_h = 0;
         SDL_GetRendererOutputSize(g_renderer, &out_w, &out_h);
@@ -312,6 +335,8 @@ void Display_Flip() {
 }
 
 void Display_DiscardDraws(bool on) { g_discard_draws = on; }
+
+PixelBuffer Display_ReadWindow() { return detail::OwnedScreen_ReadWindow(g_window); }
 
 namespace detail {
 bool DrawsDiscarded() { return g_discard_draws; }

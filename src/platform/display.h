@@ -1,6 +1,7 @@
-// The game window: an 800 x 600 logical screen drawn into a render target and
-// presented scaled and letter-boxed, windowed or full screen on the same
-// window, with the window events the main loop needs.
+// The game window: an 800 x 600 logical screen (the platform's own pixels on
+// the software renderer, a render target on OpenGL) presented scaled and
+// letter-boxed, windowed or full screen on the same window, with the window
+// events the main loop needs.
 #pragma once
 #include <string>
 
@@ -12,14 +13,14 @@ struct DisplayMode {
     int width = 800;
     int height = 600;
     bool windowed = true;
-    bool opengl = false;  // the OpenGL renderer instead of the default one
+    bool opengl = false;  // the OpenGL renderer instead of the software one
     std::string title;
 };
 
 // Opens the display, or reopens it with a new mode (the window is kept;
 // full screen is the desktop's own resolution). The renderer is made again
-// only when `opengl` changes; without an OpenGL renderer the default one is
-// used. False before Platform_Init or when no window can be made.
+// only when `opengl` changes; where OpenGL is missing SDL's default renderer
+// stands in. False before Platform_Init or when no window can be made.
 bool Display_Open(const DisplayMode& mode);
 void Display_Close();
 bool Display_IsOpen();
@@ -58,6 +59,10 @@ void Desktop_Override(int w, int h);
 
 // Writes the current back buffer to a PNG file (frame capture for tests).
 bool Display_CapturePng(const std::string& path);
+
+// What the window shows after Display_Flip (BGRA32, opaque), for tests of
+// the letterbox; empty unless the platform owns the screen (software).
+PixelBuffer Display_ReadWindow();
 
 // Test hooks for the window events the dummy driver never sends.
 enum class WindowEvent { FocusLost, FocusGained, Minimised, Restored, Maximised, Hidden, Shown, CloseRequest };

@@ -1,11 +1,13 @@
 // The global draw state and the drawing primitives, over the SDL renderer
-// into the logical screen. Plain sprites go through SDL's rectangle copy
-// (the fastest path on the software renderer); rotated or mirrored whole
+// into the logical screen. Unscaled sprites (and steadily scaled ones, from
+// their copies) are blended by our own loops into the software renderer's
+// screen, or by SDL's rectangle copy on OpenGL; rotated or mirrored whole
 // frames are turned by our own texel walk, other rotated parts become quads.
 #include <algorithm>
 #include <cmath>
 
 #include "platform/draw.h"
+#include "platform/draw_direct.h"
 #include "platform/draw_rotated.h"
 #include "platform/image_data.h"
 
@@ -76,6 +78,25 @@ bool PreparePrimitive() {
     return true;
 }
 
+// An unscaled copy by our own blend loops into the screen the platform owns
+// (false on OpenGL, or for a blend they do not do: the caller goes to SDL).
+bool DrawDirect(const PixelBuffer& px, int sx, int sy, int w, int h, float x, float y, bool tint_baked) {
+    detail::BlendOp op;
+    switch (g_state.blend) {
+        case kBlendSolid: op = detail::BlendOp::Copy; break;
+        case kBlendAlpha:
+        case kBlendMask: op = detail::BlendOp::Blend; break;  // the mask on its tested pixels
+        case kBlendLight: op = tint_baked ? detail::BlendOp::AddOpaque : detail::BlendOp::Add; break;
+        default: return false;
+    }
+    detail::Tint t;
+    if (!tint_baked) {
+        t = detail::Tint{Channel(g_state.r), Channel(g_state.g), Channel(g_state.b),
+                         g_state.blend == kBlendMask ? Uint8{255} : AlphaByte()};
+    }
+    return detail::Draw_DirectCopy(px, sx, sy, w, h, x, y, op, t, g_state.viewport);
+}
+
 SDL_Color StateColour() {
     return SDL_Color{Channel(g_state.r), Channel(g_state.g), Channel(g_state.b),
                      g_state.blend == kBlendMask ? Uint8{255} : AlphaByte()};
@@ -96,16 +117,13 @@ void DrawQuad(SDL_Texture* tex, const SDL_FPoint pos[4], const SDL_FPoint uv[4],
 
 // Draws the part (sx0, sy0, sw, sh) of a frame about the handle (hx, hy).
 void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x, float y, float hx, float hy) {
-    if (ShowsNothing() || detail::DrawsDiscarded()) return;
-    SDL_Texture* tex = TextureFor(img, frame);
-    if (!tex) return;
-    SetTextureBlend(tex);
+    if (ShowsNothing() || detail::DrawsDiscarded() || MaskHidesAll() || !detail::Renderer()) return;
     const float dx = x + g_state.origin_x, dy = y + g_state.origin_y;
     const float scx = g_state.scale_x, scy = g_state.scale_y;
     if (g_state.rotation == 0 && scx > 0 && scy > 0) {
         const SDL_FRect dst{dx - hx * scx, dy - hy * scy, sw * scx, sh * scy};
         const bool whole = sx0 == 0 && sy0 == 0 && sw == img->Width() && sh == img->Height();
-        SDL_Texture* pre = nullptr;
+        const ScaledCopy* pre = nullptr;
         // The renderer cuts the rectangle's size to whole pixels, as below.
         const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
         const std::uint32_t tint = g_state.blend == kBlendLight ? AdditiveTint() : kUntinted;
@@ -113,10 +131,19 @@ void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
             // Scaled blits are the software renderer's slowest path: draw a
             // copy made at a size this frame keeps being drawn at (additive
             // ones with their tint baked in, which halves the blend's work).
-            pre = Image_FrameTextureScaled(img, frame, w, h, tint);
+            pre = Image_FrameScaled(img, frame, w, h, tint);
         }
-        SDL_Texture* use = pre ? pre : tex;
-        if (pre) SetTextureBlend(pre);
+        if (pre && DrawDirect(pre->pixels, 0, 0, w, h, dst.x, dst.y, tint != kUntinted)) return;
+        if (!pre && w == sw && h == sh && detail::Draw_DirectAvailable()) {
+            const PixelBuffer* px = Image_FramePixels(img, frame, g_state.blend == kBlendMask);
+            if (px && DrawDirect(*px, sx0, sy0, sw, sh, dst.x, dst.y, false)) return;
+        }
+        // Our loops cannot take it: SDL draws from the frame's texture.
+        SDL_Texture* tex = TextureFor(img, frame);
+        if (!tex) return;
+        SetTextureBlend(tex);
+        SDL_Texture* use = pre ? pre->texture : tex;
+        if (pre) SetTextureBlend(use);
         if (pre && tint != kUntinted) {
             SDL_SetTextureColorMod(use, 255, 255, 255);
             SDL_SetTextureAlphaMod(use, 255);
@@ -126,7 +153,7 @@ void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
         }
         if (pre) {
             const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
-            SDL_RenderCopyF(detail::Renderer(), pre, nullptr, &at);
+            SDL_RenderCopyF(detail::Renderer(), use, nullptr, &at);
             return;
         }
         const SDL_Rect src{sx0, sy0, sw, sh};
@@ -147,8 +174,12 @@ void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
         turn.degrees = g_state.rotation;
         turn.blend = SdlBlend(g_state.blend);
         turn.colour = StateColour();
+        turn.clip = g_state.viewport;
         if (detail::Draw_Rotated(turn)) return;
     }
+    SDL_Texture* tex = TextureFor(img, frame);
+    if (!tex) return;
+    SetTextureBlend(tex);
     // Quads take their colour from the vertices alone.
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
@@ -360,9 +391,7 @@ void GrabBackBuffer(Image* img, int x, int y) {
     for (std::size_t i = 3; i < shot.data.size(); i += 4) shot.data[i] = 255;
     FrameData& f = img->Data().frames[0];
     f.pixels = std::move(shot);
-    f.dirty = true;
-    f.mask_dirty = true;
-    f.scaled_stale = true;
+    f.PixelsChanged();
 }
 
 }  // namespace plat

@@ -8,6 +8,11 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/blend_loops.h"
+#include "platform/draw_direct.h"
+#include "platform/owned_screen.h"
+#include "platform/texel_walk.h"
+
 namespace plat::detail {
 namespace {
 
@@ -45,6 +50,9 @@ struct Triangle {
     std::int64_t w0 = 0, w1 = 0, w2 = 0;  // at the area's first pixel
     std::int64_t w0_dx = 0, w1_dx = 0, w2_dx = 0, w0_dy = 0, w1_dy = 0, w2_dy = 0;
     std::int64_t s2s0_x = 0, s2s1_x = 0, s2s0_y = 0, s2s1_y = 0, s2_x_area = 0, s2_y_area = 0;
+    // The texel sums' growth a pixel along a row, and its quotient steps.
+    std::int64_t u_dn = 0, v_dn = 0;
+    Stepper u_steps, v_steps;
 };
 
 struct Pt {
@@ -93,13 +101,12 @@ Triangle SetUp(Pt d0, Pt d1, Pt d2, Pt s0, Pt s1, Pt s2, int first_x, int first_
     t.s2_x_area = s2.x * area;
     t.s2_y_area = s2.y * area;
     t.area = area;
+    t.u_dn = t.w0_dx * t.s2s0_x + t.w1_dx * t.s2s1_x;
+    t.v_dn = t.w0_dx * t.s2s0_y + t.w1_dx * t.s2s1_y;
+    t.u_steps = Stepper(0, t.u_dn, 0, area);
+    t.v_steps = Stepper(0, t.v_dn, 0, area);
     t.ok = true;
     return t;
-}
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
-    const std::int64_t q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 
 // Cuts [ia, ib) to the pixels where w + i * dw + bias >= 0.
@@ -117,28 +124,6 @@ void Inside(std::int64_t w, std::int64_t dw, int bias, int& ia, int& ib) {
         if (last + 1 < ib) ib = static_cast<int>(std::max<std::int64_t>(last + 1, ia));
     }
 }
-
-// n / area along a row, n growing by dn a pixel: the quotient the renderer's
-// division gives (n never goes below 0 inside a triangle), kept by its
-// remainder instead of dividing at every pixel.
-struct Stepper {
-    std::int64_t q, r, dq, dr, area;
-    Stepper(std::int64_t n0, std::int64_t dn, int i0, std::int64_t a) : area(a) {
-        const std::int64_t n = n0 + dn * i0;
-        q = FloorDiv(n, a);
-        r = n - q * a;
-        dq = FloorDiv(dn, a);
-        dr = dn - dq * a;
-    }
-    void Step() {
-        q += dq;
-        r += dr;
-        if (r >= area) {
-            r -= area;
-            ++q;
-        }
-    }
-};
 
 // Left and right edge of the convex quad over the rows [ya, yb].
 void SpanOver(const float q[4][2], float ya, float yb, float& lo, float& hi) {
@@ -163,6 +148,149 @@ inline bool Blank(std::uint32_t p, bool additive) { return additive ? p == 0xFF0
 // Bands of rows, each blended over the part of the width that shows, so a
 // turned frame costs about its visible area rather than its bounding box.
 constexpr int kBands = 6;
+
+// The two triangles over the turned frame's box, row by row.
+struct TexelWalk {
+    const Triangle* tri;       // two
+    const int (*box)[4];       // each triangle's box on the screen
+    int x0, y0;                // the box's top-left on the screen
+    const std::uint8_t* texels;
+    std::size_t texel_pitch;
+    int fw, fh;
+
+    // The run [ia, ib) triangle k covers in row j, within [lo, hi).
+    bool Run(int k, int j, int lo, int hi, int& ia, int& ib) const {
+        const Triangle& t = tri[k];
+        const int sy = y0 + j;
+        if (!t.ok || sy < box[k][1] || sy >= box[k][3]) return false;
+        ia = std::max(lo, box[k][0] - x0);
+        ib = std::min(hi, box[k][2] - x0);
+        const std::int64_t w0 = t.w0 + j * t.w0_dy, w1 = t.w1 + j * t.w1_dy, w2 = t.w2 + j * t.w2_dy;
+        // The row's run inside all three edges, solved rather than tested.
+        Inside(w0, t.w0_dx, t.bias0, ia, ib);
+        Inside(w1, t.w1_dx, t.bias1, ia, ib);
+        Inside(w2, t.w2_dx, t.bias2, ia, ib);
+        return ia < ib;
+    }
+
+    // The texels of triangle k's run into row[ia, ib), the second triangle
+    // over the first as the renderer writes them.
+    void Texels(int k, int j, int ia, int ib, std::uint32_t* row) const {
+        const Triangle& t = tri[k];
+        const std::int64_t w0 = t.w0 + j * t.w0_dy, w1 = t.w1 + j * t.w1_dy;
+        Stepper u = t.u_steps, v = t.v_steps;
+        u.At(w0 * t.s2s0_x + w1 * t.s2s1_x + t.s2_x_area + t.u_dn * ia);
+        v.At(w0 * t.s2s0_y + w1 * t.s2s1_y + t.s2_y_area + t.v_dn * ia);
+        const TexelSource frame{reinterpret_cast<const std::uint32_t*>(texels),
+                                static_cast<std::ptrdiff_t>(texel_pitch / 4), fw, fh};
+        WalkTexels(frame, u, v, ia, ib, row);
+    }
+};
+
+// Our own screen: each row's texels gathered, then blended straight in by
+// the blend loops with the draw's tint (a see-through texel, or a black one
+// when adding, changes nothing), inside the clip.
+void DrawStraight(const RotatedDraw& d, const TexelWalk& walk, int w, int h) {
+    const SDL_Rect c = Draw_ClipToScreen(d.clip);
+    const int lo = std::max(0, c.x - walk.x0), hi = std::min(w, c.x + c.w - walk.x0);
+    const int j0 = std::max(0, c.y - walk.y0), j1 = std::min(h, c.y + c.h - walk.y0);
+    if (hi <= lo || j1 <= j0) return;
+    static std::vector<std::uint32_t> row;
+    row.resize(static_cast<std::size_t>(w));
+    const ScreenPixels screen = OwnedScreen_Pixels();
+    const BlendOp op = d.blend == SDL_BLENDMODE_ADD ? BlendOp::Add : BlendOp::Blend;
+    const Tint tint{d.colour.r, d.colour.g, d.colour.b, d.colour.a};
+    for (int j = j0; j < j1; ++j) {
+        int ia[2], ib[2], used_lo = hi, used_hi = lo;
+        bool any[2];
+        for (int k = 0; k < 2; ++k) {
+            any[k] = walk.Run(k, j, lo, hi, ia[k], ib[k]);
+            if (any[k]) used_lo = std::min(used_lo, ia[k]), used_hi = std::max(used_hi, ib[k]);
+        }
+        if (used_hi <= used_lo) continue;
+        std::fill(row.begin() + used_lo, row.begin() + used_hi, 0u);
+        for (int k = 0; k < 2; ++k)
+            if (any[k]) walk.Texels(k, j, ia[k], ib[k], row.data());
+        std::uint32_t* out = screen.pixels + static_cast<std::ptrdiff_t>(walk.y0 + j) * screen.stride + walk.x0;
+        BlendSpan(op, tint, row.data() + used_lo, out + used_lo, used_hi - used_lo);
+    }
+}
+
+// SDL's renderer (OpenGL): the texels into a scratch texture, blended in
+// bands by the renderer.
+bool DrawThroughScratch(SDL_Renderer* r, const RotatedDraw& d, const TexelWalk& frame_walk, const float q[4][2], int w,
+                        int h) {
+    SDL_Texture* scratch = ScratchFor(r, w, h);
+    if (!scratch) return false;
+    const SDL_Rect area{0, 0, w, h};
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(scratch, &area, &out, &pitch) != 0) return false;
+    // Additive texels get their tint baked in: the renderer's additive loop
+    // is twice as fast on opaque pixels with no colour of their own. The
+    // frame is tinted once, not once for every pixel it covers.
+    const bool additive = d.blend == SDL_BLENDMODE_ADD;
+    TexelWalk walk = frame_walk;
+    if (additive) {
+        static std::vector<std::uint32_t> tinted;
+        const int fw = walk.fw, fh = walk.fh;
+        tinted.resize(static_cast<std::size_t>(fw) * fh);
+        const std::uint32_t tint = (std::uint32_t{d.colour.a} << 24) | (std::uint32_t{d.colour.r} << 16) |
+                                   (std::uint32_t{d.colour.g} << 8) | d.colour.b;
+        for (int y = 0; y < fh; ++y)
+            for (int x = 0; x < fw; ++x) {
+                std::uint32_t t;
+                std::memcpy(&t, walk.texels + static_cast<std::size_t>(y) * walk.texel_pitch + static_cast<std::size_t>(x) * 4, 4);
+                tinted[static_cast<std::size_t>(y) * fw + x] = AdditiveTexel(t, tint);
+            }
+        walk.texels = reinterpret_cast<const std::uint8_t*>(tinted.data());
+        walk.texel_pitch = static_cast<std::size_t>(fw) * 4;
+    }
+    const int x0 = walk.x0, y0 = walk.y0;
+    SDL_Rect bands[kBands];
+    int band_count = 0;
+    const int band_h = (h + kBands - 1) / kBands;
+    for (int b0 = 0; b0 < h; b0 += band_h) {
+        const int b1 = std::min(h, b0 + band_h);
+        float lo, hi;
+        SpanOver(q, y0 + b0 + 0.5f, y0 + b1 - 0.5f, lo, hi);
+        // A pixel or two of slack: the span is only for skipping empty columns.
+        const int i0 = std::max(0, static_cast<int>(std::floor(lo)) - 1 - x0);
+        const int i1 = std::min(w, static_cast<int>(std::ceil(hi)) + 1 - x0);
+        if (i1 <= i0) continue;
+        int used_lo = i1, used_hi = i0;  // columns that change the screen
+        for (int j = b0; j < b1; ++j) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out) +
+                                                         static_cast<std::ptrdiff_t>(j) * pitch);
+            std::fill(row + i0, row + i1, additive ? 0xFF000000u : 0u);  // adds or blends nothing
+            for (int k = 0; k < 2; ++k) {
+                int ia, ib;
+                if (walk.Run(k, j, i0, i1, ia, ib)) walk.Texels(k, j, ia, ib, row);
+            }
+            // Clear texels leave the screen as it was: the band's blend can skip them.
+            for (int i = i0; i < used_lo; ++i)
+                if (!Blank(row[i], additive)) {
+                    used_lo = i;
+                    break;
+                }
+            for (int i = i1 - 1; i >= std::max(used_lo, used_hi); --i)
+                if (!Blank(row[i], additive)) {
+                    used_hi = i + 1;
+                    break;
+                }
+        }
+        if (used_hi > used_lo) bands[band_count++] = SDL_Rect{used_lo, b0, used_hi - used_lo, b1 - b0};
+    }
+    SDL_UnlockTexture(scratch);
+    SDL_SetTextureBlendMode(scratch, d.blend);
+    SDL_SetTextureColorMod(scratch, additive ? 255 : d.colour.r, additive ? 255 : d.colour.g, additive ? 255 : d.colour.b);
+    SDL_SetTextureAlphaMod(scratch, additive ? 255 : d.colour.a);
+    for (int k = 0; k < band_count; ++k) {
+        const SDL_Rect dst{x0 + bands[k].x, y0 + bands[k].y, bands[k].w, bands[k].h};
+        SDL_RenderCopy(r, scratch, &bands[k], &dst);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -223,89 +351,12 @@ bool Draw_Rotated(const RotatedDraw& d) {
         }
     }
 
-    SDL_Texture* scratch = ScratchFor(r, w, h);
-    if (!scratch) return false;
-    const SDL_Rect area{0, 0, w, h};
-    void* out = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(scratch, &area, &out, &pitch) != 0) return false;
-    // Additive texels get their tint baked in: the renderer's additive loop
-    // is twice as fast on opaque pixels with no colour of their own. The
-    // frame is tinted once, not once for every pixel it covers.
-    const bool additive = d.blend == SDL_BLENDMODE_ADD;
-    const std::uint8_t* texels = px.data.data();
-    std::size_t texel_pitch = static_cast<std::size_t>(px.pitch);
-    if (additive) {
-        static std::vector<std::uint32_t> tinted;
-        tinted.resize(static_cast<std::size_t>(fw) * fh);
-        const std::uint32_t tint = (std::uint32_t{d.colour.a} << 24) | (std::uint32_t{d.colour.r} << 16) |
-                                   (std::uint32_t{d.colour.g} << 8) | d.colour.b;
-        for (int y = 0; y < fh; ++y)
-            for (int x = 0; x < fw; ++x) {
-                std::uint32_t t;
-                std::memcpy(&t, texels + static_cast<std::size_t>(y) * px.pitch + static_cast<std::size_t>(x) * 4, 4);
-                tinted[static_cast<std::size_t>(y) * fw + x] = AdditiveTexel(t, tint);
-            }
-        texels = reinterpret_cast<const std::uint8_t*>(tinted.data());
-        texel_pitch = static_cast<std::size_t>(fw) * 4;
+    const TexelWalk walk{tri, box, x0, y0, px.data.data(), static_cast<std::size_t>(px.pitch), fw, fh};
+    if (OwnedScreen_Active()) {
+        DrawStraight(d, walk, w, h);
+        return true;
     }
-    SDL_Rect bands[kBands];
-    int band_count = 0;
-    const int band_h = (h + kBands - 1) / kBands;
-    for (int b0 = 0; b0 < h; b0 += band_h) {
-        const int b1 = std::min(h, b0 + band_h);
-        float lo, hi;
-        SpanOver(q, y0 + b0 + 0.5f, y0 + b1 - 0.5f, lo, hi);
-        // A pixel or two of slack: the span is only for skipping empty columns.
-        const int i0 = std::max(0, static_cast<int>(std::floor(lo)) - 1 - x0);
-        const int i1 = std::min(w, static_cast<int>(std::ceil(hi)) + 1 - x0);
-        if (i1 <= i0) continue;
-        int used_lo = i1, used_hi = i0;  // columns that change the screen
-        for (int j = b0; j < b1; ++j) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out) +
-                                                         static_cast<std::ptrdiff_t>(j) * pitch);
-            std::fill(row + i0, row + i1, additive ? 0xFF000000u : 0u);  // adds or blends nothing
-            for (int k = 0; k < 2; ++k) {
-                const Triangle& t = tri[k];
-                const int sy = y0 + j;
-                if (!t.ok || sy < box[k][1] || sy >= box[k][3]) continue;
-                int ia = std::max(i0, box[k][0] - x0), ib = std::min(i1, box[k][2] - x0);
-                const std::int64_t w0 = t.w0 + j * t.w0_dy, w1 = t.w1 + j * t.w1_dy, w2 = t.w2 + j * t.w2_dy;
-                // The row's run inside all three edges, solved rather than tested.
-                Inside(w0, t.w0_dx, t.bias0, ia, ib);
-                Inside(w1, t.w1_dx, t.bias1, ia, ib);
-                Inside(w2, t.w2_dx, t.bias2, ia, ib);
-                if (ia >= ib) continue;
-                Stepper u(w0 * t.s2s0_x + w1 * t.s2s1_x + t.s2_x_area, t.w0_dx * t.s2s0_x + t.w1_dx * t.s2s1_x, ia, t.area);
-                Stepper v(w0 * t.s2s0_y + w1 * t.s2s1_y + t.s2_y_area, t.w0_dx * t.s2s0_y + t.w1_dx * t.s2s1_y, ia, t.area);
-                for (int i = ia; i < ib; ++i, u.Step(), v.Step()) {
-                    if (u.q < 0 || v.q < 0 || u.q >= fw || v.q >= fh) continue;
-                    std::memcpy(&row[i], texels + static_cast<std::size_t>(v.q) * texel_pitch + static_cast<std::size_t>(u.q) * 4, 4);
-                }
-            }
-            // Clear texels leave the screen as it was: the band's blend can skip them.
-            for (int i = i0; i < used_lo; ++i)
-                if (!Blank(row[i], additive)) {
-                    used_lo = i;
-                    break;
-                }
-            for (int i = i1 - 1; i >= std::max(used_lo, used_hi); --i)
-                if (!Blank(row[i], additive)) {
-                    used_hi = i + 1;
-                    break;
-                }
-        }
-        if (used_hi > used_lo) bands[band_count++] = SDL_Rect{used_lo, b0, used_hi - used_lo, b1 - b0};
-    }
-    SDL_UnlockTexture(scratch);
-    SDL_SetTextureBlendMode(scratch, d.blend);
-    SDL_SetTextureColorMod(scratch, additive ? 255 : d.colour.r, additive ? 255 : d.colour.g, additive ? 255 : d.colour.b);
-    SDL_SetTextureAlphaMod(scratch, additive ? 255 : d.colour.a);
-    for (int k = 0; k < band_count; ++k) {
-        const SDL_Rect dst{x0 + bands[k].x, y0 + bands[k].y, bands[k].w, bands[k].h};
-        SDL_RenderCopy(r, scratch, &bands[k], &dst);
-    }
-    return true;
+    return DrawThroughScratch(r, d, walk, q, w, h);
 }
 
 }  // namespace plat::detail

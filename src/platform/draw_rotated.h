@@ -1,6 +1,7 @@
-// Rotated sprites without the renderer's triangle path: the frame is turned
-// into a scratch texture by our own nearest-texel walk (what the triangles
-// would sample) and blended in one unscaled copy. Platform files only.
+// Rotated sprites without the renderer's triangle path: our own nearest-texel
+// walk (what the triangles would sample), blended straight into the screen
+// the platform owns, or on OpenGL turned into a scratch texture blended in
+// unscaled copies. Platform files only.
 #pragma once
 #include "platform/image_data.h"
 
@@ -15,6 +16,7 @@ struct RotatedDraw {
     float degrees = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // blend or add: see-through texels leave the screen alone
     SDL_Color colour{255, 255, 255, 255};
+    SDL_Rect clip{0, 0, kLogicalW, kLogicalH};  // the viewport
 };
 
 // False when this draw must go through the renderer's own path (other blend

@@ -142,9 +142,7 @@ void Image::Unlock(int frame) {
             for (int x = 0; x < std::min(fixed.width, f.pixels.width); ++x) fixed.WritePixel(x, y, f.pixels.ReadPixel(x, y));
         f.pixels = std::move(fixed);
     }
-    f.dirty = true;
-    f.mask_dirty = true;
-    f.scaled_stale = true;
+    f.PixelsChanged();
 }
 
 SDL_Texture* Image_FrameTexture(Image* img, int frame, bool mask) {
@@ -180,11 +178,27 @@ SDL_Texture* Image_FrameTexture(Image* img, int frame, bool mask) {
     return f.mask_texture;
 }
 
+const PixelBuffer* Image_FramePixels(Image* img, int frame, bool mask) {
+    if (!img) return nullptr;
+    ImageData& d = img->Data();
+    if (frame < 0 || frame >= static_cast<int>(d.frames.size())) return nullptr;
+    FrameData& f = d.frames[frame];
+    if (f.locked || f.pixels.format != PixelFormat::BGRA32) return nullptr;
+    if (!mask) return &f.pixels;
+    if (f.mask_pixels_stale) {
+        f.mask_pixels = f.pixels;
+        std::vector<std::uint8_t>& px = f.mask_pixels.data;
+        for (std::size_t i = 3; i < px.size(); i += 4) px[i] = px[i] >= 128 ? 255 : 0;
+        f.mask_pixels_stale = false;
+    }
+    return &f.mask_pixels;
+}
+
 namespace {
 
 // The frame stretched to w x h by the renderer's own stretch for the image's
 // filter, so the copy holds what a scaled draw would have blended.
-SDL_Texture* MakeScaledCopy(SDL_Renderer* r, const ImageData& d, const FrameData& f, int w, int h, std::uint32_t tint) {
+PixelBuffer ScaledPixels(const ImageData& d, const FrameData& f, int w, int h, std::uint32_t tint) {
     PixelBuffer out = PixelBuffer::Make(w, h, PixelFormat::BGRA32);
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(f.pixels.data.data()), f.pixels.width,
                                                           f.pixels.height, 32, f.pixels.pitch, detail::kTextureFormat);
@@ -197,7 +211,7 @@ SDL_Texture* MakeScaledCopy(SDL_Renderer* r, const ImageData& d, const FrameData
     }
     if (src) SDL_FreeSurface(src);
     if (dst) SDL_FreeSurface(dst);
-    if (rc != 0) return nullptr;
+    if (rc != 0) return PixelBuffer{};
     if (tint != kUntinted) {
         for (std::size_t i = 0; i + 3 < out.data.size(); i += 4) {
             std::uint32_t t;
@@ -206,12 +220,17 @@ SDL_Texture* MakeScaledCopy(SDL_Renderer* r, const ImageData& d, const FrameData
             std::memcpy(&out.data[i], &t, 4);
         }
     }
-    return MakeTexture(r, d, out);
+    return out;
 }
 
 }  // namespace
 
 SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h, std::uint32_t tint) {
+    const ScaledCopy* copy = Image_FrameScaled(img, frame, w, h, tint);
+    return copy ? copy->texture : nullptr;
+}
+
+const ScaledCopy* Image_FrameScaled(Image* img, int frame, int w, int h, std::uint32_t tint) {
     // A size asked for this many times is worth a copy; effects that grow
     // or shrink every frame seldom ask one size that often.
     constexpr int kAsksBeforeCopy = 4;
@@ -230,7 +249,7 @@ SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h, std::
         if (c.gen != gen) c.texture = nullptr;  // died with its renderer
         if (c.texture && c.w == w && c.h == h && c.tint == tint) {
             c.last_used = f.scaled_clock;
-            return c.texture;
+            return &c;
         }
     }
     ScaledAsk* ask = nullptr;
@@ -254,14 +273,18 @@ SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h, std::
         if (c.last_used < slot->last_used) slot = &c;
     }
     DropTexture(slot->texture, slot->gen);
-    slot->texture = MakeScaledCopy(r, d, f, w, h, tint);
-    if (!slot->texture) return nullptr;
+    slot->pixels = ScaledPixels(d, f, w, h, tint);
+    slot->texture = slot->pixels.data.empty() ? nullptr : MakeTexture(r, d, slot->pixels);
+    if (!slot->texture) {
+        slot->pixels = PixelBuffer{};
+        return nullptr;
+    }
     slot->gen = gen;
     slot->w = w;
     slot->h = h;
     slot->tint = tint;
     slot->last_used = f.scaled_clock;
-    return slot->texture;
+    return slot;
 }
 
 ImageRef Image_FromPixels(const PixelBuffer& pixels, int flags) {

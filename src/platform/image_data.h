@@ -12,6 +12,7 @@
 namespace plat {
 
 struct ScaledCopy {
+    PixelBuffer pixels;  // BGRA32, what the texture holds (our own blend loops read these)
     SDL_Texture* texture = nullptr;
     std::uint32_t gen = 0;
     int w = 0, h = 0;
@@ -36,6 +37,8 @@ struct FrameData {
     SDL_Texture* mask_texture = nullptr;
     std::uint32_t mask_gen = 0;
     bool mask_dirty = true;
+    PixelBuffer mask_pixels;  // the same copy for our own blend loops
+    bool mask_pixels_stale = true;
     // Copies pre-scaled to the few sizes the frame keeps being drawn at
     // (pieces at the cell size, halos at the sizes of their pulse): the
     // software renderer then blits them unscaled.
@@ -44,6 +47,14 @@ struct FrameData {
     ScaledAsk asked[kScaledAsks];
     std::uint32_t scaled_clock = 0;  // draw count, for dropping the least used copy
     bool scaled_stale = false;       // pixels changed since the copies were made
+
+    // New pixels: every texture and copy made from the old ones is stale.
+    void PixelsChanged() {
+        dirty = true;
+        mask_dirty = true;
+        mask_pixels_stale = true;
+        scaled_stale = true;
+    }
 };
 
 struct ImageData {
@@ -65,6 +76,11 @@ void DecodeImage_SetError(std::string text);
 // when the display is closed or the frame does not exist.
 SDL_Texture* Image_FrameTexture(Image* img, int frame, bool mask);
 
+// The pixels a draw of the frame blends, for our own blend loops: the frame's
+// own, or its alpha-tested copy for the mask blend. Null when the frame does
+// not exist or is locked (a draw then shows what the texture still holds).
+const PixelBuffer* Image_FramePixels(Image* img, int frame, bool mask);
+
 // The whole frame pre-scaled to w x h once that size has been asked for a few
 // times; null until then, and for dynamic images whose pixels change. The
 // copy is stretched the way the renderer stretches (SDL's own linear or
@@ -75,6 +91,8 @@ SDL_Texture* Image_FrameTexture(Image* img, int frame, bool mask);
 // additive loop.
 constexpr std::uint32_t kUntinted = 0;
 SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h, std::uint32_t tint = kUntinted);
+// The same copy with its pixels, for our own blend loops.
+const ScaledCopy* Image_FrameScaled(Image* img, int frame, int w, int h, std::uint32_t tint = kUntinted);
 
 // Texel (0xAARRGGBB) as an additive draw with that tint adds it, in the
 // renderer's own integer steps, made opaque.

@@ -159,7 +159,7 @@ void FlushMouse() {
 
 void MoveMouse(int x, int y) {
     Input_MouseMoveEvent(x, y);
-    SDL_Window* window = detail::Renderer() ? SDL_RenderGetWindow(detail::Renderer()) : nullptr;
+    SDL_Window* window = detail::Renderer() ? detail::Window() : nullptr;
     if (!window) return;
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window, &ww, &wh);

@@ -22,7 +22,7 @@ void Notice_Show(const std::string& title, const std::string& text) {
     g_history.push_back(text);
     const std::string t = detail::Latin1ToUtf8(title), m = detail::Latin1ToUtf8(text);
     if (!Platform_IsHeadless() && SDL_WasInit(SDL_INIT_VIDEO)) {
-        SDL_Window* parent = detail::Renderer() ? SDL_RenderGetWindow(detail::Renderer()) : nullptr;
+        SDL_Window* parent = detail::Renderer() ? detail::Window() : nullptr;
         if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), m.c_str(), parent) == 0) return;
     }
     std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());

@@ -15,9 +15,11 @@ constexpr int kLogicalH = 600;
 // times slower to present on the software renderer.
 constexpr std::uint32_t kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
-// Null while the display is closed. Drawing goes into the screen target.
+// Null while the display is closed. Drawing goes into the screen target
+// (OpenGL), or into the screen's own pixels (software: no target texture).
 SDL_Renderer* Renderer();
 SDL_Texture* ScreenTarget();
+SDL_Window* Window();
 // Grows every time a renderer is made or destroyed; a texture made under an
 // older generation belongs to a dead renderer and must not be touched.
 std::uint32_t RendererGeneration();

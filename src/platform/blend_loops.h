@@ -1,0 +1,38 @@
+// Our own blend loops over 0xAARRGGBB pixels, for the hot draws into the
+// screen the platform owns. They give SDL's surface blits' pixels exactly,
+// so a frame looks the same whichever of the two drew it. No SDL here.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace plat::detail {
+
+enum class BlendOp {
+    Copy,       // the source replaces the screen (alpha too)
+    Blend,      // alpha blend
+    Add,        // additive: colour times alpha added, saturating; the screen's alpha is kept
+    AddOpaque,  // additive from an opaque source with its tint already in (no colour or alpha of its own)
+};
+
+// The draw's colour and alpha modulation.
+struct Tint {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool Plain() const { return (r & g & b & a) == 255; }
+};
+
+// `w` x `h` pixels from src onto dst (never overlapping); strides in pixels.
+// SDL rounds an untinted blend one way (its SIMD loop) and a tinted one
+// another (its general loop): both are copied here.
+void BlendRows(BlendOp op, Tint tint, const std::uint32_t* src, std::ptrdiff_t src_stride, std::uint32_t* dst,
+               std::ptrdiff_t dst_stride, int w, int h);
+
+inline void BlendSpan(BlendOp op, Tint tint, const std::uint32_t* src, std::uint32_t* dst, int n) {
+    BlendRows(op, tint, src, 0, dst, 0, n, 1);
+}
+
+// The plain C loops, whatever the target: the reference the SIMD loops are
+// tested against.
+void BlendRowsPortable(BlendOp op, Tint tint, const std::uint32_t* src, std::ptrdiff_t src_stride, std::uint32_t* dst,
+                       std::ptrdiff_t dst_stride, int w, int h);
+
+}  // namespace plat::detail

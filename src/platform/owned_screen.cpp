@@ -1,0 +1,118 @@
+// The software renderer's screen: our own surface under SDL's software
+// renderer, presented through the window surface (no second renderer, no
+// texture upload: a row copy at the logical size, our stretch otherwise).
+#include "platform/owned_screen.h"
+
+#include <cstring>
+
+#include "platform/letterbox.h"
+#include "platform/screen_stretch.h"
+
+namespace plat::detail {
+namespace {
+
+SDL_Surface* g_screen = nullptr;
+SDL_Renderer* g_renderer = nullptr;
+
+// The window surface seen as our own format when only the unused top byte
+// differs (X11 and the dummy driver give XRGB8888).
+bool SameLayout(const SDL_PixelFormat* f) {
+    return f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000u && f->Gmask == 0x0000FF00u && f->Bmask == 0x000000FFu;
+}
+
+void FillBars(SDL_Surface* win, const SDL_Rect& box) {
+    const Uint32 black = SDL_MapRGB(win->format, 0, 0, 0);
+    const SDL_Rect bars[4] = {{0, 0, win->w, box.y},
+                              {0, box.y + box.h, win->w, win->h - box.y - box.h},
+                              {0, box.y, box.x, box.h},
+                              {box.x + box.w, box.y, win->w - box.x - box.w, box.h}};
+    for (const SDL_Rect& r : bars)
+        if (r.w > 0 && r.h > 0) SDL_FillRect(win, &r, black);
+}
+
+}  // namespace
+
+SDL_Renderer* OwnedScreen_Create() {
+    OwnedScreen_Destroy();
+    // The window's own pixels, not a hidden GPU renderer behind its surface:
+    // that renderer would hold the window and the switch to OpenGL would fail.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    g_screen = SDL_CreateRGBSurfaceWithFormat(0, kLogicalW, kLogicalH, 32, kTextureFormat);
+    if (!g_screen) return nullptr;
+    // The screen's alpha means nothing once presented.
+    SDL_SetSurfaceBlendMode(g_screen, SDL_BLENDMODE_NONE);
+    g_renderer = SDL_CreateSoftwareRenderer(g_screen);
+    if (!g_renderer) {
+        OwnedScreen_Destroy();
+        return nullptr;
+    }
+    return g_renderer;
+}
+
+void OwnedScreen_Destroy() {
+    if (g_renderer) SDL_DestroyRenderer(g_renderer);
+    if (g_screen) SDL_FreeSurface(g_screen);
+    g_renderer = nullptr;
+    g_screen = nullptr;
+}
+
+bool OwnedScreen_Active() { return g_screen != nullptr; }
+
+ScreenPixels OwnedScreen_Pixels() {
+    if (!g_screen) return {};
+    SDL_RenderFlush(g_renderer);
+    return {static_cast<std::uint32_t*>(g_screen->pixels), g_screen->pitch / 4};
+}
+
+void OwnedScreen_Read(const SDL_Rect& part, std::uint8_t* out, int pitch) {
+    const ScreenPixels s = OwnedScreen_Pixels();
+    if (!s.pixels) return;
+    for (int y = 0; y < part.h; ++y)
+        std::memcpy(out + static_cast<std::ptrdiff_t>(y) * pitch, s.pixels + (part.y + y) * s.stride + part.x,
+                    static_cast<std::size_t>(part.w) * 4);
+}
+
+void OwnedScreen_Present(SDL_Window* window) {
+    if (!g_screen || !window) return;
+    SDL_RenderFlush(g_renderer);
+    SDL_Surface* win = SDL_GetWindowSurface(window);
+    if (!win || SDL_LockSurface(win) != 0) return;
+    const ScreenRect box = Letterbox(win->w, win->h);
+    const SDL_Rect dst{box.x, box.y, box.w, box.h};
+    const bool same = SameLayout(win->format);
+    if (box.w == kLogicalW && box.h == kLogicalH && same) {
+        for (int y = 0; y < kLogicalH; ++y)
+            std::memcpy(static_cast<std::uint8_t*>(win->pixels) + static_cast<std::ptrdiff_t>(box.y + y) * win->pitch +
+                            box.x * 4,
+                        static_cast<const std::uint8_t*>(g_screen->pixels) + static_cast<std::ptrdiff_t>(y) * g_screen->pitch,
+                        static_cast<std::size_t>(kLogicalW) * 4);
+        SDL_UnlockSurface(win);
+        FillBars(win, dst);
+    } else if (same && box.w >= 2 && box.h >= 2) {
+        const PixelRows from{static_cast<std::uint32_t*>(g_screen->pixels), g_screen->pitch / 4, kLogicalW, kLogicalH};
+        const std::ptrdiff_t stride = win->pitch / 4;
+        const PixelRows to{static_cast<std::uint32_t*>(win->pixels) + box.y * stride + box.x, stride, box.w, box.h};
+        StretchLinear(from, to);
+        SDL_UnlockSurface(win);
+        FillBars(win, dst);
+    } else {
+        SDL_UnlockSurface(win);
+        FillBars(win, dst);
+        SDL_Rect to = dst;
+        SDL_BlitScaled(g_screen, nullptr, win, &to);
+    }
+    SDL_UpdateWindowSurface(window);
+}
+
+PixelBuffer OwnedScreen_ReadWindow(SDL_Window* window) {
+    SDL_Surface* win = (g_screen && window) ? SDL_GetWindowSurface(window) : nullptr;
+    if (!win) return PixelBuffer{};
+    PixelBuffer out = PixelBuffer::Make(win->w, win->h, PixelFormat::BGRA32);
+    if (SDL_ConvertPixels(win->w, win->h, win->format->format, win->pixels, win->pitch, kTextureFormat,
+                          out.data.data(), out.pitch) != 0)
+        return PixelBuffer{};
+    for (std::size_t i = 3; i < out.data.size(); i += 4) out.data[i] = 255;
+    return out;
+}
+
+}  // namespace plat::detail

@@ -1,0 +1,151 @@
+// Two passes a row: the two source rows mixed into one, then each output
+// pixel mixed from its two neighbours in that row. p + (q - p) * w / 128
+// keeps every product inside 16-bit lanes.
+#include "platform/screen_stretch.h"
+
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace plat::detail {
+namespace {
+
+struct Tap {
+    int at;      // first of the two source pixels (the second is at + 1)
+    int weight;  // of the second, 0..128
+};
+
+// Centre-aligned source positions; the last source pixel is reached as the
+// second of a pair, so nothing past the edge is read.
+std::vector<Tap> Taps(int src, int dst) {
+    std::vector<Tap> taps(static_cast<std::size_t>(dst));
+    const std::int64_t step = (static_cast<std::int64_t>(src) << 16) / dst;
+    for (int j = 0; j < dst; ++j) {
+        std::int64_t p = j * step + step / 2 - 32768;
+        if (p < 0) p = 0;
+        Tap t{static_cast<int>(p >> 16), static_cast<int>((p >> 9) & 127)};
+        if (t.at >= src - 1) t = Tap{src - 2, 128};
+        taps[static_cast<std::size_t>(j)] = t;
+    }
+    return taps;
+}
+
+inline std::uint32_t Mix(std::uint32_t p, std::uint32_t q, int w) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int a = static_cast<int>((p >> shift) & 255), b = static_cast<int>((q >> shift) & 255);
+        out |= static_cast<std::uint32_t>(a + (((b - a) * w) >> 7)) << shift;
+    }
+    return out;
+}
+
+struct Plan {
+    int sw = 0, sh = 0, dw = 0, dh = 0;
+    std::vector<Tap> cols, rows;
+    std::vector<std::int16_t> pair_weights;  // per two output pixels: each one's weight four times
+    std::vector<std::uint32_t> mixed;        // one source-wide row
+};
+
+Plan& PlanFor(const PixelRows& src, const PixelRows& dst) {
+    static Plan plan;
+    if (plan.sw != src.w || plan.sh != src.h || plan.dw != dst.w || plan.dh != dst.h) {
+        plan.sw = src.w, plan.sh = src.h, plan.dw = dst.w, plan.dh = dst.h;
+        plan.cols = Taps(src.w, dst.w);
+        plan.rows = Taps(src.h, dst.h);
+        plan.pair_weights.assign(static_cast<std::size_t>(dst.w + 1) / 2 * 8, 0);
+        for (int j = 0; j < dst.w; ++j)
+            for (int k = 0; k < 4; ++k)
+                plan.pair_weights[static_cast<std::size_t>(j / 2 * 8 + j % 2 * 4 + k)] =
+                    static_cast<std::int16_t>(plan.cols[static_cast<std::size_t>(j)].weight);
+        plan.mixed.assign(static_cast<std::size_t>(src.w), 0);
+    }
+    return plan;
+}
+
+void MixRowsPortable(const std::uint32_t* a, const std::uint32_t* b, int w, std::uint32_t* out, int n) {
+    for (int i = 0; i < n; ++i) out[i] = Mix(a[i], b[i], w);
+}
+
+void MixAlongPortable(const std::uint32_t* row, const std::vector<Tap>& cols, std::uint32_t* out, int from, int n) {
+    for (int j = from; j < n; ++j) {
+        const Tap& t = cols[static_cast<std::size_t>(j)];
+        out[j] = Mix(row[t.at], row[t.at + 1], t.weight);
+    }
+}
+
+#if defined(__SSE2__)
+
+inline __m128i Lerp(__m128i p, __m128i q, __m128i w) {
+    return _mm_add_epi16(p, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(q, p), w), 7));
+}
+
+void MixRows(const std::uint32_t* a, const std::uint32_t* b, int w, std::uint32_t* out, int n) {
+    const __m128i zero = _mm_setzero_si128(), weight = _mm_set1_epi16(static_cast<short>(w));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i lo = Lerp(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(q, zero), weight);
+        const __m128i hi = Lerp(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(q, zero), weight);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+    MixRowsPortable(a + i, b + i, w, out + i, n - i);
+}
+
+void MixAlong(const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int n) {
+    const __m128i zero = _mm_setzero_si128();
+    const std::vector<Tap>& cols = plan.cols;
+    int j = 0;
+    for (; j + 2 <= n; j += 2) {
+        const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + cols[static_cast<std::size_t>(j)].at));
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + cols[static_cast<std::size_t>(j) + 1].at));
+        const __m128i pairs = _mm_unpacklo_epi32(a, b);  // first of each, then second of each
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(plan.pair_weights.data() + j * 4));
+        const __m128i mixed = Lerp(_mm_unpacklo_epi8(pairs, zero), _mm_unpackhi_epi8(pairs, zero), w);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + j), _mm_packus_epi16(mixed, mixed));
+    }
+    MixAlongPortable(row, cols, out, j, n);
+}
+
+#else
+
+void MixRows(const std::uint32_t* a, const std::uint32_t* b, int w, std::uint32_t* out, int n) {
+    MixRowsPortable(a, b, w, out, n);
+}
+void MixAlong(const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int n) {
+    MixAlongPortable(row, plan.cols, out, 0, n);
+}
+
+#endif
+
+template <typename Rows, typename Along>
+void Stretch(const PixelRows& src, const PixelRows& dst, Rows mix_rows, Along mix_along) {
+    if (src.w < 2 || src.h < 2 || dst.w <= 0 || dst.h <= 0) return;
+    Plan& plan = PlanFor(src, dst);
+    for (int y = 0; y < dst.h; ++y) {
+        const Tap& t = plan.rows[static_cast<std::size_t>(y)];
+        const std::uint32_t* a = src.pixels + t.at * src.stride;
+        const std::uint32_t* row = a;
+        if (t.weight == 128) {
+            row = a + src.stride;
+        } else if (t.weight != 0) {
+            mix_rows(a, a + src.stride, t.weight, plan.mixed.data(), src.w);
+            row = plan.mixed.data();
+        }
+        mix_along(row, plan, dst.pixels + y * dst.stride, dst.w);
+    }
+}
+
+}  // namespace
+
+void StretchLinear(const PixelRows& src, const PixelRows& dst) { Stretch(src, dst, MixRows, MixAlong); }
+
+void StretchLinearPortable(const PixelRows& src, const PixelRows& dst) {
+    Stretch(src, dst, MixRowsPortable, [](const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int n) {
+        MixAlongPortable(row, plan.cols, out, 0, n);
+    });
+}
+
+}  // namespace plat::detail

@@ -1,0 +1,101 @@
+// Our blend loops: the SIMD loops give what the plain loops give for every
+// operation and tint, at any width and from any start (the plain loops are
+// checked against SDL's own blits through the screen in owned_screen_test).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/blend_loops.h"
+#include "platform/random.h"
+
+namespace {
+
+using plat::detail::BlendOp;
+using plat::detail::Tint;
+
+// Pixels with runs of see-through and opaque texels among the rest, as
+// sprite edges have: those take the untinted blend's shortcuts.
+std::vector<std::uint32_t> Texels(plat::Random& r, std::size_t n) {
+    std::vector<std::uint32_t> v(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t rgb = static_cast<std::uint32_t>(r.Int(0, 0xFFFFFF));
+        const int kind = static_cast<int>(i / 5 % 4);
+        const std::uint32_t a = kind == 0 ? 0u : kind == 1 ? 255u : static_cast<std::uint32_t>(r.Int(0, 255));
+        v[i] = (a << 24) | rgb;
+    }
+    return v;
+}
+
+struct LoopCase {
+    const char* name;
+    BlendOp op;
+    Tint tint;
+};
+
+const LoopCase kLoopCases[] = {
+    {"copy", BlendOp::Copy, {}},
+    {"copy, tinted and faded", BlendOp::Copy, {200, 99, 13, 140}},
+    {"blend", BlendOp::Blend, {}},
+    {"blend, faded", BlendOp::Blend, {255, 255, 255, 77}},
+    {"blend, tinted", BlendOp::Blend, {0, 128, 255, 255}},
+    {"blend, tinted and faded", BlendOp::Blend, {200, 99, 13, 1}},
+    {"add", BlendOp::Add, {}},
+    {"add, tinted and faded", BlendOp::Add, {255, 10, 180, 200}},
+    {"add, opaque pre-tinted", BlendOp::AddOpaque, {}},
+};
+
+TEST(BlendLoops, SimdLoopsMatchThePlainLoopsAtEveryWidthAndStart) {
+    plat::Random r(7);
+    constexpr int kStride = 48;
+    for (const LoopCase& c : kLoopCases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint32_t> src = Texels(r, kStride * 3);
+        const std::vector<std::uint32_t> screen = Texels(r, kStride * 3);
+        for (int width = 0; width <= 37; ++width)
+            for (int start = 0; start < 4; ++start) {
+                std::vector<std::uint32_t> fast = screen, plain = screen;
+                // Three rows, source and screen starting at different offsets.
+                plat::detail::BlendRows(c.op, c.tint, src.data() + start, kStride, fast.data() + 3 - start % 3, kStride,
+                                        width, 3);
+                plat::detail::BlendRowsPortable(c.op, c.tint, src.data() + start, kStride, plain.data() + 3 - start % 3,
+                                                kStride, width, 3);
+                ASSERT_EQ(fast, plain) << "width " << width << " start " << start;
+            }
+    }
+}
+
+struct PixelCase {
+    const char* name;
+    BlendOp op;
+    Tint tint;
+    std::uint32_t src, screen, want;
+};
+
+// A few pixels worked by hand, so a slip in both loops at once shows.
+const PixelCase kPixelCases[] = {
+    {"an opaque texel replaces", BlendOp::Blend, {}, 0xFF102030u, 0xFF808080u, 0xFF102030u},
+    {"a clear texel leaves the screen", BlendOp::Blend, {}, 0x00FFFFFFu, 0xFE808080u, 0xFE808080u},
+    // 128: (200 * 128 >> 8) + (100 * 127 >> 8) = 100 + 49; alpha 127 + 126.
+    {"half alpha, each product cut by 8 bits", BlendOp::Blend, {}, 0x80C8C8C8u, 0xFF646464u, 0xFD959595u},
+    // Faded to 128 * 254 / 255 = 127: 200 * 127 / 255 = 99, then 99 + 128 * 100 / 255 = 149.
+    {"faded, exact division", BlendOp::Blend, {255, 255, 255, 254}, 0x80C8C8C8u, 0xFF646464u, 0xFF959595u},
+    {"adding saturates and keeps the screen's alpha", BlendOp::AddOpaque, {}, 0xFFC80A00u, 0x7F6464FFu,
+     0x7FFF6EFFu},
+    // 255 * 128 / 255 = 128 added.
+    {"adding a half-clear texel adds half", BlendOp::Add, {}, 0x80FF0000u, 0xFF000000u, 0xFF800000u},
+    {"a tinted copy", BlendOp::Copy, {128, 0, 255, 255}, 0xFFFFFFFFu, 0xFF000000u, 0xFF8000FFu},
+};
+
+TEST(BlendLoops, HandWorkedPixels) {
+    for (const PixelCase& c : kPixelCases) {
+        SCOPED_TRACE(c.name);
+        std::uint32_t fast = c.screen, plain = c.screen;
+        plat::detail::BlendSpan(c.op, c.tint, &c.src, &fast, 1);
+        plat::detail::BlendRowsPortable(c.op, c.tint, &c.src, 0, &plain, 0, 1, 1);
+        EXPECT_EQ(plain, c.want) << std::hex << plain;
+        EXPECT_EQ(fast, c.want) << std::hex << fast;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+// The screen the platform owns on the software renderer: every draw our own
+// blend loops take over lands exactly as SDL's renderer puts it (SDL's own
+// renderer stands in for OpenGL on the dummy driver), draws of both kinds
+// keep their order, and the screen survives switching renderers both ways.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "platform/system.h"
+#include "support/test_paths.h"
+
+namespace {
+
+using namespace plat;
+
+void Reopen(bool opengl, bool windowed = true, int w = 800, int h = 600) {
+    DisplayMode mode;
+    mode.width = w;
+    mode.height = h;
+    mode.title = "Orvelanda";
+    mode.opengl = opengl;
+    mode.windowed = windowed;
+    ASSERT_TRUE(Display_Open(mode));
+    Display_SetPacing(false);
+    ResetDrawState();
+}
+
+class OwnedScreen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ASSERT_TRUE(Platform_Init());
+    }
+    static void TearDownTestSuite() { Platform_Shutdown(); }
+    void SetUp() override { Reopen(false); }
+};
+
+// The screen square at (x, y), alpha left out (the grab makes it opaque).
+std::vector<std::uint32_t> Square(int x, int y, int side) {
+    ImageRef grab = Image_Create(side, side, 1, kImgDynamic);
+    GrabBackBuffer(grab.get(), x, y);
+    const PixelBuffer* px = grab->Lock();
+    std::vector<std::uint32_t> out;
+    for (int j = 0; j < side; ++j)
+        for (int i = 0; i < side; ++i) out.push_back(px->ReadPixel(i, j) & 0xFFFFFFu);
+    grab->Unlock();
+    return out;
+}
+
+std::uint32_t At(int x, int y) { return Square(x, y, 1)[0]; }
+
+// Every alpha from clear to opaque, with runs of each end, over colours that
+// change every pixel.
+ImageRef Sprite(int w, int h) {
+    PixelBuffer p = PixelBuffer::Make(w, h, PixelFormat::BGRA32);
+    Random r(w * 131 + h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int k = (x + 3 * y) % 23;
+            const std::uint32_t a = k < 4 ? 0u : k < 8 ? 255u : static_cast<std::uint32_t>((x * 37 + y * 11) % 256);
+            p.WritePixel(x, y, (a << 24) | static_cast<std::uint32_t>(r.Int(0, 0xFFFFFF)));
+        }
+    ImageRef img = Image_FromPixels(p, kImgFiltered);
+    img->MidHandle();
+    return img;
+}
+
+ImageRef Noise() {
+    PixelBuffer p = PixelBuffer::Make(800, 600, PixelFormat::BGRA32);
+    Random r(99);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) p.WritePixel(x, y, 0xFF000000u | static_cast<std::uint32_t>(r.Int(0, 0xFFFFFF)));
+    return Image_FromPixels(p, 0);
+}
+
+struct Placement {
+    const char* name;
+    int w, h;
+    float x, y;
+    float scale = 1, degrees = 0;
+    int clip[4] = {0, 0, 0, 0};  // a viewport when w > 0
+    bool part = false;           // a rectangle out of the frame
+};
+
+const Placement kPlacements[] = {
+    {"whole frame", 64, 64, 100, 100},
+    {"odd width, unaligned", 33, 9, 3.7f, 7.2f},
+    {"off the left and bottom edges", 7, 5, -2.5f, 597.6f},
+    {"off the right edge", 33, 9, 790.3f, 300},
+    {"inside a viewport", 64, 64, 200.6f, 300, 1, 0, {191, 290, 37, 29}},
+    {"a steadily scaled frame (its copy)", 64, 64, 400.2f, 200.7f, 0.7f},
+    {"a steadily scaled frame in a viewport", 64, 64, 300.5f, 450.5f, 0.7f, 0, {290, 431, 19, 33}},
+    {"turned", 64, 64, 500, 400, 1, 33},
+    {"turned and grown, in a viewport", 64, 64, 650, 450, 1.3f, 200, {610, 430, 51, 47}},
+    {"turned and grown to twice the size", 64, 64, 120, 480, 2.0f, 71},
+    {"a part of the frame", 64, 64, 600.5f, 100.5f, 1, 0, {}, true},
+};
+
+struct Look {
+    int blend;
+    int r, g, b;
+    float alpha;
+};
+
+std::string Describe(const Placement& p, const Look& l) {
+    return std::string(p.name) + ", blend " + std::to_string(l.blend) + ", colour " + std::to_string(l.r) + "," +
+           std::to_string(l.g) + "," + std::to_string(l.b) + ", alpha " + std::to_string(l.alpha);
+}
+
+// One draw of the table, from a fresh picture so both renderers see the same
+// history of scaled copies.
+std::vector<std::uint32_t> DrawCase(Image* background, const Placement& p, const Look& l) {
+    ResetDrawState();
+    DrawImage(background, 0, 0);
+    ImageRef sprite = Sprite(p.w, p.h);
+    if (p.clip[2] > 0) SetViewport(p.clip[0], p.clip[1], p.clip[2], p.clip[3]);
+    SetBlend(l.blend);
+    SetColor(l.r, l.g, l.b);
+    SetAlpha(l.alpha);
+    SetScale(p.scale, p.scale);
+    SetRotation(p.degrees);
+    // Scaled frames get their copy after a few draws: draw past that.
+    const int draws = p.scale != 1 ? 6 : 1;
+    for (int k = 0; k < draws; ++k) {
+        if (p.part)
+            DrawImageRect(sprite.get(), p.x, p.y, 5, 3, 21, 17);
+        else
+            DrawImage(sprite, p.x, p.y);
+    }
+    ResetDrawState();
+    return Square(static_cast<int>(p.x) - 64, static_cast<int>(p.y) - 64, 128);
+}
+
+// Every blend mode, in and out of colour and alpha, at every placement: what
+// SDL's renderer draws, pixel for pixel.
+TEST_F(OwnedScreen, OurBlendLoopsDrawWhatSdlsRendererDraws) {
+    std::vector<Look> looks;
+    for (const int blend : {kBlendSolid, kBlendAlpha, kBlendLight, kBlendMask, kBlendShade})
+        for (const bool tinted : {false, true})
+            for (const float alpha : {1.0f, 0.6f, 0.3f})
+                looks.push_back(tinted ? Look{blend, 200, 99, 13, alpha} : Look{blend, 255, 255, 255, alpha});
+    std::vector<std::vector<std::uint32_t>> sdl;
+    for (const bool opengl : {true, false}) {
+        Reopen(opengl);
+        if (opengl && Display_RendererName() != "software") GTEST_SKIP() << "a real OpenGL renderer blends its own way";
+        ImageRef background = Noise();
+        std::size_t k = 0;
+        for (const Placement& p : kPlacements)
+            for (const Look& l : looks) {
+                std::vector<std::uint32_t> got = DrawCase(background.get(), p, l);
+                if (opengl) {
+                    sdl.push_back(std::move(got));
+                    continue;
+                }
+                const std::vector<std::uint32_t>& want = sdl[k++];
+                std::size_t differ = 0, first = 0;
+                for (std::size_t i = 0; i < got.size(); ++i)
+                    if (got[i] != want[i] && differ++ == 0) first = i;
+                EXPECT_EQ(differ, 0u) << Describe(p, l) << ": first at (" << first % 128 << ", " << first / 128
+                                      << ") " << std::hex << got[first] << " for " << want[first];
+            }
+    }
+}
+
+// Our own writes and SDL's draws land in the order they were made.
+TEST_F(OwnedScreen, OurDrawsAndSdlsKeepTheirOrder) {
+    ImageRef blue = Image_FromPixels(PixelBuffer::Make(1, 1), 0);
+    PixelBuffer* px = blue->Lock();
+    px->WritePixel(0, 0, 0xFF0000FFu);
+    blue->Unlock();
+    SetColor(255, 0, 0);
+    DrawRect(10, 10, 30, 30);           // SDL
+    SetColor(255, 255, 255);
+    SetScale(1, 1);
+    ImageRef square = Image_Create(20, 20, 1, 0);
+    PixelBuffer* sq = square->Lock();
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) sq->WritePixel(x, y, 0xFF00FF00u);
+    square->Unlock();
+    DrawImage(square, 15, 15);          // ours
+    SetColor(0, 0, 255);
+    DrawRect(30, 30, 5, 5);             // SDL again, over ours
+    EXPECT_EQ(At(12, 12), 0xFF0000u);
+    EXPECT_EQ(At(20, 20), 0x00FF00u);
+    EXPECT_EQ(At(32, 32), 0x0000FFu);
+    EXPECT_EQ(At(37, 37), 0xFF0000u);
+}
+
+// Draw, read back, switch to the other renderer and back: the screen works
+// every time, and images made before any switch still draw.
+TEST_F(OwnedScreen, SurvivesSwitchingRenderersBothWays) {
+    ImageRef green = Image_Create(8, 8, 1, 0);
+    PixelBuffer* px = green->Lock();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) px->WritePixel(x, y, 0xFF00FF00u);
+    green->Unlock();
+    const std::pair<bool, bool> modes[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+    for (const auto& [opengl, windowed] : modes) {
+        SCOPED_TRACE(std::string(opengl ? "SDL's renderer" : "our screen") + (windowed ? ", windowed" : ", full screen"));
+        Reopen(opengl, windowed);
+        if (!opengl) {
+            EXPECT_EQ(Display_RendererName(), "software");
+        }
+        EXPECT_EQ(At(400, 300), 0u) << "a new renderer starts black";
+        SetClsColor(10, 20, 30);
+        Cls();
+        SetBlend(kBlendAlpha);
+        DrawImage(green, 100, 100);
+        EXPECT_EQ(At(104, 104), 0x00FF00u);
+        EXPECT_EQ(At(300, 300), 0x0A141Eu);
+        // The grab draws back as it was read.
+        ImageRef grab = Image_Create(20, 20, 1, kImgDynamic);
+        GrabBackBuffer(grab.get(), 95, 95);
+        SetClsColor(0, 0, 0);
+        Cls();
+        DrawImage(grab, 200, 200);
+        EXPECT_EQ(At(209, 209), 0x00FF00u);
+        EXPECT_EQ(At(201, 201), 0x0A141Eu);
+        // Presenting in a window and full screen leaves the frame alone.
+        Display_Flip();
+        EXPECT_EQ(At(209, 209), 0x00FF00u);
+        const std::string path = Path_Join(testing_support::FreshTempDir("owned_capture"), "frame.png");
+        ASSERT_TRUE(Display_CapturePng(path));
+        auto bytes = File_ReadAll(path);
+        ASSERT_TRUE(bytes);
+        auto png = DecodeImage(Bytes{bytes->data(), bytes->size()});
+        ASSERT_TRUE(png);
+        EXPECT_EQ(png->ReadPixel(209, 209), 0xFF00FF00u);
+    }
+}
+
+// The frame lands in the window 1:1 at the logical size, between black bars
+// when the window is wider, and stretched when it is larger both ways.
+TEST_F(OwnedScreen, PresentsLetterBoxed) {
+    struct WindowCase {
+        int w, h;
+        int box_x, box_y, scale;
+    };
+    const WindowCase cases[] = {{800, 600, 0, 0, 1}, {1000, 600, 100, 0, 1}, {800, 700, 0, 50, 1}, {1600, 1200, 0, 0, 2}};
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        Reopen(false, true, c.w, c.h);
+        SetClsColor(200, 30, 60);
+        Cls();
+        SetColor(20, 220, 90);
+        DrawRect(100, 100, 200, 100);
+        Display_Flip();
+        const PixelBuffer win = Display_ReadWindow();
+        ASSERT_EQ(win.width, c.w);
+        ASSERT_EQ(win.height, c.h);
+        auto shown = [&](int lx, int ly) { return win.ReadPixel(c.box_x + lx * c.scale, c.box_y + ly * c.scale); };
+        EXPECT_EQ(shown(10, 10), 0xFFC81E3Cu);
+        EXPECT_EQ(shown(150, 150), 0xFF14DC5Au);
+        EXPECT_EQ(shown(799, 599), 0xFFC81E3Cu);
+        if (c.box_x > 0) {
+            EXPECT_EQ(win.ReadPixel(c.box_x - 1, 300), 0xFF000000u);
+            EXPECT_EQ(win.ReadPixel(c.w - c.box_x, 300), 0xFF000000u);
+        }
+        if (c.box_y > 0) {
+            EXPECT_EQ(win.ReadPixel(400, c.box_y - 1), 0xFF000000u);
+            EXPECT_EQ(win.ReadPixel(400, c.h - c.box_y), 0xFF000000u);
+        }
+        if (c.scale == 1) {
+            // 1:1: every pixel as drawn.
+            int differ = 0;
+            for (int y = 0; y < 600; y += 7)
+                for (int x = 0; x < 800; x += 3) differ += shown(x, y) != (0xFF000000u | At(x, y));
+            EXPECT_EQ(differ, 0);
+        }
+    }
+}
+
+}  // namespace
