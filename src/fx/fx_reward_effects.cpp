@@ -111,6 +111,9 @@ void Gfx_PieceShine(Piece* piece) {
 }
 
 void fxtype::DrawPieceShine(Gfx_Obj& o) {
+    // A removed piece's record is handed to the next new piece: the rays end
+    // with their piece rather than jump onto whichever piece comes next.
+    if (o.Mother_pc && GfxBoard.piece_live && !GfxBoard.piece_live(o.Mother_pc)) o.Mother_pc = nullptr;
     if (!o.Mother_pc || !GfxBoard.piece_x || !GfxBoard.piece_y) {
         Gfx_End(o);
         return;
