@@ -32,7 +32,7 @@ void ShowBoardEffect(BoardEffect e, float x, float y, float strength, int colour
 int PieceScreenX(const Piece* p) { return p->x - static_cast<int>(GfxBoard.table_scroll_x); }
 int PieceScreenY(const Piece* p) { return p->y - static_cast<int>(GfxBoard.table_scroll_y); }
 float PieceFade(const Piece* p) { return p->Fade; }
-bool PieceLive(const Piece* p) { return p->alive; }
+int PieceKey(const Piece* p) { return p->alive ? p->id : 0; }
 
 // The tile sets live for the whole run; the effect gets a reference that owns nothing.
 plat::ImageRef GemTileStrip(int colour, int* frames) {
@@ -48,7 +48,7 @@ void WireReaders() {
     GfxBoard.piece_x = PieceScreenX;
     GfxBoard.piece_y = PieceScreenY;
     GfxBoard.piece_fade = PieceFade;
-    GfxBoard.piece_live = PieceLive;
+    GfxBoard.piece_key = PieceKey;
     GfxBoard.gem_tile_strip = GemTileStrip;
     GfxBoard.game_state = CurrentGameState;
     // The time-stop values stay 0 until a spell keeps them (no spell runs yet).

@@ -21,8 +21,9 @@ struct FxBoardLink {
     int (*piece_x)(const Piece*) = nullptr;
     int (*piece_y)(const Piece*) = nullptr;
     float (*piece_fade)(const Piece*) = nullptr;
-    // Whether the piece is still on the board (unset: always).
-    bool (*piece_live)(const Piece*) = nullptr;
+    // Who the piece record holds now: the piece's own number while it is on
+    // the board, 0 once it has left (the record then goes to a later piece).
+    int (*piece_key)(const Piece*) = nullptr;
 
     // The gem tile strip of a colour 1..7 and its frame count (the tile sets).
     plat::ImageRef (*gem_tile_strip)(int colour, int* frames) = nullptr;
