@@ -1,7 +1,10 @@
 #include "app/board_effects_wiring.h"
 
+#include "app/game_state.h"
 #include "board/board.h"
 #include "board/board_events.h"
+#include "board/tileset.h"
+#include "fx/fx_board_link.h"
 #include "fx/fx_effects.h"
 
 namespace {
@@ -24,6 +27,51 @@ void ShowBoardEffect(BoardEffect e, float x, float y, float strength, int colour
     }
 }
 
+// Pieces lie in board pixels; the effects draw on screen, less the scroll
+// of the board that last shared its geometry.
+int PieceScreenX(const Piece* p) { return p->x - static_cast<int>(GfxBoard.table_scroll_x); }
+int PieceScreenY(const Piece* p) { return p->y - static_cast<int>(GfxBoard.table_scroll_y); }
+float PieceFade(const Piece* p) { return p->Fade; }
+int PieceKey(const Piece* p) { return p->alive ? p->id : 0; }
+
+// The tile sets live for the whole run; the effect gets a reference that owns nothing.
+plat::ImageRef GemTileStrip(int colour, int* frames) {
+    const Tile& t = Tileset_GetTile(GemTilesets, colour);
+    if (frames) *frames = t.img_count;
+    if (t.image == nullptr) return nullptr;
+    return plat::ImageRef(plat::ImageRef(), t.image);
+}
+
+int CurrentGameState() { return GameState; }
+
+void WireReaders() {
+    GfxBoard.piece_x = PieceScreenX;
+    GfxBoard.piece_y = PieceScreenY;
+    GfxBoard.piece_fade = PieceFade;
+    GfxBoard.piece_key = PieceKey;
+    GfxBoard.gem_tile_strip = GemTileStrip;
+    GfxBoard.game_state = CurrentGameState;
+    // The time-stop values stay 0 until a spell keeps them (no spell runs yet).
+}
+
 }  // namespace
 
-void BoardEffects_Wire() { GameBoard.events.effect = ShowBoardEffect; }
+void BoardEffects_ShareGeometry(const Board& b) {
+    GfxBoard.cell_half_dx = static_cast<float>(b.CellHalfDX);
+    GfxBoard.cell_half_dy = static_cast<float>(b.CellHalfDY);
+    GfxBoard.piece_scale_x = b.PieceScaleX;
+    GfxBoard.piece_scale_y = b.PieceScaleY;
+    GfxBoard.table_scroll_x = static_cast<float>(b.TableScrollX);
+    GfxBoard.table_scroll_y = static_cast<float>(b.TableScrollY);
+    GfxBoard.table_view_w = b.TableViewW;
+    GfxBoard.table_view_h = b.TableViewH;
+}
+
+void BoardEffects_Connect(Board& b) {
+    b.events.effect = ShowBoardEffect;
+    b.events.geometryChanged = [&b] { BoardEffects_ShareGeometry(b); };
+    WireReaders();
+    BoardEffects_ShareGeometry(b);
+}
+
+void BoardEffects_Wire() { BoardEffects_Connect(GameBoard); }

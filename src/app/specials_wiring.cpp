@@ -34,7 +34,9 @@ void RocketSpark(const SpecialEffectCall& c) {
                        static_cast<float>(GfxKindG), static_cast<float>(GfxKindB), kGfxLayerBack);
 }
 
-void SpecialEffectToFx(const SpecialEffectCall& c) {
+}  // namespace
+
+void Specials_ShowEffect(const SpecialEffectCall& c) {
     const int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
     switch (c.effect) {
         case SpecialEffect::ShardBurst: Gfx_BurstAtCell(x, y, c.density, c.spread); break;
@@ -51,6 +53,8 @@ void SpecialEffectToFx(const SpecialEffectCall& c) {
     }
 }
 
+namespace {
+
 bool ManaFull() {
     const int level = ManaLevel < 0 ? 0 : ManaLevel > 2 ? 2 : ManaLevel;
     return Mana == kManaCapByLevel[level] - 1;
@@ -65,7 +69,7 @@ void Specials_Wire() {
     Specials_Connect(b);
     BoardSounds_Wire();
     BoardEvents& ev = b.events;
-    ev.specialEffect = SpecialEffectToFx;
+    ev.specialEffect = Specials_ShowEffect;
     ev.manaAdd = [](int amount) {
         // Mana_Add reads the counters' level, which the board only copies there when saving.
         LevelCrt = GameBoard.LevelCrt;

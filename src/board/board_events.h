@@ -40,7 +40,7 @@ enum class BoardEffect : int {
 // The effects of the special pieces, one call per effect object so the
 // board draws every random value itself.
 enum class SpecialEffect : int {
-    ShardBurst,     // Gfx_BurstAtCell(x, y, density, spread) at a cell-sized square's corner
+    ShardBurst,     // Gfx_BurstAtCell(x, y, density, spread) at a cell-sized square's corner (screen)
     RocketSpark,    // one particle of a rocket's ring (index i of the ring, zoom, delay, angle, spin, rate)
     BottomPuff,     // Gfx_BottomPiecePuff(x, y, delay)
     BottomLineMap,  // the bottom-line map effect at (x, y)
@@ -53,7 +53,9 @@ enum class SpecialEffect : int {
 
 struct SpecialEffectCall {
     SpecialEffect effect = SpecialEffect::ShardBurst;
-    float x = 0, y = 0;  // screen pixels
+    // Screen pixels, except board pixels for the effects that take the scroll
+    // off as they move (bottom-line puffs, thrown coins, sparks to the panel, kind puffs).
+    float x = 0, y = 0;
     float density = 0, spread = 0;
     int index = 0;
     float zoom = 0;
@@ -119,6 +121,9 @@ struct BoardEvents {
     // (clock, hammers, panel, effects, tutorial...), and the board frame's holes.
     std::function<void()> levelInit;
     std::function<void()> computeFrameHoles;
+    // The cell size, the board's place on screen or its scroll changed (the
+    // effects keep a copy of them).
+    std::function<void()> geometryChanged;
 
     // Warnings about files (the platform's modal notice in the game).
     std::function<void(const std::string& title, const std::string& text)> notice;

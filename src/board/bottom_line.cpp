@@ -33,8 +33,9 @@ void StartLeaving(Board& b, Piece* p, int cx, int cy) {
     for (int i = 0; i < 16; ++i) {
         SpecialEffectCall c;
         c.effect = SpecialEffect::BottomPuff;
-        c.x = specials::ScreenX(b, p->x + b.CellHalfDX + b.rng->Int(-20, 20));
-        c.y = specials::ScreenY(b, p->y + b.CellDY + b.rng->Int(-20, 20));
+        // Board pixels: the puffs take the scroll off as they move.
+        c.x = static_cast<float>(p->x + b.CellHalfDX + b.rng->Int(-20, 20));
+        c.y = static_cast<float>(p->y + b.CellDY + b.rng->Int(-20, 20));
         c.delay = b.rng->Int(10, 100);
         specials::Emit(b, c);
     }

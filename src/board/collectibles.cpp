@@ -122,7 +122,8 @@ void Collectible_Take(Board& b, Piece* p, int x, int y, int fpsInst) {
     else if (kind == kKindPesticide || kind == kKindWater) idle = Piece_IsIdleWaterOrPesticide(p);
     if (!idle) return;
 
-    const float cx = specials::ScreenX(b, p->x + b.CellHalfDX), cy = specials::ScreenY(b, p->y + b.CellHalfDX);
+    // Board pixels: coins, sparks and puffs take the scroll off as they move.
+    const float cx = static_cast<float>(p->x + b.CellHalfDX), cy = static_cast<float>(p->y + b.CellHalfDX);
     const int layer = b.rng->Int(1, 100) > 50 ? -5 : -10;
     switch (kind) {
         case kKindCoin1:

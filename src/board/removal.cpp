@@ -28,6 +28,11 @@ float CentreX(const Board& b, const Piece* p) { return static_cast<float>(p->x -
 float CentreY(const Board& b, const Piece* p) { return static_cast<float>(p->y - b.TableScrollY + b.CellHalfDY); }
 float CellCentreX(const Board& b, int x) { return static_cast<float>(Board_CellLeft(b, x) - b.TableScrollX + b.CellHalfDX); }
 float CellCentreY(const Board& b, int y) { return static_cast<float>(Board_CellTop(b, y) - b.TableScrollY + b.CellHalfDY); }
+// Screen corner of a cell or piece: the cell effects (marks, sparks, bursts) add the half cell themselves.
+float CellCornerX(const Board& b, int x) { return static_cast<float>(Board_CellLeft(b, x) - b.TableScrollX); }
+float CellCornerY(const Board& b, int y) { return static_cast<float>(Board_CellTop(b, y) - b.TableScrollY); }
+float CornerX(const Board& b, const Piece* p) { return static_cast<float>(p->x - b.TableScrollX); }
+float CornerY(const Board& b, const Piece* p) { return static_cast<float>(p->y - b.TableScrollY); }
 float PointerX(const Board& b) { return static_cast<float>(b.PointerBoardPos.x - b.TableScrollX); }
 float PointerY(const Board& b) { return static_cast<float>(b.PointerBoardPos.y - b.TableScrollY); }
 
@@ -156,11 +161,11 @@ void Board_RemoveMatchedPiece(Board& b, int x, int y, const RemovalContext& ctx)
     const int kind = p->color;
     if (p->bomb) {
         if (b.events.bombAround) b.events.bombAround(x, y);
-        Effect(b, BoardEffect::BombBurst, static_cast<float>(p->x), static_cast<float>(p->y), c.background > 0 ? 0.1f : 0.0f, 60);
+        Effect(b, BoardEffect::BombBurst, CornerX(b, p), CornerY(b, p), c.background > 0 ? 0.1f : 0.0f, 60);
         CountRecord(b, kRecBomb, CentreX(b, p), CentreY(b, p));
     } else if (p->laser) {
         if (b.events.fireLaser) b.events.fireLaser(x, y);
-        Effect(b, BoardEffect::CellMark, CellCentreX(b, x), CellCentreY(b, y));
+        Effect(b, BoardEffect::CellMark, CellCornerX(b, x), CellCornerY(b, y));
         CountRecord(b, kRecLaser, CentreX(b, p), CentreY(b, p));
     } else if (p->golden) {
         b.TimeLeft = std::min(b.TimeLeft + 10000, b.level.TimeTotal);
@@ -198,7 +203,7 @@ void Board_RemovePieceAt(Board& b, int x, int y, const RemovalContext& ctx) {
             // A tar match made by the player puts the layers back.
             c.background = c.bg_initial;
             Sound(b, BoardSound::Boulder, PointerX(b), PointerY(b), 1.0f, 0.5f);
-            Effect(b, BoardEffect::Spark, CellCentreX(b, x), CellCentreY(b, y));
+            Effect(b, BoardEffect::Spark, CellCornerX(b, x), CellCornerY(b, y));
         } else if (ctx.hasLaser != 1) {
             Board_RemoveTileLayer(b, x, y);
         }

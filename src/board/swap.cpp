@@ -33,8 +33,9 @@ Piece* PlaceSpecial(Board& b, int x, int y, bool launcher) {
     Board_SetCellPiece(b, x, y, p);
     if (b.Cell(x, y).background > 0) Board_RemoveTileLayer(b, x, y);
     if (b.events.effect)
-        b.events.effect(BoardEffect::ComboFlash, static_cast<float>(px - b.TableScrollX + b.CellHalfDX),
-                        static_cast<float>(py - b.TableScrollY + b.CellHalfDY), launcher ? 0.2f : 0.1f, 0);
+        // At the piece's corner: the flash adds the half cell itself.
+        b.events.effect(BoardEffect::ComboFlash, static_cast<float>(px - b.TableScrollX),
+                        static_cast<float>(py - b.TableScrollY), launcher ? 0.2f : 0.1f, 0);
     return p;
 }
 

@@ -21,13 +21,14 @@ Gfx_Obj* NewEffect(int type, int x, int y, int layer) {
     return o;
 }
 
+// The centre of the cell whose top-left corner is (x, y). The half cell is
+// already in screen pixels; scaling it by the piece scale as well would put
+// the effect off centre on every board whose cells are not 48 pixels.
 int CellCentreX(int x, int jitter) {
-    return static_cast<int>(static_cast<float>(x) + GfxBoard.cell_half_dx * GfxBoard.piece_scale_x +
-                            static_cast<float>(FxRandI(-jitter, jitter)));
+    return static_cast<int>(static_cast<float>(x) + GfxBoard.cell_half_dx + static_cast<float>(FxRandI(-jitter, jitter)));
 }
 int CellCentreY(int y, int jitter) {
-    return static_cast<int>(static_cast<float>(y) + GfxBoard.cell_half_dy * GfxBoard.piece_scale_y +
-                            static_cast<float>(FxRandI(-jitter, jitter)));
+    return static_cast<int>(static_cast<float>(y) + GfxBoard.cell_half_dy + static_cast<float>(FxRandI(-jitter, jitter)));
 }
 
 }  // namespace

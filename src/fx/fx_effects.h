@@ -5,7 +5,9 @@
 
 struct Piece;
 
-// Removal, tiles, overlays and chains.
+// Removal, tiles, overlays and chains. The cell mark, shard burst and cell
+// sparks take a cell's top-left corner and add the half cell; the shards and
+// chain links start at the point given (a cell's centre).
 void Gfx_CellMark(int x, int y);
 void Gfx_BurstAtCell(int x, int y, float density, float spread);
 void Gfx_SparksAtCell(int x, int y, float density);
@@ -21,8 +23,8 @@ void Gfx_ChainLinksBreak(int x, int y);
 void Gfx_ChainLink(int x, int y, int angle, float speed, float deceleration);
 
 // Combos, explosions, hints, collectibles and shines.
-void Gfx_ComboFlash(int x, int y, float density);
-void Gfx_GemExplode(int x, int y, int kind, int delay);
+void Gfx_ComboFlash(int x, int y, float density);  // a cell's top-left corner
+void Gfx_GemExplode(int x, int y, int kind, int delay);  // at the point given
 void Gfx_PieceShine(Piece* piece);
 void Gfx_HintMarker(int x, int y, int vertical);
 void Gfx_ThrownSprite(float x, float y, const plat::ImageRef& image, int frames, int layer);

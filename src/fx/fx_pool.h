@@ -39,6 +39,7 @@ struct Gfx_Obj {
     float scale = 0;
     float Red = 0, Green = 0, Blue = 0;
     Piece* Mother_pc = nullptr;
+    int mother_key = 0;  // the followed piece's key when the effect began
     GfxCallback move_fn = nullptr;
     GfxCallback draw_fn = nullptr;
     int data1 = 0, data2 = 0;

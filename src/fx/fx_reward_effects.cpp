@@ -107,10 +107,14 @@ void Gfx_PieceShine(Piece* piece) {
         SetTint(*o, 255, 255, 255);
         o->image = FxImgShine1;
         o->Mother_pc = piece;
+        o->mother_key = piece && GfxBoard.piece_key ? GfxBoard.piece_key(piece) : 0;
     }
 }
 
 void fxtype::DrawPieceShine(Gfx_Obj& o) {
+    // A removed piece's record is handed on to a later piece: the rays end
+    // with their piece rather than jump onto whichever piece comes next.
+    if (o.Mother_pc && GfxBoard.piece_key && GfxBoard.piece_key(o.Mother_pc) != o.mother_key) o.Mother_pc = nullptr;
     if (!o.Mother_pc || !GfxBoard.piece_x || !GfxBoard.piece_y) {
         Gfx_End(o);
         return;
