@@ -150,6 +150,18 @@ int ColumnStretch(const LevelFile& f, int x, int y) {
     return bottom - top + 1;
 }
 
+// The same along the row. A cell in a row stretch shorter than a run can only
+// be matched by a run down its own column, which comes rarely enough that
+// its last tile can outlast the clock.
+int RowStretch(const LevelFile& f, int x, int y) {
+    int left = x, right = x;
+    while (left > 0 && !f.At(left - 1, y).void_) --left;
+    while (right + 1 < f.header.table_dx && !f.At(right + 1, y).void_) ++right;
+    return right - left + 1;
+}
+
+bool TileLayerFits(const LevelFile& f, int x, int y) { return ColumnStretch(f, x, y) >= 3 && RowStretch(f, x, y) >= 3; }
+
 // Rows a bottom-line piece from (x, y) falls before it leaves the board.
 int BottomLineDrop(const LevelFile& f, int x, int y) {
     int yy = y;
@@ -246,7 +258,7 @@ LevelFile Build(int level, std::uint32_t attempt) {
     const int twoLayers = static_cast<int>(tiled * deep);
     for (int i = 0; i < tiled; ++i) {
         const int at = order[static_cast<std::size_t>(i)].second;
-        if (ColumnStretch(f, at % W, at / W) < 3) continue;
+        if (!TileLayerFits(f, at % W, at / W)) continue;
         LevelDataCell& c = f.cells[static_cast<std::size_t>(at)];
         c.background = c.bg_initial = i < twoLayers ? 2 : 1;
     }
@@ -408,7 +420,7 @@ bool LevelDesign_Check(const LevelFile& f, int level, std::string& why) {
             const bool fed = c.autospawn || (y > 0 && !f.At(x, y - 1).void_ && !f.At(x, y - 1).proxy && !f.At(x, y - 1).locks);
             if (!fed) return fail("column " + std::to_string(x) + " is not fed at row " + std::to_string(y));
             if (c.bottom_line && !ColumnClearBelow(f, x, y)) return fail("bottom-line column blocked");
-            if (c.background > 0 && ColumnStretch(f, x, y) < 3) return fail("a tile layer in a column too short for a run");
+            if (c.background > 0 && !TileLayerFits(f, x, y)) return fail("a tile layer in a row or column too short for a run");
         }
     if (tiles == 0) return fail("no tile layers");
     if (level >= 2 && level <= 3 && std::max({h.Coin1Proc, h.WaterProc, h.PesticideProc}) < 2) return fail("coins, water or pesticide");
