@@ -120,3 +120,34 @@ TEST(ShippedLevels, BottomLinePiecesGetALongFallOnlyWhenNoShortOneIsLeft) {
     }
     EXPECT_GE(levels_with_pieces, 45);
 }
+
+// Cells a run can reach only one way: across (a column stretch under three)
+// or down (a row stretch under three).
+int Stretch(const LevelFile& f, int x, int y, int dx, int dy) {
+    auto open = [&](int cx, int cy) {
+        return cx >= 0 && cy >= 0 && cx < f.header.table_dx && cy < f.header.table_dy && !f.At(cx, cy).void_;
+    };
+    int n = 1;
+    for (int k = 1; open(x + k * dx, y + k * dy); ++k) ++n;
+    for (int k = 1; open(x - k * dx, y - k * dy); ++k) ++n;
+    return n;
+}
+
+TEST(ShippedLevels, TheDesignCheckRefusesALayerOnACellReachedOneWayOnly) {
+    for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        bool tried = false;
+        for (int n = 1; n <= kLevelCount && !tried; ++n) {
+            LevelFile f = Levels()[static_cast<std::size_t>(n - 1)];
+            for (int i = 0; i < static_cast<int>(f.cells.size()) && !tried; ++i) {
+                const int x = i % f.header.table_dx, y = i / f.header.table_dx;
+                if (f.At(x, y).void_ || Stretch(f, x, y, dx, dy) >= 3) continue;
+                f.At(x, y).background = f.At(x, y).bg_initial = 1;
+                std::string why;
+                EXPECT_FALSE(LevelDesign_Check(f, n, why)) << "level " << n << " cell " << x << "," << y;
+                EXPECT_NE(why.find("too short for a run"), std::string::npos) << why;
+                tried = true;
+            }
+        }
+        EXPECT_TRUE(tried) << "no shipped level has a cell reached only " << (dx ? "down" : "across");
+    }
+}
