@@ -16,6 +16,7 @@
 #include "platform/notice.h"
 #include "platform/system.h"
 #include "support/test_paths.h"
+#include "support/test_display.h"
 
 namespace {
 
@@ -417,17 +418,7 @@ ImageRef HaloPicture(int side, int flags) {
     return img;
 }
 
-// The screen square at (x, y) as pixels.
-std::vector<std::uint32_t> Square(int x, int y, int side) {
-    ImageRef grab = Image_Create(side, side, 1, kImgDynamic);
-    GrabBackBuffer(grab.get(), x, y);
-    const PixelBuffer* px = grab->Lock();
-    std::vector<std::uint32_t> out;
-    for (int j = 0; j < side; ++j)
-        for (int i = 0; i < side; ++i) out.push_back(px->ReadPixel(i, j) & 0xFFFFFFu);
-    grab->Unlock();
-    return out;
-}
+std::vector<std::uint32_t> Square(int x, int y, int side) { return testing_support::ScreenSquare(x, y, side); }
 
 int WorstChannelGap(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
     int worst = 0;

@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "platform/system.h"
 #include "support/test_paths.h"
+#include "support/test_display.h"
 
 namespace {
 
@@ -43,17 +44,7 @@ protected:
     void SetUp() override { Reopen(false); }
 };
 
-// The screen square at (x, y), alpha left out (the grab makes it opaque).
-std::vector<std::uint32_t> Square(int x, int y, int side) {
-    ImageRef grab = Image_Create(side, side, 1, kImgDynamic);
-    GrabBackBuffer(grab.get(), x, y);
-    const PixelBuffer* px = grab->Lock();
-    std::vector<std::uint32_t> out;
-    for (int j = 0; j < side; ++j)
-        for (int i = 0; i < side; ++i) out.push_back(px->ReadPixel(i, j) & 0xFFFFFFu);
-    grab->Unlock();
-    return out;
-}
+std::vector<std::uint32_t> Square(int x, int y, int side) { return testing_support::ScreenSquare(x, y, side); }
 
 std::uint32_t At(int x, int y) { return Square(x, y, 1)[0]; }
 
