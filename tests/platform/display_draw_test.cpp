@@ -15,8 +15,8 @@
 #include "platform/font.h"
 #include "platform/notice.h"
 #include "platform/system.h"
-#include "support/test_paths.h"
 #include "support/test_display.h"
+#include "support/test_paths.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/system.h"
-#include "support/test_paths.h"
 #include "support/test_display.h"
+#include "support/test_paths.h"
 
 namespace {
 
