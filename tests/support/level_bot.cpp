@@ -52,10 +52,10 @@ struct Worth {
 
 // While bottom-line pieces wait, a person works under them first and
 // otherwise low on the board, where the rows they must fall through lie;
-// before that, what clears most wins and the lower move breaks ties.
+// before they come, what clears most wins and the lower move breaks ties.
 int Score(const Worth& w, bool freeing) {
     if (freeing) return w.under * (1 << 16) + w.row * 256 + std::min(w.gain, 255);
-    return (w.gain + 5 * w.under) * 64 + w.row;
+    return w.gain * 64 + w.row;
 }
 
 bool UnderBottomLine(const std::vector<int>& bottom_line, int x, int y) {
