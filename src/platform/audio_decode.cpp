@@ -1,6 +1,7 @@
 // Turning sound files into samples: WAV through SDL, Ogg Vorbis through
 // libvorbisfile over memory. Short sounds are decoded once; long Ogg files
-// are checked and kept compressed for streaming.
+// are checked by their headers and first pages and kept compressed for
+// streaming.
 #include <SDL.h>
 
 #include <algorithm>
@@ -98,6 +99,59 @@ std::shared_ptr<SoundData> DecodeWav(Bytes bytes, std::string* error) {
     return s;
 }
 
+// A long sound is checked without decoding it all: every link's headers
+// (the seekable open reads them, and the sample count from the last page),
+// the same channel count throughout, and the first pages decoded.
+bool CheckStreamed(OggVorbis_File& vf, int src_channels) {
+    for (long link = 0; link < ov_streams(&vf); ++link) {
+        const vorbis_info* info = ov_info(&vf, static_cast<int>(link));
+        if (!info || info->channels != src_channels) return false;
+    }
+    constexpr std::int64_t kCheckFrames = 4096;
+    std::int64_t frames = 0;
+    int section = 0;
+    while (frames < kCheckFrames) {
+        float** pcm = nullptr;
+        const long n = ov_read_float(&vf, &pcm, 1024, &section);
+        if (n == 0) break;
+        if (n == OV_HOLE) continue;
+        if (n < 0) return false;
+        frames += n;
+    }
+    return frames > 0;
+}
+
+// A short sound decoded whole into samples sized from the sample count the
+// last page gives (grown, should the file hold more).
+bool DecodeWhole(OggVorbis_File& vf, int src_channels, std::int64_t total, SoundData& s) {
+    const std::size_t step = static_cast<std::size_t>(s.channels);
+    s.pcm.resize(static_cast<std::size_t>(std::max<std::int64_t>(total, 0)) * step);
+    std::int64_t frames = 0;
+    int section = 0;
+    for (;;) {
+        float** pcm = nullptr;
+        const long n = ov_read_float(&vf, &pcm, 1024, &section);
+        if (n == 0) break;
+        if (n == OV_HOLE) continue;
+        if (n < 0 || ov_info(&vf, -1)->channels != src_channels) return false;
+        const std::size_t need = static_cast<std::size_t>(frames + n) * step;
+        if (need > s.pcm.size()) s.pcm.resize(std::max(need, s.pcm.size() * 2));
+        float* out = s.pcm.data() + static_cast<std::size_t>(frames) * step;
+        if (step == 2) {
+            for (long i = 0; i < n; ++i) {
+                out[2 * i] = pcm[0][i];
+                out[2 * i + 1] = pcm[1][i];
+            }
+        } else {
+            std::memcpy(out, pcm[0], static_cast<std::size_t>(n) * sizeof(float));
+        }
+        frames += n;
+    }
+    s.pcm.resize(static_cast<std::size_t>(frames) * step);
+    s.frames = frames;
+    return true;
+}
+
 std::shared_ptr<SoundData> DecodeOgg(Bytes bytes, std::string* error) {
     MemCursor cursor{bytes.data, bytes.size, 0};
     OggVorbis_File vf;
@@ -114,42 +168,19 @@ std::shared_ptr<SoundData> DecodeOgg(Bytes bytes, std::string* error) {
     auto s = std::make_shared<SoundData>();
     s->rate = static_cast<int>(info->rate);
     s->channels = info->channels >= 2 ? 2 : 1;
-    int srcChannels = info->channels;
-    ogg_int64_t total = ov_pcm_total(&vf, -1);
-    bool stream = total > 0 && static_cast<double>(total) > kStreamAboveSeconds * s->rate;
-    // A streamed sound is still decoded once here (into a scratch window) so
-    // that a corrupt file fails at load, not while it plays.
-    std::int64_t limit = static_cast<std::int64_t>(kStreamAboveSeconds * s->rate) + 1;
-    int section = 0;
-    bool failed = false;
-    std::int64_t frames = 0;
-    for (;;) {
-        float** pcm = nullptr;
-        long n = ov_read_float(&vf, &pcm, 1024, &section);
-        if (n == 0) break;
-        if (n == OV_HOLE) continue;
-        if (n < 0) { failed = true; break; }
-        if (ov_info(&vf, -1)->channels != srcChannels) { failed = true; break; }
-        frames += n;
-        if (!stream) {
-            if (frames > limit) { stream = true; s->pcm.clear(); continue; }
-            for (long i = 0; i < n; ++i) {
-                s->pcm.push_back(pcm[0][i]);
-                if (s->channels == 2) s->pcm.push_back(pcm[1][i]);
-            }
-        }
-    }
+    const int src_channels = info->channels;
+    const ogg_int64_t total = ov_pcm_total(&vf, -1);
+    const bool stream = total > 0 && static_cast<double>(total) > kStreamAboveSeconds * s->rate;
+    const bool good = stream ? CheckStreamed(vf, src_channels) : DecodeWhole(vf, src_channels, total, *s);
     ov_clear(&vf);
-    if (failed) { SetError(error, "corrupt Vorbis data"); return nullptr; }
-    if (frames == 0) { SetError(error, "no samples"); return nullptr; }
-    s->frames = frames;
+    if (!good) { SetError(error, "corrupt Vorbis data"); return nullptr; }
     if (stream) {
-        s->pcm.clear();
-        s->pcm.shrink_to_fit();
+        s->frames = total;
         s->streamed = true;
         s->bytes = bytes.data;
         s->size = bytes.size;
     }
+    if (s->frames == 0) { SetError(error, "no samples"); return nullptr; }
     return s;
 }
 

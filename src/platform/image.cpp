@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/frame_record.h"
 #include "platform/image_data.h"
 #include "platform/stream.h"
 
@@ -99,7 +100,8 @@ ImageData::~ImageData() {
 }
 
 Image::Image(std::unique_ptr<ImageData> data) : data_(std::move(data)) {}
-Image::~Image() = default;
+// Draws still pending must see the picture as it was when they were made.
+Image::~Image() { detail::Record_FlushIfDrawn(this); }
 
 int Image::Width() const { return data_->width; }
 int Image::Height() const { return data_->height; }
@@ -116,6 +118,7 @@ float Image::HandleY() const { return data_->handle_y; }
 
 PixelBuffer* Image::Lock(int frame) {
     if (frame < 0 || frame >= Frames()) return nullptr;
+    detail::Record_FlushIfDrawn(this);
     FrameData& f = data_->frames[frame];
     f.locked = true;
     if (!data_->source24) return &f.pixels;
@@ -127,7 +130,9 @@ void Image::Unlock(int frame) {
     if (frame < 0 || frame >= Frames()) return;
     FrameData& f = data_->frames[frame];
     if (!f.locked) return;
+    detail::Record_FlushIfDrawn(this);
     f.locked = false;
+    data_->version = NextImageVersion();
     if (data_->source24) {
         // The pixels may have been converted or replaced while locked.
         f.pixels = f.locked24.Converted(PixelFormat::BGRA32);

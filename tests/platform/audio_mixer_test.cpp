@@ -2,6 +2,7 @@
 // handles, decoding and streaming; and the disk driver's capture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -174,6 +175,49 @@ TEST_F(Mixer, OggShortIsDecodedLongIsStreamedAndBothSoundTheSame) {
         frames += plat::kMixBlock;
     }
     EXPECT_NEAR(frames, R * (plat::kStreamAboveSeconds + 2.0) / 2.0, plat::kMixBlock * 2);
+}
+
+TEST_F(Mixer, ASoundPlayedAtOnceAfterLoadingStartsFromItsFirstSample) {
+    // Short (decoded at load) and long (streamed, checked by its first pages).
+    for (double seconds : {1.0, plat::kStreamAboveSeconds + 1.0}) {
+        SCOPED_TRACE(seconds);
+        plat::Sound s = FromBytes(MakeOgg(Sine(660, 0.5f, seconds, R, 1), R, 1));
+        ASSERT_TRUE(s);
+        plat::Channel ch = plat::Channel_Alloc();
+        ASSERT_TRUE(plat::Channel_Play(ch, s));
+        const auto out = Mix(2048);
+        float left = 0, right = 0;
+        plat::Audio_PanGains(0, left, right);
+        // Off by even five frames the sine would be 0.15 away somewhere.
+        double worst = 0;
+        for (int k = 0; k < 2048; ++k) {
+            const double want = left * 0.5 * std::sin(2 * 3.14159265358979 * 660 * k / R);
+            worst = std::max(worst, std::fabs(out[2 * static_cast<std::size_t>(k)] - want));
+        }
+        EXPECT_LT(worst, 0.05);
+        plat::Channel_Free(ch);
+        Mix(1024);
+    }
+}
+
+TEST_F(Mixer, LongSoundsAreCheckedThroughEveryLink) {
+    // Two links of a chained file with different channel counts: refused, as
+    // the whole decode refused it; a single link of either is taken.
+    const double seconds = plat::kStreamAboveSeconds / 2 + 1.0;
+    auto mono = MakeOgg(Sine(440, 0.5f, seconds, R, 1), R, 1);
+    auto stereo = MakeOgg(Sine(440, 0.5f, seconds, R, 2), R, 2, 0.3f, 99);
+    auto chained = mono;
+    chained.insert(chained.end(), stereo.begin(), stereo.end());
+    std::string err;
+    EXPECT_FALSE(FromBytes(chained, &err));
+    EXPECT_EQ(err, "corrupt Vorbis data");
+    auto twice = mono;
+    const auto again = MakeOgg(Sine(440, 0.5f, seconds, R, 1), R, 1, 0.3f, 98);
+    twice.insert(twice.end(), again.begin(), again.end());
+    plat::Sound s = FromBytes(twice);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(plat::Sound_IsStreamed(s));
+    EXPECT_NEAR(plat::Sound_Seconds(s), 2 * seconds, 0.01);
 }
 
 TEST_F(Mixer, BadBytesAreRefusedWithAReason) {

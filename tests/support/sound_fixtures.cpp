@@ -53,7 +53,7 @@ std::vector<std::uint8_t> MakeWav16(const std::vector<float>& pcm, int rate, int
     return b;
 }
 
-std::vector<std::uint8_t> MakeOgg(const std::vector<float>& pcm, int rate, int channels, float quality) {
+std::vector<std::uint8_t> MakeOgg(const std::vector<float>& pcm, int rate, int channels, float quality, int serial) {
     std::vector<std::uint8_t> out;
     vorbis_info vi;
     vorbis_info_init(&vi);
@@ -65,7 +65,7 @@ std::vector<std::uint8_t> MakeOgg(const std::vector<float>& pcm, int rate, int c
     vorbis_analysis_init(&vd, &vi);
     vorbis_block_init(&vd, &vb);
     ogg_stream_state os;
-    ogg_stream_init(&os, 1234);
+    ogg_stream_init(&os, serial);
     ogg_packet h, hc, hcode;
     vorbis_analysis_headerout(&vd, &vc, &h, &hc, &hcode);
     ogg_stream_packetin(&os, &h);
