@@ -299,12 +299,27 @@ ImageRef Image_FromPixels(const PixelBuffer& pixels, int flags) {
     return MakeImage(std::move(frames), pixels.width, pixels.height, flags, IsOpaqueFormat(pixels.format));
 }
 
+namespace {
+// A decoded picture taken over whole: already BGRA32, its pixels move in.
+ImageRef FromDecoded(PixelBuffer pixels, int flags) {
+    if (pixels.format != PixelFormat::BGRA32 || pixels.width <= 0 || pixels.height <= 0)
+        return Image_FromPixels(pixels, flags);
+    const int w = pixels.width, h = pixels.height;
+    std::vector<PixelBuffer> frames;
+    frames.push_back(std::move(pixels));
+    return MakeImage(std::move(frames), w, h, flags, false);
+}
+}  // namespace
+
 ImageRef Image_FromPixelsAnim(const PixelBuffer& pixels, int frame_w, int frame_h, int first, int count, int flags) {
     if (frame_w <= 0 || frame_h <= 0 || first < 0 || count <= 0) return nullptr;
     const int cols = pixels.width / frame_w;
     const int rows = pixels.height / frame_h;
     if (static_cast<std::int64_t>(cols) * rows < static_cast<std::int64_t>(first) + count) return nullptr;
-    const PixelBuffer bgra = pixels.Converted(PixelFormat::BGRA32);
+    // Cut from the pixels themselves when they need no conversion.
+    PixelBuffer converted;
+    if (pixels.format != PixelFormat::BGRA32) converted = pixels.Converted(PixelFormat::BGRA32);
+    const PixelBuffer& bgra = pixels.format == PixelFormat::BGRA32 ? pixels : converted;
     std::vector<PixelBuffer> frames;
     frames.reserve(count);
     for (int i = first; i < first + count; ++i)
@@ -314,7 +329,7 @@ ImageRef Image_FromPixelsAnim(const PixelBuffer& pixels, int frame_w, int frame_
 
 ImageRef Image_Load(const std::string& path, int flags) {
     auto pixels = LoadPixels(path);
-    return pixels ? Image_FromPixels(*pixels, flags) : nullptr;
+    return pixels ? FromDecoded(std::move(*pixels), flags) : nullptr;
 }
 
 ImageRef Image_LoadAnim(const std::string& path, int frame_w, int frame_h, int first, int count, int flags) {
