@@ -16,17 +16,17 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_timer.h"
-#include "app/game_state.h"
-#include "app/startup.h"
-#include "app/startup_steps.h"
+#include "core/frame_timer.h"
+#include "core/game_state.h"
+#include "game/startup.h"
+#include "game/startup_steps.h"
 #include "board/board.h"
 #include "board/board_ops.h"
 #include "board/level.h"
 #include "board/level_file.h"
-#include "board/level_flow.h"
+#include "play/level_flow.h"
 #include "board/piece_images.h"
-#include "board/play_screen.h"
+#include "play/play_screen.h"
 #include "board/tileset.h"
 #include "fx/fx_canvas_plat.h"
 #include "fx/fx_effects.h"

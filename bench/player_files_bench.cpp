@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app_data_folder.h"
-#include "app/config.h"
-#include "app/game_state.h"
-#include "app/highscores.h"
-#include "app/match_counters.h"
-#include "app/match_file.h"
+#include "core/app_data_folder.h"
+#include "core/config.h"
+#include "core/game_state.h"
+#include "meta/highscores.h"
+#include "play/game_counters.h"
+#include "meta/saved_game.h"
 #include "platform/files.h"
 #include "platform/notice.h"
 

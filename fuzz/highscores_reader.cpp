@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/highscores.h"
+#include "meta/highscores.h"
 #include "fuzz_quiet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/match_records.h"
+#include "meta/saved_game_records.h"
 #include "fuzz_quiet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

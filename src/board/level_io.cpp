@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "app/log.h"
+#include "core/log.h"
 #include "board/board_ops.h"
 #include "board/level.h"
 #include "board/pieces.h"

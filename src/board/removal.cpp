@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/log.h"
+#include "core/log.h"
 #include "board/board_ops.h"
 #include "platform/random.h"
 

@@ -1,5 +1,5 @@
 // Points a board's special-action hooks at the special pieces' code.
-#include "app/frame_timer.h"
+#include "core/frame_timer.h"
 #include "board/specials.h"
 
 void Specials_Connect(Board& b) {

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "app/frame_timer.h"
+#include "core/frame_timer.h"
 #include "platform/input.h"
 
 std::vector<GUIDlgRef> DlgList;

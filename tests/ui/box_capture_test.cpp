@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/frame_timer.h"
+#include "core/frame_timer.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/system.h"

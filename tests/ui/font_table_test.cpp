@@ -8,7 +8,7 @@
 
 #include "platform/font.h"
 #include "platform/store.h"
-#include "ui/font_table.h"
+#include "core/font_table.h"
 
 namespace {
 

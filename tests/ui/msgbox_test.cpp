@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_timer.h"
-#include "app/game_state.h"
+#include "core/frame_timer.h"
+#include "core/game_state.h"
 #include "platform/input.h"
 #include "ui/dlg_images.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
-#include "ui/ui_links.h"
+#include "ui/ui_text.h"
 #include "ui_fakes.h"
 
 namespace {
