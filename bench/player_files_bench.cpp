@@ -13,10 +13,10 @@
 #include "core/config.h"
 #include "core/game_state.h"
 #include "meta/highscores.h"
-#include "play/game_counters.h"
 #include "meta/saved_game.h"
 #include "platform/files.h"
 #include "platform/notice.h"
+#include "play/game_counters.h"
 
 namespace {
 
@@ -32,6 +32,7 @@ std::string ScratchFolder() {
 void SetUpMatch() {
     AppDataFolder = ScratchFolder();
     CFG_Load();
+    Match_SetPaths();
     HS_LoadOrCreate();
     CastleElemCount = 120;
     MatchSaved.plants.assign(40, PlantSave{});

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/frame_timer.h"
+#include "core/mouse_state.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/font.h"

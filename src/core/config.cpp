@@ -5,7 +5,6 @@
 #include "core/game_state.h"
 #include "core/level_counts.h"
 #include "core/localization.h"
-#include "meta/saved_game.h"
 #include "core/value_text.h"
 #include "platform/files.h"
 
@@ -33,7 +32,6 @@ float VolumeOr(const std::string& text, const char* key, float fallback) {
 void CFG_SetPaths() {
     CfgTxtPath = AppData_Path("config.txt");
     CfgBinPath = AppData_Path("config.bin");
-    Match_SetPaths();
 }
 
 void CFG_ApplyText(const std::string& text) {

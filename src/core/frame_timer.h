@@ -1,6 +1,5 @@
-// The frame timer and the per-frame mouse state, refreshed once per pass of
-// the main loop. Every subsystem reads these values instead of asking the
-// platform's clock or mouse for per-frame logic.
+// The frame timer, refreshed once per pass of the main loop. Every subsystem
+// reads these values instead of asking the platform's clock for per-frame logic.
 #pragma once
 #include <cstdint>
 
@@ -25,16 +24,3 @@ void FrameTimer_Reset();
 void FrameTimer_Update();
 // Advances an animation counter by speed per second (unit 1) or per millisecond, wrapping at limit.
 float AnimCounter_Advance(float value, int limit, int speed, int unit);
-
-// Mouse state (button 1 left, 2 right, 3 middle). A widget that acts on an
-// edge sets it back to 0 so nothing below acts on the same click.
-extern int MouseX, MouseY, MousePrevX, MousePrevY, MouseDX, MouseDY, MouseMoved;
-extern int MouseDown1, MouseDown2, MouseDown3;
-extern int MouseDownPrev1, MouseDownPrev2, MouseDownPrev3;
-extern int MouseHit1, MouseHit2, MouseHit3;
-extern int MouseUp1, MouseUp2, MouseUp3;
-extern int MouseDoubleClick;
-extern int MouseLastUpTime;
-
-void Input_Update();
-void Input_Reset();

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "game/display_setup.h"
-#include "game/settings_link.h"
 #include "platform/input.h"
 
 int GameState = kStateNone;
@@ -39,12 +37,5 @@ int SetGameState(int state) {
     // The enter handler still sees the previous state in GameState.
     if (StateFn enter = GameState_Handlers(state).enter) enter();
     GameState = state;
-    return 0;
-}
-
-int ToggleWindowed() {
-    WindowedMode = WindowedMode ? 0 : 1;
-    Settings_StoreWindowedMode(WindowedMode);
-    Graphics_Init();
     return 0;
 }

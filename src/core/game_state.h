@@ -25,8 +25,6 @@ extern int FrameCounter;
 // Flushes the keyboard, runs the old state's leave handler and the new
 // state's enter handler, and only then stores the new state. Returns 0.
 int SetGameState(int state);
-// Flips WindowedMode, stores it and reopens the display. Returns 0.
-int ToggleWindowed();
 
 // Screen states register their handlers here (each subsystem at start-up).
 using StateFn = void (*)();

@@ -1,7 +1,7 @@
 // Per-frame mouse edges from the platform's polled button states.
 #include <cstdlib>
 
-#include "core/frame_timer.h"
+#include "core/mouse_state.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 

@@ -1,6 +1,7 @@
 // What the sound code asks of other subsystems, in one place.
 #include "core/sound_hooks.h"
 
+#include "core/font_table.h"
 #include "core/img_load.h"
 #include "core/loading_progress.h"
 #include "core/screen.h"
@@ -9,7 +10,6 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/font.h"
-#include "core/font_table.h"
 
 std::string Sound_AssetPrefix() { return AssetPrefix; }
 

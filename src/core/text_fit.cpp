@@ -1,7 +1,7 @@
 // FitFont over the game's font table (kept apart so wrapping needs no font table).
+#include "core/font_table.h"
 #include "core/text_layout.h"
 #include "core/text_pen.h"
-#include "core/font_table.h"
 
 namespace {
 class FontTable final : public FontChoice {

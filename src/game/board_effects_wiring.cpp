@@ -1,9 +1,9 @@
 #include "game/board_effects_wiring.h"
 
-#include "core/game_state.h"
 #include "board/board.h"
 #include "board/board_events.h"
 #include "board/tileset.h"
+#include "core/game_state.h"
 #include "fx/fx_board_link.h"
 #include "fx/fx_effects.h"
 

@@ -3,10 +3,10 @@
 // sink another part of the game has already set is left as it is.
 #include "game/board_sounds_wiring.h"
 
-#include "core/player_volumes.h"
-#include "game/settings_link.h"
-#include "core/sound.h"
 #include "board/board.h"
+#include "core/player_volumes.h"
+#include "core/sound.h"
+#include "game/settings_link.h"
 
 namespace {
 

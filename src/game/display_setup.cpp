@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/screen.h"
+#include "game/settings_link.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 
@@ -46,4 +47,11 @@ void Graphics_Init() {
     plat::SetClsColor(0, 0, 0);
     ScreenViewPort = activeViewPort{0, 0, ScreenW, ScreenH};
     plat::Window_Restore();
+}
+
+int ToggleWindowed() {
+    WindowedMode = WindowedMode ? 0 : 1;
+    Settings_StoreWindowedMode(WindowedMode);
+    Graphics_Init();
+    return 0;
 }

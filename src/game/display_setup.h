@@ -6,6 +6,8 @@
 
 // Opens (or reopens) the 800 x 600 display in the current WindowedMode.
 void Graphics_Init();
+// Flips WindowedMode, stores it and reopens the display. Returns 0.
+int ToggleWindowed();
 // Fills DesktopW and DesktopH.
 void Desktop_GetSize();
 // Sets UseOpenGL from the arguments after the program name.

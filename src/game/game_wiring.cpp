@@ -1,39 +1,39 @@
 // Connects start-up and the main loop to the subsystems built into the game.
-#include "core/ambient.h"
-#include "game/board_effects_wiring.h"
-#include "core/config.h"
-#include "core/config_bin.h"
-#include "game/debug_overlay.h"
-#include "meta/highscores.h"
-#include "game/hint_wiring.h"
-#include "core/img_load.h"
-#include "core/level_counts.h"
-#include "game/level_links_wiring.h"
-#include "core/localization.h"
-#include "game/main_loop.h"
-#include "meta/saved_game.h"
-#include "core/music.h"
-#include "core/player_volumes.h"
-#include "play/play_snapshot.h"
-#include "core/resources_dir.h"
-#include "game/settings_link.h"
-#include "core/sound.h"
-#include "game/specials_wiring.h"
-#include "game/startup_steps.h"
-#include "core/text_table.h"
 #include "board/board.h"
 #include "board/board_ops.h"
 #include "board/board_platform.h"
-#include "play/play_screen.h"
 #include "board/piece_images.h"
 #include "board/tileset.h"
+#include "core/ambient.h"
+#include "core/config.h"
+#include "core/config_bin.h"
+#include "core/img_load.h"
+#include "core/level_counts.h"
+#include "core/localization.h"
+#include "core/music.h"
+#include "core/player_volumes.h"
+#include "core/resources_dir.h"
+#include "core/sound.h"
+#include "core/text_table.h"
 #include "fx/fx_bezier.h"
 #include "fx/fx_images.h"
 #include "fx/fx_init.h"
 #include "fx/fx_particles.h"
-#include "platform/audio.h"
-#include "ui/dlg_images.h"
+#include "game/board_effects_wiring.h"
+#include "game/debug_overlay.h"
+#include "game/hint_wiring.h"
+#include "game/level_links_wiring.h"
+#include "game/main_loop.h"
+#include "game/settings_link.h"
+#include "game/specials_wiring.h"
+#include "game/startup_steps.h"
 #include "game/ui_wiring.h"
+#include "meta/highscores.h"
+#include "meta/saved_game.h"
+#include "platform/audio.h"
+#include "play/play_screen.h"
+#include "play/play_snapshot.h"
+#include "ui/dlg_images.h"
 
 StartupHooks Startup;
 
@@ -100,13 +100,19 @@ void RegisterDebugLines() {
     DebugOverlay_SetLine(0, 270, ZoomLine);
 }
 
+// The saved match lives in the user's folder the settings just found.
+void LoadSettings() {
+    CFG_Load();
+    Match_SetPaths();
+}
+
 }  // namespace
 
 void Game_WireSubsystems() {
     Startup.load_sounds = SND_LoadNamedSounds;
     Startup.load_localization = Localization_Load;
     Startup.load_effect_images = LoadEffectImages;
-    Startup.load_settings = CFG_Load;
+    Startup.load_settings = LoadSettings;
     Startup.create_play_snapshot = PlayBgSnapshot_Create;
     Startup.load_texts = LoadTexts;
     Startup.enable_levels = Levels_Enable;

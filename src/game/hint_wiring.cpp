@@ -2,12 +2,13 @@
 // level flow's links) and the hint marker effect.
 #include "game/hint_wiring.h"
 
-#include "core/frame_timer.h"
-#include "core/game_state.h"
 #include "board/board.h"
 #include "board/hints.h"
-#include "play/level_flow_links.h"
+#include "core/frame_timer.h"
+#include "core/game_state.h"
+#include "core/mouse_state.h"
 #include "fx/fx_effects.h"
+#include "play/level_flow_links.h"
 
 void Hints_Wire() {
     GameBoard.hint.showMarker = Gfx_HintMarker;

@@ -5,15 +5,17 @@
 // stay unset.
 #include <algorithm>
 
+#include "board/board.h"
+#include "fx/fx_gobj.h"
 #include "game/level_links_wiring.h"
-#include "play/game_counters.h"
+#include "meta/castle_boxes.h"
 #include "meta/saved_game.h"
 #include "meta/saved_game_hooks.h"
-#include "board/board.h"
+#include "platform/files.h"
+#include "play/game_counters.h"
+#include "play/level_boxes.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
-#include "fx/fx_gobj.h"
-#include "platform/files.h"
 #include "ui/msgbox.h"
 #include "ui/ui_hooks.h"
 

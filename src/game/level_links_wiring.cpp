@@ -6,13 +6,13 @@
 #include <stdexcept>
 
 #include "core/ambient.h"
-#include "meta/highscores.h"
 #include "core/log.h"
-#include "play/game_counters.h"
-#include "meta/saved_game.h"
 #include "core/music.h"
 #include "core/player_volumes.h"
 #include "core/sound.h"
+#include "meta/highscores.h"
+#include "meta/saved_game.h"
+#include "play/game_counters.h"
 #include "play/level_flow_links.h"
 
 namespace {

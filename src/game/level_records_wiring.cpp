@@ -7,8 +7,8 @@
 
 #include "core/config.h"
 #include "core/config_bin.h"
-#include "game/level_links_wiring.h"
 #include "core/log.h"
+#include "game/level_links_wiring.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 

@@ -4,8 +4,10 @@
 
 #include "core/frame_timer.h"
 #include "core/game_state.h"
+#include "core/mouse_state.h"
 #include "core/screen.h"
 #include "game/debug_overlay.h"
+#include "game/display_setup.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"

@@ -1,14 +1,14 @@
 // The saved match's board: the running level written in the level format
 // beside the match file, read back when the match continues, and the shipped
 // level loaded when the match was saved between levels.
-#include "game/level_links_wiring.h"
-#include "core/log.h"
-#include "meta/saved_game_hooks.h"
 #include "board/board.h"
 #include "board/level.h"
 #include "board/level_file.h"
-#include "play/level_flow.h"
+#include "core/log.h"
+#include "game/level_links_wiring.h"
+#include "meta/saved_game_hooks.h"
 #include "platform/files.h"
+#include "play/level_flow.h"
 
 namespace {
 

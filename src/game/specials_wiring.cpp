@@ -4,17 +4,17 @@
 // counters, and the board's sounds.
 #include "game/specials_wiring.h"
 
-#include "game/board_sounds_wiring.h"
-#include "core/frame_timer.h"
-#include "play/game_counters.h"
 #include "board/board.h"
-#include "play/level_flow_links.h"
 #include "board/piece_images.h"
 #include "board/specials.h"
+#include "core/frame_timer.h"
 #include "fx/fx_effects.h"
 #include "fx/fx_images.h"
 #include "fx/fx_map_effect.h"
 #include "fx/fx_rules.h"
+#include "game/board_sounds_wiring.h"
+#include "play/game_counters.h"
+#include "play/level_flow_links.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game/display_setup.h"
 #include "core/frame_timer.h"
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/resources_dir.h"
 #include "core/screen.h"
+#include "game/display_setup.h"
 #include "game/settings_link.h"
 #include "game/startup_steps.h"
 #include "platform/clock.h"

@@ -1,9 +1,9 @@
 // The interface's part of the main loop and start-up.
 #include "game/ui_wiring.h"
 
+#include "core/font_table.h"
 #include "game/main_loop.h"
 #include "game/startup_steps.h"
-#include "core/font_table.h"
 #include "ui/gui_dlg.h"
 #include "ui/gui_tooltip.h"
 

@@ -2,11 +2,12 @@
 // every castle and level done.
 #include <string>
 
+#include "meta/castle_boxes.h"
+#include "core/font_table.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
 #include "ui/dlg_images.h"
-#include "core/font_table.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 #include "ui/msgbox_parts.h"

@@ -7,12 +7,12 @@
 #include "core/app_data_folder.h"
 #include "core/config.h"
 #include "core/log.h"
-#include "play/game_counters.h"
 #include "core/player_name.h"
 #include "core/texts.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/stream.h"
+#include "play/game_counters.h"
 
 HS_Slot HsSlots[kHsRows];
 std::string HsNames[kHsRows];

@@ -6,13 +6,13 @@
 #include "core/app_data_folder.h"
 #include "core/config.h"
 #include "core/game_state.h"
-#include "meta/highscores.h"
 #include "core/log.h"
-#include "play/game_counters.h"
-#include "meta/saved_game_hooks.h"
 #include "core/player_name.h"
+#include "meta/highscores.h"
+#include "meta/saved_game_hooks.h"
 #include "platform/files.h"
 #include "platform/notice.h"
+#include "play/game_counters.h"
 
 MatchHookTable MatchHooks;
 int MatchFileChoice = 0;

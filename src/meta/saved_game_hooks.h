@@ -18,7 +18,6 @@ struct MatchHookTable {
     void (*SpellsToSave)(std::array<SpellSaveRecord, kSpellSlots>& slots) = nullptr;
     void (*SpellsFromSave)(const std::array<SpellSaveRecord, kSpellSlots>& slots) = nullptr;
     void (*SpellsResetLevels)() = nullptr;
-    int (*ScoreMultApply)(int points) = nullptr;
 
     // Meta-game (castle parts, plants, castles, colour resources, tutorial, goddess).
     void (*CastleElemsToSave)(std::vector<CastleElemSave>& parts) = nullptr;  // CastleElemCount records
@@ -37,7 +36,6 @@ struct MatchHookTable {
     void (*MakeFirstCastleCurrent)() = nullptr;               // new game
     void (*ColorResResetAll)() = nullptr;
     void (*TutClearFlags)(int mask) = nullptr;
-    void (*TutOnManaAdd)(int amount, int full) = nullptr;
     void (*WaterFxOn)() = nullptr;
     void (*SetGardenEntryMode)(int mode) = nullptr;
 
@@ -45,10 +43,6 @@ struct MatchHookTable {
     void (*OpenCastlesCompletedBox)() = nullptr;
     void (*OpenHighScoreScreen)(int row, int return_mode) = nullptr;
     void (*OpenWallpaperScreen)() = nullptr;                  // on the wallpaper last shown
-
-    // Sound and effects of a full mana bar.
-    void (*PlayManaFullSound)() = nullptr;                    // at the pointer, effect volume, rate 1.0
-    void (*ManaFullEffects)() = nullptr;                      // spark spiral at (724, 104), orb pulse
 };
 
 extern MatchHookTable MatchHooks;

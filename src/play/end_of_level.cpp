@@ -4,14 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/board.h"
+#include "board/board_ops.h"
 #include "core/frame_timer.h"
 #include "core/game_state.h"
 #include "core/screen.h"
-#include "board/board.h"
-#include "board/board_ops.h"
-#include "play/level_flow.h"
-#include "play/level_flow_links.h"
-#include "play/play_screen.h"
 #include "fx/fx_board_link.h"
 #include "fx/fx_gobj.h"
 #include "fx/fx_images.h"
@@ -20,6 +17,9 @@
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/random.h"
+#include "play/level_flow.h"
+#include "play/level_flow_links.h"
+#include "play/play_screen.h"
 
 float EndScreenCaptionAngle = 0;  // degrees, the win caption's wobble
 float EndScreenCaptionDX = 0, EndScreenCaptionDY = 0;

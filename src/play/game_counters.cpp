@@ -1,10 +1,11 @@
 // The match counters and the rules for adding score, mana and money.
 #include "play/game_counters.h"
 
+#include "board/board.h"
 #include "core/frame_timer.h"
 #include "core/game_state.h"
-#include "meta/saved_game_hooks.h"
-#include "board/board.h"
+
+GameCounterHooks CounterHooks;
 
 std::int32_t Score = 0;
 std::int32_t Lives = 3;
@@ -56,7 +57,7 @@ void Score_Add(int points) {
 }
 
 void Score_AddMultiplied(int points) {
-    Score_Add(MatchHooks.ScoreMultApply ? MatchHooks.ScoreMultApply(points) : points);
+    Score_Add(CounterHooks.ScoreMultApply ? CounterHooks.ScoreMultApply(points) : points);
 }
 
 void Mana_Add(int amount) {
@@ -69,13 +70,13 @@ void Mana_Add(int amount) {
         Mana = 0;
     } else if (sum >= cap) {
         Mana = cap - 1;
-        if (MatchHooks.PlayManaFullSound) MatchHooks.PlayManaFullSound();
-        if (GameState == kStatePlay && MatchHooks.ManaFullEffects) MatchHooks.ManaFullEffects();
+        if (CounterHooks.PlayManaFullSound) CounterHooks.PlayManaFullSound();
+        if (GameState == kStatePlay && CounterHooks.ManaFullEffects) CounterHooks.ManaFullEffects();
         full = 1;
     } else {
         Mana = static_cast<std::int32_t>(sum);
     }
-    if (MatchHooks.TutOnManaAdd) MatchHooks.TutOnManaAdd(amount, full);
+    if (CounterHooks.TutOnManaAdd) CounterHooks.TutOnManaAdd(amount, full);
 }
 
 void ManaLevel_Raise() {

@@ -1,12 +1,13 @@
 // Boxes of level play: the time alarm, a lost life, a lost game, the level start.
 #include <string>
 
+#include "core/font_table.h"
 #include "core/game_state.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "play/level_boxes.h"
 #include "ui/dlg_images.h"
-#include "core/font_table.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 #include "ui/msgbox_parts.h"

@@ -1,7 +1,7 @@
 // Drawing the level tuning overlay with the platform's default font.
-#include "play/level_debug.h"
 #include "platform/draw.h"
 #include "platform/font.h"
+#include "play/level_debug.h"
 
 namespace {
 LevelDebugSource g_source = nullptr;

@@ -6,20 +6,21 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/frame_timer.h"
-#include "core/game_state.h"
-#include "core/log.h"
 #include "board/board.h"
 #include "board/level.h"
 #include "board/level_design.h"
 #include "board/level_file.h"
-#include "play/level_flow_links.h"
+#include "core/frame_timer.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "core/mouse_state.h"
 #include "fx/fx_gobj.h"
 #include "fx/fx_map_effect.h"
 #include "fx/fx_particles.h"
 #include "fx/fx_pool.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "play/level_flow_links.h"
 
 int LevelRestart = 0;
 int LevelResult = 0;

@@ -3,19 +3,19 @@
 // the records kept when the end-of-level screen opens; then the next level.
 #include <algorithm>
 
+#include "board/board.h"
+#include "board/pieces.h"
+#include "core/frame_timer.h"
 #include "core/game_state.h"
 #include "core/level_counts.h"
 #include "core/log.h"
-#include "core/frame_timer.h"
-#include "board/board.h"
-#include "play/level_flow.h"
-#include "play/level_flow_links.h"
-#include "board/pieces.h"
 #include "fx/fx_effects.h"
 #include "fx/fx_images.h"
 #include "fx/fx_map_effect.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "play/level_flow.h"
+#include "play/level_flow_links.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // Hands level play and the end-of-level screen to the screen-state switch,
 // connects the board's level start to the flow, and offers a way into play
 // while the game has no main menu of its own.
-#include "core/frame_timer.h"
-#include "core/game_state.h"
-#include "core/screen.h"
 #include "board/board.h"
 #include "board/board_platform.h"
-#include "play/level_flow.h"
-#include "play/level_flow_links.h"
-#include "play/play_screen.h"
+#include "core/game_state.h"
+#include "core/mouse_state.h"
+#include "core/screen.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
 #include "platform/notice.h"
+#include "play/level_flow.h"
+#include "play/level_flow_links.h"
+#include "play/play_screen.h"
 
 void PlayEntry_Frame() {
     plat::ResetDrawState();

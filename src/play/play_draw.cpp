@@ -3,9 +3,9 @@
 // hooks of the border, the reveal and the spell preview.
 #include <algorithm>
 
+#include "board/board_draw.h"
 #include "core/frame_timer.h"
 #include "core/game_state.h"
-#include "board/board_draw.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 #include "play/play_screen.h"

@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/game_state.h"
 #include "board/board.h"
 #include "board/board_ops.h"
 #include "board/level.h"
+#include "core/game_state.h"
+#include "fx/fx_pool.h"
+#include "platform/input.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 #include "play/play_screen.h"
-#include "fx/fx_pool.h"
-#include "platform/input.h"
 
 int PlayFpsShown = 0;
 

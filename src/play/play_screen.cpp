@@ -2,15 +2,13 @@
 // fixed order, the level-end test, then the screen in its layers.
 #include "play/play_screen.h"
 
+#include "board/board.h"
+#include "board/board_ops.h"
 #include "core/frame_timer.h"
 #include "core/game_state.h"
 #include "core/log.h"
-#include "play/play_snapshot.h"
+#include "core/mouse_state.h"
 #include "core/screen.h"
-#include "board/board.h"
-#include "board/board_ops.h"
-#include "play/level_flow.h"
-#include "play/level_flow_links.h"
 #include "fx/fx_gobj.h"
 #include "fx/fx_map_effect.h"
 #include "fx/fx_particles.h"
@@ -18,6 +16,9 @@
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "play/level_flow.h"
+#include "play/level_flow_links.h"
+#include "play/play_snapshot.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "ui/gui_btn.h"
 
 #include "core/frame_timer.h"
+#include "core/mouse_state.h"
 #include "platform/draw.h"
 #include "ui/gui_tooltip.h"
 #include "ui/ui_assets.h"

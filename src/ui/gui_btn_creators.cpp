@@ -1,7 +1,7 @@
 // Ready-made buttons: message-box buttons placed on the box on show, and the
 // standard buttons of the screens.
-#include "ui/dlg_images.h"
 #include "core/font_table.h"
+#include "ui/dlg_images.h"
 #include "ui/gui_btn.h"
 #include "ui/msgbox.h"
 #include "ui/ui_text.h"

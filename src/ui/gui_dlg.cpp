@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "core/frame_timer.h"
+#include "core/mouse_state.h"
 #include "platform/input.h"
 
 std::vector<GUIDlgRef> DlgList;

@@ -2,8 +2,8 @@
 // click right after the release call.
 #include "ui/gui_listbox.h"
 
-#include "core/frame_timer.h"
 #include "core/log.h"
+#include "core/mouse_state.h"
 #include "platform/draw.h"
 #include "ui/ui_text.h"
 

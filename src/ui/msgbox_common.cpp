@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/font_table.h"
 #include "platform/draw.h"
 #include "platform/input.h"
-#include "core/font_table.h"
 #include "ui/msgbox.h"
 #include "ui/msgbox_parts.h"
 #include "ui/ui_text.h"

@@ -1,8 +1,8 @@
 // Boxes of the main menu: resume or start a game, game type, exit.
+#include "core/font_table.h"
 #include "core/game_state.h"
 #include "platform/input.h"
 #include "ui/dlg_images.h"
-#include "core/font_table.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 #include "ui/msgbox_parts.h"

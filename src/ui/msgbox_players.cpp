@@ -1,8 +1,8 @@
 // Boxes of the players list: invalid name, last player, deleted, delete confirmation.
+#include "core/font_table.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "ui/dlg_images.h"
-#include "core/font_table.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 #include "ui/msgbox_parts.h"

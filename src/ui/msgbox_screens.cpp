@@ -1,7 +1,7 @@
 // Boxes over other screens: the shop's gamble, the wallpaper and high-score confirmations.
+#include "core/font_table.h"
 #include "platform/input.h"
 #include "ui/dlg_images.h"
-#include "core/font_table.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 #include "ui/msgbox_parts.h"

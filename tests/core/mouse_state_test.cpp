@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/frame_timer.h"
+#include "core/mouse_state.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "play/level_debug.h"
 #include "core/log.h"
 #include "core/text_layout.h"
+#include "play/level_debug.h"
 
 namespace {
 

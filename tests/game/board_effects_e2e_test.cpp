@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "core/game_state.h"
 #include "board/board.h"
+#include "core/game_state.h"
 #include "fx/fx_board_link.h"
 #include "fx/fx_canvas_plat.h"
 #include "fx/fx_images.h"

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "game/board_effects_wiring.h"
-#include "game/specials_wiring.h"
 #include "board/board_ops.h"
 #include "board/level.h"
 #include "board/pieces.h"
 #include "fx/fx_board_link.h"
 #include "fx/fx_images.h"
 #include "fx/fx_test_support.h"
+#include "game/board_effects_wiring.h"
+#include "game/specials_wiring.h"
 
 namespace {
 

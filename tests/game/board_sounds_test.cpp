@@ -2,9 +2,9 @@
 // special pieces ask for is heard, at the player's effect volume.
 #include <gtest/gtest.h>
 
-#include "game/board_sounds_wiring.h"
-#include "core/player_volumes.h"
 #include "board/board.h"
+#include "core/player_volumes.h"
+#include "game/board_sounds_wiring.h"
 #include "platform/audio.h"
 #include "support/sound_fixtures.h"
 #include "support/sound_game_fixture.h"

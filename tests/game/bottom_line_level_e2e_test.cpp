@@ -3,11 +3,11 @@
 // the gems under them are gone, fly off the board and the level is won.
 #include <gtest/gtest.h>
 
-#include "core/game_state.h"
 #include "board/board.h"
 #include "board/board_ops.h"
-#include "play/level_flow.h"
+#include "core/game_state.h"
 #include "platform/random.h"
+#include "play/level_flow.h"
 #include "support/harness.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/game_state.h"
 #include "board/board.h"
-#include "play/level_flow.h"
+#include "core/game_state.h"
 #include "platform/input.h"
+#include "play/level_flow.h"
 #include "support/harness.h"
 #include "support/level_bot.h"
 #include "support/test_paths.h"

@@ -6,13 +6,13 @@
 #include <chrono>
 #include <cstdio>
 
-#include "core/game_state.h"
 #include "board/board.h"
 #include "board/level_design.h"
-#include "play/level_flow.h"
+#include "core/game_state.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/random.h"
+#include "play/level_flow.h"
 #include "support/harness.h"
 #include "support/level_bot.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game_state.h"
-#include "game/main_loop.h"
 #include "core/screen.h"
+#include "game/main_loop.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "support/harness.h"

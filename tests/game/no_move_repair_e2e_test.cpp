@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "core/game_state.h"
 #include "board/board.h"
 #include "board/board_ops.h"
+#include "core/game_state.h"
 #include "platform/random.h"
 #include "support/harness.h"
-#include "support/piece_ids.h"
 #include "support/level_bot.h"
+#include "support/piece_ids.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <set>
 
-#include "core/game_state.h"
-#include "play/game_counters.h"
 #include "board/board.h"
 #include "board/board_ops.h"
 #include "board/pieces.h"
+#include "core/game_state.h"
 #include "platform/random.h"
+#include "play/game_counters.h"
 #include "support/harness.h"
 #include "support/level_bot.h"
 

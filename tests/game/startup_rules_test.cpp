@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/display_setup.h"
 #include "core/game_state.h"
 #include "core/screen.h"
+#include "game/display_setup.h"
 #include "game/startup.h"
 #include "platform/notice.h"
 

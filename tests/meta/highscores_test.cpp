@@ -1,7 +1,7 @@
 #include <cstring>
 
-#include "play/game_counters.h"
 #include "core/texts.h"
+#include "play/game_counters.h"
 #include "support/player_files_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <random>
 
-#include "play/game_counters.h"
 #include "core/value_text.h"
+#include "play/game_counters.h"
 #include "support/player_files_fixture.h"
 
 namespace {

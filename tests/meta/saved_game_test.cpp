@@ -1,9 +1,9 @@
 #include <cstring>
 
 #include "core/game_state.h"
-#include "play/game_counters.h"
-#include "meta/saved_game_records.h"
 #include "core/player_name.h"
+#include "meta/saved_game_records.h"
+#include "play/game_counters.h"
 #include "support/player_files_fixture.h"
 
 namespace {

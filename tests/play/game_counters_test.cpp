@@ -3,7 +3,6 @@
 #include "core/frame_timer.h"
 #include "core/game_state.h"
 #include "play/game_counters.h"
-#include "meta/saved_game_hooks.h"
 
 namespace {
 
@@ -15,18 +14,18 @@ ManaEvents g_events;
 class Counters : public ::testing::Test {
 protected:
     void SetUp() override {
-        MatchHooks = MatchHookTable{};
+        CounterHooks = GameCounterHooks{};
         g_events = ManaEvents{};
-        MatchHooks.PlayManaFullSound = [] { ++g_events.sounds; };
-        MatchHooks.ManaFullEffects = [] { ++g_events.effects; };
-        MatchHooks.TutOnManaAdd = [](int amount, int full) {
+        CounterHooks.PlayManaFullSound = [] { ++g_events.sounds; };
+        CounterHooks.ManaFullEffects = [] { ++g_events.effects; };
+        CounterHooks.TutOnManaAdd = [](int amount, int full) {
             ++g_events.tut_calls;
             g_events.last_amount = amount;
             g_events.last_full = full;
         };
         GameState = kStateGarden;
     }
-    void TearDown() override { MatchHooks = MatchHookTable{}; }
+    void TearDown() override { CounterHooks = GameCounterHooks{}; }
 };
 
 TEST_F(Counters, ScoreGivesOneLifePerMultipleCrossed) {
@@ -55,7 +54,7 @@ TEST_F(Counters, MultipliedScoreGoesThroughTheMultiplier) {
     Score = 0;
     Score_AddMultiplied(30);
     EXPECT_EQ(Score, 30);
-    MatchHooks.ScoreMultApply = [](int p) { return p * 4; };
+    CounterHooks.ScoreMultApply = [](int p) { return p * 4; };
     Score_AddMultiplied(30);
     EXPECT_EQ(Score, 150);
 }

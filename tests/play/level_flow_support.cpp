@@ -1,13 +1,13 @@
 #include "play/level_flow_support.h"
 
+#include "board/board.h"
 #include "core/frame_timer.h"
 #include "core/game_state.h"
 #include "core/level_counts.h"
-#include "board/board.h"
-#include "play/level_flow.h"
-#include "play/play_screen.h"
 #include "platform/input.h"
 #include "platform/random.h"
+#include "play/level_flow.h"
+#include "play/play_screen.h"
 
 namespace flowtest {
 

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "core/game_state.h"
 #include "board/board.h"
 #include "board/board_ops.h"
+#include "board/pieces.h"
+#include "core/game_state.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 #include "play/level_flow_support.h"
-#include "board/pieces.h"
 
 using flowtest::Calls;
 

@@ -5,15 +5,15 @@
 
 #include <algorithm>
 
+#include "board/board.h"
 #include "core/frame_timer.h"
 #include "core/game_state.h"
-#include "board/board.h"
+#include "platform/draw.h"
+#include "platform/input.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 #include "play/level_flow_support.h"
 #include "play/play_screen.h"
-#include "platform/draw.h"
-#include "platform/input.h"
 
 using flowtest::Calls;
 

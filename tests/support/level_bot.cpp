@@ -4,9 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_state.h"
 #include "board/board.h"
 #include "board/board_ops.h"
+#include "core/game_state.h"
+#include "play/level_boxes.h"
 #include "play/level_flow.h"
 #include "support/swap_gain.h"
 #include "ui/gui_dlg.h"

@@ -9,8 +9,8 @@
 
 #include "core/app_data_folder.h"
 #include "core/config.h"
-#include "meta/highscores.h"
 #include "core/log.h"
+#include "meta/highscores.h"
 #include "meta/saved_game.h"
 #include "meta/saved_game_hooks.h"
 #include "platform/files.h"
@@ -23,6 +23,7 @@ protected:
         dir = testing_support::FreshTempDir("playerfiles");
         AppDataFolder = dir;
         CFG_SetPaths();
+        Match_SetPaths();
         HsPath = plat::Path_Join(dir, "highscores.dat");
         MatchHooks = MatchHookTable{};
         PlayerCrt = 0;

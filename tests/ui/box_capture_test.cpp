@@ -3,6 +3,8 @@
 // dimming of disabled buttons.
 #include <gtest/gtest.h>
 
+#include "meta/castle_boxes.h"
+#include "play/level_boxes.h"
 #include "support/test_display.h"
 
 #include <cstdlib>

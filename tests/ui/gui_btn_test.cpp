@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/frame_timer.h"
+#include "core/mouse_state.h"
 #include "ui/gui_btn.h"
 #include "ui/gui_tooltip.h"
 #include "ui/ui_hooks.h"

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/frame_timer.h"
 #include "core/game_state.h"
+#include "core/mouse_state.h"
+#include "meta/castle_boxes.h"
 #include "platform/input.h"
+#include "play/level_boxes.h"
 #include "ui/dlg_images.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"

@@ -7,6 +7,7 @@
 
 #include "core/frame_timer.h"
 #include "core/game_state.h"
+#include "core/mouse_state.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
