@@ -35,7 +35,7 @@ void SetUpMatch() {
     Match_SetPaths();
     HS_LoadOrCreate();
     CastleElemCount = 120;
-    MatchSaved.plants.assign(40, PlantSave{});
+    SavedGame.plants.assign(40, PlantSave{});
     GameState = kStateGarden;
 }
 

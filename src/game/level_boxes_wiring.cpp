@@ -28,7 +28,7 @@ void LoadSavedMatchLevel() {
     if (MatchFileChoice != 0) {
         Match_File header{};
         if (auto bytes = plat::File_ReadAll(Match_Path(MatchFileChoice == 2 ? 1 : 0, "mtc")))
-            if (MatchFile_PeekHeader(*bytes, header)) GameBoard.LevelCrt = std::clamp(header.LevelCrt, 1, kLevelsTotal);
+            if (SavedGame_PeekHeader(*bytes, header)) GameBoard.LevelCrt = std::clamp(header.LevelCrt, 1, kLevelsTotal);
     }
     Level_LoadCurrent();
 }
@@ -42,7 +42,7 @@ void WireBoxesIntoFlow() {
     l.MsgBox_AllCompleted = MsgBox_CastlesCompleted2_Open;
     // WinLevel_Open and HSDlg_Open belong to the level-won dialog and the
     // high-score screen, which are not built yet.
-    MatchHooks.OpenCastlesCompletedBox = MsgBox_CastlesCompletedPic_Open;
+    SavedGameHooks.OpenCastlesCompletedBox = MsgBox_CastlesCompletedPic_Open;
 }
 
 void WireFlowIntoBoxes() {

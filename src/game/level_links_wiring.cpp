@@ -91,5 +91,5 @@ void LevelLinks_Wire() {
     l.HS_Insert = InsertHighScore;
     LevelRecords_Wire();
     LevelBoxes_Wire();
-    MatchBoard_Wire();
+    SavedGameBoard_Wire();
 }

@@ -16,4 +16,4 @@ void LevelRecords_Store();
 void LevelBoxes_Wire();
 
 // The match file's board: the running level saved beside it and loaded back.
-void MatchBoard_Wire();
+void SavedGameBoard_Wire();

@@ -35,8 +35,8 @@ void LoadEmbeddedLevel(int level) {
 
 }  // namespace
 
-void MatchBoard_Wire() {
-    MatchHooks.SaveBoard = SaveBoard;
-    MatchHooks.LoadBoard = LoadBoard;
-    MatchHooks.LoadEmbeddedLevel = LoadEmbeddedLevel;
+void SavedGameBoard_Wire() {
+    SavedGameHooks.SaveBoard = SaveBoard;
+    SavedGameHooks.LoadBoard = LoadBoard;
+    SavedGameHooks.LoadEmbeddedLevel = LoadEmbeddedLevel;
 }

@@ -14,10 +14,10 @@
 #include "platform/notice.h"
 #include "play/game_counters.h"
 
-MatchHookTable MatchHooks;
+SavedGameHookTable SavedGameHooks;
 int MatchFileChoice = 0;
-MatchRecords MatchSaved = [] {
-    MatchRecords r;
+SavedGameRecords SavedGame = [] {
+    SavedGameRecords r;
     for (int i = 0; i < kSpellSlots; ++i) {
         r.spells[i].spell = i / 3;
         r.spells[i].level = i % 3;
@@ -33,20 +33,20 @@ std::string g_match_folder;
 
 int CurrentPlayer() { return PlayerCrt >= 0 && PlayerCrt < kPlayerSlots ? PlayerCrt : 0; }
 
-// Fills MatchSaved from the subsystems that own the live records.
+// Fills SavedGame from the subsystems that own the live records.
 void GatherRecords() {
-    for (int i = 0; i < 7; ++i) MatchSaved.color_res_pots[i] = ColorResPots[i];
-    for (int i = 0; i < 7; ++i) MatchSaved.color_res_gained[i] = ColorResGained[i];
+    for (int i = 0; i < 7; ++i) SavedGame.color_res_pots[i] = ColorResPots[i];
+    for (int i = 0; i < 7; ++i) SavedGame.color_res_gained[i] = ColorResGained[i];
     const std::size_t parts = CastleElemCount > 0 ? static_cast<std::size_t>(CastleElemCount) : 0;
-    MatchSaved.elems.resize(parts);
-    if (MatchHooks.CastleElemsToSave) MatchHooks.CastleElemsToSave(MatchSaved.elems);
-    MatchSaved.elems.resize(parts);
-    if (MatchHooks.SpellsToSave) MatchHooks.SpellsToSave(MatchSaved.spells);
-    if (MatchHooks.PlantsToSave) MatchHooks.PlantsToSave(MatchSaved.plants);
-    if (MatchHooks.CastlesToSave) MatchHooks.CastlesToSave(MatchSaved.castles);
+    SavedGame.elems.resize(parts);
+    if (SavedGameHooks.CastleElemsToSave) SavedGameHooks.CastleElemsToSave(SavedGame.elems);
+    SavedGame.elems.resize(parts);
+    if (SavedGameHooks.SpellsToSave) SavedGameHooks.SpellsToSave(SavedGame.spells);
+    if (SavedGameHooks.PlantsToSave) SavedGameHooks.PlantsToSave(SavedGame.plants);
+    if (SavedGameHooks.CastlesToSave) SavedGameHooks.CastlesToSave(SavedGame.castles);
 }
 
-void ShowNotices(const MatchDecodeReport& report) {
+void ShowNotices(const SavedGameDecodeReport& report) {
     for (const std::string& text : report.notices) plat::Notice_Show("Match_Load", text);
 }
 
@@ -64,8 +64,8 @@ void RotateBackup(const char* kind) {
 }
 
 void ResetColorResources() {
-    if (MatchHooks.ColorResResetAll) {
-        MatchHooks.ColorResResetAll();
+    if (SavedGameHooks.ColorResResetAll) {
+        SavedGameHooks.ColorResResetAll();
         return;
     }
     for (std::int32_t& v : ColorResPots) v = 0;
@@ -112,7 +112,7 @@ Match_File Match_HeaderFromCounters(int level) {
     h.Relaxed_Mode = RelaxedMode;
     h.Hammer_Points = HammerPoints;
     h.CastleCrt = CastleCrt;
-    h.CastleLevelCrt = CastleCrt == -1 ? 0 : (MatchHooks.CurrentCastleLevel ? MatchHooks.CurrentCastleLevel() : 0);
+    h.CastleLevelCrt = CastleCrt == -1 ? 0 : (SavedGameHooks.CurrentCastleLevel ? SavedGameHooks.CurrentCastleLevel() : 0);
     h.CastleElemCount = CastleElemCount;
     h.Mana = Mana;
     h.Money = Money;
@@ -194,7 +194,7 @@ void Match_Save(int level, int with_board) {
     if (LevelCrtIsRunning) {
         plat::MemoryBuffer board;
         const std::string path = Match_Path(0, "lev");
-        bool ok = MatchHooks.SaveBoard && MatchHooks.SaveBoard(board) && !board.Failed() &&
+        bool ok = SavedGameHooks.SaveBoard && SavedGameHooks.SaveBoard(board) && !board.Failed() &&
                   plat::File_WriteAtomic(path, board.Data().data(), board.Data().size());
         if (!ok) {
             // Without its board the level would resume on a stale one; start it afresh instead.
@@ -203,10 +203,10 @@ void Match_Save(int level, int with_board) {
         }
     }
 
-    if (MatchHooks.PlantsReleaseFromMouse) MatchHooks.PlantsReleaseFromMouse();
+    if (SavedGameHooks.PlantsReleaseFromMouse) SavedGameHooks.PlantsReleaseFromMouse();
     GatherRecords();
     const Match_File header = Match_HeaderFromCounters(level);
-    const std::vector<std::uint8_t> bytes = MatchFile_Encode(header, MatchSaved);
+    const std::vector<std::uint8_t> bytes = SavedGame_Encode(header, SavedGame);
     const std::string path = Match_Path(0, "mtc");
     if (!plat::File_WriteAtomic(path, bytes.data(), bytes.size()))
         throw std::runtime_error("cant create match file " + path);
@@ -217,8 +217,8 @@ void Match_Save(int level, int with_board) {
 void Match_ChooseFile() {
     Match_File main_h, backup_h;
     bool have_main = false, have_backup = false;
-    if (auto bytes = plat::File_ReadAll(Match_Path(0, "mtc"))) have_main = MatchFile_PeekHeader(*bytes, main_h);
-    if (auto bytes = plat::File_ReadAll(Match_Path(1, "mtc"))) have_backup = MatchFile_PeekHeader(*bytes, backup_h);
+    if (auto bytes = plat::File_ReadAll(Match_Path(0, "mtc"))) have_main = SavedGame_PeekHeader(*bytes, main_h);
+    if (auto bytes = plat::File_ReadAll(Match_Path(1, "mtc"))) have_backup = SavedGame_PeekHeader(*bytes, backup_h);
     if (!have_main && !have_backup) MatchFileChoice = 0;
     else if (!have_main) MatchFileChoice = 2;
     else if (!have_backup) MatchFileChoice = 1;
@@ -235,8 +235,8 @@ void Match_Load() {
     GatherRecords();
     Match_File header{};
     header.size = 0;
-    MatchDecodeReport report;
-    if (!MatchFile_Decode(*bytes, CastleElemCount, header, MatchSaved, report)) {
+    SavedGameDecodeReport report;
+    if (!SavedGame_Decode(*bytes, CastleElemCount, header, SavedGame, report)) {
         // Too short to hold even its own size: nothing in it can be trusted.
         if (report.notices.empty()) report.notices.push_back("Match_Load(): size read smaller! Older version?");
         ShowNotices(report);
@@ -245,33 +245,33 @@ void Match_Load() {
     ShowNotices(report);
 
     Match_HeaderToCounters(header);
-    if (MatchHooks.SetCurrentCastle) MatchHooks.SetCurrentCastle(CastleCrt);
-    if (CastleCrt != -1 && MatchHooks.SetCurrentCastleLevel) MatchHooks.SetCurrentCastleLevel(header.CastleLevelCrt);
+    if (SavedGameHooks.SetCurrentCastle) SavedGameHooks.SetCurrentCastle(CastleCrt);
+    if (CastleCrt != -1 && SavedGameHooks.SetCurrentCastleLevel) SavedGameHooks.SetCurrentCastleLevel(header.CastleLevelCrt);
 
-    for (int i = 0; i < 7; ++i) ColorResPots[i] = MatchSaved.color_res_pots[i];
-    if (MatchHooks.CastleElemsFromSave) MatchHooks.CastleElemsFromSave(MatchSaved.elems);
-    if (MatchHooks.SpellsFromSave) MatchHooks.SpellsFromSave(MatchSaved.spells);
-    for (int i = 0; i < 7; ++i) ColorResGained[i] = MatchSaved.color_res_gained[i];
-    if (MatchHooks.PlantsFromSave) MatchHooks.PlantsFromSave(MatchSaved.plants);
-    if (MatchHooks.CastlesFromSave) MatchHooks.CastlesFromSave(MatchSaved.castles);
+    for (int i = 0; i < 7; ++i) ColorResPots[i] = SavedGame.color_res_pots[i];
+    if (SavedGameHooks.CastleElemsFromSave) SavedGameHooks.CastleElemsFromSave(SavedGame.elems);
+    if (SavedGameHooks.SpellsFromSave) SavedGameHooks.SpellsFromSave(SavedGame.spells);
+    for (int i = 0; i < 7; ++i) ColorResGained[i] = SavedGame.color_res_gained[i];
+    if (SavedGameHooks.PlantsFromSave) SavedGameHooks.PlantsFromSave(SavedGame.plants);
+    if (SavedGameHooks.CastlesFromSave) SavedGameHooks.CastlesFromSave(SavedGame.castles);
 }
 
 void Match_Continue() {
     Match_ChooseFile();
     Match_Load();
-    if (MatchHooks.WaterFxOn) MatchHooks.WaterFxOn();
+    if (SavedGameHooks.WaterFxOn) SavedGameHooks.WaterFxOn();
     if (LevelCrtIsRunning == 1) {
         const std::string board = Match_Path(MatchFileChoice == 2 ? 1 : 0, "lev");
-        if (MatchHooks.LoadBoard && MatchHooks.LoadBoard(board)) {
+        if (SavedGameHooks.LoadBoard && SavedGameHooks.LoadBoard(board)) {
             // The board loader sets counters of its own; the match file's win.
             Match_Load();
             return;
         }
         Log("Match_Continue: board file missing or damaged, the level starts afresh: " + board);
     }
-    if (MatchHooks.LoadEmbeddedLevel) MatchHooks.LoadEmbeddedLevel(LevelCrt);
+    if (SavedGameHooks.LoadEmbeddedLevel) SavedGameHooks.LoadEmbeddedLevel(LevelCrt);
     if (InBuildMenu == 1) {
-        if (MatchHooks.SetGardenEntryMode) MatchHooks.SetGardenEntryMode(4);
+        if (SavedGameHooks.SetGardenEntryMode) SavedGameHooks.SetGardenEntryMode(4);
         SetGameState(kStateGarden);
     }
 }
@@ -291,20 +291,20 @@ void Match_NewGame() {
     WaterCharges = 0;
     PesticideCharges = 0;
     ResetColorResources();
-    if (MatchHooks.SpellsResetLevels) {
-        MatchHooks.SpellsResetLevels();
+    if (SavedGameHooks.SpellsResetLevels) {
+        SavedGameHooks.SpellsResetLevels();
     } else {
         for (int spell = 0; spell < kSpellSlots / 3; ++spell) {
-            MatchSaved.spells[spell * 3].level_crt = -1;
-            MatchSaved.spells[spell * 3].enabled = 0;
+            SavedGame.spells[spell * 3].level_crt = -1;
+            SavedGame.spells[spell * 3].enabled = 0;
         }
     }
-    if (MatchHooks.PlantsDestroyAll) MatchHooks.PlantsDestroyAll();
-    MatchSaved.plants.clear();
-    if (MatchHooks.MakeFirstCastleCurrent) MatchHooks.MakeFirstCastleCurrent();
+    if (SavedGameHooks.PlantsDestroyAll) SavedGameHooks.PlantsDestroyAll();
+    SavedGame.plants.clear();
+    if (SavedGameHooks.MakeFirstCastleCurrent) SavedGameHooks.MakeFirstCastleCurrent();
     else CastleCrt = kCastleFirstDefault;
-    if (MatchHooks.TutClearFlags) {
-        MatchHooks.TutClearFlags(1);
+    if (SavedGameHooks.TutClearFlags) {
+        SavedGameHooks.TutClearFlags(1);
     } else {
         const int p = CurrentPlayer();
         for (int step = 0; step < kTutSteps; ++step) TutStates[p * kTutSteps + step] &= ~1;
@@ -330,7 +330,7 @@ void Match_Restart() {
 void Match_OnCastlesCompleted() {
     Log("Match_OnCastlesCompleted: called");
     WinStates |= 2;
-    if (MatchHooks.OpenCastlesCompletedBox) MatchHooks.OpenCastlesCompletedBox();
+    if (SavedGameHooks.OpenCastlesCompletedBox) SavedGameHooks.OpenCastlesCompletedBox();
 }
 
 void Match_OnAllCompleted() {
@@ -341,12 +341,12 @@ void Match_OnAllCompleted() {
         return;
     }
     HS_Add(rank);
-    if (MatchHooks.OpenHighScoreScreen) MatchHooks.OpenHighScoreScreen(rank, 2);
+    if (SavedGameHooks.OpenHighScoreScreen) SavedGameHooks.OpenHighScoreScreen(rank, 2);
     Match_Restart();
 }
 
 void Match_End() {
     Match_DeleteFiles(CurrentPlayer());
     SetGameState(kStateMainMenu);
-    if (MatchHooks.OpenWallpaperScreen) MatchHooks.OpenWallpaperScreen();
+    if (SavedGameHooks.OpenWallpaperScreen) SavedGameHooks.OpenWallpaperScreen();
 }

@@ -9,7 +9,7 @@
 
 extern int MatchFileChoice;  // 0 no file, 1 main, 2 backup
 // The records of castles, parts, spells and plants as last saved or loaded.
-extern MatchRecords MatchSaved;
+extern SavedGameRecords SavedGame;
 
 void Match_SetPaths();
 // File of the current player: backup 0 main / 1 backup, kind "mtc" or "lev".

@@ -1,7 +1,7 @@
 // Where the saved match meets the board, the meta-game, the screens and the
 // sound: each subsystem registers its functions here at start-up. A hook
 // left null is skipped, so the match file works on its own (its records
-// then round-trip through MatchSaved unchanged).
+// then round-trip through SavedGame unchanged).
 #pragma once
 #include <array>
 #include <string>
@@ -10,7 +10,7 @@
 #include "meta/saved_game_records.h"
 #include "platform/stream.h"
 
-struct MatchHookTable {
+struct SavedGameHookTable {
     // Board (level file writer and reader, spell table, score multiplier).
     bool (*SaveBoard)(plat::Stream& out) = nullptr;           // the running level, in the level file format
     bool (*LoadBoard)(const std::string& path) = nullptr;     // a saved board file
@@ -45,4 +45,4 @@ struct MatchHookTable {
     void (*OpenWallpaperScreen)() = nullptr;                  // on the wallpaper last shown
 };
 
-extern MatchHookTable MatchHooks;
+extern SavedGameHookTable SavedGameHooks;

@@ -49,7 +49,7 @@ bool Finite(float v) { return std::isfinite(v); }
 
 }  // namespace
 
-bool MatchFieldReader::Raw(void* dst, std::size_t n) {
+bool SavedGameFieldReader::Raw(void* dst, std::size_t n) {
     if (Left() < n) {
         short_ = true;
         pos_ = size_;
@@ -60,37 +60,37 @@ bool MatchFieldReader::Raw(void* dst, std::size_t n) {
     return true;
 }
 
-void MatchFieldReader::I32(std::int32_t& v) {
+void SavedGameFieldReader::I32(std::int32_t& v) {
     std::int32_t t;
     if (Raw(&t, 4)) v = t;
 }
-void MatchFieldReader::I64(std::int64_t& v) {
+void SavedGameFieldReader::I64(std::int64_t& v) {
     std::int64_t t;
     if (Raw(&t, 8)) v = t;
 }
-void MatchFieldReader::F32(float& v) {
+void SavedGameFieldReader::F32(float& v) {
     float t;
     if (Raw(&t, 4)) v = t;
 }
 
-void MatchHeader_Write(plat::Stream& out, const Match_File& header) {
+void SavedGameHeader_Write(plat::Stream& out, const Match_File& header) {
     Match_File h = header;
     h.size = kMatchHeaderSize;
     h.padding = 0;
     ForEachHeaderField(h, [&](std::int32_t& v) { out.WriteI32(v); }, [&](std::int64_t& v) { out.WriteI64(v); });
 }
 
-void MatchHeader_Read(MatchFieldReader& in, Match_File& header, std::int32_t bytes) {
+void SavedGameHeader_Read(SavedGameFieldReader& in, Match_File& header, std::int32_t bytes) {
     // Lay the current values out as a full header, put the stored bytes over
     // them and read the result back: fields beyond `bytes` keep their values.
     plat::MemoryBuffer current;
-    MatchHeader_Write(current, header);
+    SavedGameHeader_Write(current, header);
     std::vector<std::uint8_t> image = current.Data();
     std::size_t n = bytes < 0 ? 0 : static_cast<std::size_t>(bytes);
     if (n > image.size()) n = image.size();
     if (n > in.Left()) n = in.Left();
     in.Raw(image.data(), n);
-    MatchFieldReader whole(image.data(), image.size());
+    SavedGameFieldReader whole(image.data(), image.size());
     ForEachHeaderField(header, [&](std::int32_t& v) { whole.I32(v); }, [&](std::int64_t& v) { whole.I64(v); });
 }
 
@@ -98,7 +98,7 @@ void CastleElemSave_Write(plat::Stream& out, const CastleElemSave& r) {
     out.WriteI32(r.built);
     out.WriteI32(r.built_id);
 }
-void CastleElemSave_Read(MatchFieldReader& in, CastleElemSave& r) {
+void CastleElemSave_Read(SavedGameFieldReader& in, CastleElemSave& r) {
     in.I32(r.built);
     in.I32(r.built_id);
 }
@@ -107,7 +107,7 @@ void SpellSaveRecord_Write(plat::Stream& out, const SpellSaveRecord& r) {
     SpellSaveRecord c = r;
     ForEachSpellField(c, [&](std::int32_t& v) { out.WriteI32(v); }, [&](float& v) { out.WriteF32(v); });
 }
-void SpellSaveRecord_Read(MatchFieldReader& in, SpellSaveRecord& r) {
+void SpellSaveRecord_Read(SavedGameFieldReader& in, SpellSaveRecord& r) {
     ForEachSpellField(r, [&](std::int32_t& v) { in.I32(v); }, [&](float& v) { in.F32(v); });
 }
 
@@ -115,7 +115,7 @@ void PlantSave_Write(plat::Stream& out, const PlantSave& r) {
     PlantSave c = r;
     ForEachPlantField(c, [&](std::int32_t& v) { out.WriteI32(v); }, [&](float& v) { out.WriteF32(v); });
 }
-void PlantSave_Read(MatchFieldReader& in, PlantSave& r) {
+void PlantSave_Read(SavedGameFieldReader& in, PlantSave& r) {
     ForEachPlantField(r, [&](std::int32_t& v) { in.I32(v); }, [&](float& v) { in.F32(v); });
 }
 
@@ -124,16 +124,16 @@ void CastleBlock_Write(plat::Stream& out, const CastleBlock& r) {
     ForEachCastleSaveField(c, [&](std::int32_t& v) { out.WriteI32(v); }, [&](float& v) { out.WriteF32(v); });
     for (std::int32_t flag : r.available) out.WriteI32(flag);
 }
-void CastleBlock_Read(MatchFieldReader& in, CastleBlock& r) {
+void CastleBlock_Read(SavedGameFieldReader& in, CastleBlock& r) {
     ForEachCastleSaveField(r.save, [&](std::int32_t& v) { in.I32(v); }, [&](float& v) { in.F32(v); });
     for (std::int32_t& flag : r.available) in.I32(flag);
 }
 
-std::vector<std::uint8_t> MatchFile_Encode(const Match_File& header, const MatchRecords& records) {
+std::vector<std::uint8_t> SavedGame_Encode(const Match_File& header, const SavedGameRecords& records) {
     plat::MemoryBuffer out;
     Match_File h = header;
     h.PlantsCount = static_cast<std::int32_t>(records.plants.size());
-    MatchHeader_Write(out, h);
+    SavedGameHeader_Write(out, h);
     for (std::int32_t v : records.color_res_pots) out.WriteI32(v);
     for (const CastleElemSave& e : records.elems) CastleElemSave_Write(out, e);
     for (const SpellSaveRecord& s : records.spells) SpellSaveRecord_Write(out, s);
@@ -171,7 +171,7 @@ bool CastleBlock_IsValid(const CastleBlock& r) {
 
 bool CastleElemSave_IsValid(const CastleElemSave& r) { return (r.built == 0 || r.built == 1) && r.built_id >= -1; }
 
-void MatchHeader_Check(Match_File& h, MatchDecodeReport& report) {
+void SavedGameHeader_Check(Match_File& h, SavedGameDecodeReport& report) {
     constexpr std::int32_t kLastLevel = 210;
     auto fix = [&](std::int32_t& v, std::int32_t lo, std::int32_t hi, std::int32_t fallback, const char* name) {
         if (v < lo || v > hi) {
@@ -194,37 +194,37 @@ void MatchHeader_Check(Match_File& h, MatchDecodeReport& report) {
     fix(h.SpellsAllowGame, 0, kSpellSlots, 0, "SpellsAllowGame");
 }
 
-bool MatchFile_PeekHeader(const std::vector<std::uint8_t>& bytes, Match_File& header) {
+bool SavedGame_PeekHeader(const std::vector<std::uint8_t>& bytes, Match_File& header) {
     if (bytes.size() < 4) return false;
-    MatchFieldReader in(bytes.data(), bytes.size());
+    SavedGameFieldReader in(bytes.data(), bytes.size());
     std::int32_t stored = 0;
     in.I32(stored);
     in.Seek(0);
     header = Match_File{};
-    MatchHeader_Read(in, header, stored > kMatchHeaderSize ? kMatchHeaderSize : stored);
+    SavedGameHeader_Read(in, header, stored > kMatchHeaderSize ? kMatchHeaderSize : stored);
     return true;
 }
 
-bool MatchFile_Decode(const std::vector<std::uint8_t>& bytes, int elem_count, Match_File& header,
-                      MatchRecords& records, MatchDecodeReport& report) {
+bool SavedGame_Decode(const std::vector<std::uint8_t>& bytes, int elem_count, Match_File& header,
+                      SavedGameRecords& records, SavedGameDecodeReport& report) {
     if (bytes.size() < 4) return false;
-    MatchFieldReader in(bytes.data(), bytes.size());
+    SavedGameFieldReader in(bytes.data(), bytes.size());
     std::int32_t stored = 0;
     in.I32(stored);
     in.Seek(0);
     if (stored > kMatchHeaderSize) {
         report.notices.push_back("Match_Load(): size read bigger! Newer version?");
-        MatchHeader_Read(in, header, kMatchHeaderSize);
+        SavedGameHeader_Read(in, header, kMatchHeaderSize);
         // The sections follow the whole stored header, not just the part we know.
         in.Seek(static_cast<std::size_t>(stored));
     } else if (stored < kMatchHeaderSize) {
         report.notices.push_back("Match_Load(): size read smaller! Older version?");
         if (stored < 4) return false;  // not even its own size field: nothing to trust
-        MatchHeader_Read(in, header, stored);
+        SavedGameHeader_Read(in, header, stored);
     } else {
-        MatchHeader_Read(in, header, kMatchHeaderSize);
+        SavedGameHeader_Read(in, header, kMatchHeaderSize);
     }
-    MatchHeader_Check(header, report);
+    SavedGameHeader_Check(header, report);
 
     for (std::int32_t& v : records.color_res_pots) in.I32(v);
 

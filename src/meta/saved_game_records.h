@@ -113,7 +113,7 @@ struct CastleBlock {
 };
 
 // Everything after the header, in file order.
-struct MatchRecords {
+struct SavedGameRecords {
     std::array<std::int32_t, 7> color_res_pots{};
     std::vector<CastleElemSave> elems;
     std::array<SpellSaveRecord, kSpellSlots> spells{};
@@ -123,13 +123,13 @@ struct MatchRecords {
 };
 
 // The whole file: header (its PlantsCount taken from records.plants), then the sections.
-std::vector<std::uint8_t> MatchFile_Encode(const Match_File& header, const MatchRecords& records);
+std::vector<std::uint8_t> SavedGame_Encode(const Match_File& header, const SavedGameRecords& records);
 
 // Reads little-endian fields from a file image; a field the image does not
 // fully hold is left as it was and marks the reader short.
-class MatchFieldReader {
+class SavedGameFieldReader {
 public:
-    MatchFieldReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    SavedGameFieldReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     void I32(std::int32_t& v);
     void I64(std::int64_t& v);
     void F32(float& v);
@@ -147,21 +147,21 @@ private:
     bool short_ = false;
 };
 
-void MatchHeader_Write(plat::Stream& out, const Match_File& header);
+void SavedGameHeader_Write(plat::Stream& out, const Match_File& header);
 // Reads `bytes` bytes of header (fields beyond them stay as they are).
-void MatchHeader_Read(MatchFieldReader& in, Match_File& header, std::int32_t bytes);
+void SavedGameHeader_Read(SavedGameFieldReader& in, Match_File& header, std::int32_t bytes);
 
 void CastleElemSave_Write(plat::Stream& out, const CastleElemSave& r);
-void CastleElemSave_Read(MatchFieldReader& in, CastleElemSave& r);
+void CastleElemSave_Read(SavedGameFieldReader& in, CastleElemSave& r);
 void SpellSaveRecord_Write(plat::Stream& out, const SpellSaveRecord& r);
-void SpellSaveRecord_Read(MatchFieldReader& in, SpellSaveRecord& r);
+void SpellSaveRecord_Read(SavedGameFieldReader& in, SpellSaveRecord& r);
 void PlantSave_Write(plat::Stream& out, const PlantSave& r);
-void PlantSave_Read(MatchFieldReader& in, PlantSave& r);
+void PlantSave_Read(SavedGameFieldReader& in, PlantSave& r);
 void CastleBlock_Write(plat::Stream& out, const CastleBlock& r);
-void CastleBlock_Read(MatchFieldReader& in, CastleBlock& r);
+void CastleBlock_Read(SavedGameFieldReader& in, CastleBlock& r);
 
 // What a decode found wrong (each item becomes one notice).
-struct MatchDecodeReport {
+struct SavedGameDecodeReport {
     std::vector<std::string> notices;
 };
 
@@ -171,15 +171,15 @@ struct MatchDecodeReport {
 // of castle parts. Values that would index or size something are checked:
 // a record that fails is kept as it was and reported.
 // Returns false when the bytes cannot even hold the size field.
-bool MatchFile_Decode(const std::vector<std::uint8_t>& bytes, int elem_count, Match_File& header,
-                      MatchRecords& records, MatchDecodeReport& report);
+bool SavedGame_Decode(const std::vector<std::uint8_t>& bytes, int elem_count, Match_File& header,
+                      SavedGameRecords& records, SavedGameDecodeReport& report);
 
 // The header alone (for choosing between main file and backup).
-bool MatchFile_PeekHeader(const std::vector<std::uint8_t>& bytes, Match_File& header);
+bool SavedGame_PeekHeader(const std::vector<std::uint8_t>& bytes, Match_File& header);
 
 // Puts header values that would index or bound something back in range
 // (a stored level below 1 silently becomes 1); each other repair is reported.
-void MatchHeader_Check(Match_File& header, MatchDecodeReport& report);
+void SavedGameHeader_Check(Match_File& header, SavedGameDecodeReport& report);
 
 bool SpellSaveRecord_IsValid(const SpellSaveRecord& r, int slot);
 bool PlantSave_IsValid(const PlantSave& r);

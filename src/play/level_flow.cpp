@@ -82,7 +82,7 @@ void Level_StartAt(int n) {
     Flow_Call(LevelLinks.Music_ChangePending, 1);
     if (!Flow_Ask(LevelLinks.Match_FileExists)) {
         if (LevelLinks.Match_NewGame) LevelLinks.Match_NewGame();
-        else LevelFallbackCounters = FallbackMatchCounters{};
+        else LevelFallbackCounters = FallbackGameCounters{};
     }
     Flow_MatchSave(n, 0);
     Level_Play(0);

@@ -5,7 +5,7 @@
 #include "play/level_flow.h"
 
 LevelFlowLinks LevelLinks;
-FallbackMatchCounters LevelFallbackCounters;
+FallbackGameCounters LevelFallbackCounters;
 
 namespace {
 PlayerLevelRecords g_own_records;  // while no keeper is linked (tests, tools)
@@ -18,7 +18,7 @@ void Flow_ScoreAdd(int points) {
         LevelLinks.Score_Add(points);
         return;
     }
-    FallbackMatchCounters& c = LevelFallbackCounters;
+    FallbackGameCounters& c = LevelFallbackCounters;
     int before = c.score / 70000;
     c.score += points;
     if (points > 0 && c.score / 70000 > before) c.lives += 1;

@@ -119,12 +119,12 @@ struct LevelFlowLinks {
 extern LevelFlowLinks LevelLinks;
 
 // The counters the level flow uses until the saved match is wired in.
-struct FallbackMatchCounters {
+struct FallbackGameCounters {
     int score = 0;
     int lives = 3;
     int win_states = 0;
 };
-extern FallbackMatchCounters LevelFallbackCounters;
+extern FallbackGameCounters LevelFallbackCounters;
 
 // Calls through the links with their neutral answers.
 int Flow_Score();

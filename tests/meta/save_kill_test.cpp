@@ -20,7 +20,7 @@ using SaveKill = PlayerFiles;
         Score = i;
         Money = i * 3;
         CastleElemCount = i % 5;
-        MatchSaved.plants.assign(static_cast<std::size_t>(i % 4), PlantSave{});
+        SavedGame.plants.assign(static_cast<std::size_t>(i % 4), PlantSave{});
         Match_Save(1 + i % 150, 0);
         MusicVolume[0] = static_cast<float>(i % 100) / 100.0f;
         CFG_WriteKey("MUSIC_VOL", FloatText(MusicVolume[0]));
@@ -32,7 +32,7 @@ using SaveKill = PlayerFiles;
 
 void CheckMatchFile(const std::vector<std::uint8_t>& bytes) {
     Match_File h;
-    ASSERT_TRUE(MatchFile_PeekHeader(bytes, h));
+    ASSERT_TRUE(SavedGame_PeekHeader(bytes, h));
     const std::int32_t i = h.Score;
     ASSERT_GT(i, 0);
     ASSERT_EQ(h.Money, i * 3);

@@ -8,8 +8,8 @@
 
 namespace {
 
-MatchRecords SampleRecords(int parts, int plants) {
-    MatchRecords r = MatchSaved;
+SavedGameRecords SampleRecords(int parts, int plants) {
+    SavedGameRecords r = SavedGame;
     for (int i = 0; i < 7; ++i) r.color_res_pots[i] = 10 + i, r.color_res_gained[i] = 20 + i;
     r.elems.clear();
     for (int i = 0; i < parts; ++i) r.elems.push_back({i % 2, i % 2 ? i : -1});
@@ -49,8 +49,8 @@ Match_File SampleHeader() {
     return h;
 }
 
-bool SameRecords(const MatchRecords& a, const MatchRecords& b) {
-    return MatchFile_Encode(Match_File{}, a) == MatchFile_Encode(Match_File{}, b);
+bool SameRecords(const SavedGameRecords& a, const SavedGameRecords& b) {
+    return SavedGame_Encode(Match_File{}, a) == SavedGame_Encode(Match_File{}, b);
 }
 
 std::int32_t I32At(const std::vector<std::uint8_t>& bytes, std::size_t at) {
@@ -63,9 +63,9 @@ void PutI32(std::vector<std::uint8_t>& bytes, std::size_t at, std::int32_t v) { 
 TEST(MatchRecordsFormat, SizesAndRoundTripsAtSeveralCounts) {
     for (int parts : {0, 1, 3, 40}) {
         for (int plants : {0, 2, 5}) {
-            MatchRecords in = SampleRecords(parts, plants);
+            SavedGameRecords in = SampleRecords(parts, plants);
             Match_File h = SampleHeader();
-            std::vector<std::uint8_t> bytes = MatchFile_Encode(h, in);
+            std::vector<std::uint8_t> bytes = SavedGame_Encode(h, in);
             ASSERT_EQ(bytes.size(), kMatchFixedSize + 8u * parts + 120u * plants);
             EXPECT_EQ(I32At(bytes, 0), 172);
             EXPECT_EQ(I32At(bytes, 132), plants);
@@ -73,21 +73,21 @@ TEST(MatchRecordsFormat, SizesAndRoundTripsAtSeveralCounts) {
             EXPECT_EQ(I32At(bytes, 172), 10);                   // ColorResPots[0]
             EXPECT_EQ(I32At(bytes, 2792 + 8 * parts), 20);      // ColorResGained[0]
 
-            MatchRecords out = MatchSaved;
+            SavedGameRecords out = SavedGame;
             Match_File back{};
-            MatchDecodeReport report;
-            ASSERT_TRUE(MatchFile_Decode(bytes, parts, back, out, report));
+            SavedGameDecodeReport report;
+            ASSERT_TRUE(SavedGame_Decode(bytes, parts, back, out, report));
             EXPECT_TRUE(report.notices.empty());
             EXPECT_TRUE(SameRecords(in, out)) << parts << " parts, " << plants << " plants";
-            EXPECT_EQ(MatchFile_Encode(back, out), bytes);
+            EXPECT_EQ(SavedGame_Encode(back, out), bytes);
         }
     }
 }
 
 TEST(MatchRecordsFormat, FieldOffsets) {
-    MatchRecords r = SampleRecords(2, 1);
+    SavedGameRecords r = SampleRecords(2, 1);
     Match_File h = SampleHeader();
-    std::vector<std::uint8_t> bytes = MatchFile_Encode(h, r);
+    std::vector<std::uint8_t> bytes = SavedGame_Encode(h, r);
     EXPECT_EQ(I32At(bytes, 16), 37);
     EXPECT_EQ(I32At(bytes, 40), 3);
     std::int64_t left;
@@ -108,17 +108,17 @@ TEST(MatchRecordsFormat, FieldOffsets) {
 }
 
 TEST(MatchRecordsFormat, SmallerHeaderKeepsTheRestAtZero) {
-    MatchRecords r = SampleRecords(0, 0);
-    std::vector<std::uint8_t> full = MatchFile_Encode(SampleHeader(), r);
+    SavedGameRecords r = SampleRecords(0, 0);
+    std::vector<std::uint8_t> full = SavedGame_Encode(SampleHeader(), r);
     // An older 160-byte header: the fields from offset 160 on are absent.
     std::vector<std::uint8_t> older(full.begin(), full.begin() + 160);
     older.insert(older.end(), full.begin() + 172, full.end());
     PutI32(older, 0, 160);
     Match_File h{};
     h.size = 0;
-    MatchRecords out = MatchSaved;
-    MatchDecodeReport report;
-    ASSERT_TRUE(MatchFile_Decode(older, 0, h, out, report));
+    SavedGameRecords out = SavedGame;
+    SavedGameDecodeReport report;
+    ASSERT_TRUE(SavedGame_Decode(older, 0, h, out, report));
     ASSERT_FALSE(report.notices.empty());
     EXPECT_EQ(report.notices[0], "Match_Load(): size read smaller! Older version?");
     EXPECT_EQ(h.IshtarFirstBonus, 0);
@@ -128,24 +128,24 @@ TEST(MatchRecordsFormat, SmallerHeaderKeepsTheRestAtZero) {
 }
 
 TEST(MatchRecordsFormat, BiggerHeaderIsSkippedWhole) {
-    MatchRecords r = SampleRecords(0, 1);
-    std::vector<std::uint8_t> full = MatchFile_Encode(SampleHeader(), r);
+    SavedGameRecords r = SampleRecords(0, 1);
+    std::vector<std::uint8_t> full = SavedGame_Encode(SampleHeader(), r);
     std::vector<std::uint8_t> newer(full.begin(), full.begin() + 172);
     newer.resize(180, 0xAB);  // eight bytes of a newer header
     newer.insert(newer.end(), full.begin() + 172, full.end());
     PutI32(newer, 0, 180);
     Match_File h{};
-    MatchRecords out = MatchSaved;
-    MatchDecodeReport report;
-    ASSERT_TRUE(MatchFile_Decode(newer, 0, h, out, report));
+    SavedGameRecords out = SavedGame;
+    SavedGameDecodeReport report;
+    ASSERT_TRUE(SavedGame_Decode(newer, 0, h, out, report));
     EXPECT_EQ(report.notices.at(0), "Match_Load(): size read bigger! Newer version?");
     EXPECT_EQ(out.color_res_pots[0], 10);
     EXPECT_EQ(out.plants.size(), 1u);
 }
 
 TEST(MatchRecordsFormat, OutOfRangeValuesNeverReachTheGame) {
-    MatchRecords r = SampleRecords(3, 2);
-    std::vector<std::uint8_t> good = MatchFile_Encode(SampleHeader(), r);
+    SavedGameRecords r = SampleRecords(3, 2);
+    std::vector<std::uint8_t> good = SavedGame_Encode(SampleHeader(), r);
     struct Case {
         const char* what;
         std::size_t offset;
@@ -162,11 +162,11 @@ TEST(MatchRecordsFormat, OutOfRangeValuesNeverReachTheGame) {
     for (const Case& c : cases) {
         std::vector<std::uint8_t> bad = good;
         PutI32(bad, c.offset, c.value);
-        MatchRecords out = SampleRecords(3, 0);
+        SavedGameRecords out = SampleRecords(3, 0);
         out.spells[2].data[0] = 4242;  // "as it was" marker
         Match_File h{};
-        MatchDecodeReport report;
-        ASSERT_TRUE(MatchFile_Decode(bad, 3, h, out, report)) << c.what;
+        SavedGameDecodeReport report;
+        ASSERT_TRUE(SavedGame_Decode(bad, 3, h, out, report)) << c.what;
         EXPECT_FALSE(report.notices.empty()) << c.what;
         EXPECT_GE(h.LevelCrt, 1);
         EXPECT_LE(h.LevelCrt, 210);
@@ -181,28 +181,28 @@ TEST(MatchRecordsFormat, OutOfRangeValuesNeverReachTheGame) {
 }
 
 TEST(MatchRecordsFormat, HugeOrNegativePlantCountsAndCutFiles) {
-    MatchRecords r = SampleRecords(0, 2);
-    std::vector<std::uint8_t> good = MatchFile_Encode(SampleHeader(), r);
+    SavedGameRecords r = SampleRecords(0, 2);
+    std::vector<std::uint8_t> good = SavedGame_Encode(SampleHeader(), r);
     for (std::int32_t count : {-1, 1 << 30, 0x7FFFFFFF}) {
         std::vector<std::uint8_t> bad = good;
         PutI32(bad, 132, count);
-        MatchRecords out = MatchSaved;
+        SavedGameRecords out = SavedGame;
         Match_File h{};
-        MatchDecodeReport report;
-        ASSERT_TRUE(MatchFile_Decode(bad, 0, h, out, report));
+        SavedGameDecodeReport report;
+        ASSERT_TRUE(SavedGame_Decode(bad, 0, h, out, report));
         EXPECT_TRUE(out.plants.empty());
         EXPECT_EQ(h.PlantsCount, 0);
     }
     // Cut in the middle of the second plant: the first survives, the cut one is dropped.
     std::vector<std::uint8_t> cut(good.begin(), good.begin() + 2820 + 120 + 60);
-    MatchRecords out = MatchSaved;
+    SavedGameRecords out = SavedGame;
     for (auto& c : out.castles) c.save.ishtar_cnt_happy = 77;
     Match_File h{};
-    MatchDecodeReport report;
-    ASSERT_TRUE(MatchFile_Decode(cut, 0, h, out, report));
+    SavedGameDecodeReport report;
+    ASSERT_TRUE(SavedGame_Decode(cut, 0, h, out, report));
     EXPECT_EQ(out.plants.size(), 1u);
     EXPECT_EQ(out.castles[6].save.ishtar_cnt_happy, 77);  // missing bytes leave the fields as they were
-    EXPECT_FALSE(MatchFile_Decode({1, 2, 3}, 0, h, out, report));
+    EXPECT_FALSE(SavedGame_Decode({1, 2, 3}, 0, h, out, report));
 }
 
 // ---- The files on disk -------------------------------------------------
@@ -222,31 +222,31 @@ protected:
         CFGBIN_Defaults();
         GameState = kStatePlay;
         CastleElemCount = 0;
-        MatchSaved = SampleRecords(0, 0);
+        SavedGame = SampleRecords(0, 0);
     }
     void InstallBoard() {
-        MatchHooks.SaveBoard = [](plat::Stream& out) {
+        SavedGameHooks.SaveBoard = [](plat::Stream& out) {
             ++g_board.saves;
             out.WriteLine("board " + std::to_string(Score));
             return g_board.save_ok;
         };
-        MatchHooks.LoadBoard = [](const std::string& path) {
+        SavedGameHooks.LoadBoard = [](const std::string& path) {
             ++g_board.loads;
             g_board.loaded_path = path;
             Score = -1;  // the board loader touches counters; the match file must win
             return plat::File_Exists(path);
         };
-        MatchHooks.LoadEmbeddedLevel = [](int level) { g_board.embedded = level; };
+        SavedGameHooks.LoadEmbeddedLevel = [](int level) { g_board.embedded = level; };
     }
 };
 
 TEST_F(MatchFiles, SaveAndLoadRoundTripTheCounters) {
     Match_HeaderToCounters(SampleHeader());
     CastleElemCount = 3;
-    MatchSaved = SampleRecords(3, 2);
-    for (int i = 0; i < 7; ++i) ColorResPots[i] = MatchSaved.color_res_pots[i];
-    for (int i = 0; i < 7; ++i) ColorResGained[i] = MatchSaved.color_res_gained[i];
-    const MatchRecords saved = MatchSaved;
+    SavedGame = SampleRecords(3, 2);
+    for (int i = 0; i < 7; ++i) ColorResPots[i] = SavedGame.color_res_pots[i];
+    for (int i = 0; i < 7; ++i) ColorResGained[i] = SavedGame.color_res_gained[i];
+    const SavedGameRecords saved = SavedGame;
     Match_Save(37, 0);
     for (std::int32_t& v : ColorResPots) v = 0;
     for (std::int32_t& v : ColorResGained) v = 0;
@@ -255,7 +255,7 @@ TEST_F(MatchFiles, SaveAndLoadRoundTripTheCounters) {
     EXPECT_EQ(Read("config.bin").size(), kCfgBinSize);  // config.bin goes with every save
 
     Match_HeaderToCounters(Match_File{});
-    MatchSaved = SampleRecords(3, 0);
+    SavedGame = SampleRecords(3, 0);
     Match_ChooseFile();
     EXPECT_EQ(MatchFileChoice, 1);
     Match_Load();
@@ -268,7 +268,7 @@ TEST_F(MatchFiles, SaveAndLoadRoundTripTheCounters) {
     EXPECT_EQ(InBuildMenu, 0);
     EXPECT_EQ(ColorResPots[6], 16);
     EXPECT_EQ(ColorResGained[6], 26);
-    EXPECT_TRUE(SameRecords(MatchSaved, saved));
+    EXPECT_TRUE(SameRecords(SavedGame, saved));
     EXPECT_TRUE(plat::Notice_History().empty());
 }
 
@@ -283,9 +283,9 @@ TEST_F(MatchFiles, BackupKeepsThePreviousSave) {
     Score = 300;
     Match_Save(7, 0);
     Match_File h;
-    ASSERT_TRUE(MatchFile_PeekHeader(Read("match2_0.mtc"), h));
+    ASSERT_TRUE(SavedGame_PeekHeader(Read("match2_0.mtc"), h));
     EXPECT_EQ(h.Score, 200);
-    ASSERT_TRUE(MatchFile_PeekHeader(Read("match_0.mtc"), h));
+    ASSERT_TRUE(SavedGame_PeekHeader(Read("match_0.mtc"), h));
     EXPECT_EQ(h.Score, 300);
     EXPECT_FALSE(plat::File_Exists(PathOf("match_0.mtc.tmp")));
 }
@@ -303,7 +303,7 @@ TEST_F(MatchFiles, BoardFileOnlyWithTheFlag) {
     EXPECT_EQ(ReadText("match_0.lev"), "board 1\r\n");
     EXPECT_EQ(ReadText("match2_0.lev"), "board 1\r\n");
     Match_File h;
-    ASSERT_TRUE(MatchFile_PeekHeader(Read("match_0.mtc"), h));
+    ASSERT_TRUE(SavedGame_PeekHeader(Read("match_0.mtc"), h));
     EXPECT_EQ(h.LevelCrt_IsRunning, 0);
     EXPECT_EQ(h.InBuildMenu, 1);
 
@@ -333,11 +333,11 @@ TEST_F(MatchFiles, ABoardThatCannotBeSavedRestartsTheLevelInstead) {
     g_board.save_ok = false;
     Match_Save(9, 1);
     Match_File h;
-    ASSERT_TRUE(MatchFile_PeekHeader(Read("match_0.mtc"), h));
+    ASSERT_TRUE(SavedGame_PeekHeader(Read("match_0.mtc"), h));
     EXPECT_EQ(h.LevelCrt_IsRunning, 0);
-    MatchHooks.SaveBoard = nullptr;
+    SavedGameHooks.SaveBoard = nullptr;
     Match_Save(9, 1);
-    ASSERT_TRUE(MatchFile_PeekHeader(Read("match_0.mtc"), h));
+    ASSERT_TRUE(SavedGame_PeekHeader(Read("match_0.mtc"), h));
     EXPECT_EQ(h.LevelCrt_IsRunning, 0);
     EXPECT_FALSE(plat::File_Exists(PathOf("match_0.lev")));
 }
@@ -360,7 +360,7 @@ TEST_F(MatchFiles, ChoosingBetweenMainAndBackup) {
             Match_File h;
             h.WinStates = wins;
             h.LevelCrt = level;
-            Write(name, MatchFile_Encode(h, MatchSaved));
+            Write(name, SavedGame_Encode(h, SavedGame));
         };
         put("match_0.mtc", c.main_wins, c.main_level);
         put("match2_0.mtc", c.backup_wins, c.backup_level);
@@ -372,19 +372,19 @@ TEST_F(MatchFiles, ChoosingBetweenMainAndBackup) {
 
 TEST_F(MatchFiles, ExistsCountsOnlyTheMainFile) {
     EXPECT_EQ(Match_Exists(), 0);
-    Write("match2_0.mtc", MatchFile_Encode(Match_File{}, MatchSaved));
+    Write("match2_0.mtc", SavedGame_Encode(Match_File{}, SavedGame));
     EXPECT_EQ(Match_Exists(), 0);
     Match_ChooseFile();
     EXPECT_EQ(MatchFileChoice, 2);
     Match_Load();  // the backup serves when the main file is gone
-    Write("match_0.mtc", MatchFile_Encode(Match_File{}, MatchSaved));
+    Write("match_0.mtc", SavedGame_Encode(Match_File{}, SavedGame));
     EXPECT_EQ(Match_Exists(), 1);
 }
 
 TEST_F(MatchFiles, StoredLevelZeroLoadsAsOne) {
     Match_File h;
     h.LevelCrt = 0;
-    Write("match_0.mtc", MatchFile_Encode(h, MatchSaved));
+    Write("match_0.mtc", SavedGame_Encode(h, SavedGame));
     MatchFileChoice = 1;
     Match_Load();
     EXPECT_EQ(LevelCrt, 1);
@@ -399,7 +399,7 @@ TEST_F(MatchFiles, DamagedFilesShowANoticeAndLoadWhatIsSound) {
     EXPECT_TRUE(Noticed("Match_Load(): size read smaller! Older version?"));
     EXPECT_EQ(Score, 55);
 
-    std::vector<std::uint8_t> bytes = MatchFile_Encode(SampleHeader(), SampleRecords(0, 0));
+    std::vector<std::uint8_t> bytes = SavedGame_Encode(SampleHeader(), SampleRecords(0, 0));
     PutI32(bytes, 16, 100000);
     Write("match_0.mtc", bytes);
     plat::Notice_ClearHistory();
@@ -416,19 +416,19 @@ TEST_F(MatchFiles, HooksCarryTheMetaGameRecords) {
     static std::vector<PlantSave> plants_out;
     static int current_castle, castle_level, released;
     current_castle = -2, castle_level = -1, released = 0;
-    MatchHooks.CastleElemsToSave = [](std::vector<CastleElemSave>& p) {
+    SavedGameHooks.CastleElemsToSave = [](std::vector<CastleElemSave>& p) {
         for (std::size_t i = 0; i < p.size(); ++i) p[i] = {1, int(i)};
     };
-    MatchHooks.CastleElemsFromSave = [](const std::vector<CastleElemSave>& p) { parts_out = p; };
-    MatchHooks.PlantsReleaseFromMouse = [] { ++released; };
-    MatchHooks.PlantsToSave = [](std::vector<PlantSave>& p) {
+    SavedGameHooks.CastleElemsFromSave = [](const std::vector<CastleElemSave>& p) { parts_out = p; };
+    SavedGameHooks.PlantsReleaseFromMouse = [] { ++released; };
+    SavedGameHooks.PlantsToSave = [](std::vector<PlantSave>& p) {
         p.assign(3, PlantSave{});
         p[1].ptype = 9;
     };
-    MatchHooks.PlantsFromSave = [](const std::vector<PlantSave>& p) { plants_out = p; };
-    MatchHooks.SetCurrentCastle = [](int id) { current_castle = id; };
-    MatchHooks.CurrentCastleLevel = [] { return 6; };
-    MatchHooks.SetCurrentCastleLevel = [](int level) { castle_level = level; };
+    SavedGameHooks.PlantsFromSave = [](const std::vector<PlantSave>& p) { plants_out = p; };
+    SavedGameHooks.SetCurrentCastle = [](int id) { current_castle = id; };
+    SavedGameHooks.CurrentCastleLevel = [] { return 6; };
+    SavedGameHooks.SetCurrentCastleLevel = [](int level) { castle_level = level; };
     CastleElemCount = 5;
     CastleCrt = 2;
     Match_Save(3, 0);
@@ -473,7 +473,7 @@ TEST_F(MatchFiles, NewGameRestartAndEnd) {
 
     static int wallpaper;
     wallpaper = 0;
-    MatchHooks.OpenWallpaperScreen = [] { ++wallpaper; };
+    SavedGameHooks.OpenWallpaperScreen = [] { ++wallpaper; };
     Match_End();
     EXPECT_FALSE(plat::File_Exists(PathOf("match_3.mtc")));
     EXPECT_EQ(GameState, kStateMainMenu);
@@ -484,7 +484,7 @@ TEST_F(MatchFiles, FinishingTheGameEntersTheHighScores) {
     HS_ResetTable(1);
     static int hs_row, hs_mode;
     hs_row = hs_mode = -1;
-    MatchHooks.OpenHighScoreScreen = [](int row, int mode) { hs_row = row, hs_mode = mode; };
+    SavedGameHooks.OpenHighScoreScreen = [](int row, int mode) { hs_row = row, hs_mode = mode; };
     PlayerNames[0] = "Ann";
     Score = 5000;
     WinStates = 1;

@@ -17,7 +17,7 @@ void ResetFlow() {
     Calls.clear();
     Levels_Enable();
     LevelLinks = LevelFlowLinks{};
-    LevelFallbackCounters = FallbackMatchCounters{};
+    LevelFallbackCounters = FallbackGameCounters{};
     Flow_Records() = PlayerLevelRecords{};
     GameState_Register(kStateMainMenu, StateHandlers{});
     LevelFlow_Register();

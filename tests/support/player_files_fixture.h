@@ -25,7 +25,7 @@ protected:
         CFG_SetPaths();
         Match_SetPaths();
         HsPath = plat::Path_Join(dir, "highscores.dat");
-        MatchHooks = MatchHookTable{};
+        SavedGameHooks = SavedGameHookTable{};
         PlayerCrt = 0;
         plat::Notice_ClearHistory();
         Log_Capture(true);
