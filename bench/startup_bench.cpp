@@ -8,9 +8,9 @@
 
 #include <cstdlib>
 
-#include "app/main_loop.h"
-#include "app/startup.h"
-#include "app/startup_steps.h"
+#include "game/main_loop.h"
+#include "game/startup.h"
+#include "game/startup_steps.h"
 #include "platform/system.h"
 
 namespace {
