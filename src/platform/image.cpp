@@ -35,12 +35,19 @@ void ApplyColourKey(PixelBuffer& bgra) {
         if (bgra.data[i] == 0 && bgra.data[i + 1] == 0 && bgra.data[i + 2] == 0) bgra.data[i + 3] = 0;
 }
 
+// Rows appended rather than copied over zeros: strips are most of what
+// start-up loads.
 PixelBuffer CutFrame(const PixelBuffer& src, int x0, int y0, int w, int h) {
-    PixelBuffer out = PixelBuffer::Make(w, h, PixelFormat::BGRA32);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(out.data.data() + static_cast<std::size_t>(y) * out.pitch,
-                    src.data.data() + static_cast<std::size_t>(y0 + y) * src.pitch + static_cast<std::size_t>(x0) * 4,
-                    static_cast<std::size_t>(w) * 4);
+    PixelBuffer out;
+    out.format = PixelFormat::BGRA32;
+    out.width = w;
+    out.height = h;
+    out.pitch = w * 4;
+    out.data.reserve(static_cast<std::size_t>(out.pitch) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = src.data.data() + static_cast<std::size_t>(y0 + y) * src.pitch + static_cast<std::size_t>(x0) * 4;
+        out.data.insert(out.data.end(), row, row + static_cast<std::size_t>(w) * 4);
+    }
     return out;
 }
 
