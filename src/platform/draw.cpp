@@ -338,6 +338,7 @@ bool PartOpaque(Image* img, int frame, int sx0, int sy0, int sw, int sh) {
 // under it: a solid copy, or an untinted-alpha blend of opaque pixels.
 bool RegionCovers(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x, float y, float hx, float hy) {
     if (g_state.rotation != 0 || g_state.scale_x != 1 || g_state.scale_y != 1 || !ViewportIsScreen()) return false;
+    if (frame < 0 || frame >= img->Frames()) return false;  // draws nothing
     const float dx = x + g_state.origin_x - hx, dy = y + g_state.origin_y - hy;
     if (dx != std::floor(dx) || dy != std::floor(dy) || dx > 0 || dy > 0) return false;
     if (dx + sw < detail::kLogicalW || dy + sh < detail::kLogicalH) return false;

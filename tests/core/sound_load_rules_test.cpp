@@ -4,7 +4,6 @@
 // a sound played at once after loading starts from its first sample.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -110,12 +109,7 @@ TEST_F(SoundLoadRules, ASoundPlayedAtOnceAfterLoadingStartsFromItsFirstSample) {
         float left = 0, right = 0;
         plat::Audio_PanGains(0, left, right);
         // Late by five frames, the sine would be 0.15 away somewhere.
-        double worst = 0;
-        for (int k = 0; k < 2048; ++k) {
-            const double want = left * 0.5 * std::sin(2 * 3.14159265358979 * 660 * k / R);
-            worst = std::max(worst, std::fabs(out[2 * static_cast<std::size_t>(k)] - want));
-        }
-        EXPECT_LT(worst, 0.05);
+        EXPECT_LT(WorstFromSineStart(out, 660, left * 0.5, 2048, R), 0.05);
         Mix(R);
     }
 }

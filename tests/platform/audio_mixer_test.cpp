@@ -2,7 +2,6 @@
 // handles, decoding and streaming; and the disk driver's capture.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -175,29 +174,6 @@ TEST_F(Mixer, OggShortIsDecodedLongIsStreamedAndBothSoundTheSame) {
         frames += plat::kMixBlock;
     }
     EXPECT_NEAR(frames, R * (plat::kStreamAboveSeconds + 2.0) / 2.0, plat::kMixBlock * 2);
-}
-
-TEST_F(Mixer, ASoundPlayedAtOnceAfterLoadingStartsFromItsFirstSample) {
-    // Short (decoded at load) and long (streamed, checked by its first pages).
-    for (double seconds : {1.0, plat::kStreamAboveSeconds + 1.0}) {
-        SCOPED_TRACE(seconds);
-        plat::Sound s = FromBytes(MakeOgg(Sine(660, 0.5f, seconds, R, 1), R, 1));
-        ASSERT_TRUE(s);
-        plat::Channel ch = plat::Channel_Alloc();
-        ASSERT_TRUE(plat::Channel_Play(ch, s));
-        const auto out = Mix(2048);
-        float left = 0, right = 0;
-        plat::Audio_PanGains(0, left, right);
-        // Off by even five frames the sine would be 0.15 away somewhere.
-        double worst = 0;
-        for (int k = 0; k < 2048; ++k) {
-            const double want = left * 0.5 * std::sin(2 * 3.14159265358979 * 660 * k / R);
-            worst = std::max(worst, std::fabs(out[2 * static_cast<std::size_t>(k)] - want));
-        }
-        EXPECT_LT(worst, 0.05);
-        plat::Channel_Free(ch);
-        Mix(1024);
-    }
 }
 
 TEST_F(Mixer, LongSoundsAreCheckedThroughEveryLink) {

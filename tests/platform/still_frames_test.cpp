@@ -3,14 +3,13 @@
 // window shows is the frame the calls draw.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/font.h"
-#include "platform/system.h"
+#include "support/test_display.h"
 
 namespace {
 
@@ -18,16 +17,8 @@ using namespace plat;
 
 class StillFrames : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        ASSERT_TRUE(Platform_Init());
-        DisplayMode mode;
-        mode.title = "Orvelanda";
-        ASSERT_TRUE(Display_Open(mode));
-        Display_SetPacing(false);
-    }
-    static void TearDownTestSuite() { Platform_Shutdown(); }
+    static void SetUpTestSuite() { ASSERT_TRUE(testing_support::OpenTestDisplay()); }
+    static void TearDownTestSuite() { testing_support::CloseTestDisplay(); }
 
     void SetUp() override {
         Display_SkipStillFrames(true);

@@ -162,4 +162,13 @@ double MaxStep(const std::vector<float>& s, int side, std::size_t from, std::siz
     return m;
 }
 
+double WorstFromSineStart(const std::vector<float>& s, float hz, double amp, int frames, int rate) {
+    double worst = 0;
+    for (int k = 0; k < frames && static_cast<std::size_t>(k) * 2 < s.size(); ++k) {
+        const double want = amp * std::sin(2 * 3.14159265358979 * hz * k / rate);
+        worst = std::max(worst, std::fabs(s[static_cast<std::size_t>(k) * 2] - want));
+    }
+    return worst;
+}
+
 }  // namespace testing_support
