@@ -33,6 +33,7 @@
 #include "fx/fx_particles.h"
 #include "platform/audio.h"
 #include "ui/dlg_images.h"
+#include "ui/intro_screen.h"
 #include "ui/ui_wiring.h"
 
 StartupHooks Startup;
@@ -60,6 +61,7 @@ void GUI_LoadAll() {
     PieceImages_Load();
     Board_LoadTileImages();
     Gfx_Init();
+    Intro_Start();
 }
 
 // Each subsystem's initialiser, in start-up order.
