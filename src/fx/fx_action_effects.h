@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/point.h"
+#include "core/point.h"
 #include "fx/fx_pool.h"
 
 struct Piece;

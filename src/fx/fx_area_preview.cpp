@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/frame_timer.h"
+#include "core/frame_timer.h"
 #include "fx/fx_canvas.h"
 #include "fx/fx_images.h"
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/frame_timer.h"
-#include "app/screen.h"
+#include "core/frame_timer.h"
+#include "core/screen.h"
 #include "fx/fx_canvas.h"
 #include "fx/fx_images.h"
 #include "fx/fx_new.h"

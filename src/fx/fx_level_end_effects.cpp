@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/frame_timer.h"
-#include "app/screen.h"
+#include "core/frame_timer.h"
+#include "core/screen.h"
 #include "fx/fx_action_effects.h"
 #include "fx/fx_board_link.h"
 #include "fx/fx_canvas.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/log.h"
+#include "core/log.h"
 #include "fx/fx_canvas.h"
 #include "platform/files.h"
 #include "platform/store.h"

@@ -1,7 +1,7 @@
 // The intro's timeline reader, its track evaluation, its events and its end.
 #include <string>
 
-#include "app/log.h"
+#include "core/log.h"
 #include "fx/fx_images.h"
 #include "fx/fx_test_support.h"
 #include "fx/intro_player.h"

@@ -8,7 +8,7 @@
 #include <regex>
 #include <set>
 
-#include "app/frame_timer.h"
+#include "core/frame_timer.h"
 #include "fx/fx_test_support.h"
 #include "fx/intro_player.h"
 #include "fx/intro_timeline.h"
