@@ -39,6 +39,23 @@ bool Passed(int old, int timer) { return old < IntroTimers[timer] && IntroTimers
 
 int Anchor(int main_timer) { return main_timer >= 1 ? IntroTimers[main_timer] : 0; }
 
+// The three phases of an alpha or zoom track: fade in to the stand-in, hold, fade out to the end.
+struct Phases {
+    int fade_in, duration, fade_out;
+    int Total() const { return fade_in + duration + fade_out; }
+    // The value at `rel` (0 <= rel < Total()); a fade-in past `snap` takes the stand-in.
+    float Value(int rel, float start, float standin, float end, float snap) const {
+        if (rel <= fade_in) {
+            float k = fade_in > 0 ? static_cast<float>(rel) / static_cast<float>(fade_in) : 1.0f;
+            if (k > snap) k = 1;
+            return start + k * (standin - start);
+        }
+        if (rel <= fade_in + duration) return standin;
+        const float g = 1.0f - static_cast<float>(Total() - rel) / static_cast<float>(fade_out);
+        return standin + g * (end - standin);
+    }
+};
+
 }  // namespace
 
 const char* Intro_BuiltInCaption(int caption) {
@@ -165,40 +182,25 @@ void Intro_EvaluateTracks(Anim_Picture& p) {
     if (p.Alpha_Datas_Id >= 0 && p.Alpha_Datas_Id < kIntroTrackEntries) {
         const Alpha_Data& e = IntroAlphaData[p.Alpha_Datas_Id];
         const int rel = p.Current_Timer - (Anchor(e.Main_Timer) + e.Time_AlphaStartIn);
-        const int f = e.Time_AlphaFadeIn, d = e.Time_AlphaDuration, o = e.Time_AlphaFadeOut, s = f + d + o;
+        const Phases ph{e.Time_AlphaFadeIn, e.Time_AlphaDuration, e.Time_AlphaFadeOut};
         if (rel >= 0) {
-            if (rel >= s) {
+            if (rel >= ph.Total()) {
                 if (p.Alpha < 0.005f) p.Alpha = 0;
                 p.Alpha_Datas_Id = e.Alpha_Transition;
-            } else if (rel <= f) {
-                float k = f > 0 ? static_cast<float>(rel) / static_cast<float>(f) : 1.0f;
-                if (k > 0.995f) k = 1;
-                p.Alpha = e.AlphaStart + k * (e.AlphaStandin - e.AlphaStart);
-            } else if (rel <= f + d) {
-                p.Alpha = e.AlphaStandin;
             } else {
-                const float g = 1.0f - static_cast<float>(s - rel) / static_cast<float>(o);
-                p.Alpha = e.AlphaStandin + g * (e.AlphaEnd - e.AlphaStandin);
-                if (p.Alpha < 0.005f) p.Alpha = 0;
+                // A fade-in that reaches 99.5 % snaps to the stand-in; a fade-out below 0.005 is 0.
+                p.Alpha = ph.Value(rel, e.AlphaStart, e.AlphaStandin, e.AlphaEnd, 0.995f);
+                if (rel > ph.fade_in + ph.duration && p.Alpha < 0.005f) p.Alpha = 0;
             }
         }
     }
     if (p.Zoom_Datas_Id >= 0 && p.Zoom_Datas_Id < kIntroTrackEntries) {
         const Zoom_Data& e = IntroZoomData[p.Zoom_Datas_Id];
         const int rel = p.Current_Timer - (Anchor(e.Main_Timer) + e.Time_ZoomStartIn);
-        const int f = e.Time_ZoomFadeIn, d = e.Time_ZoomDuration, o = e.Time_ZoomFadeout, s = f + d + o;
+        const Phases ph{e.Time_ZoomFadeIn, e.Time_ZoomDuration, e.Time_ZoomFadeout};
         if (rel >= 0) {
-            if (rel >= s) {
-                p.Zoom_Datas_Id = e.Zoom_Transition;
-            } else if (rel <= f) {
-                const float k = f > 0 ? static_cast<float>(rel) / static_cast<float>(f) : 1.0f;
-                p.Zoom = e.ZoomStart + k * (e.ZoomStandin - e.ZoomStart);
-            } else if (rel <= f + d) {
-                p.Zoom = e.ZoomStandin;
-            } else {
-                const float g = 1.0f - static_cast<float>(s - rel) / static_cast<float>(o);
-                p.Zoom = e.ZoomStandin + g * (e.ZoomEnd - e.ZoomStandin);
-            }
+            if (rel >= ph.Total()) p.Zoom_Datas_Id = e.Zoom_Transition;
+            else p.Zoom = ph.Value(rel, e.ZoomStart, e.ZoomStandin, e.ZoomEnd, 2.0f);
         }
     }
     auto move = [&p](int& id, const Move_Data* table, int& pos, int& offset) {

@@ -122,24 +122,25 @@ std::string Datas_GetValue(std::string_view text, std::string_view key) {
 void Intro_ParseDatas(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     ReadTimers(text);
-    ForEachSection(text, "alpha_datas", [](int i, std::string_view s) {
-        Alpha_Data& e = IntroAlphaData[i];
+    // Both alpha kinds start with the same four keys.
+    auto alpha_head = [](Alpha_Data& e, std::string_view s) {
         e.Main_Timer = MainTimer(s);
         e.Time_AlphaStartIn = Val(s, "time_alphastartin=");
         e.Time_AlphaFadeIn = Val(s, "time_alphafadein=");
         e.Time_AlphaDuration = Val(s, "time_alphaduration=");
+    };
+    ForEachSection(text, "alpha_datas", [&](int i, std::string_view s) {
+        Alpha_Data& e = IntroAlphaData[i];
+        alpha_head(e, s);
         e.Time_AlphaFadeOut = Val(s, "time_alphafadeout=");
         e.AlphaStart = ValF(s, "alphastart=");
         e.AlphaStandin = ValF(s, "alphastandin=");
         e.AlphaEnd = ValF(s, "alphaend=");
         e.Alpha_Transition = Transition(s, "alpha_transition=");
     });
-    ForEachSection(text, "simple_alpha", [](int i, std::string_view s) {
+    ForEachSection(text, "simple_alpha", [&](int i, std::string_view s) {
         Alpha_Data& e = IntroAlphaData[i];
-        e.Main_Timer = MainTimer(s);
-        e.Time_AlphaStartIn = Val(s, "time_alphastartin=");
-        e.Time_AlphaFadeIn = Val(s, "time_alphafadein=");
-        e.Time_AlphaDuration = Val(s, "time_alphaduration=");
+        alpha_head(e, s);
         e.Time_AlphaFadeOut = e.Time_AlphaFadeIn;
         e.AlphaStart = 0;
         e.AlphaStandin = 1;
