@@ -2,5 +2,5 @@
 // loading to start-up.
 #pragma once
 
-// Sets Loop's tooltip and dialog entries and Startup's font step.
+// Sets Loop's tooltip and dialog entries, Startup's font step and the button click sound.
 void Ui_WireIntoLoop();
