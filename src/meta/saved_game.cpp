@@ -194,10 +194,12 @@ void Match_Save(int level, int with_board) {
     const std::string path = Match_Path(0, "mtc");
     // Nowhere to keep it: said once at start-up.
     if (!UserFiles_FolderWritable()) return;
-    // A main file this run could not read goes aside whole, never under the new save.
+    // A main file this run could not read goes aside whole, never under the
+    // new save. (A folder in its place stays: the save then fails and says so.)
     for (const char* kind : {"mtc", "lev"}) {
         const std::string in_the_way = Match_Path(0, kind);
-        if (plat::File_Probe(in_the_way) == plat::FileState::Unreadable && !UserFile_SetAside(in_the_way, "Match_Save")) {
+        if (plat::File_Probe(in_the_way) == plat::FileState::Unreadable && !plat::Dir_Exists(in_the_way) &&
+            !UserFile_SetAside(in_the_way, "Match_Save")) {
             ShowOnce("Match_Save(): cannot replace " + in_the_way + ", the game is not saved");
             return;
         }

@@ -13,6 +13,7 @@
 #include "play/game_counters.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
+#include "play/level_outcome.h"
 #include "play/play_screen.h"
 #include "ui/msgbox.h"
 
@@ -36,7 +37,7 @@ void PlayEntry_Frame() {
     // is offered back first (its No leads to a new game), and without one a
     // new game starts.
     if (GameState == kStateGarden) Level_Play(0);
-    else if (Flow_Ask(LevelLinks.Match_FileExists)) MsgBox_ResumeMatch_Open();
+    else if (Flow_Ask(LevelReport.Match_FileExists)) MsgBox_ResumeMatch_Open();
     else Level_StartAt(GameBoard.LevelCrt);
 }
 

@@ -488,4 +488,64 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
     EXPECT_EQ(GameBoard.Cell(marked.x, marked.y).background, 0);
 }
 
+// A player who quits in level 2 (Esc and E) and starts the game again is
+// offered the game back by the entry screen, and Yes brings back the same
+// level, score, lives and board.
+TEST(LevelBoxesRestart, QuittingInLevelTwoAndStartingAgainOffersTheGameBack) {
+    std::string user_dir;
+    std::int32_t score = 0, lives = 0;
+    Point marked{-1, -1};
+    FreshProcessState();
+    {
+        GameHarness h;
+        user_dir = h.UserDir();
+        ASSERT_TRUE(h.Start());
+        h.RunFrames(5);
+        h.TapKey(plat::vk::kSpace);
+        h.RunFrames(3);
+        ASSERT_EQ(GameState, kStatePlay);
+        Score_Add(4321);
+        h.PressKey(plat::vk::kLControl);
+        h.PressKey('E');
+        h.TapKey('N');
+        h.RunFrames(2);
+        h.ReleaseKey(plat::vk::kLControl);
+        h.ReleaseKey('E');
+        ASSERT_EQ(GameState, kStateEndOfLevel);
+        // Space leads on from the end of the level, then from the garden into level 2.
+        ASSERT_TRUE(RunUntil(h, [&] { h.TapKey(plat::vk::kSpace); return GameState == kStatePlay; }, 300));
+        ASSERT_EQ(GameBoard.LevelCrt, 2);
+        h.RunFrames(60);
+        for (int y = 0; y < GameBoard.TableDY && marked.x < 0; ++y)
+            for (int x = 0; x < GameBoard.TableDX && marked.x < 0; ++x)
+                if (GameBoard.Cell(x, y).void_ == 0 && GameBoard.Cell(x, y).background > 0) marked = Point{x, y};
+        ASSERT_GE(marked.x, 0);
+        GameBoard.Cell(marked.x, marked.y).background = 0;
+        score = Score;
+        lives = Lives;
+        h.PressKey(plat::vk::kEscape);
+        h.PressKey('E');
+        h.RunFrames(3);
+        ASSERT_TRUE(h.QuitRequested());
+        MainLoop_Exit();
+    }
+    Score = 0;
+    Lives = 3;
+    GameBoard.LevelCrt = 1;
+    FreshProcessState();
+
+    GameHarness again(user_dir);
+    ASSERT_TRUE(again.Start());
+    again.RunFrames(5);
+    again.TapKey(plat::vk::kSpace);
+    again.RunFrames(2);
+    ASSERT_TRUE(BoxOnTop(MsgBox_ResumeMatch_UI)) << "the entry screen did not offer the saved game";
+    ClickBoxButton(again, 0);
+    ASSERT_EQ(GameState, kStatePlay);
+    EXPECT_EQ(GameBoard.LevelCrt, 2);
+    EXPECT_EQ(Score, score);
+    EXPECT_EQ(Lives, lives);
+    EXPECT_EQ(GameBoard.Cell(marked.x, marked.y).background, 0);
+}
+
 }  // namespace

@@ -256,22 +256,34 @@ TEST_F(SavedGameChoice, OnlyAHeaderThatHoldsUpIsChosen) {
     }
 }
 
-// A main file in the way of the next save (unreadable, or a folder) is set
-// aside whole, and the save is written; a main that is gone never costs the backup.
+// A main file the game cannot read is set aside whole by the next save, which
+// is then written; a folder in its place is left standing.
 TEST_F(SavedGameChoice, ASaveNeverDestroysWhatItCouldNotRead) {
+    Lives = 4;
     Score = 1234;
     Match_Save(7, 0);
-    fs::remove(PathOf("match_0.mtc"));
-    fs::create_directory(PathOf("match_0.mtc"));
-    EXPECT_EQ(Match_Exists(), 1) << "a folder in the way still reads as a saved match";
     Score = 2345;
-    UserFiles_Reset();
-    Match_ChooseFile();
     Match_Save(8, 0);
-    EXPECT_TRUE(fs::is_directory(PathOf("match_0.mtc.bad")));
-    Match_File h;
-    ASSERT_TRUE(SavedGame_PeekHeader(Read("match_0.mtc"), h));
-    EXPECT_EQ(h.Score, 2345);
+    const Bytes old_main = Read("match_0.mtc");
+    const std::string err = InChild(dir, [&]() -> std::string {
+        ::chmod(PathOf("match_0.mtc").c_str(), 0);
+        UserFiles_Reset();
+        if (Match_Exists() != 1) return "an unreadable main read as no saved match";
+        Match_ChooseFile();
+        if (MatchFileChoice != 2) return "the backup was not chosen";
+        Match_Load();
+        if (Score != 1234) return "the backup did not load";
+        Score = 3456;
+        Match_Save(9, 0);
+        Match_File h;
+        auto now = plat::File_ReadAll(PathOf("match_0.mtc"));
+        if (!now || !SavedGame_PeekHeader(*now, h) || h.Score != 3456) return "the new save was not written";
+        ::chmod(PathOf("match_0.mtc.bad").c_str(), 0644);
+        auto aside = plat::File_ReadAll(PathOf("match_0.mtc.bad"));
+        if (!aside || *aside != old_main) return "the unreadable main was not kept aside";
+        return "";
+    });
+    EXPECT_EQ(err, "");
 }
 
 }  // namespace
