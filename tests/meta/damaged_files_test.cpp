@@ -141,9 +141,18 @@ std::string NothingLost(const std::string& dir, const Files& before) {
     return "";
 }
 
+// The backup at level 7 with score 1234, the main save at level 8 with 2345.
+void SaveTwoGenerations() {
+    Lives = 4;
+    Score = 1234;
+    Match_Save(7, 0);
+    Score = 2345;
+    Match_Save(8, 0);
+}
+
 class DamagedFiles : public PlayerFiles, public ::testing::WithParamInterface<std::tuple<const char*, Damage>> {
 protected:
-    // Two saves (level 7, score 1234; then level 8, score 2345), a named player, a score table.
+    // Two saves, a named player, a score table.
     void MakeIntactFiles() {
         ::setenv("ORV_USER_DIR", dir.c_str(), 1);
         UserFiles_Reset();
@@ -151,11 +160,7 @@ protected:
         CFG_WriteKey("PLAYER0", "Zed");
         Match_SetPaths();
         HS_LoadOrCreate();
-        Lives = 4;
-        Score = 1234;
-        Match_Save(7, 0);
-        Score = 2345;
-        Match_Save(8, 0);
+        SaveTwoGenerations();
     }
 };
 
@@ -236,11 +241,7 @@ TEST_F(SavedGameChoice, OnlyAHeaderThatHoldsUpIsChosen) {
     for (const Case& c : cases) {
         plat::Notice_ClearHistory();
         UserFiles_Reset();
-        Lives = 4;
-        Score = 1234;
-        Match_Save(7, 0);
-        Score = 2345;
-        Match_Save(8, 0);
+        SaveTwoGenerations();
         Bytes main = Read("match_0.mtc"), backup = Read("match2_0.mtc");
         c.damage(main, backup);
         Write("match_0.mtc", main);
@@ -259,11 +260,7 @@ TEST_F(SavedGameChoice, OnlyAHeaderThatHoldsUpIsChosen) {
 // A main file the game cannot read is set aside whole by the next save, which
 // is then written; a folder in its place is left standing.
 TEST_F(SavedGameChoice, ASaveNeverDestroysWhatItCouldNotRead) {
-    Lives = 4;
-    Score = 1234;
-    Match_Save(7, 0);
-    Score = 2345;
-    Match_Save(8, 0);
+    SaveTwoGenerations();
     const Bytes old_main = Read("match_0.mtc");
     const std::string err = InChild(dir, [&]() -> std::string {
         ::chmod(PathOf("match_0.mtc").c_str(), 0);
