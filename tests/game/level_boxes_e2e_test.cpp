@@ -98,6 +98,7 @@ protected:
     void SetUp() override {
         FreshProcessState();
         ASSERT_TRUE(h.Start());
+        h.SkipIntro();
         h.RunFrames(5);
         StartLevelFromEntry();
     }
@@ -372,6 +373,7 @@ TEST(LevelBoxesNewGame, TheGameTypeBoxStartsLevelOneTimedOrRelaxed) {
         FreshProcessState();
         GameHarness h;
         ASSERT_TRUE(h.Start());
+        h.SkipIntro();
         h.RunFrames(5);
         GameBoard.LevelCrt = 7;  // whatever was played before
         Lives = 1;
@@ -406,6 +408,7 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
         GameHarness h;
         user_dir = h.UserDir();
         ASSERT_TRUE(h.Start());
+        h.SkipIntro();
         h.RunFrames(5);
         h.TapKey(plat::vk::kSpace);
         h.RunFrames(3);
@@ -472,6 +475,7 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
 
     GameHarness again(user_dir);
     ASSERT_TRUE(again.Start());
+    again.SkipIntro();
     again.RunFrames(5);
     for (const Expect& e : expected) EXPECT_EQ(e.read(e.level), e.value) << "after the restart: " << e.what;
     EXPECT_EQ(LevelBestTime[0][1], best);

@@ -182,12 +182,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(Loop, ambient_update),
     NEEDED(Loop, mute_music_ambient),
     NEEDED(Loop, restore_voice_over),
-    NEEDED(Loop, tooltip_reset),
-    NEEDED(Loop, dialogs_input),
-    NEEDED(Loop, dialogs_draw),
     NEEDED(Loop, dialogs_any_open),
-    NEEDED(Loop, tooltip_draw),
-    LATER(Loop, debug_overlay_lines, "debug lines of later subsystems"),
     NEEDED(Loop, save_settings),
     NEEDED(Loop, save_match),
     // GameBoard.events (BoardEvents)
