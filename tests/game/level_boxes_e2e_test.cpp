@@ -511,6 +511,7 @@ TEST(LevelBoxesRestart, QuittingInLevelTwoAndStartingAgainOffersTheGameBack) {
         GameHarness h;
         user_dir = h.UserDir();
         ASSERT_TRUE(h.Start());
+        h.SkipIntro();
         h.RunFrames(5);
         h.TapKey(plat::vk::kSpace);
         h.RunFrames(3);
@@ -543,6 +544,7 @@ TEST(LevelBoxesRestart, QuittingInLevelTwoAndStartingAgainOffersTheGameBack) {
 
     GameHarness again(user_dir);
     ASSERT_TRUE(again.Start());
+    again.SkipIntro();
     again.RunFrames(5);
     again.TapKey(plat::vk::kSpace);
     again.RunFrames(2);
