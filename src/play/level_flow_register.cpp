@@ -9,7 +9,6 @@
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
-#include "platform/notice.h"
 #include "play/game_counters.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
@@ -51,6 +50,4 @@ void LevelFlow_Register() {
     if (!ev.scoreAdd) ev.scoreAdd = [](int points) { Score_Add(points); };
     if (!ev.scoreAddMultiplied) ev.scoreAddMultiplied = [](int points) { Score_Add(points); };
     if (!ev.notice) Board_ConnectPlatform(GameBoard);
-    if (!LevelLinks.Notice)
-        LevelLinks.Notice = [](const char* title, const char* text) { plat::Notice_Show(title, text); };
 }
