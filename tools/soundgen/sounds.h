@@ -1,6 +1,7 @@
 // Every sound the game names, as recipes the generator runs.
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "synth.h"
@@ -16,8 +17,11 @@ std::vector<EffectRecipe> EffectRecipes();
 constexpr int kMusicTracks = 5;
 // Track i of orvelanda_0{i+1}.ogg: a seamless loop.
 Stereo MusicTrack(int index);
-// The ambient bed: wind, distant birds and water, seamless.
+// The ambient bed: low wind, sparse water and distant birds, lulling into
+// its loop point.
 Stereo AmbientBed();
+// What would make the game's restart of the bed heard: "" when nothing.
+std::string CheckAmbientSeam(const Stereo& bed);
 // The intro's voice-over: a sung line over a drone.
 Buffer VoiceOver();
 
