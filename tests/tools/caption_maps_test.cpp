@@ -146,7 +146,9 @@ TEST_P(CaptionMaps, LettersAreMadeOfTheCaptionBandsOnBlack) {
                 const int u = Red(w.map, x, y);
                 EXPECT_TRUE(u == 0 || u == 200 || u == 250) << "(" << x << ", " << y << ") is " << u;
                 lit += u > 0;
-                if (x == 0 || y == 0 || x == w.map.width - 1 || y == w.map.height - 1) EXPECT_EQ(u, 0) << "edge";
+                if (x == 0 || y == 0 || x == w.map.width - 1 || y == w.map.height - 1) {
+                    EXPECT_EQ(u, 0) << "edge";
+                }
             }
         EXPECT_GT(lit, box_pixels * 3 / 10) << "strokes thick enough for a scan of four-pixel steps";
     }
@@ -161,14 +163,14 @@ TEST_P(CaptionMaps, SparksCoverTheLettersAndStayInsideTheWords) {
 }
 
 TEST_P(CaptionMaps, WinTilesFillTheLettersToo) {
-    if (!GetParam().win) {
-        GTEST_SKIP() << "the lose caption has sparks only";
-    }
+    if (!GetParam().win) return;  // the lose caption has sparks only
     const auto tiles = RunCaption(15);
     // The smallest tile is a fifth of a 48-pixel gem: it reaches 4 pixels round its centre.
     EXPECT_GE(Coverage(tiles, 4), 0.8);
     for (auto [x, y] : tiles) EXPECT_TRUE(InsideAWord(x, y)) << x << ", " << y;
 }
+
+
 
 TEST_P(CaptionMaps, TheTwoWordsReadAsOnePhraseOnScreen) {
     const Box first = LetterBox(words_[0]), second = LetterBox(words_[1]);
