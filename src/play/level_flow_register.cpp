@@ -11,6 +11,7 @@
 #include "platform/font.h"
 #include "platform/input.h"
 #include "platform/notice.h"
+#include "play/game_counters.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 #include "play/play_screen.h"
@@ -34,8 +35,8 @@ void PlayEntry_Frame() {
     };
     const Line lines[] = {
         {"Orvelanda", kEntryTitleFont, 236, 200, 120, cy - 50},
-        {"Level " + std::to_string(GameBoard.LevelCrt) + "     Score " + std::to_string(Flow_Score()) + "     Lives " +
-             std::to_string(Flow_Lives()),
+        {"Level " + std::to_string(GameBoard.LevelCrt) + "     Score " + std::to_string(Score) + "     Lives " +
+             std::to_string(Lives),
          kEntryLineFont, 231, 220, 200, cy + 5},
         {"Press Space or click to play the level", kEntryHintFont, 200, 185, 160, cy + 45},
     };
@@ -62,8 +63,8 @@ void LevelFlow_Register() {
         GameState_Register(kStateMainMenu, StateHandlers{PlayEntry_Frame, nullptr, nullptr});
     BoardEvents& ev = GameBoard.events;
     ev.levelInit = Level_InitFlow;
-    if (!ev.scoreAdd) ev.scoreAdd = [](int points) { Flow_ScoreAdd(points); };
-    if (!ev.scoreAddMultiplied) ev.scoreAddMultiplied = [](int points) { Flow_ScoreAdd(points); };
+    if (!ev.scoreAdd) ev.scoreAdd = [](int points) { Score_Add(points); };
+    if (!ev.scoreAddMultiplied) ev.scoreAddMultiplied = [](int points) { Score_Add(points); };
     if (!ev.notice) Board_ConnectPlatform(GameBoard);
     if (!LevelLinks.Notice)
         LevelLinks.Notice = [](const char* title, const char* text) { plat::Notice_Show(title, text); };
