@@ -89,12 +89,11 @@ int LongestCastleName() {
 int g_castle = 0;
 
 TEST(BoxTextFit, EveryBoxKeepsItsTextInsideWithTheShippedTextAndOneTwiceAsLong) {
-    Dlg_CloseAll();
-    GamePaused = PausedBySuspend = 0;
-    QuitRequested = 0;
+    testing_support::FreshProcessState();
     GameHarness h;
     ASSERT_TRUE(h.Start());
     h.RunFrames(3);
+    const plat::ImageRef painted[3] = {DlgFrame1Btn, DlgFrame2Btn, DlgFrame2BtnBig};
     for (plat::ImageRef* f : {&DlgFrame1Btn, &DlgFrame2Btn, &DlgFrame2BtnBig}) *f = Plain(*f);
     g_castle = LongestCastleName();
     UiLinks.completed_castle_id = [] { return g_castle; };
@@ -149,6 +148,9 @@ TEST(BoxTextFit, EveryBoxKeepsItsTextInsideWithTheShippedTextAndOneTwiceAsLong) 
         for (std::size_t i = 0; i < box.texts.size(); ++i) *box.texts[i] = shipped[i];
     }
     UiLinks.completed_castle_id = nullptr;
+    DlgFrame1Btn = painted[0];
+    DlgFrame2Btn = painted[1];
+    DlgFrame2BtnBig = painted[2];
 }
 
 }  // namespace

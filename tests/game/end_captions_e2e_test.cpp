@@ -17,7 +17,6 @@
 #include "play/level_flow.h"
 #include "support/harness.h"
 #include "support/test_paths.h"
-#include "ui/gui_dlg.h"
 
 namespace fs = std::filesystem;
 
@@ -94,9 +93,7 @@ class EndCaptions : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(EndCaptions, TheCaptionReadsAtItsFullest) {
     const CaptionCase& c = GetParam();
-    Dlg_CloseAll();
-    GamePaused = PausedBySuspend = 0;
-    QuitRequested = 0;
+    testing_support::FreshProcessState();
     GameHarness h;
     ASSERT_TRUE(h.Start());
     h.RunFrames(5);
@@ -104,12 +101,7 @@ TEST_P(EndCaptions, TheCaptionReadsAtItsFullest) {
     h.RunFrames(3);
     ASSERT_EQ(GameState, kStatePlay);
     if (c.win) {
-        h.PressKey(plat::vk::kLControl);
-        h.PressKey('E');
-        h.TapKey('N');
-        h.RunFrames(2);
-        h.ReleaseKey(plat::vk::kLControl);
-        h.ReleaseKey('E');
+        h.WinLevelByChord();
     } else {
         GameBoard.TimeLeft = 30000;
         AlarmTriggered = 1;

@@ -13,7 +13,6 @@
 #include "platform/image.h"
 #include "play/level_flow.h"
 #include "support/harness.h"
-#include "ui/gui_dlg.h"
 
 namespace {
 
@@ -24,15 +23,14 @@ struct Rect {
 };
 
 TEST(HintInPlay, TheMarkerLiesOnTheHintedCellsAtEveryCellSize) {
-    Dlg_CloseAll();
-    GamePaused = PausedBySuspend = 0;
-    QuitRequested = 0;
+    testing_support::FreshProcessState();
     GameHarness h;
     ASSERT_TRUE(h.Start());
     h.RunFrames(3);
     h.TapKey(' ');
     h.RunFrames(3);
     ASSERT_EQ(GameState, kStatePlay);
+    const int first_level = GameBoard.LevelCrt;  // put back for the tests after this one in the program
     plat::ImageRef grab = plat::Image_Create(800, 600, 1, plat::kImgDynamic);
     plat::ImageRef before = plat::Image_Create(800, 600, 1, plat::kImgDynamic);
     struct Size {
@@ -89,6 +87,7 @@ TEST(HintInPlay, TheMarkerLiesOnTheHintedCellsAtEveryCellSize) {
         EXPECT_GE(gold.y1, top);
         EXPECT_LE(gold.y2, bottom);
     }
+    GameBoard.LevelCrt = first_level;
 }
 
 }  // namespace

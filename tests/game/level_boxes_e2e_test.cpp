@@ -31,6 +31,7 @@
 
 namespace {
 
+using testing_support::FreshProcessState;
 using testing_support::GameHarness;
 
 bool RunUntil(GameHarness& h, const std::function<bool()>& done, int max_frames) {
@@ -60,14 +61,6 @@ std::int32_t StoredEntry(int block, int player, int level) {
     std::int32_t v = 0;
     std::memcpy(&v, bytes->data() + at, 4);
     return v;
-}
-
-// What a new run of the program starts from, for the state that outlives one
-// harness inside this test program (a box left open, a pause).
-void FreshProcessState() {
-    Dlg_CloseAll();
-    GamePaused = PausedBySuspend = 0;
-    QuitRequested = 0;
 }
 
 constexpr int kBlockLevelStatus = 5, kBlockLevelStarts = 6, kBlockLevelFails = 14;
@@ -283,12 +276,7 @@ TEST_F(LevelBoxes, AWinWithEveryCastleAndLevelDoneEndsTheGame) {
         const int level = GameBoard.LevelCrt;
         WinStates = 3;
         Score = c.score;
-        h.PressKey(plat::vk::kLControl);
-        h.PressKey('E');
-        h.TapKey('N');
-        h.RunFrames(2);
-        h.ReleaseKey(plat::vk::kLControl);
-        h.ReleaseKey('E');
+        h.WinLevelByChord();
         ASSERT_EQ(GameState, kStateEndOfLevel);
         ASSERT_TRUE(BoxOnTop(MsgBox_CastlesCompleted2_UI));
         EXPECT_EQ(GameBoard.LevelCrt, level);  // the level stays
@@ -401,12 +389,7 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
         h.Type(" ");
         h.RunFrames(30);
         ASSERT_EQ(GameState, kStatePlay);
-        h.PressKey(plat::vk::kLControl);
-        h.PressKey('E');
-        h.TapKey('N');
-        h.RunFrames(2);
-        h.ReleaseKey(plat::vk::kLControl);
-        h.ReleaseKey('E');
+        h.WinLevelByChord();
         ASSERT_EQ(GameState, kStateEndOfLevel);
         ASSERT_EQ(LevelResult, 1);
         // On to level 2 through the garden, lost there once, then the game is left in play.
