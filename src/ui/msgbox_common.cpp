@@ -111,7 +111,6 @@ void Box_DrawEnd() {
     MsgBox_DrawButtons();
 }
 
-
 void Box_DrawTitle(const std::string& text, const plat::FontRef& font, int x, int y) {
     if (font) plat::SetFont(font);
     DrawTextCentered(text, x, y);
