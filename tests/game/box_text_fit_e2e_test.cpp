@@ -92,6 +92,7 @@ TEST(BoxTextFit, EveryBoxKeepsItsTextInsideWithTheShippedTextAndOneTwiceAsLong) 
     testing_support::FreshProcessState();
     GameHarness h;
     ASSERT_TRUE(h.Start());
+    h.SkipIntro();
     h.RunFrames(3);
     const plat::ImageRef painted[3] = {DlgFrame1Btn, DlgFrame2Btn, DlgFrame2BtnBig};
     for (plat::ImageRef* f : {&DlgFrame1Btn, &DlgFrame2Btn, &DlgFrame2BtnBig}) *f = Plain(*f);

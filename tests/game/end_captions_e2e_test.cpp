@@ -96,9 +96,7 @@ TEST_P(EndCaptions, TheCaptionReadsAtItsFullest) {
     testing_support::FreshProcessState();
     GameHarness h;
     ASSERT_TRUE(h.Start());
-    h.RunFrames(5);
-    h.TapKey(plat::vk::kSpace);
-    h.RunFrames(3);
+    h.EnterLevel(1);
     ASSERT_EQ(GameState, kStatePlay);
     if (c.win) {
         h.WinLevelByChord();

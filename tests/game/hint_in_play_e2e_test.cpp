@@ -26,9 +26,7 @@ TEST(HintInPlay, TheMarkerLiesOnTheHintedCellsAtEveryCellSize) {
     testing_support::FreshProcessState();
     GameHarness h;
     ASSERT_TRUE(h.Start());
-    h.RunFrames(3);
-    h.TapKey(' ');
-    h.RunFrames(3);
+    h.EnterLevel(1);
     ASSERT_EQ(GameState, kStatePlay);
     const int first_level = GameBoard.LevelCrt;  // put back for the tests after this one in the program
     plat::ImageRef grab = plat::Image_Create(800, 600, 1, plat::kImgDynamic);

@@ -108,7 +108,6 @@ std::vector<Slot> AllSlots() {
     LATER(LevelLinks, Gfx_EndGameSparks, "level-end effects"),
     LATER(LevelLinks, Particles_SetDrift, "particle drift of the level start"),
     LATER(LevelLinks, Text_Pause, "pause text of the text table"),
-    NEEDED(LevelLinks, Notice),
     // UiLinks (UiHooks)
     NEEDED(UiLinks, play_click_at),
     LATER(UiLinks, reopen_name_box, "players screen"),
@@ -182,12 +181,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(Loop, ambient_update),
     NEEDED(Loop, mute_music_ambient),
     NEEDED(Loop, restore_voice_over),
-    NEEDED(Loop, tooltip_reset),
-    NEEDED(Loop, dialogs_input),
-    NEEDED(Loop, dialogs_draw),
     NEEDED(Loop, dialogs_any_open),
-    NEEDED(Loop, tooltip_draw),
-    LATER(Loop, debug_overlay_lines, "debug lines of later subsystems"),
     NEEDED(Loop, save_settings),
     NEEDED(Loop, save_match),
     // GameBoard.events (BoardEvents)

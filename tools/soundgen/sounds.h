@@ -22,8 +22,10 @@ Stereo MusicTrack(int index);
 Stereo AmbientBed();
 // What would make the game's restart of the bed heard: "" when nothing.
 std::string CheckAmbientSeam(const Stereo& bed);
-// The intro's voice-over: a sung line over a drone.
-Buffer VoiceOver();
+// The intro's voice-over: the spoken captions (voice_<picture>.wav in
+// `lines_dir`) each at its caption's time, over a soft drone. A missing line
+// is reported in `problem`.
+Buffer VoiceOver(const std::string& lines_dir, std::string& problem);
 
 // Equal-power cross-fade of the part after `loopFrames` into the start, for
 // loops of noise-like material.
