@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "generated.h"
 #include "recipe.h"
 #include "writers.h"
 
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path asset_dir = argv[1], resources_dir = argv[2], manifest = argv[3];
+    SetGeneratedDir(asset_dir.string());
     try {
         RecipeList list;
         DefineRecipes(list);
