@@ -12,6 +12,7 @@
 #include "app/localization.h"
 #include "app/main_loop.h"
 #include "app/match_file.h"
+#include "app/menu_wiring.h"
 #include "app/music.h"
 #include "app/player_volumes.h"
 #include "app/play_snapshot.h"
@@ -56,6 +57,8 @@ void LoadTexts() { Texts_Init(); }
 // Every screen's resources, in the order the screens expect one another.
 void GUI_LoadAll() {
     Dlgs_LoadImages();
+    Menu_LoadDialogScreens();
+    Menu_LoadMainMenu();
     Tilesets_Init();
     PieceImages_Load();
     Board_LoadTileImages();
@@ -130,6 +133,7 @@ void Game_WireSubsystems() {
     Hints_Wire();
     Specials_Wire();
     BoardEffects_Wire();
+    Menu_Wire();
 }
 
 void Settings_StoreWindowedMode(int windowed) { CFG_WriteKey("WINDOWED_MODE", std::to_string(windowed)); }

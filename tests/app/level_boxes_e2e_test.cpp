@@ -79,10 +79,9 @@ protected:
         StartLevelFromEntry();
     }
 
-    // The entry screen's Space starts (or goes on with) the game at the current level.
+    // Past the menus into the game at the current level.
     void StartLevelFromEntry() {
-        h.TapKey(plat::vk::kSpace);
-        h.RunFrames(3);
+        h.EnterLevel(GameBoard.LevelCrt);
         ASSERT_EQ(GameState, kStatePlay);
         ASSERT_EQ(Dlg_AnyOpen(), 0);
     }
@@ -389,8 +388,7 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
         user_dir = h.UserDir();
         ASSERT_TRUE(h.Start());
         h.RunFrames(5);
-        h.TapKey(plat::vk::kSpace);
-        h.RunFrames(3);
+        h.EnterLevel(1);
         ASSERT_EQ(GameState, kStatePlay);
         // Level 1 lost once on time, retried and won (by the win chord).
         GameBoard.TimeLeft = 30000;
@@ -408,8 +406,6 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
         ASSERT_EQ(GameState, kStateEndOfLevel);
         ASSERT_EQ(LevelResult, 1);
         // On to level 2 through the garden, lost there once, then the game is left in play.
-        h.TapKey(plat::vk::kSpace);
-        h.RunFrames(3);
         h.TapKey(plat::vk::kSpace);
         h.RunFrames(3);
         ASSERT_EQ(GameState, kStatePlay);
@@ -471,8 +467,9 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
 
     // The main menu's Play with a saved match asks to resume it; Yes goes on with the board as left.
     ASSERT_EQ(Match_Exists(), 1);
-    MsgBox_ResumeMatch_Open();
-    again.RunFrames(1);
+    ASSERT_EQ(GameState, kStateMainMenu);
+    again.Click(306 + 94, 261 + 30);
+    again.RunFrames(2);
     ASSERT_TRUE(BoxOnTop(MsgBox_ResumeMatch_UI));
     ClickBoxButton(again, 0);
     ASSERT_EQ(GameState, kStatePlay);

@@ -3,16 +3,19 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/config.h"
 #include "app/game_state.h"
 #include "app/main_loop.h"
 #include "app/startup.h"
 #include "app/startup_steps.h"
 #include "board/board.h"
+#include "board/level_flow.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "support/test_paths.h"
+#include "ui/gui_dlg.h"
 
 namespace testing_support {
 
@@ -84,8 +87,13 @@ void GameHarness::Click(int x, int y, int button) {
 }
 
 void GameHarness::EnterLevel(int level) {
+    // Past the menus as a player would be: no box open, a game going on from
+    // the garden (the next level) or a level started afresh.
+    Dlg_CloseAll();
+    FirstRun = 0;
     GameBoard.LevelCrt = level;
-    TapKey(plat::vk::kSpace);
+    if (GameState == kStateGarden) Level_Play(0);
+    else Level_StartAt(level);
     RunFrames(3);
 }
 

@@ -39,8 +39,8 @@ public:
     void PressMouse(int button = 1);
     void ReleaseMouse(int button = 1);
     void Click(int x, int y, int button = 1);  // move, press for one pass, release
-    // From the entry screen (or the screen after a level) into `level`, the
-    // way Space starts the current level there.
+    // Into `level` past the menus: any box closed, the first-run name box
+    // skipped; from the garden the game goes on with its next level.
     void EnterLevel(int level);
     void Type(const std::string& latin1);
 
