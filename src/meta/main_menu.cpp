@@ -115,6 +115,8 @@ void MM_Frame() {
     plat::SetRotation(0);
     plat::SetScale(1, 1);
     plat::SetAlpha(1.0f);
+    // The scenery's sky covers the whole screen; without it the last frame must not show through.
+    if (!MenuLinks.scenery_update_all) plat::Cls();
     if (MenuLinks.scenery_update_all) MenuLinks.scenery_update_all();
     GObj_DrawAll();
     plat::SetColor(0, 0, 0);

@@ -17,6 +17,8 @@ const char* const kGroupName = "menus";
 namespace {
 
 const std::string kDir = ".\\images\\gui\\dlgs\\";
+// A list row is one line of the list's font (entry 25, 13 pixels).
+constexpr int kRowH = 15;
 
 // A tablet outline: straight sides, rounded foot, an arched crown `arch` high.
 void TabletPath(cairo_t* cr, double w, double h, double arch, double inset) {
@@ -153,7 +155,7 @@ void PlayersPanel(cairo_t* cr) {
     // The list: a pale clay tablet with ten ruled lines.
     Well(cr, 218, 44, 134, 292, 8, Rgb(246, 236, 212), 623);
     for (int i = 1; i < 10; ++i) {
-        const double y = 107 + i * 18 - 0.5;
+        const double y = 107 + i * kRowH - 0.5;
         cairo_move_to(cr, 228, y);
         cairo_line_to(cr, 342, y);
         cairo_set_source_rgba(cr, 0.45, 0.32, 0.18, 0.18);
@@ -173,7 +175,7 @@ void PlayersPanel(cairo_t* cr) {
 // The row marks: a soft gold wash for the row under the pointer; a pale
 // turquoise glaze in gold lines for the chosen player.
 void RowMark(cairo_t* cr, bool selected) {
-    constexpr double kW = 118, kH = 18;
+    constexpr double kW = 118, kH = kRowH;
     RoundRect(cr, 1, 1, kW - 2, kH - 2, 5);
     if (selected) {
         Source(cr, WithAlpha(Mix(pal::kTurquoise, pal::kIvory, 0.55), 0.75));
@@ -403,11 +405,14 @@ void HelpFrame(cairo_t* cr) {
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
     }
-    // The button bar.
-    RoundRect(cr, 40, 544, 720, 48, 12);
-    StoneFill(cr, 40, 544, 720, 48, Mix(pal::kLapisDeep, Rgb(0, 0, 0), 0.2), pal::kLapisDeep, 6, 673, 0.2);
-    RoundRect(cr, 40.5, 544.5, 719, 47, 12);
-    GoldStroke(cr, 1.6);
+    // The button bar: pale stone, as the tutorial box's caption is written in dark ink.
+    RoundRect(cr, 40, 543, 720, 50, 12);
+    StoneFill(cr, 40, 543, 720, 50, Rgb(232, 208, 164), pal::kSandstone, 18, 673, 0.12);
+    RoundRect(cr, 40, 543, 720, 50, 12);
+    Sheen(cr, 543, 556, Rgb(60, 36, 16), 0.3, 0);
+    cairo_new_path(cr);
+    RoundRect(cr, 40.5, 543.5, 719, 49, 12);
+    GoldStroke(cr, 2);
     for (double x : {52.0, 748.0}) Stud(cr, x, 568, 3);
 }
 
@@ -416,8 +421,8 @@ void HelpFrame(cairo_t* cr) {
 void DefineRecipes(RecipeList& list) {
     list.Single(kDir + "players_bg.png", 398, 360, PlayersPanel);
     // Ten rows of the list box's font-25 line height.
-    list.Single(kDir + "players_lb_hovered.png", 118, 18, [](cairo_t* cr) { RowMark(cr, false); });
-    list.Single(kDir + "players_lb_selected.png", 118, 18, [](cairo_t* cr) { RowMark(cr, true); });
+    list.Single(kDir + "players_lb_hovered.png", 118, kRowH, [](cairo_t* cr) { RowMark(cr, false); });
+    list.Single(kDir + "players_lb_selected.png", 118, kRowH, [](cairo_t* cr) { RowMark(cr, true); });
     list.Single(kDir + "opt_frame.png", 338, 556, OptionsFrame);
     list.Single(kDir + "opt_slider_bar.png", 248, 12, SliderTrack);
     const char* knob_states[3] = {"default", "hovered", "pressed"};
