@@ -138,7 +138,8 @@ void Opt_SyncControls() {
     for (int id = kFx; id <= kAmbient; ++id) {
         Volume& v = VolumeOf(id);
         Slider_SetValue(*OptCtrls[id], v.values[Crt()]);
-        v.gate.Forget();
+        // What the settings hold counts as written: a hover that changes nothing writes nothing.
+        v.gate.Written(Slider_Value(*OptCtrls[id]));
     }
 }
 
