@@ -1,17 +1,17 @@
 // The credits and the four help pages, both reached from the options and
 // leading back to them. The help's first page carries the tutorial switch.
-#include "app/config.h"
-#include "app/img_load.h"
-#include "app/localization.h"
-#include "app/text_layout.h"
-#include "app/texts.h"
+#include "core/config.h"
+#include "core/font_table.h"
+#include "core/img_load.h"
+#include "core/localization.h"
+#include "core/text_layout.h"
+#include "core/texts.h"
 #include "meta/main_menu.h"
 #include "meta/menu_screens.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
 #include "ui/dlg_images.h"
-#include "ui/font_table.h"
 #include "ui/gui_dlg.h"
 
 GUIBtnRef HelpCtrls[4];

@@ -1,25 +1,30 @@
 // The main menu's resources, enter handler, frame and buttons.
 #include "meta/main_menu.h"
 
-#include "app/config.h"
-#include "app/frame_timer.h"
-#include "app/game_state.h"
-#include "app/img_load.h"
-#include "app/music.h"
-#include "app/screen.h"
-#include "app/text_layout.h"
-#include "app/texts.h"
+#include "board/board.h"
+#include "core/config.h"
+#include "core/font_table.h"
+#include "core/frame_timer.h"
+#include "core/game_state.h"
+#include "core/img_load.h"
+#include "core/mouse_state.h"
+#include "core/music.h"
+#include "core/screen.h"
+#include "core/text_layout.h"
+#include "core/texts.h"
 #include "fx/fx_effects.h"
 #include "fx/fx_gobj.h"
 #include "fx/fx_particles.h"
 #include "fx/fx_pool.h"
 #include "meta/menu_links.h"
 #include "meta/menu_screens.h"
+#include "meta/saved_game.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "play/game_counters.h"
+#include "play/level_flow.h"
 #include "ui/dlg_images.h"
-#include "ui/font_table.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 
@@ -104,7 +109,7 @@ void MM_Enter() {
     MM_SetUserCaption();
     Particles_Clear();
     GObj_RemoveAll();
-    MENU_HOOK(set_no_current_castle);
+    CastleCrt = -1;
     MENU_HOOK(scenery_show_menu);
 }
 
@@ -157,11 +162,33 @@ void MM_Frame() {
 }
 
 void MM_Btn_Play_LeftUp(GUIBtn*) {
-    const int saved = MenuLinks.match_exists ? MenuLinks.match_exists() : (MenuLinks_Missing("match_exists"), 0);
-    if (saved) MsgBox_ResumeMatch_Open();
+    if (Match_Exists()) MsgBox_ResumeMatch_Open();
     else MsgBox_GameType_Open();
 }
 void MM_Btn_User_LeftUp(GUIBtn*) { MM_Players_Open(); }
 void MM_Btn_Wallpaper_LeftUp(GUIBtn*) { MENU_HOOK(open_wallpapers); }
 void MM_Btn_Options_LeftUp(GUIBtn*) { Opt_Open(); }
 void MM_Btn_Exit_LeftUp(GUIBtn*) { MsgBox_Exit_Open(); }
+
+namespace {
+// Screens not built yet lead where theirs would: the intro to the main menu,
+// the garden and the shop on to the next level.
+void IntroStandIn() { SetGameState(kStateMainMenu); }
+void GardenStandIn() { Level_Play(0); }
+}  // namespace
+
+void MainMenu_Register() {
+    GameState_Register(kStateMainMenu, StateHandlers{MM_Frame, MM_Enter, MM_Leave});
+    if (!GameState_Handlers(kStateIntro).frame) GameState_Register(kStateIntro, StateHandlers{IntroStandIn, nullptr, nullptr});
+    if (!GameState_Handlers(kStateGarden).frame)
+        GameState_Register(kStateGarden, StateHandlers{GardenStandIn, nullptr, nullptr});
+    if (!GameState_Handlers(kStateShop).frame) GameState_Register(kStateShop, StateHandlers{GardenStandIn, nullptr, nullptr});
+}
+
+void MM_PlayFirstLevel() {
+    Match_NewGame();
+    GameBoard.LevelCrt = 1;
+    GObj_RemoveAll();
+    Level_StartAt(1);
+    if (GameState != kStatePlay) SetGameState(kStatePlay);
+}

@@ -1,7 +1,7 @@
-// Where the main menu and its screens reach beyond the interface: the menu
-// scenery, the saved match, the wallpaper and high-score screens, the level
-// start of a new game and the display. Each slot is set by its owner at
-// start-up; a slot whose screen is not built yet stays empty and is logged.
+// Where the main menu and its screens reach what they cannot call directly:
+// the display (above them, in game/) and the menu scenery, wallpaper screen
+// and high-score screen (beside them, not built yet). Each slot is set by its
+// owner's wiring; a slot still empty is logged once and skipped.
 #pragma once
 
 struct MenuHooks {
@@ -11,13 +11,6 @@ struct MenuHooks {
     void (*scenery_create_menu)() = nullptr;
     void (*scenery_update_all)() = nullptr;
     void (*scenery_show_menu)() = nullptr;
-
-    // The current player's saved match.
-    int (*match_exists)() = nullptr;
-    // A new game at level 1 in the mode already set, straight into play (the
-    // garden menu's play action).
-    void (*play_first_level)() = nullptr;
-    void (*set_no_current_castle)() = nullptr;  // CastleCrt := -1
 
     // Screens of their own.
     void (*open_wallpapers)() = nullptr;  // Wall_Open(WallCrt, from game 0)

@@ -1,18 +1,18 @@
 // The player-name box in its three modes: the first player's welcome, which
 // starts the game at once, renaming the current player and adding one.
-#include "app/config.h"
-#include "app/frame_timer.h"
-#include "app/log.h"
-#include "app/player_profiles.h"
-#include "app/text_layout.h"
-#include "app/texts.h"
+#include "core/config.h"
+#include "core/font_table.h"
+#include "core/frame_timer.h"
+#include "core/log.h"
+#include "core/mouse_state.h"
+#include "core/player_profiles.h"
+#include "core/text_layout.h"
+#include "core/texts.h"
 #include "meta/main_menu.h"
-#include "meta/menu_links.h"
 #include "meta/menu_screens.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "ui/dlg_images.h"
-#include "ui/font_table.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 #include "ui/msgbox_parts.h"
@@ -116,7 +116,7 @@ void MsgBox_Username_FirstPlayer_Ok(GUIBtn*) {
     CFGBIN_WriteBlock(17);
     Dlg_Close(nullptr);
     MM_SetUserCaption();
-    MENU_HOOK(play_first_level);
+    MM_PlayFirstLevel();
 }
 
 void MsgBox_Username_Btn_Ok_LeftUp(GUIBtn*) {

@@ -3,17 +3,17 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/config.h"
-#include "app/game_state.h"
-#include "app/main_loop.h"
-#include "app/startup.h"
-#include "app/startup_steps.h"
 #include "board/board.h"
-#include "board/level_flow.h"
+#include "core/config.h"
+#include "core/game_state.h"
+#include "game/main_loop.h"
+#include "game/startup.h"
+#include "game/startup_steps.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "play/level_flow.h"
 #include "support/test_paths.h"
 #include "ui/gui_dlg.h"
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/loading_screen.h"
-#include "app/startup_steps.h"
+#include "core/loading_screen.h"
+#include "game/startup_steps.h"
 #include "platform/display.h"
 #include "support/harness.h"
 #include "support/test_paths.h"

@@ -2,9 +2,9 @@
 // box, level 1, the main menu and everything it opens.
 #include "tour/tour_stops.h"
 
-#include "app/config.h"
-#include "app/game_state.h"
 #include "board/board.h"
+#include "core/config.h"
+#include "core/game_state.h"
 #include "meta/menu_screens.h"
 #include "platform/input.h"
 #include "ui/gui_dlg.h"

@@ -1,0 +1,21 @@
+// Hands level play and the end-of-level screen to the screen-state switch and
+// connects the board's level start to the flow.
+#include "board/board.h"
+#include "board/board_platform.h"
+#include "core/game_state.h"
+#include "platform/notice.h"
+#include "play/level_flow.h"
+#include "play/level_flow_links.h"
+#include "play/play_screen.h"
+
+void LevelFlow_Register() {
+    GameState_Register(kStatePlay, StateHandlers{PlayScreen_Frame, Level_OnStart, nullptr});
+    GameState_Register(kStateEndOfLevel, StateHandlers{EndOfLevel_Frame, Level_OnEnd, nullptr});
+    BoardEvents& ev = GameBoard.events;
+    ev.levelInit = Level_InitFlow;
+    if (!ev.scoreAdd) ev.scoreAdd = [](int points) { Flow_ScoreAdd(points); };
+    if (!ev.scoreAddMultiplied) ev.scoreAddMultiplied = [](int points) { Flow_ScoreAdd(points); };
+    if (!ev.notice) Board_ConnectPlatform(GameBoard);
+    if (!LevelLinks.Notice)
+        LevelLinks.Notice = [](const char* title, const char* text) { plat::Notice_Show(title, text); };
+}
