@@ -24,7 +24,6 @@
 #include "platform/input.h"
 #include "play/game_counters.h"
 #include "play/level_flow.h"
-#include "ui/dlg_images.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 
@@ -41,16 +40,7 @@ bool g_chord_was_held = false;
 
 GUIBtnRef MenuButton(int id, double x, double y, int set, int font, const std::string& caption, int caption_dy,
                      BtnFn handler) {
-    GUIBtnRef b = GUIBtn::Create(id, x, y);
-    const DlgBtnImageSet& s = DlgBtnImgs[set];
-    b->SetInfo_Img2(s.img_default, kBtnHasDefault, 1, 0);
-    b->SetInfo_Img2(s.img_hovered, kBtnHasHovered, 1, 0);
-    b->SetInfo_Img2(s.img_pressed, kBtnHasPressed, 1, 0);
-    const int w = s.img_hovered ? s.img_hovered->Width() : 0, h = s.img_hovered ? s.img_hovered->Height() : 0;
-    b->SetInfo_Hit(0, 0, static_cast<float>(w), static_cast<float>(h));
-    b->SetInfo_Caption(caption, Font_Get(font), 255, 255, 255, kBtnCaptionCentred, w / 2, h / 2 + caption_dy);
-    b->On_MouseLeftUp = handler;
-    return b;
+    return GUIBtn::Set_Create(id, x, y, set, handler, caption, Font_Get(font), 255, 255, 255, caption_dy);
 }
 
 void MM_BtnCreate(int id, double x, double y, BtnFn handler) {

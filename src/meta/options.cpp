@@ -68,16 +68,8 @@ void KnobMoved(GUIBtn* knob, int id) {
 void KnobReleased(int id) { WriteVolume(VolumeOf(id)); }
 
 void Opt_BtnCreate(int id, int dx, int dy, BtnFn handler) {
-    GUIBtnRef b = GUIBtn::Create(id, kOptX + dx, kOptY + dy);
-    const DlgBtnImageSet& s = DlgBtnImgs[1];
-    b->SetInfo_Img2(s.img_default, kBtnHasDefault, 1, 0);
-    b->SetInfo_Img2(s.img_hovered, kBtnHasHovered, 1, 0);
-    b->SetInfo_Img2(s.img_pressed, kBtnHasPressed, 1, 0);
-    const int w = s.img_hovered ? s.img_hovered->Width() : 0, h = s.img_hovered ? s.img_hovered->Height() : 0;
-    b->SetInfo_Hit(0, 0, static_cast<float>(w), static_cast<float>(h));
-    b->SetInfo_Caption(OptCaptionTexts[id], Font_Get(28), 231, 231, 253, kBtnCaptionCentred, w / 2, h / 2);
-    b->On_MouseLeftUp = handler;
-    OptCtrls[id] = b;
+    OptCtrls[id] = GUIBtn::Set_Create(id, kOptX + dx, kOptY + dy, 1, handler, OptCaptionTexts[id], Font_Get(28), 231, 231,
+                                      253);
 }
 
 void Opt_SliderCreate(int id, int dx, int dy, BtnFn left_up, BtnFn move) {

@@ -11,7 +11,6 @@
 #include "core/texts.h"
 #include "meta/menu_screens.h"
 #include "platform/draw.h"
-#include "ui/dlg_images.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 
@@ -27,16 +26,7 @@ plat::ImageRef g_panel, g_row_hovered, g_row_selected;
 enum PlayersKey : int { kKeyOk = 9, kKeyCancel = 19, kKeyDelete = 20, kKeyAdd = 21, kKeyRename = 22 };
 
 void MM_Players_BtnsCreate(int id, int x, int y, BtnFn handler) {
-    GUIBtnRef b = GUIBtn::Create(id, x, y);
-    const DlgBtnImageSet& s = DlgBtnImgs[4];
-    b->SetInfo_Img2(s.img_default, kBtnHasDefault, 1, 0);
-    b->SetInfo_Img2(s.img_hovered, kBtnHasHovered, 1, 0);
-    b->SetInfo_Img2(s.img_pressed, kBtnHasPressed, 1, 0);
-    const int w = s.img_default ? s.img_default->Width() : 0, h = s.img_default ? s.img_default->Height() : 0;
-    b->SetInfo_Hit(0, 0, static_cast<float>(w), static_cast<float>(h));
-    b->SetInfo_Caption(MbBtnTexts[id], Font_Get(55), 255, 255, 255, kBtnCaptionCentred, w / 2, h / 2);
-    b->On_MouseLeftUp = handler;
-    PlayersBtns.push_back(b);
+    PlayersBtns.push_back(GUIBtn::Set_Create(id, x, y, 4, handler, MbBtnTexts[id], Font_Get(55), 255, 255, 255, 0, true));
 }
 
 void ChooseRow(GUIListboxSlot* row) {

@@ -43,6 +43,8 @@ public:
     // skipped; from the garden the game goes on with its next level.
     void EnterLevel(int level);
     void Type(const std::string& latin1);
+    // The play screen's win chord (left Ctrl + E held, N pressed): the level is won at once.
+    void WinByChord();
 
     bool Capture(const std::string& png_path);
 

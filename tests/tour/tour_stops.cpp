@@ -43,12 +43,7 @@ void FirstLevel(GameHarness& h) {
 }
 
 void EndOfLevel(GameHarness& h) {
-    h.PressKey(plat::vk::kLControl);
-    h.PressKey('E');
-    h.TapKey('N');
-    h.RunFrames(2);
-    h.ReleaseKey(plat::vk::kLControl);
-    h.ReleaseKey('E');
+    h.WinByChord();
     h.RunFrames(90);
 }
 

@@ -326,4 +326,19 @@ void Sheen(cairo_t* cr, double y0, double y1, Col c, double a0, double a1) {
     cairo_pattern_destroy(p);
 }
 
+void GoldWings(cairo_t* cr, double cx, double cy, double inner, double length, double step, int feathers,
+               double spacing, double width) {
+    for (int side = -1; side <= 1; side += 2)
+        for (int f = 0; f < feathers; ++f) {
+            const double len = length - f * step, y = cy + f * spacing;
+            cairo_move_to(cr, cx + side * inner, y);
+            cairo_curve_to(cr, cx + side * (inner + len * 0.4), y - 10, cx + side * (inner + len * 0.8), y - 2,
+                           cx + side * (inner + len), y + 10);
+            Source(cr, f % 2 ? pal::kGoldDark : pal::kGold);
+            cairo_set_line_width(cr, std::max(0.5, width - f * 0.45));
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(cr);
+        }
+}
+
 }  // namespace art

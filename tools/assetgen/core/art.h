@@ -76,6 +76,12 @@ void Stud(cairo_t* cr, double cx, double cy, double r);
 // A vertical light or shade from alpha a0 at y0 to a1 at y1 over the current path (kept).
 void Sheen(cairo_t* cr, double y0, double y1, Col c, double a0, double a1);
 
+// Gold wings spreading from both sides of (cx, cy): `feathers` curved strokes
+// starting `inner` from the middle, the first `length` long and each next
+// `step` shorter and `spacing` lower, gold and dark gold in turn.
+void GoldWings(cairo_t* cr, double cx, double cy, double inner, double length, double step, int feathers,
+               double spacing, double width);
+
 // Text with the toy API in a bundled-family serif.
 void Text(cairo_t* cr, const char* text, double cx, double cy, double size, Col fill, bool bold = true);
 

@@ -4,21 +4,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "recipe.h"
+
 namespace assetgen {
 
 namespace {
 std::string g_dir;
 
-std::string FileOf(const std::string& name) {
-    std::string out;
-    for (char c : name) {
-        if (c == '\\') c = '/';
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        out.push_back(c);
-    }
-    while (out.rfind("./", 0) == 0) out.erase(0, 2);
-    return g_dir + "/" + out;
-}
+std::string FileOf(const std::string& name) { return g_dir + "/" + NormalisedName(name); }
 }  // namespace
 
 void SetGeneratedDir(const std::string& dir) { g_dir = dir; }

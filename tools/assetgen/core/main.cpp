@@ -19,17 +19,6 @@ using namespace assetgen;
 
 namespace {
 
-std::string NormalisedName(const std::string& name) {
-    std::string out;
-    for (char c : name) {
-        if (c == '\\') c = '/';
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        out.push_back(c);
-    }
-    while (out.rfind("./", 0) == 0) out.erase(0, 2);
-    return out;
-}
-
 const char* FormatName(Format f) {
     switch (f) {
         case Format::Png: return "PNG";

@@ -154,17 +154,7 @@ void Tablet(cairo_t* cr) {
     cairo_fill(cr);
     Glow(cr, sx, sy, 34, Rgb(255, 230, 160), 0.35);
     // Wings of gold reaching from the disc along the arch.
-    for (int side = -1; side <= 1; side += 2) {
-        for (int f = 0; f < 4; ++f) {
-            const double len = 56 - f * 9;
-            cairo_move_to(cr, sx + side * 32, sy - 4 + f * 6);
-            cairo_curve_to(cr, sx + side * (32 + len * 0.4), sy - 14 + f * 5, sx + side * (32 + len * 0.8),
-                           sy - 6 + f * 6, sx + side * (32 + len), sy + 6 + f * 7);
-            Source(cr, f % 2 ? pal::kGoldDark : pal::kGold);
-            cairo_set_line_width(cr, 3.2 - f * 0.4);
-            cairo_stroke(cr);
-        }
-    }
+    GoldWings(cr, sx, sy - 4, 32, 56, 9, 4, 6, 3.2);
     // A row of rosettes along the foot.
     for (int i = 0; i < 5; ++i) Rosette(cr, 73 + i * 40, kH - 10, 5.5, pal::kGold, pal::kTerracotta);
 }
@@ -175,18 +165,7 @@ void Logo(cairo_t* cr) {
     constexpr double kW = 300;
     const double cx = kW / 2, cy = 88;
     // Wings behind the cartouche.
-    for (int side = -1; side <= 1; side += 2) {
-        for (int f = 0; f < 5; ++f) {
-            const double len = 64 - f * 8, y = cy - 20 + f * 9;
-            cairo_move_to(cr, cx + side * 112, y);
-            cairo_curve_to(cr, cx + side * (112 + len * 0.5), y - 10, cx + side * (112 + len * 0.9), y - 2,
-                           cx + side * (112 + len), y + 10);
-            Source(cr, f % 2 ? pal::kGoldDark : pal::kGold);
-            cairo_set_line_width(cr, 4 - f * 0.5);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_stroke(cr);
-        }
-    }
+    GoldWings(cr, cx, cy - 20, 112, 64, 8, 5, 9, 4);
     // The cartouche.
     auto plate = [&](double inset) {
         const double x = 22 + inset, y = cy - 36 + inset, w = kW - 44 - 2 * inset, h = 72 - 2 * inset;

@@ -81,17 +81,7 @@ void CarvedTablet(cairo_t* cr, double w, double h, double arch, std::uint32_t se
 // The crown medallion of the options and credits tablet: the goddess's star
 // on a lapis disc with gold wings along the arch.
 void CrownMedallion(cairo_t* cr, double cx, double cy) {
-    for (int side = -1; side <= 1; side += 2)
-        for (int f = 0; f < 4; ++f) {
-            const double len = 62 - f * 10;
-            cairo_move_to(cr, cx + side * 30, cy - 2 + f * 6);
-            cairo_curve_to(cr, cx + side * (30 + len * 0.4), cy - 10 + f * 5, cx + side * (30 + len * 0.8),
-                           cy - 2 + f * 6, cx + side * (30 + len), cy + 10 + f * 7);
-            Source(cr, f % 2 ? pal::kGoldDark : pal::kGold);
-            cairo_set_line_width(cr, 3 - f * 0.4);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_stroke(cr);
-        }
+    GoldWings(cr, cx, cy - 2, 30, 62, 10, 4, 6, 3);
     cairo_arc(cr, cx, cy, 27, 0, 2 * kPi);
     StoneFill(cr, cx - 27, cy - 27, 54, 54, pal::kLapis, pal::kLapisDeep, 6, 611, 0.25);
     cairo_arc(cr, cx, cy, 27, 0, 2 * kPi);
