@@ -20,6 +20,7 @@
 #include "fx/fx_pool.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "play/game_counters.h"
 #include "play/level_flow_links.h"
 
 int LevelRestart = 0;
@@ -81,8 +82,13 @@ void Level_StartAt(int n) {
     Flow_Records().PlayerLastLevel = n;
     Flow_Call(LevelLinks.Music_ChangePending, 1);
     if (!Flow_Ask(LevelLinks.Match_FileExists)) {
-        if (LevelLinks.Match_NewGame) LevelLinks.Match_NewGame();
-        else LevelFallbackCounters = FallbackGameCounters{};
+        if (LevelLinks.Match_NewGame) {
+            LevelLinks.Match_NewGame();
+        } else {
+            Score = 0;
+            Lives = 3;
+            WinStates = 0;
+        }
     }
     Flow_MatchSave(n, 0);
     Level_Play(0);

@@ -4,37 +4,25 @@
 // level-start reveal, the gamble box, the tutorial, colour resources, plants,
 // castles and high scores. Each entry carries the name of what it stands for;
 // wiring a subsystem in is one assignment. An unset entry does nothing (or
-// answers the neutral value), except the match counters, which fall back to
-// the level flow's own in-memory counters until the saved match is wired.
+// answers the neutral value). The counters of the running game are play's
+// own (play/game_counters.h) and are used directly.
 #pragma once
 #include <cstdint>
 
 struct PlayerLevelRecords;
 
 struct LevelFlowLinks {
-    // Saved match and counters.
-    int (*Score)() = nullptr;
-    void (*Score_Add)(int points) = nullptr;
-    int (*Lives)() = nullptr;
-    void (*Lives_Set)(int lives) = nullptr;
-    void (*Mana_Add)(int amount) = nullptr;
-    void (*ManaLevel_Next)() = nullptr;  // mana level + 1, wrapping from 3 to 0
-    void (*Money_Add)(int amount) = nullptr;
-    int (*WinStates)() = nullptr;
-    void (*WinStates_Set)(int bits) = nullptr;
+    // Saved match.
     bool (*Match_FileExists)() = nullptr;
     void (*Match_NewGame)() = nullptr;
     bool (*Match_Save)(int level, int with_board) = nullptr;  // false when the file could not be written
     void (*Match_TakeLevelStartCopies)() = nullptr;            // score, money, mana, water, pesticide
     void (*Match_RestoreLevelStartCopies)() = nullptr;
     void (*PlayedTime_Update)() = nullptr;                     // played-time counter of the match
-    int (*LevelFirst)() = nullptr;                             // first level of the match
-    int (*PlayedSeconds)() = nullptr;
 
     // Settings (config.bin): the current player's level records.
     PlayerLevelRecords* (*PlayerRecords)() = nullptr;
     void (*PlayerRecords_Changed)() = nullptr;  // the flow changed them: keep them
-    int (*PlayerCrt)() = nullptr;
 
     // Sound and music.
     void (*SND_Play)(int effect, float volume, float rate) = nullptr;  // volume is a factor of FxVolume
@@ -118,21 +106,7 @@ struct LevelFlowLinks {
 
 extern LevelFlowLinks LevelLinks;
 
-// The counters the level flow uses until the saved match is wired in.
-struct FallbackGameCounters {
-    int score = 0;
-    int lives = 3;
-    int win_states = 0;
-};
-extern FallbackGameCounters LevelFallbackCounters;
-
 // Calls through the links with their neutral answers.
-int Flow_Score();
-void Flow_ScoreAdd(int points);
-int Flow_Lives();
-void Flow_LivesSet(int lives);
-int Flow_WinStates();
-void Flow_WinStatesSet(int bits);
 PlayerLevelRecords& Flow_Records();
 // Hands changed records to their keeper.
 void Flow_RecordsChanged();

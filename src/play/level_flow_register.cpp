@@ -4,6 +4,7 @@
 #include "board/board_platform.h"
 #include "core/game_state.h"
 #include "platform/notice.h"
+#include "play/game_counters.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 #include "play/play_screen.h"
@@ -13,8 +14,8 @@ void LevelFlow_Register() {
     GameState_Register(kStateEndOfLevel, StateHandlers{EndOfLevel_Frame, Level_OnEnd, nullptr});
     BoardEvents& ev = GameBoard.events;
     ev.levelInit = Level_InitFlow;
-    if (!ev.scoreAdd) ev.scoreAdd = [](int points) { Flow_ScoreAdd(points); };
-    if (!ev.scoreAddMultiplied) ev.scoreAddMultiplied = [](int points) { Flow_ScoreAdd(points); };
+    if (!ev.scoreAdd) ev.scoreAdd = [](int points) { Score_Add(points); };
+    if (!ev.scoreAddMultiplied) ev.scoreAddMultiplied = [](int points) { Score_Add(points); };
     if (!ev.notice) Board_ConnectPlatform(GameBoard);
     if (!LevelLinks.Notice)
         LevelLinks.Notice = [](const char* title, const char* text) { plat::Notice_Show(title, text); };

@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "play/game_counters.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 #include "play/level_flow_support.h"
@@ -133,10 +134,10 @@ TEST_F(PlayScreen, DebugKeysNeedTheirModifierAndDebugMode) {
     plat::FlushKeys();
     plat::Input_KeyEvent(plat::vk::kLControl, true);
     plat::Input_KeyEvent('D', true);
-    int score = LevelFallbackCounters.score;
+    int score = Score;
     PlayScreen_Frame();
     EXPECT_EQ(AlarmTriggered, 1);
-    EXPECT_EQ(LevelFallbackCounters.score, score + 20);
+    EXPECT_EQ(Score, score + 20);
     EXPECT_LT(b.TimeLeft, 100000);
     plat::FlushKeys();
     plat::Input_KeyEvent(plat::vk::kLControl, true);
@@ -158,7 +159,7 @@ TEST_F(PlayScreen, KeysReadInAnyMode) {
 
     Level_Play(0);
     b.TimeCredit = 5000000;
-    int score = LevelFallbackCounters.score;
+    int score = Score;
     plat::Input_KeyEvent(plat::vk::kLControl, true);
     plat::Input_KeyEvent('E', true);
     plat::Input_KeyEvent('N', true);
@@ -166,7 +167,7 @@ TEST_F(PlayScreen, KeysReadInAnyMode) {
     EXPECT_EQ(GameState, kStateEndOfLevel);
     EXPECT_EQ(LevelResult, 1);
     EXPECT_EQ(b.TimeCredit, 0);
-    EXPECT_GE(LevelFallbackCounters.score - score, 1000);
+    EXPECT_GE(Score - score, 1000);
 }
 
 TEST_F(PlayScreen, TileLayerCheatWinsAtTheNextCheck) {
