@@ -38,7 +38,6 @@ bool GameHarness::Start(std::vector<std::string> args) {
     if (!plat::Platform_Init()) return false;
     started_ = true;
     Game_WireSubsystems();
-    if (on_wired) on_wired();
     StartupOptions options;
     options.args = std::move(args);
     options.have_seed = true;

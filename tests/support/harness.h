@@ -52,9 +52,7 @@ public:
 
     // The seed start-up gives the random generator.
     int seed = 12345;
-    // Runs once the subsystems are wired and before start-up, so a caller can
-    // wrap a start-up step (the screen tour captures the loading screen so).
-    std::function<void()> on_wired;
+
     bool QuitRequested() const;
     const std::string& UserDir() const { return user_dir_; }
 

@@ -7,24 +7,11 @@
 #include <fstream>
 #include <string>
 
-#include "core/loading_screen.h"
-#include "game/startup_steps.h"
-#include "platform/display.h"
 #include "support/harness.h"
 #include "support/test_paths.h"
 #include "tour/tour_stops.h"
 
 namespace {
-
-// Captures the loading screen once the screens' resources are in, with the
-// rest of start-up still to come. The virtual clock stands still while the
-// game loads, so the throttle never lets a redraw through: draw it here.
-void (*g_load_screens)() = nullptr;
-void LoadScreensThenCapture() {
-    if (g_load_screens) g_load_screens();
-    Loading_Draw();
-    if (!TourLoadingCapture.empty()) plat::Display_CapturePng(TourLoadingCapture);
-}
 
 std::string Numbered(int n, const std::string& file) {
     char prefix[8];
@@ -49,20 +36,13 @@ int main(int argc, char** argv) {
 
     testing_support::GameHarness h;
     h.seed = seed;
-    const std::string loading_file = Numbered(0, "loading");
-    TourLoadingCapture = (out / loading_file).string();
-    h.on_wired = [] {
-        g_load_screens = Startup.load_screens;
-        Startup.load_screens = LoadScreensThenCapture;
-    };
     if (!h.Start()) {
         std::fprintf(stderr, "screen_tour: start-up ended the program\n");
         return 1;
     }
     std::ofstream index(out / "index.txt");
     index << "screen tour, seed " << seed << "\n";
-    index << loading_file << "\tloading screen: the bar part-filled while the screens load\n";
-    int n = 1, failed = 0;
+    int n = 0, failed = 0;
     for (const TourStop& stop : Tour_Stops()) {
         stop.go(h);
         const std::string file = Numbered(n++, stop.file);

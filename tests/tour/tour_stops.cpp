@@ -4,15 +4,16 @@
 
 #include "board/board.h"
 #include "core/config.h"
+#include "core/loading_progress.h"
+#include "core/loading_screen.h"
 #include "core/game_state.h"
 #include "meta/menu_screens.h"
+#include "platform/draw.h"
 #include "platform/input.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 
 using testing_support::GameHarness;
-
-std::string TourLoadingCapture;
 
 namespace {
 
@@ -29,6 +30,18 @@ void BackToMenu(GameHarness& h) {
     SetGameState(kStateMainMenu);
     h.MoveMouse(700, 560);
     h.RunFrames(3);
+}
+
+// The virtual clock stands still while the game loads, so the redraw throttle
+// lets nothing through there: the loading screen is drawn again over its logo
+// at 60 per cent, as a player sees it part-way.
+void Loading(GameHarness&) {
+    plat::Cls();
+    const int progress = LoadingProgress;
+    LoadingProgress = LoadingTotal * 6 / 10;
+    Loading_DrawLogo();
+    Loading_Draw();
+    LoadingProgress = progress;
 }
 
 void Welcome(GameHarness& h) {
@@ -106,6 +119,7 @@ void Exit(GameHarness& h) {
 
 std::vector<TourStop> Tour_Stops() {
     return {
+        {"loading", "loading screen: logo, bar at 60 per cent, the plants' pots (plants come with the garden)", Loading},
         {"welcome", "main menu, first run: the welcome box asks the first player's name (typed: Ada)", Welcome},
         {"level1", "level play: Enter in the welcome box starts level 1 at once", FirstLevel},
         {"end_of_level", "end of level: level 1 won (the win chord)", EndOfLevel},

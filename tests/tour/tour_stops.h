@@ -16,6 +16,3 @@ struct TourStop {
 // Every stop, in tour order. The tour starts on a fresh user folder, so the
 // game is on its very first run.
 std::vector<TourStop> Tour_Stops();
-
-// Set while start-up runs: the picture of the loading screen half-way.
-extern std::string TourLoadingCapture;
