@@ -65,9 +65,9 @@ void InsertHighScore(int row, int player, int score, int first_level, int ended_
 
 void LevelLinks_Wire() {
     LevelFlowLinks& l = LevelLinks;
-    l.Match_FileExists = [] { return Match_Exists() != 0; };
-    l.Match_NewGame = Match_NewGame;
-    l.Match_Save = SaveMatch;
+    LevelReport.Match_FileExists = [] { return Match_Exists() != 0; };
+    LevelReport.Match_NewGame = Match_NewGame;
+    LevelReport.Match_Save = SaveMatch;
     l.Match_TakeLevelStartCopies = TakeLevelStartCopies;
     l.Match_RestoreLevelStartCopies = RestoreLevelStartCopies;
     l.PlayedTime_Update = PlayedTime_Tick;
@@ -75,8 +75,8 @@ void LevelLinks_Wire() {
     l.SND_ClearLists = SND_ClearLists;
     l.Music_Next = Music_Next;
     l.Ambient_Start = Ambient_Start;
-    l.HS_PlaceFor = HS_FindRank;
-    l.HS_Insert = InsertHighScore;
+    LevelReport.HS_PlaceFor = HS_FindRank;
+    LevelReport.HS_Insert = InsertHighScore;
     LevelRecords_Wire();
     LevelBoxes_Wire();
     SavedGameBoard_Wire();

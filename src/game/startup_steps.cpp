@@ -18,6 +18,7 @@
 #include "fx/fx_init.h"
 #include "fx/fx_particles.h"
 #include "meta/highscores.h"
+#include "meta/intro_screen.h"
 #include "meta/main_menu.h"
 #include "meta/menu_screens.h"
 #include "meta/saved_game.h"
@@ -51,6 +52,7 @@ void GUI_LoadAll() {
     PieceImages_Load();
     Board_LoadTileImages();
     Gfx_Init();
+    Intro_Start();
 }
 
 // Each subsystem's initialiser, in start-up order.

@@ -19,7 +19,7 @@ void MM_BtnsCreate();
 // The User button's caption: the players caption and the current name.
 void MM_SetUserCaption();
 
-// States 0 (and the stand-ins of the intro, garden and shop while they have no screen).
+// State 0 (and the stand-ins of the garden and the shop while they have no screen).
 void MainMenu_Register();
 // The first player's game: a new match at level 1 in the mode already set,
 // straight into play (what the garden menu's play button does).

@@ -121,7 +121,7 @@ void Level_OnWin() {
             if (bonus > 0) Score_Add(bonus);
         }
     }
-    Flow_Call(LevelLinks.Plants_UpdateOnLevelWinAll);
+    Flow_Call(LevelReport.Plants_UpdateOnLevelWinAll);
     Flow_Call(LevelLinks.Hammers_SetPoints, 0);
     Flow_MatchSave(b.LevelCrt >= kLevelsTotal ? kLevelsTotal : b.LevelCrt + 1, 0);
     LevelResult = 1;
@@ -149,7 +149,7 @@ void Level_OnGameLost() {
 
 void Match_OnGameOver() {
     int score = Score;
-    int row = LevelLinks.HS_PlaceFor ? LevelLinks.HS_PlaceFor(score) : -1;
+    int row = LevelReport.HS_PlaceFor ? LevelReport.HS_PlaceFor(score) : -1;
     if (row < 0) {
         // The lose-game box leads back to the main menu; without it the game goes there now.
         if (LevelLinks.MsgBox_LoseGame) LevelLinks.MsgBox_LoseGame();
@@ -159,8 +159,8 @@ void Match_OnGameOver() {
     int player = PlayerCrt;
     int first = LevelFirst;
     int seconds = PlayedTime / 1000;
-    Flow_Call(LevelLinks.HS_Insert, row, player, score, first, EndedLevel, seconds);
-    if (LevelLinks.HSDlg_Open) LevelLinks.HSDlg_Open(row, 1);
+    Flow_Call(LevelReport.HS_Insert, row, player, score, first, EndedLevel, seconds);
+    if (LevelReport.HSDlg_Open) LevelReport.HSDlg_Open(row, 1);
     // Without the high-score screen, go where its Back leads after a lost game.
     else if (LevelLinks.MsgBox_LoseGame) LevelLinks.MsgBox_LoseGame();
     else SetGameState(kStateMainMenu);
@@ -213,7 +213,7 @@ void Level_Next() {
     }
     if (WinStates == 3) {
         Log("Level_Next: levels ended after castles ended");
-        Flow_Call(LevelLinks.MsgBox_AllCompleted);
+        Flow_Call(LevelReport.MsgBox_AllCompleted);
         return;
     }
     if (WinStates & 1) {

@@ -5,6 +5,7 @@
 #include "play/level_flow.h"
 
 LevelFlowLinks LevelLinks;
+LevelOutcome LevelReport;
 
 namespace {
 PlayerLevelRecords g_own_records;  // while no keeper is linked (tests, tools)
@@ -22,8 +23,8 @@ void Flow_RecordsChanged() { Flow_Call(LevelLinks.PlayerRecords_Changed); }
 void Flow_Sound(int effect, float volume, float rate) { Flow_Call(LevelLinks.SND_Play, effect, volume, rate); }
 
 void Flow_MatchSave(int level, int with_board) {
-    if (!LevelLinks.Match_Save) return;
-    if (LevelLinks.Match_Save(level, with_board)) return;
+    if (!LevelReport.Match_Save) return;
+    if (LevelReport.Match_Save(level, with_board)) return;
     // Losing the save must not lose the game in progress: say so and play on.
     Log("Match_Save: cant save the match at level " + std::to_string(level));
     Flow_Call(LevelLinks.Notice, "Saved game", "The game could not be saved. Play goes on.");

@@ -1,21 +1,21 @@
-// What the level flow and the play screens call in the subsystems built
-// beside the board: the saved match and its counters, settings, sound and
-// music, message boxes and dialogs, hammers, spells, the side panel, the
-// level-start reveal, the gamble box, the tutorial, colour resources, plants,
-// castles and high scores. Each entry carries the name of what it stands for;
-// wiring a subsystem in is one assignment. An unset entry does nothing (or
-// answers the neutral value). The counters of the running game are play's
-// own (play/game_counters.h) and are used directly.
+// What the level flow and the play screens call beside them and below: the
+// running game's level-start copies, the player's level records, sound and
+// music, the level's message boxes, the board-side steps of the play frame and
+// play's own features still to come (hammers, spells, side panel, reveal,
+// multiplier, border). Each entry carries the name of what it stands for and
+// is set at start-up by game/; an entry still unset waits for its feature and
+// does nothing (or answers the neutral value). What the level tells the layers
+// above is in play/level_outcome.h. The counters of the running game are
+// play's own (play/game_counters.h) and are used directly.
 #pragma once
 #include <cstdint>
+
+#include "play/level_outcome.h"
 
 struct PlayerLevelRecords;
 
 struct LevelFlowLinks {
-    // Saved match.
-    bool (*Match_FileExists)() = nullptr;
-    void (*Match_NewGame)() = nullptr;
-    bool (*Match_Save)(int level, int with_board) = nullptr;  // false when the file could not be written
+    // The running game's own copies and clock.
     void (*Match_TakeLevelStartCopies)() = nullptr;            // score, money, mana, water, pesticide
     void (*Match_RestoreLevelStartCopies)() = nullptr;
     void (*PlayedTime_Update)() = nullptr;                     // played-time counter of the match
@@ -39,11 +39,7 @@ struct LevelFlowLinks {
     void (*MsgBox_GameLost)() = nullptr;
     void (*MsgBox_LoseGame)() = nullptr;
     void (*MsgBox_LifeLost)() = nullptr;
-    void (*MsgBox_AllCompleted)() = nullptr;
     void (*WinLevel_Open)() = nullptr;
-    void (*HSDlg_Open)(int row, int from) = nullptr;
-    int (*HS_PlaceFor)(int score) = nullptr;  // row 0..7, -1 none
-    void (*HS_Insert)(int row, int player, int score, int first_level, int ended_level, int seconds) = nullptr;
 
     // Board-side subsystems of the play frame.
     void (*Hammers_Reset)() = nullptr;
@@ -76,20 +72,7 @@ struct LevelFlowLinks {
     void (*Frozen_ResetTimer)() = nullptr;
     void (*Border_Draw)() = nullptr;
     void (*Border_ComputeHoles)() = nullptr;
-    void (*GameFrameHook)() = nullptr;  // CastleElem.UpdateAllCurrentCastle
 
-    // Garden, castles, shop, tutorial.
-    void (*Gamble_ApplyPending)() = nullptr;
-    void (*ColorRes_ResetLevel)() = nullptr;
-    void (*ColorRes_UndoLevelGains)() = nullptr;
-    void (*ColorRes_LevelUp)() = nullptr;
-    void (*Plants_UpdateOnLevelWinAll)() = nullptr;
-    void (*Castle_ShowCurrent)() = nullptr;
-    void (*Castle_SparklePart)(int ms) = nullptr;
-    void (*Garden_SetEntryMode)(int mode) = nullptr;  // GardenEntryMode
-    void (*Tut_Reset)() = nullptr;
-    void (*Tut_OnFrame)() = nullptr;
-    bool (*Tut_StepShown)() = nullptr;  // TutCrt != -1
 
     // Effects of the level end that the effect catalogue does not hold yet.
     void (*Gfx_TilesFlyAway)() = nullptr;

@@ -71,7 +71,7 @@ const DebugKey kDebugKeys[] = {
          PointerInput in{-1, -1, 1, 0, 0};
          Swap_Update(GameBoard, in);
      }},
-    {'I', Trigger::Press, Mod::None, [] { Flow_Call(LevelLinks.Castle_SparklePart, 60000); }},
+    {'I', Trigger::Press, Mod::None, [] { Flow_Call(LevelReport.Castle_SparklePart, 60000); }},
     {'D', Trigger::Press, Mod::LCtrl, [] {
          GameBoard.TimeLeft = 100000;
          AlarmTriggered = 1;
@@ -94,7 +94,7 @@ const DebugKey kDebugKeys[] = {
     {'S', Trigger::Press, Mod::LCtrl, [] { Flow_Call(LevelLinks.Spells_DebugRaise); }},
     {'K', Trigger::Hold, Mod::RCtrl, [] { Money_Add(5); }},
     {'B', Trigger::Press, Mod::AnyCtrl, [] { Flow_Call(LevelLinks.Border_ComputeHoles); }},
-    {'T', Trigger::Press, Mod::AnyCtrl, [] { Flow_Call(LevelLinks.ColorRes_LevelUp); }},
+    {'T', Trigger::Press, Mod::AnyCtrl, [] { Flow_Call(LevelReport.ColorRes_LevelUp); }},
     {kF10, Trigger::Press, Mod::AnyCtrl, [] { JumpLevel(10); }},
     {kF9, Trigger::Press, Mod::AnyCtrl, [] { JumpLevel(1); }},
     {kF8, Trigger::Press, Mod::AnyCtrl, [] { JumpLevel(5); }},

@@ -93,11 +93,9 @@ GameHarness* Menu::h_ = nullptr;
 enum { kOk, kCancel, kDelete, kAdd, kRename };
 
 TEST_F(Menu, FirstRunAsksForANameAndPlaysLevelOne) {
-    // Start-up ends in the intro, which (until it is built) leads to the menu; config.bin was new.
+    // Start-up ends in the intro, which Esc skips to the menu; config.bin was new.
     ASSERT_EQ(FirstRun, 1);
-    h_->RunFrames(1);
-    int frames = 0;
-    while (GameState != kStateMainMenu && frames++ < 10) h_->RunFrames(1);
+    h_->SkipIntro();
     ASSERT_EQ(GameState, kStateMainMenu);
     h_->RunFrames(1);
     ASSERT_TRUE(OnTop(MsgBox_Username_UI)) << "the welcome box opens in the menu's first frame";

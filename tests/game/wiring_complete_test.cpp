@@ -15,6 +15,7 @@
 #include "meta/saved_game_hooks.h"
 #include "play/game_counters.h"
 #include "play/level_flow_links.h"
+#include "play/level_outcome.h"
 #include "support/harness.h"
 #include "ui/ui_hooks.h"
 
@@ -37,9 +38,9 @@ struct Slot {
 std::vector<Slot> AllSlots() {
     return {
     // LevelLinks (LevelFlowLinks)
-    NEEDED(LevelLinks, Match_FileExists),
-    NEEDED(LevelLinks, Match_NewGame),
-    NEEDED(LevelLinks, Match_Save),
+    NEEDED(LevelReport, Match_FileExists),
+    NEEDED(LevelReport, Match_NewGame),
+    NEEDED(LevelReport, Match_Save),
     NEEDED(LevelLinks, Match_TakeLevelStartCopies),
     NEEDED(LevelLinks, Match_RestoreLevelStartCopies),
     NEEDED(LevelLinks, PlayedTime_Update),
@@ -57,11 +58,11 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelLinks, MsgBox_GameLost),
     NEEDED(LevelLinks, MsgBox_LoseGame),
     NEEDED(LevelLinks, MsgBox_LifeLost),
-    NEEDED(LevelLinks, MsgBox_AllCompleted),
+    NEEDED(LevelReport, MsgBox_AllCompleted),
     LATER(LevelLinks, WinLevel_Open, "level-won dialog"),
-    LATER(LevelLinks, HSDlg_Open, "high-score screen"),
-    NEEDED(LevelLinks, HS_PlaceFor),
-    NEEDED(LevelLinks, HS_Insert),
+    LATER(LevelReport, HSDlg_Open, "high-score screen"),
+    NEEDED(LevelReport, HS_PlaceFor),
+    NEEDED(LevelReport, HS_Insert),
     LATER(LevelLinks, Hammers_Reset, "hammers"),
     LATER(LevelLinks, Hammers_ClearQueue, "hammers"),
     LATER(LevelLinks, Hammers_QueueAdvance, "hammers"),
@@ -92,18 +93,18 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelLinks, Frozen_ResetTimer),
     LATER(LevelLinks, Border_Draw, "board border"),
     LATER(LevelLinks, Border_ComputeHoles, "board border"),
-    LATER(LevelLinks, GameFrameHook, "castles"),
-    LATER(LevelLinks, Gamble_ApplyPending, "gamble box"),
-    LATER(LevelLinks, ColorRes_ResetLevel, "colour resources"),
-    LATER(LevelLinks, ColorRes_UndoLevelGains, "colour resources"),
-    LATER(LevelLinks, ColorRes_LevelUp, "colour resources"),
-    LATER(LevelLinks, Plants_UpdateOnLevelWinAll, "plants"),
-    LATER(LevelLinks, Castle_ShowCurrent, "castles"),
-    LATER(LevelLinks, Castle_SparklePart, "castles"),
-    LATER(LevelLinks, Garden_SetEntryMode, "garden screen"),
-    LATER(LevelLinks, Tut_Reset, "tutorial"),
-    LATER(LevelLinks, Tut_OnFrame, "tutorial"),
-    LATER(LevelLinks, Tut_StepShown, "tutorial"),
+    LATER(LevelReport, GameFrameHook, "castles"),
+    LATER(LevelReport, Gamble_ApplyPending, "gamble box"),
+    LATER(LevelReport, ColorRes_ResetLevel, "colour resources"),
+    LATER(LevelReport, ColorRes_UndoLevelGains, "colour resources"),
+    LATER(LevelReport, ColorRes_LevelUp, "colour resources"),
+    LATER(LevelReport, Plants_UpdateOnLevelWinAll, "plants"),
+    LATER(LevelReport, Castle_ShowCurrent, "castles"),
+    LATER(LevelReport, Castle_SparklePart, "castles"),
+    LATER(LevelReport, Garden_SetEntryMode, "garden screen"),
+    LATER(LevelReport, Tut_Reset, "tutorial"),
+    LATER(LevelReport, Tut_OnFrame, "tutorial"),
+    LATER(LevelReport, Tut_StepShown, "tutorial"),
     LATER(LevelLinks, Gfx_TilesFlyAway, "level-end effects"),
     LATER(LevelLinks, Gfx_EndGameGlows, "level-end effects"),
     LATER(LevelLinks, Gfx_EndGameSparks, "level-end effects"),
@@ -183,12 +184,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(Loop, ambient_update),
     NEEDED(Loop, mute_music_ambient),
     NEEDED(Loop, restore_voice_over),
-    NEEDED(Loop, tooltip_reset),
-    NEEDED(Loop, dialogs_input),
-    NEEDED(Loop, dialogs_draw),
     NEEDED(Loop, dialogs_any_open),
-    NEEDED(Loop, tooltip_draw),
-    LATER(Loop, debug_overlay_lines, "debug lines of later subsystems"),
     NEEDED(Loop, save_settings),
     NEEDED(Loop, save_match),
     // GameBoard.events (BoardEvents)
@@ -270,6 +266,7 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     }
     // Every slot of every table is listed: a new slot must be added here.
     EXPECT_EQ(CountOf(slots, "LevelLinks"), sizeof(LevelFlowLinks) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "LevelReport"), sizeof(LevelOutcome) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "UiLinks"), (sizeof(UiHooks) - sizeof(LevelClockLink)) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "SavedGameHooks"), sizeof(SavedGameHookTable) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "CounterHooks"), sizeof(GameCounterHooks) / sizeof(void (*)()));

@@ -18,6 +18,7 @@ void ResetFlow() {
     Calls.clear();
     Levels_Enable();
     LevelLinks = LevelFlowLinks{};
+    LevelReport = LevelOutcome{};
     Score = 0;
     Lives = 3;
     WinStates = 0;

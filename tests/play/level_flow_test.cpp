@@ -149,7 +149,7 @@ TEST_F(LevelFlow, TimeOutTakesALifeAndTheNextTryIsEasier) {
     int saves = 0;
     static int* saves_p;
     saves_p = &saves;
-    LevelLinks.Match_Save = [](int level, int board) {
+    LevelReport.Match_Save = [](int level, int board) {
         EXPECT_EQ(level, 1);
         EXPECT_EQ(board, 0);
         ++*saves_p;
@@ -177,9 +177,9 @@ TEST_F(LevelFlow, TimeOutTakesALifeAndTheNextTryIsEasier) {
 }
 
 TEST_F(LevelFlow, LosingTheLastLifeEndsTheGame) {
-    LevelLinks.HS_PlaceFor = [](int) { return 2; };
-    LevelLinks.HSDlg_Open = [](int row, int from) { Calls.push_back("hs" + std::to_string(row) + "/" + std::to_string(from)); };
-    LevelLinks.HS_Insert = [](int row, int, int, int, int ended, int) {
+    LevelReport.HS_PlaceFor = [](int) { return 2; };
+    LevelReport.HSDlg_Open = [](int row, int from) { Calls.push_back("hs" + std::to_string(row) + "/" + std::to_string(from)); };
+    LevelReport.HS_Insert = [](int row, int, int, int, int ended, int) {
         Calls.push_back("insert" + std::to_string(row) + "@" + std::to_string(ended));
     };
     flowtest::StartLevel(3);
@@ -192,8 +192,8 @@ TEST_F(LevelFlow, LosingTheLastLifeEndsTheGame) {
 }
 
 TEST_F(LevelFlow, AHighScoreWithoutItsScreenGoesOnToTheLoseBox) {
-    LevelLinks.HS_PlaceFor = [](int) { return 0; };
-    LevelLinks.HS_Insert = [](int row, int, int, int, int, int) { Calls.push_back("insert" + std::to_string(row)); };
+    LevelReport.HS_PlaceFor = [](int) { return 0; };
+    LevelReport.HS_Insert = [](int row, int, int, int, int, int) { Calls.push_back("insert" + std::to_string(row)); };
     LevelLinks.MsgBox_LoseGame = [] { Calls.push_back("lose"); };
     flowtest::StartLevel(2);
     Match_OnGameOver();
@@ -263,7 +263,7 @@ TEST_F(LevelFlow, AWinPaysTheBonusesAndMovesOn) {
 }
 
 TEST_F(LevelFlow, AFailedSaveIsReportedAndPlayGoesOn) {
-    LevelLinks.Match_Save = [](int, int) { return false; };
+    LevelReport.Match_Save = [](int, int) { return false; };
     flowtest::StartLevel(1);
     flowtest::ClearAllTiles();
     for (int y = 0; y < b.TableDY; ++y)
@@ -294,7 +294,7 @@ TEST_F(LevelFlow, NextLevelAfterTheLast) {
     EXPECT_NE(b.LevelCrt, 40);
     EXPECT_GE(b.LevelCrt, 20);
 
-    LevelLinks.MsgBox_AllCompleted = [] { Calls.push_back("all"); };
+    LevelReport.MsgBox_AllCompleted = [] { Calls.push_back("all"); };
     WinStates = 3;
     b.LevelCrt = 77;
     Level_Next();
@@ -305,7 +305,7 @@ TEST_F(LevelFlow, NextLevelAfterTheLast) {
 TEST_F(LevelFlow, RetryPutsTheCountersBack) {
     LevelLinks.Match_TakeLevelStartCopies = [] { Calls.push_back("take"); };
     LevelLinks.Match_RestoreLevelStartCopies = [] { Calls.push_back("restore"); };
-    LevelLinks.ColorRes_UndoLevelGains = [] { Calls.push_back("colours"); };
+    LevelReport.ColorRes_UndoLevelGains = [] { Calls.push_back("colours"); };
     flowtest::StartLevel(1);
     Level_Play(1);
     Level_Play(2);

@@ -86,9 +86,16 @@ void GameHarness::Click(int x, int y, int button) {
     AtFrame(frame_ + 1, [button] { plat::Input_MouseButtonEvent(button, false); });
 }
 
+void GameHarness::SkipIntro() {
+    if (GameState != kStateIntro) return;
+    TapKey(plat::vk::kEscape);
+    RunFrames(2);
+}
+
 void GameHarness::EnterLevel(int level) {
-    // Past the menus as a player would be: no box open, a game going on from
-    // the garden (the next level) or a level started afresh.
+    // Past the intro and the menus as a player would be: no box open, a game
+    // going on from the garden (the next level) or a level started afresh.
+    SkipIntro();
     Dlg_CloseAll();
     FirstRun = 0;
     GameBoard.LevelCrt = level;

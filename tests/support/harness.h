@@ -39,9 +39,12 @@ public:
     void PressMouse(int button = 1);
     void ReleaseMouse(int button = 1);
     void Click(int x, int y, int button = 1);  // move, press for one pass, release
-    // Into `level` past the menus: any box closed, the first-run name box
-    // skipped; from the garden the game goes on with its next level.
+    // Into `level` past the intro and the menus: any box closed, the
+    // first-run name box skipped; from the garden the game goes on with its
+    // next level.
     void EnterLevel(int level);
+    // The game opens on the intro; this skips it with Esc, as a player would.
+    void SkipIntro();
     void Type(const std::string& latin1);
     // The play screen's win chord (left Ctrl + E held, N pressed): the level is won at once.
     void WinByChord();

@@ -44,7 +44,10 @@ void Loading(GameHarness&) {
     LoadingProgress = progress;
 }
 
+void Intro(GameHarness& h) { h.RunFrames(240); }
+
 void Welcome(GameHarness& h) {
+    h.SkipIntro();
     h.RunFrames(5);
     h.Type("Ada");
     h.RunFrames(20);
@@ -120,6 +123,7 @@ void Exit(GameHarness& h) {
 std::vector<TourStop> Tour_Stops() {
     return {
         {"loading", "loading screen: logo, bar at 60 per cent, the plants' pots (plants come with the garden)", Loading},
+        {"intro", "intro: four seconds into the painted intro", Intro},
         {"welcome", "main menu, first run: the welcome box asks the first player's name (typed: Ada)", Welcome},
         {"level1", "level play: Enter in the welcome box starts level 1 at once", FirstLevel},
         {"end_of_level", "end of level: level 1 won (the win chord)", EndOfLevel},
