@@ -3,7 +3,6 @@
 #include "board/board.h"
 #include "board/board_platform.h"
 #include "core/game_state.h"
-#include "platform/notice.h"
 #include "play/game_counters.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
@@ -17,6 +16,4 @@ void LevelFlow_Register() {
     if (!ev.scoreAdd) ev.scoreAdd = [](int points) { Score_Add(points); };
     if (!ev.scoreAddMultiplied) ev.scoreAddMultiplied = [](int points) { Score_Add(points); };
     if (!ev.notice) Board_ConnectPlatform(GameBoard);
-    if (!LevelLinks.Notice)
-        LevelLinks.Notice = [](const char* title, const char* text) { plat::Notice_Show(title, text); };
 }
