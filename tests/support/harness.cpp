@@ -19,6 +19,12 @@
 
 namespace testing_support {
 
+void FreshProcessState() {
+    Dlg_CloseAll();
+    GamePaused = PausedBySuspend = 0;
+    QuitRequested = 0;
+}
+
 GameHarness::GameHarness() : GameHarness(FreshTempDir("user")) {}
 
 GameHarness::GameHarness(std::string user_dir) : user_dir_(std::move(user_dir)) {
@@ -104,7 +110,7 @@ void GameHarness::EnterLevel(int level) {
     RunFrames(3);
 }
 
-void GameHarness::WinByChord() {
+void GameHarness::WinLevelByChord() {
     PressKey(plat::vk::kLControl);
     PressKey('E');
     TapKey('N');

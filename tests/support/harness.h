@@ -10,6 +10,10 @@
 
 namespace testing_support {
 
+// What a new run of the program starts from, for the state that outlives one
+// harness inside a test program (a box left open, a pause, a quit request).
+void FreshProcessState();
+
 class GameHarness {
 public:
     GameHarness();
@@ -43,11 +47,11 @@ public:
     // first-run name box skipped; from the garden the game goes on with its
     // next level.
     void EnterLevel(int level);
+    // The debug chord that wins the level in play at once (left Ctrl, E and N).
+    void WinLevelByChord();
     // The game opens on the intro; this skips it with Esc, as a player would.
     void SkipIntro();
     void Type(const std::string& latin1);
-    // The play screen's win chord (left Ctrl + E held, N pressed): the level is won at once.
-    void WinByChord();
 
     bool Capture(const std::string& png_path);
 

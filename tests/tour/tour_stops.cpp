@@ -59,7 +59,7 @@ void FirstLevel(GameHarness& h) {
 }
 
 void EndOfLevel(GameHarness& h) {
-    h.WinByChord();
+    h.WinLevelByChord();
     h.RunFrames(90);
 }
 
