@@ -24,6 +24,8 @@ NameEntryTimers NameFieldTimers;
 namespace {
 
 constexpr int kKeyContinue = 4;
+// The title's block ends where the name field begins (field y - 20), in both layouts.
+constexpr int kTitleRoom = 86;
 plat::FontRef g_title_font;
 
 const NameKeySource kPlatformKeys{plat::KeyDown, plat::GetChar, plat::FlushKeys};
@@ -45,13 +47,13 @@ void MsgBox_Username_Setup() {
         MsgBoxX = 237;
         MsgBoxY = 190;
         MsgBox_AddButton(GUIBtn::Dlg_1Btn_Create(kKeyContinue, MsgBox_Username_FirstPlayer_Ok, 28));
-        g_title_font = Box_FitFont(NameBoxTitleTexts[mode], 61, 280, 140);
+        g_title_font = Box_FitFont(NameBoxTitleTexts[mode], 61, 280, kTitleRoom);
     } else {
         MsgBoxX = 187;
         MsgBoxY = 118;
         MsgBox_AddButton(GUIBtn::Dlg_2Btn_Create(kMbBtnOk, 0, MsgBox_Username_Btn_Ok_LeftUp, 26));
         MsgBox_AddButton(GUIBtn::Dlg_2Btn_Create(kMbBtnCancel, 1, MsgBox_Username_Btn_Cancel_LeftUp, 26));
-        g_title_font = Box_FitFont(NameBoxTitleTexts[mode], 61, 320, 125);
+        g_title_font = Box_FitFont(NameBoxTitleTexts[mode], 61, 320, kTitleRoom);
     }
     const int p = PlayerCrt >= 0 && PlayerCrt < kPlayerSlots ? PlayerCrt : 0;
     NameField.text = NameBoxMode == kNameBoxRename ? PlayerNames[p] : std::string();
@@ -87,8 +89,9 @@ void MsgBox_Username_Draw() {
     const int mode = NameBoxMode >= 0 && NameBoxMode < kNameBoxTitleTextsSize ? NameBoxMode : kNameBoxAdd;
     Box_DrawFrame(Welcome() ? DlgFrame1Btn : DlgFrame2Btn);
     plat::SetColor(69, 54, 39);
-    if (Welcome()) Box_DrawWrapped(NameBoxTitleTexts[mode], g_title_font, MsgBoxX + 20, MsgBoxY + 85, 280, true);
-    else Box_DrawWrapped(NameBoxTitleTexts[mode], g_title_font, MsgBoxX + 55, MsgBoxY + 95, 320, true);
+    if (g_title_font) plat::SetFont(g_title_font);
+    if (Welcome()) DrawTextWrapped(NameBoxTitleTexts[mode], MsgBoxX + 20, MsgBoxY + 85, 280, 0, 1);
+    else DrawTextWrapped(NameBoxTitleTexts[mode], MsgBoxX + 55, MsgBoxY + 95, 320, 0, 1);
     plat::SetColor(255, 255, 255);
     MsgBox_DrawButtons();
     plat::DrawImage(UsernameEditImg, static_cast<float>(NameField.x - 114), static_cast<float>(NameField.y - 20));
