@@ -54,7 +54,7 @@ void Tower(cairo_t* cr, const Style& st, Box b, int variant, Rng& rng) {
         top = b.y + r + cren;
     }
     Block(cr, st, {b.x, top, b.w, b.b() - top}, c, Depth(b));
-    if (!(variant & kGold)) Crenels(cr, st, b.x + 1, top + 1, b.w - Depth(b) - 1, cren, c);
+    if (!(variant & kGold)) Crenels(cr, st, b.x + 1, top, b.w - Depth(b) - 1, cren, c);
     const double inner = b.w - Depth(b);
     if (variant & kGlazed) GlazeBand(cr, st, {b.x + 2, top + b.h * 0.08, inner - 3, std::max(3.0, b.w * 0.08)}, st.glaze, 0);
     for (double y = top + b.h * 0.2; y < b.b() - b.h * 0.25; y += std::max(16.0, b.h * 0.18)) {
@@ -212,7 +212,7 @@ void PalaceKind(cairo_t* cr, const Style& st, Box b, int variant, Rng& rng) {
     const double top = b.y + cren * 1.2;
     Block(cr, st, {b.x, top, b.w, b.b() - top}, c, Depth(b));
     const double fw = b.w - Depth(b), ftop = top + Depth(b) * 0.55;
-    Crenels(cr, st, b.x + 2, ftop, fw - 4, cren, c);
+    Crenels(cr, st, b.x + 2, top, fw - 4, cren, c);
     Niches(cr, st, {b.x + 5, ftop + (b.b() - ftop) * 0.3, fw - 10, (b.b() - ftop) * 0.55}, 10, c);
     GlazeBand(cr, st, {b.x + 2, ftop + 4, fw - 4, std::max(3.0, b.h * 0.06)}, variant & kGlazed ? st.glaze : st.glaze2, 0);
     GlazeBand(cr, st, {b.x + 2, ftop + (b.b() - ftop) * 0.2, fw - 4, std::max(2.5, b.h * 0.035)}, st.glaze2, 1);

@@ -297,7 +297,7 @@ void ReedHut(cairo_t* cr, const Style& st, Box b) {
     cairo_new_path(cr);
     cairo_move_to(cr, b.x, b.b());
     cairo_line_to(cr, b.x, b.y + b.h * 0.45);
-    cairo_curve_to(cr, b.x, b.y - b.h * 0.1, b.r(), b.y - b.h * 0.1, b.r(), b.y + b.h * 0.45);
+    cairo_curve_to(cr, b.x, b.y - b.h * 0.15, b.r(), b.y - b.h * 0.15, b.r(), b.y + b.h * 0.45);
     cairo_line_to(cr, b.r(), b.b());
     cairo_close_path(cr);
     cairo_pattern_t* g = cairo_pattern_create_linear(b.x, 0, b.r(), 0);
@@ -382,6 +382,9 @@ void Rock(cairo_t* cr, const Style& st, Box b, std::uint32_t seed) {
     }
     pts.push_back({b.r(), b.b()});
     pts[1].y = std::min(pts[1].y, b.b() - b.h * 0.3);
+    // The highest point reaches the top of the box.
+    auto peak = std::min_element(pts.begin(), pts.end(), [](const Pt& a, const Pt& c) { return a.y < c.y; });
+    peak->y = b.y;
     PolyPath(cr, pts);
     cairo_pattern_t* g = cairo_pattern_create_linear(b.x, b.y, b.r(), b.b());
     const Col c = Mix(st.near_land, st.brick_dark, 0.3);
