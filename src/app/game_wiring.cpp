@@ -1,6 +1,7 @@
 // Connects start-up and the main loop to the subsystems built into the game.
 #include "app/ambient.h"
 #include "app/board_effects_wiring.h"
+#include "app/castle_wiring.h"
 #include "app/config.h"
 #include "app/config_bin.h"
 #include "app/debug_overlay.h"
@@ -31,6 +32,7 @@
 #include "fx/fx_images.h"
 #include "fx/fx_init.h"
 #include "fx/fx_particles.h"
+#include "meta/castle.h"
 #include "platform/audio.h"
 #include "ui/dlg_images.h"
 #include "ui/ui_wiring.h"
@@ -60,6 +62,7 @@ void GUI_LoadAll() {
     PieceImages_Load();
     Board_LoadTileImages();
     Gfx_Init();
+    Castles_InitAll();
 }
 
 // Each subsystem's initialiser, in start-up order.
@@ -130,6 +133,7 @@ void Game_WireSubsystems() {
     Hints_Wire();
     Specials_Wire();
     BoardEffects_Wire();
+    Castles_Wire();
 }
 
 void Settings_StoreWindowedMode(int windowed) { CFG_WriteKey("WINDOWED_MODE", std::to_string(windowed)); }

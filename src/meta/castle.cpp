@@ -23,7 +23,7 @@
 
 std::vector<std::unique_ptr<Castle>> Castles;
 int CastleFirst = cities::kFirstCity;
-std::array<CastleSaveRec, kCastleCount> CastleSaves;
+std::array<CastleSave, kCastleCount> CastleSaves;
 int CastleCompletedId = -1;
 int GardenPlantCount = 0;
 int DebugFullEnjoyment = 0;
@@ -319,7 +319,7 @@ int Castle::GetLastElemBuilt() const {
     return best;
 }
 
-void Castle::CopyToSave(CastleSaveRec& s) const {
+void Castle::CopyToSave(CastleSave& s) const {
     s.elem_built_id = elem_built_id;
     s.enjoyment_onexit = enjoyment_onexit;
     s.enjoyment_onentry = enjoyment_onentry;
@@ -330,7 +330,7 @@ void Castle::CopyToSave(CastleSaveRec& s) const {
     s.completed_anim_state = completed_anim_state;
 }
 
-void Castle::CopyFromSave(const CastleSaveRec& s) {
+void Castle::CopyFromSave(const CastleSave& s) {
     elem_built_id = s.elem_built_id;
     enjoyment_onexit = s.enjoyment_onexit;
     enjoyment_onentry = s.enjoyment_onentry;

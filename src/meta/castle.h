@@ -25,12 +25,6 @@ struct CastlePlantInfo {
     int available = 0;
 };
 
-struct CastleSaveRec {
-    int elem_built_id = -1;
-    float enjoyment_onexit = 0, enjoyment_onentry = 0;
-    int ishtar_cnt_angry = 0, ishtar_cnt2_angry = 0, ishtar_cnt_unhappy = 0, ishtar_cnt_happy = 0;
-    int completed_anim_state = -1;
-};
 
 class Castle {
 public:
@@ -78,8 +72,8 @@ public:
     void OnCompleted();
     void GoNextCastle();
     int GetLastElemBuilt() const;
-    void CopyToSave(CastleSaveRec& save) const;
-    void CopyFromSave(const CastleSaveRec& save);
+    void CopyToSave(CastleSave& save) const;
+    void CopyFromSave(const CastleSave& save);
     // The parts of one build level (non-auxiliary), in their order.
     std::vector<CastleElem*> LevelElems(int level) const;
 };
@@ -91,7 +85,7 @@ CastlePlantInfo* CastlePlantInfo_Create(Castle& castle, int ptype, int price, in
 
 extern std::vector<std::unique_ptr<Castle>> Castles;
 extern int CastleFirst;
-extern std::array<CastleSaveRec, kCastleCount> CastleSaves;
+extern std::array<CastleSave, kCastleCount> CastleSaves;
 extern int CastleCompletedId;
 extern int GardenPlantCount;
 extern int DebugFullEnjoyment;

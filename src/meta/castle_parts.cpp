@@ -268,12 +268,12 @@ void CastleElem::Draw() {
     DrawAt(img, x, y, alpha);
 }
 
-void CastleElem::CopyToSave(CastleElemSaveRec& save) const {
+void CastleElem::CopyToSave(CastleElemSave& save) const {
     save.built = built;
     save.built_id = built_id;
 }
 
-void CastleElem::CopyFromSave(const CastleElemSaveRec& save) {
+void CastleElem::CopyFromSave(const CastleElemSave& save) {
     if (save.built && !built) Build(1, 0, castle_id == CastleCrt ? 1 : 0);
     built_id = save.built_id;
 }

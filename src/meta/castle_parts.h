@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/match_records.h"
 #include "fx/fx_gobj.h"
 #include "meta/castle_rules.h"
 #include "platform/image.h"
@@ -29,11 +30,6 @@ public:
     void Draw() override;
     void LoadImages();
     void VisibleSet(int show);
-};
-
-struct CastleElemSaveRec {
-    std::int32_t built = 0;
-    std::int32_t built_id = -1;
 };
 
 class CastleElem : public GObj {
@@ -72,8 +68,8 @@ public:
     void PayPrice();
     void SetHovered(int on);
     void Update(float frame_sec);
-    void CopyToSave(CastleElemSaveRec& save) const;
-    void CopyFromSave(const CastleElemSaveRec& save);
+    void CopyToSave(CastleElemSave& save) const;
+    void CopyFromSave(const CastleElemSave& save);
     std::string ImageName(const char* suffix) const;
 };
 

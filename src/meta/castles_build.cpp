@@ -85,7 +85,7 @@ void Castles_InitAll() {
     Castles.clear();
     CastleElems.clear();
     CastleLayers.assign(kCastleLayersMax, nullptr);
-    for (CastleSaveRec& s : CastleSaves) s = CastleSaveRec{};
+    for (CastleSave& s : CastleSaves) s = CastleSave{};
     CastleElemCount = 0;
     CastleWaterCount = 0;
     for (const cities::CityDef& def : cities::All()) Castle_Build(def);

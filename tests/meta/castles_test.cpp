@@ -175,9 +175,9 @@ TEST_F(Castles7, StampsSurviveASaveAndReload) {
     Buy(Part(kQuays, 1, 1));  // higher id bought first
     Buy(Part(kQuays, 0, 0));  // lower id bought last
     EXPECT_EQ(Castles[kQuays]->GetLastElemBuilt(), Part(kQuays, 0, 0).id);
-    std::vector<CastleElemSaveRec> parts(CastleElemCount);
+    std::vector<CastleElemSave> parts(CastleElemCount);
     for (int i = 0; i < CastleElemCount; ++i) CastleElems[i]->CopyToSave(parts[i]);
-    CastleSaveRec castle;
+    CastleSave castle;
     Castles[kQuays]->CopyToSave(castle);
     Castle_SetCurrent(kQuays);  // everything unbuilt again
     EXPECT_EQ(Castles[kQuays]->GetLastElemBuilt(), -1);
@@ -190,7 +190,7 @@ TEST_F(Castles7, StampsSurviveASaveAndReload) {
 TEST_F(Castles7, RestoredCompletionStatesFinish) {
     Castle_SetCurrent(kQuays);
     Castle& quays = *Castles[kQuays];
-    CastleSaveRec saved;
+    CastleSave saved;
     saved.completed_anim_state = 1;  // the menu was sliding away when the match was saved
     quays.CopyFromSave(saved);
     for (int i = 0; i < 400 && quays.completed_anim_state == 1; ++i) quays.CompletedAnim(16);
