@@ -9,6 +9,7 @@
 #include "app/config_bin.h"
 #include "app/frame_timer.h"
 #include "app/game_state.h"
+#include "app/img_load.h"
 #include "app/log.h"
 #include "app/match_counters.h"
 #include "app/match_file.h"
@@ -125,6 +126,16 @@ void Castle::InfoFromFile() {
     plants_many_coef1 = info.many_coef[0];
     plants_many_coef2 = info.many_coef[1];
     plants_many_coef3 = info.many_coef[2];
+}
+
+void Castle::LoadPlantsMap() {
+    plants_map = Img_Load(CastlesDir + name + "_plants_map.bmp", plat::kImgDefault, 0, 0);
+    plant_y_min = -1;
+    plant_y_max = 600;
+    if (const plat::PixelBuffer* px = plants_map ? plants_map->Lock(0) : nullptr) {
+        PlantsMap_Rows(*px, plant_y_min, plant_y_max);
+        plants_map->Unlock(0);
+    }
 }
 
 void Castle::Reset() {

@@ -37,6 +37,7 @@ public:
     int water_count = 0;
     int id = 0;
     std::string name;
+    plat::ImageRef plants_map;
     int plant_y_min = -1, plant_y_max = 600;
     int crt_level = 0;
     std::vector<CastlePlantInfo> plants_info;
@@ -58,6 +59,7 @@ public:
     static Castle* Create(const std::string& name, int levels);
     std::string DefinitionFile() const;
     void InfoFromFile();
+    void LoadPlantsMap();
     void Reset();
     void VisibleSet(int show);
     void ElemAdd(int level, int elem_id);

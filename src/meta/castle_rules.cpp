@@ -71,3 +71,18 @@ int Castle_CompletionMoney(const std::array<int, 7>& pots) {
     for (int p : pots) money += static_cast<int>(p * 0.5);
     return money;
 }
+
+void PlantsMap_Rows(const plat::PixelBuffer& map, int& y_min, int& y_max) {
+    y_min = -1;
+    y_max = 600;
+    const int bpp = plat::BytesPerPixel(map.format);
+    for (int y = 0; y < map.height; ++y) {
+        const std::uint8_t* row = map.data.data() + static_cast<std::size_t>(y) * map.pitch;
+        for (int x = 0; x < map.width; ++x) {
+            if (row[x * bpp] <= 128) continue;
+            if (y_min < 0) y_min = y;
+            y_max = y;
+            break;
+        }
+    }
+}

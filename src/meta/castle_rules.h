@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/image.h"
+
 constexpr int kPriceEntries = 16;
 // Price types: -1 empty, 0 score points, 1 skipped, 2..8 colour 0..6.
 constexpr int kPriceScore = 0;
@@ -45,3 +47,7 @@ float Garden_Enjoyment(const GardenJoyRules& rules, const std::vector<GardenPlan
 
 // Money for a completed castle: half of each counter, each half truncated.
 int Castle_CompletionMoney(const std::array<int, 7>& pots);
+
+// The first and last rows of a plants map that hold a bed (first colour byte
+// above 128); -1 and 600 when none does.
+void PlantsMap_Rows(const plat::PixelBuffer& map, int& y_min, int& y_max);

@@ -260,3 +260,39 @@ TEST_F(Castles7, PartsAreAffordableFromThePoolAndPaidInColourOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlantsMapRows, FirstAndLastRowsWithABed) {
+    plat::PixelBuffer map = plat::PixelBuffer::Make(4, 10, plat::PixelFormat::RGB24);
+    int lo = 0, hi = 0;
+    PlantsMap_Rows(map, lo, hi);
+    EXPECT_EQ(lo, -1);
+    EXPECT_EQ(hi, 600);
+    map.WritePixel(2, 3, 0xFF818181u);  // 129: a bed
+    map.WritePixel(1, 7, 0xFF808080u);  // 128: not yet
+    map.WritePixel(0, 8, 0xFFFFFFFFu);
+    PlantsMap_Rows(map, lo, hi);
+    EXPECT_EQ(lo, 3);
+    EXPECT_EQ(hi, 8);
+}
+
+}  // namespace
+
+TEST_F(Castles7, EachCitysPlantsMapHasBedsInTheLowerGround) {
+    for (const auto& c : Castles) {
+        c->LoadPlantsMap();
+        EXPECT_GT(c->plant_y_min, 200) << c->name;
+        EXPECT_EQ(c->plant_y_max, 599) << c->name;
+    }
+}
+
+TEST_F(Castles7, FixedTablesRefuseToOverflowAtStartUp) {
+    Castle& quays = *Castles[kQuays];
+    for (int k = quays.level_elems_no[0]; k < kCastleLevelElemsMax; ++k) quays.ElemAdd(0, 0);
+    EXPECT_THROW(quays.ElemAdd(0, 0), std::runtime_error);
+    for (int l = Castles[kAgade]->layers_no; l < 8; ++l) Castles[kAgade]->LayerAdd(10, 0, 0);
+    EXPECT_THROW(Castles[kAgade]->LayerAdd(10, 0, 0), std::runtime_error);
+    while (CastleElemCount < kCastleElemsMax) CastleElem::Create(kAnki, 9 - 1, 0, 0, 0, 10, 1, 0);
+    EXPECT_THROW(CastleElem::Create(kAnki, 0, 0, 0, 0, 10, 1, 0), std::runtime_error);
+}

@@ -193,7 +193,7 @@ std::vector<CityArt> Build() {
         {2, 0, Kind::Paving, 250, 90, 0, {{0, {203, 345, 300, 40}}}},
         {2, 1, Kind::Palace, 150, 90, G | D},
         {2, 2, Kind::Tower, 60, 90, 0},
-        {2, 3, Kind::Tier, 250, 40, G},
+        {2, 3, Kind::Pylons, 250, 140, G | Au},
         {3, 0, Kind::Tier, 260, 100, W | D},
         {3, 1, Kind::Tower, 110, 110, G | Au},
         {3, 2, Kind::Stair, 120, 110, W, {{1, {330, 273, 110, 95}}}},
@@ -423,7 +423,7 @@ void Overlay(cairo_t* cr, int city, int layer, const Style& st) {
         case 51:  // Ninevah: the mound of the palace platform
             Hills(cr, hz + 10, 40, 3, Mix(st.near_land, st.far_land, 0.4), st.seed + 18);
             Hills(cr, hz + 70, 30, 2, Mix(st.near_land, st.ground, 0.5), st.seed + 19);
-            Grain(cr, {0, 97, 800, 503}, 0.1);
+            Grain(cr, {0, 97, 800, 503}, 0.04);
             break;
         case 61:  // Uruk: date groves on the horizon
             Hills(cr, hz + 2, 20, 6, Mix(st.far_land, st.haze, 0.4), st.seed + 20, hz + 6);

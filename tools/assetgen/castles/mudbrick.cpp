@@ -437,23 +437,31 @@ void PaintedPool(cairo_t* cr, const Style& st, Box b, bool round) {
 }
 
 void PaintedFall(cairo_t* cr, const Style& st, Box b) {
+    // Falling water: a pale sheet, streaks running down, foam where it lands.
     cairo_rectangle(cr, b.x, b.y, b.w, b.h);
-    cairo_pattern_t* g = cairo_pattern_create_linear(b.x, 0, b.r(), 0);
-    cairo_pattern_add_color_stop_rgb(g, 0, st.water_deep.r, st.water_deep.g, st.water_deep.b);
-    cairo_pattern_add_color_stop_rgb(g, 0.6, st.water_light.r, st.water_light.g, st.water_light.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, st.water_deep.r, st.water_deep.g, st.water_deep.b);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, b.y, 0, b.b());
+    const Col top = Mix(st.water_light, st.water_deep, 0.35), mid = Mix(st.water_light, pal::kIvory, 0.25);
+    cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 0.7, mid.r, mid.g, mid.b, 0.9);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0.95);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     Rng rng(static_cast<std::uint64_t>(b.x * 17 + b.y));
-    cairo_set_line_width(cr, 1);
-    for (double x = b.x + 1; x < b.r() - 1; x += 2.5) {
-        const double y0 = b.y + rng.Range(0, b.h * 0.3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (double x = b.x + 1.5; x < b.r() - 1; x += rng.Range(2.0, 4.0)) {
+        const double y0 = b.y + rng.Range(0, b.h * 0.2);
         cairo_move_to(cr, x, y0);
-        cairo_line_to(cr, x, std::min(b.b(), y0 + rng.Range(b.h * 0.3, b.h)));
+        cairo_line_to(cr, x + rng.Range(-0.6, 0.6), std::min(b.b(), y0 + rng.Range(b.h * 0.4, b.h)));
+        cairo_set_line_width(cr, rng.Range(0.6, 1.6));
+        Source(cr, rng.Real() < 0.5 ? WithAlpha(pal::kIvory, 0.55) : WithAlpha(st.water_deep, 0.35));
+        cairo_stroke(cr);
     }
-    Source(cr, WithAlpha(pal::kIvory, 0.35));
-    cairo_stroke(cr);
+    for (int i = 0; i < static_cast<int>(b.w / 3) + 3; ++i) {
+        cairo_arc(cr, rng.Range(b.x, b.r()), b.b() - rng.Range(0, 5), rng.Range(1.5, 4), 0, 2 * kPi);
+        Source(cr, WithAlpha(pal::kIvory, 0.7));
+        cairo_fill(cr);
+    }
 }
 
 }  // namespace castles

@@ -1,6 +1,6 @@
 // Review sheets of the castles: per city the empty site and the city after
 // each completed build level, the ghost over the empty site, and every
-// build-menu button. assetgen_castle_sheets <out dir>
+// build-menu button. assetgen_castle_sheets <out dir> <asset dir>
 #include <cairo.h>
 
 #include <cstdio>
@@ -24,11 +24,11 @@ void Label(cairo_t* cr, double x, double y, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <out dir>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <out dir> <asset dir>\n", argv[0]);
         return 2;
     }
-    const std::filesystem::path out = argv[1];
+    const std::filesystem::path out = argv[1], assets = argv[2];
     std::filesystem::create_directories(out);
     for (int c = 0; c < cities::kCityCount; ++c) {
         const cities::CityDef& city = cities::All()[c];
@@ -56,8 +56,6 @@ int main(int argc, char** argv) {
             cairo_clip(cr);
             DrawStage(cr, c, level);
             if (ghost) {
-                const std::string name = std::string(city.file_stem) + "_buildings_ghost.png";
-                (void)name;
                 cairo_surface_t* fp = Footprints(c);
                 cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
                 cairo_mask_surface(cr, fp, 0, 0);
@@ -70,7 +68,7 @@ int main(int argc, char** argv) {
         Label(cr, 8, by - 6, std::string(city.name) + ": part buttons");
         for (const cities::PartDef& p : city.parts) {
             if (p.Auxiliary()) continue;
-            const std::filesystem::path btn = out.parent_path() / "assets" / "images" / "castles" /
+            const std::filesystem::path btn = assets / "images" / "castles" /
                                               (std::string(city.file_stem) + "_level" + std::to_string(p.level) + "_part" +
                                                std::to_string(p.part) + "_btn.png");
             cairo_surface_t* img = cairo_image_surface_create_from_png(btn.string().c_str());
