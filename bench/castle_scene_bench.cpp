@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "app/match_counters.h"
+#include "play/game_counters.h"
 #include "fx/fx_gobj.h"
 #include "meta/castle.h"
 #include "platform/display.h"

@@ -5,14 +5,14 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "app/config.h"
-#include "app/config_bin.h"
-#include "app/frame_timer.h"
-#include "app/game_state.h"
-#include "app/img_load.h"
-#include "app/log.h"
-#include "app/match_counters.h"
-#include "app/match_file.h"
+#include "core/config.h"
+#include "core/config_bin.h"
+#include "core/frame_timer.h"
+#include "core/game_state.h"
+#include "core/img_load.h"
+#include "core/log.h"
+#include "play/game_counters.h"
+#include "meta/saved_game.h"
 #include "meta/castle_file.h"
 #include "meta/castle_links.h"
 #include "meta/color_res.h"
@@ -20,6 +20,7 @@
 #include "platform/random.h"
 #include "platform/store.h"
 #include "ui/gui_dlg.h"
+#include "meta/castle_boxes.h"
 #include "ui/msgbox.h"
 
 std::vector<std::unique_ptr<Castle>> Castles;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/config_bin.h"
+#include "core/config_bin.h"
 #include "meta/castle_parts.h"
 
 

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "app/img_load.h"
-#include "app/log.h"
-#include "app/match_counters.h"
+#include "core/img_load.h"
+#include "core/log.h"
+#include "play/game_counters.h"
 #include "meta/castle.h"
 #include "meta/castle_file.h"
 #include "meta/castle_links.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/match_records.h"
+#include "meta/saved_game_records.h"
 #include "fx/fx_gobj.h"
 #include "meta/castle_rules.h"
 #include "platform/image.h"

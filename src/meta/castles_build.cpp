@@ -2,8 +2,8 @@
 // castle gets, and the build menu's debug keys.
 #include <stdexcept>
 
-#include "app/game_state.h"
-#include "app/match_counters.h"
+#include "core/game_state.h"
+#include "play/game_counters.h"
 #include "meta/castle.h"
 #include "meta/castle_links.h"
 #include "meta/color_res.h"

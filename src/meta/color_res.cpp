@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/match_counters.h"
+#include "play/game_counters.h"
 
 std::int32_t ColorResCaps[kTreasureLevels] = {400, 650, 900, 1500};
 std::int32_t TreasureUnlimited = 0;

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/game_state.h"
-#include "app/match_counters.h"
+#include "core/game_state.h"
+#include "play/game_counters.h"
 #include "board/board.h"
-#include "board/level_flow.h"
+#include "play/level_flow.h"
 #include "meta/castle.h"
 #include "meta/color_res.h"
 #include "platform/input.h"

@@ -8,12 +8,12 @@
 #include <tuple>
 #include <vector>
 
-#include "app/app_data_folder.h"
-#include "app/config.h"
-#include "app/game_state.h"
-#include "app/log.h"
-#include "app/match_counters.h"
-#include "app/match_file.h"
+#include "core/app_data_folder.h"
+#include "core/config.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "play/game_counters.h"
+#include "meta/saved_game.h"
 #include "meta/castle.h"
 #include "meta/castle_links.h"
 #include "meta/color_res.h"

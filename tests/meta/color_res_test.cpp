@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/match_counters.h"
+#include "play/game_counters.h"
 #include "meta/color_res.h"
 
 namespace {
