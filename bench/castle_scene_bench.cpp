@@ -6,13 +6,13 @@
 
 #include <cstdlib>
 
-#include "play/game_counters.h"
 #include "fx/fx_gobj.h"
 #include "meta/castle.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/store.h"
 #include "platform/system.h"
+#include "play/game_counters.h"
 
 namespace {
 

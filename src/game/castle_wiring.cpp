@@ -5,19 +5,19 @@
 
 #include <algorithm>
 
+#include "board/board.h"
 #include "core/config.h"
 #include "core/frame_timer.h"
-#include "play/game_counters.h"
-#include "meta/saved_game_hooks.h"
 #include "core/mouse_state.h"
 #include "core/player_volumes.h"
 #include "core/sound.h"
-#include "board/board.h"
-#include "play/level_flow_links.h"
 #include "fx/fx_effects.h"
 #include "meta/castle.h"
 #include "meta/castle_links.h"
 #include "meta/color_res.h"
+#include "meta/saved_game_hooks.h"
+#include "play/game_counters.h"
+#include "play/level_flow_links.h"
 #include "ui/ui_hooks.h"
 
 namespace {

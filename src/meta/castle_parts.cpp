@@ -6,13 +6,13 @@
 
 #include "core/img_load.h"
 #include "core/log.h"
-#include "play/game_counters.h"
 #include "meta/castle.h"
 #include "meta/castle_file.h"
 #include "meta/castle_links.h"
 #include "meta/color_res.h"
 #include "platform/draw.h"
 #include "platform/store.h"
+#include "play/game_counters.h"
 
 std::string CastlesDir = ".\\images\\castles\\";
 std::vector<std::shared_ptr<CastleElem>> CastleElems;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "meta/saved_game_records.h"
 #include "fx/fx_gobj.h"
 #include "meta/castle_rules.h"
+#include "meta/saved_game_records.h"
 #include "platform/image.h"
 
 constexpr int kCastleElemsMax = 448;

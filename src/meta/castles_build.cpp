@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "core/game_state.h"
-#include "play/game_counters.h"
 #include "meta/castle.h"
 #include "meta/castle_links.h"
 #include "meta/color_res.h"
 #include "platform/random.h"
+#include "play/game_counters.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/game_state.h"
-#include "play/game_counters.h"
 #include "board/board.h"
-#include "play/level_flow.h"
+#include "core/game_state.h"
 #include "meta/castle.h"
 #include "meta/color_res.h"
 #include "platform/input.h"
+#include "play/game_counters.h"
+#include "play/level_flow.h"
 #include "support/harness.h"
 #include "support/test_display.h"
 #include "support/test_paths.h"

@@ -12,12 +12,12 @@
 #include "core/config.h"
 #include "core/game_state.h"
 #include "core/log.h"
-#include "play/game_counters.h"
-#include "meta/saved_game.h"
 #include "meta/castle.h"
 #include "meta/castle_links.h"
 #include "meta/color_res.h"
+#include "meta/saved_game.h"
 #include "platform/store.h"
+#include "play/game_counters.h"
 #include "support/test_paths.h"
 #include "ui/gui_dlg.h"
 
@@ -42,11 +42,18 @@ protected:
         Castles_InitAll();
         DebugMode = 0;
     }
+    // Leaves no castles and no saved records behind for the suites that follow.
     void TearDown() override {
         Dlg_CloseAll();
         GObj_RemoveAll();
         Log_Capture(false);
         CastleLinks = {};
+        Castles.clear();
+        CastleElems.clear();
+        CastleElemCount = 0;
+        CastleCrt = 0;
+        SavedGame = SavedGameRecords{};
+        ColorRes_ResetAll();
     }
     static CastleElem& Part(int castle, int level, int part) {
         for (int i = 0; i < CastleElemCount; ++i) {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "play/game_counters.h"
 #include "meta/color_res.h"
+#include "play/game_counters.h"
 
 namespace {
 

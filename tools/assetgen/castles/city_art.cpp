@@ -322,14 +322,8 @@ void AnkiMountain(cairo_t* cr, const Style& st) {
     for (double x = 0; x <= 800; x += 4) cairo_line_to(cr, x, 210 - 170 * Fbm(x / 360, 0.5, st.seed + 6, 4));
     cairo_line_to(cr, 800, 600);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 40, 300, 420);
-    const Col lit = Lit(st, rock, 0.45), dark = Shade(st, rock, 0.35);
-    cairo_pattern_add_color_stop_rgb(g, 0, lit.r, lit.g, lit.b);
-    cairo_pattern_add_color_stop_rgb(g, 0.5, rock.r, rock.g, rock.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    FillGradient(cr, cairo_pattern_create_linear(0, 40, 300, 420),
+                 {{0, Lit(st, rock, 0.45)}, {0.5, rock}, {1, Shade(st, rock, 0.35)}});
     // Ridges running down the flank.
     Rng rng(st.seed + 60);
     cairo_set_line_width(cr, 1.5);
@@ -359,18 +353,6 @@ void FarCity(cairo_t* cr, const Style& st, double y, double x0, double x1, std::
     const double zx = rng.Range(x0 + 20, x1 - 60);
     for (int t = 0; t < 4; ++t) cairo_rectangle(cr, zx + t * 7, y - 14 - t * 11, 56 - t * 14, 12);
     cairo_fill(cr);
-}
-
-Box ShapeBounds(const std::vector<WaterShape>& shapes, int water) {
-    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-    for (const WaterShape& s : shapes) {
-        if (s.water != water) continue;
-        x0 = std::min(x0, s.r.x);
-        y0 = std::min(y0, s.r.y);
-        x1 = std::max(x1, s.r.r());
-        y1 = std::max(y1, s.r.b());
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // The overlay layers, drawn in screen coordinates.
@@ -507,7 +489,6 @@ void DrawLayer(cairo_t* cr, int city_id, int layer) {
     cairo_close_path(cr);
     Source(cr, WithAlpha(Mix(st.ground, st.plaster, 0.4), 0.5));
     cairo_fill(cr);
-    (void)ShapeBounds;
 }
 
 void DrawFog(cairo_t* cr, int city_id, int water, double w, double h) {

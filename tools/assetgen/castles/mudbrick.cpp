@@ -19,6 +19,16 @@ Col Shade(const Style& st, Col c, double amount) {
     return m;
 }
 
+void FillGradient(cairo_t* cr, cairo_pattern_t* g, std::initializer_list<std::pair<double, Col>> stops, bool preserve) {
+    for (const auto& [at, c] : stops) cairo_pattern_add_color_stop_rgba(g, at, c.r, c.g, c.b, c.a);
+    cairo_set_source(cr, g);
+    if (preserve)
+        cairo_fill_preserve(cr);
+    else
+        cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
 namespace {
 
 // One 64 x 64 tile of grain, made once and repeated.
@@ -360,14 +370,8 @@ void Dome(cairo_t* cr, const Style& st, double cx, double base, double r, Col c)
     cairo_new_path(cr);
     cairo_arc(cr, cx, base, r, kPi, 2 * kPi);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx + r * 0.45, base - r * 0.7, r * 0.1, cx, base, r * 1.1);
-    const Col l = Lit(st, c, 0.6), d = Shade(st, c, 0.35);
-    cairo_pattern_add_color_stop_rgb(g, 0, l.r, l.g, l.b);
-    cairo_pattern_add_color_stop_rgb(g, 0.5, c.r, c.g, c.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, d.r, d.g, d.b);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    FillGradient(cr, cairo_pattern_create_radial(cx + r * 0.45, base - r * 0.7, r * 0.1, cx, base, r * 1.1),
+                 {{0, Lit(st, c, 0.6)}, {0.5, c}, {1, Shade(st, c, 0.35)}});
 }
 
 void Rock(cairo_t* cr, const Style& st, Box b, std::uint32_t seed) {
@@ -386,15 +390,9 @@ void Rock(cairo_t* cr, const Style& st, Box b, std::uint32_t seed) {
     auto peak = std::min_element(pts.begin(), pts.end(), [](const Pt& a, const Pt& c) { return a.y < c.y; });
     peak->y = b.y;
     PolyPath(cr, pts);
-    cairo_pattern_t* g = cairo_pattern_create_linear(b.x, b.y, b.r(), b.b());
     const Col c = Mix(st.near_land, st.brick_dark, 0.3);
-    const Col l = Lit(st, c, 0.3), d = Shade(st, c, 0.35);
-    cairo_pattern_add_color_stop_rgb(g, 0, d.r, d.g, d.b);
-    cairo_pattern_add_color_stop_rgb(g, 0.6, c.r, c.g, c.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, l.r, l.g, l.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    FillGradient(cr, cairo_pattern_create_linear(b.x, b.y, b.r(), b.b()),
+                 {{0, Shade(st, c, 0.35)}, {0.6, c}, {1, Lit(st, c, 0.3)}}, true);
     cairo_save(cr);
     cairo_clip(cr);
     Grain(cr, b, 0.3);

@@ -5,6 +5,8 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "art.h"
@@ -59,6 +61,10 @@ void Rock(cairo_t* cr, const Style& st, Box b, std::uint32_t seed);
 void PaintedPool(cairo_t* cr, const Style& st, Box b, bool round);
 void PaintedFall(cairo_t* cr, const Style& st, Box b);
 void RoundedOrEllipse(cairo_t* cr, Box b, bool round);
+
+// Fills the current path with a gradient through the given stops, then frees it.
+void FillGradient(cairo_t* cr, cairo_pattern_t* g, std::initializer_list<std::pair<double, Col>> stops,
+                  bool preserve = false);
 
 Col Lit(const Style& st, Col c, double amount);   // toward the sunlight
 Col Shade(const Style& st, Col c, double amount); // toward the shadow
