@@ -17,7 +17,7 @@
 #include "meta/color_res.h"
 #include "meta/saved_game_hooks.h"
 #include "play/game_counters.h"
-#include "play/level_flow_links.h"
+#include "play/level_outcome.h"
 #include "ui/ui_hooks.h"
 
 namespace {
@@ -66,15 +66,13 @@ void CapReached(int treasure_level) {
 }  // namespace
 
 void Castles_Wire() {
-    LevelFlowLinks& l = LevelLinks;
+    LevelOutcome& l = LevelReport;
     l.Castle_ShowCurrent = Castle_ShowCurrent;
     l.GameFrameHook = [] { CastleElem::UpdateAllCurrentCastle(FrameSec); };
     l.ColorRes_ResetLevel = ColorRes_Reset;
     l.ColorRes_UndoLevelGains = ColorRes_UndoLevelGains;
     l.ColorRes_LevelUp = ColorRes_LevelUp;
-    l.Castle_SparklePart = [](int ms) {
-        if (CastleLinks.sparkle_parts) CastleLinks.sparkle_parts(CastleCrt, ms);
-    };
+    l.Castle_SparklePart = Castle_SparkleParts;
     GameBoard.events.colorResAdd = [](int colour, int amount) { ColorRes_Add(colour, amount, 0); };
     ColorResLinks.cap_reached = CapReached;
 

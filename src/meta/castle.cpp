@@ -11,6 +11,7 @@
 #include "core/game_state.h"
 #include "core/img_load.h"
 #include "core/log.h"
+#include "fx/fx_action_effects.h"
 #include "meta/castle_boxes.h"
 #include "meta/castle_file.h"
 #include "meta/castle_links.h"
@@ -296,8 +297,7 @@ void Castle::OnCompleted() {
     CFGBIN_WriteBlock(18);
     CastleCompletedId = id;
     MsgBox_CastleCompleted_Open();
-    GfxLayerTimer = 60000;
-    if (CastleLinks.sparkle_parts) CastleLinks.sparkle_parts(id, 60000);
+    Castle_SparkleParts(60000);
 }
 
 void Castle::GoNextCastle() {
@@ -375,6 +375,16 @@ void Castle_ShowCurrent() {
 
 void Castle_OnCompletedSlideDone() {
     if (Castle* c = Castle_Current()) c->completed_slide_done = 1;
+}
+
+void Castle_SparkleParts(int ms) {
+    std::vector<int> depths;
+    for (int i = 0; i < CastleElemCount; ++i) {
+        const CastleElem& e = *CastleElems[i];
+        if (e.castle_id == CastleCrt && !e.is_auxiliar && !e.is_built_default) depths.push_back(e.z);
+    }
+    GfxLayerTimer = ms;
+    Gfx_CastleElemSparks(ms, depths);
 }
 
 void Castle_UpdateOnGarden(int frame_ms) {

@@ -98,6 +98,8 @@ Castle* Castle_Current();
 void Castle_SetCurrent(int id);
 void Castle_ShowCurrent();
 void Castle_OnCompletedSlideDone();
+// Sparks over the current castle's parts for `ms`, shown among the display lists.
+void Castle_SparkleParts(int ms);
 void Castle_UpdateOnGarden(int frame_ms);
 
 // Start-up: the castles, their parts, layers, water and scenery, from the

@@ -28,9 +28,8 @@ struct CastleLinksT {
     // The goddess's per-castle reset.
     void (*ishtar_reset)(int castle_id) = nullptr;
     // A completed castle: the open garden menu slides away (finishing with
-    // Castle_OnCompletedSlideDone), sparkles over the parts, the wallpaper screen.
+    // Castle_OnCompletedSlideDone), then the wallpaper screen.
     void (*completion_slide_start)() = nullptr;
-    void (*sparkle_parts)(int castle_id, int ms) = nullptr;
     int (*wallpaper_screen_on_top)() = nullptr;
     void (*open_wallpaper)(int castle_id) = nullptr;
 };

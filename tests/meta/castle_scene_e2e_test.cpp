@@ -31,8 +31,7 @@ protected:
         QuitRequested = 0;
         ASSERT_TRUE(h.Start());
         h.RunFrames(5);
-        h.TapKey(plat::vk::kSpace);
-        h.RunFrames(3);
+        h.EnterLevel(1);
         ASSERT_EQ(GameState, kStatePlay);
     }
 
