@@ -50,6 +50,12 @@ void Specials_ShowEffect(const SpecialEffectCall& c) {
         case SpecialEffect::SparkToPanel: Gfx_SparkToPanel(x, y); break;
         case SpecialEffect::KindPuff: Gfx_KindPuffBurst(x, y, c.kind); break;
         case SpecialEffect::PieceShine: Gfx_PieceShine(c.piece); break;
+        case SpecialEffect::BlastHalo:
+            Gfx_CreateDrifting(FxImgHalo1, 47, x, y, 0, 0, c.delay, c.density, c.zoom, kGfxLayerFront, 1);
+            break;
+        case SpecialEffect::BombShard:
+            Gfx_BurstAtCell(x - GameBoard.CellHalfDX, y - GameBoard.CellHalfDY, c.density, c.spread);
+            break;
     }
 }
 
