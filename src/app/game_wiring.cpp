@@ -19,6 +19,7 @@
 #include "app/settings_link.h"
 #include "app/sound.h"
 #include "app/specials_wiring.h"
+#include "app/spells_wiring.h"
 #include "app/startup_steps.h"
 #include "app/text_table.h"
 #include "board/board.h"
@@ -130,6 +131,7 @@ void Game_WireSubsystems() {
     Hints_Wire();
     Specials_Wire();
     BoardEffects_Wire();
+    Spells_Wire();
 }
 
 void Settings_StoreWindowedMode(int windowed) { CFG_WriteKey("WINDOWED_MODE", std::to_string(windowed)); }

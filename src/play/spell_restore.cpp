@@ -52,9 +52,9 @@ std::string Fault(const Board& b, const SpellData& s, int slot) {
 
 }  // namespace
 
-std::vector<std::string> Spells_Restore(SpellBook& book, const std::array<SpellData, kSpellSlots>& saved) {
+std::vector<std::string> Spells_Restore(SpellBook& book, const std::array<SpellData, kSpellSlotCount>& saved) {
     std::vector<std::string> notices;
-    for (int i = 0; i < kSpellSlots; ++i) {
+    for (int i = 0; i < kSpellSlotCount; ++i) {
         SpellData& slot = book.SpellDataTable[static_cast<std::size_t>(i)];
         const SpellData& s = saved[static_cast<std::size_t>(i)];
         const std::string why = Fault(*book.board, s, i);

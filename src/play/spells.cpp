@@ -101,7 +101,7 @@ void Spells_StopAll(SpellBook& book) {
 }
 
 void Spells_ForEach(SpellBook& book, const std::function<void(int slot)>& fn, int onlyEnabled) {
-    for (int i = 0; i < kSpellSlots; ++i) {
+    for (int i = 0; i < kSpellSlotCount; ++i) {
         const SpellData& d = book.SpellDataTable[static_cast<std::size_t>(i)];
         if (!d.created) continue;
         if (onlyEnabled == 1 && d.enabled == 0) continue;
@@ -156,7 +156,7 @@ void Spell_Fx(SpellBook& book, const SpellFxCall& call) {
 bool Spells_UpdateRunning(SpellBook& book) {
     if (book.SpellsRuning == 0) return false;
     book.SpellsAllowGame = 1;
-    for (int i = 0; i < kSpellSlots; ++i) {
+    for (int i = 0; i < kSpellSlotCount; ++i) {
         SpellData& d = book.SpellDataTable[static_cast<std::size_t>(i)];
         if (d.runing != 1) continue;
         const SpellType& t = book.SpellTypeTable[static_cast<std::size_t>(i)];
@@ -170,11 +170,11 @@ void Spells_MouseSticked(SpellBook& book) {
     book.preview.Clear();
     if (book.SpellsSticked == 0) return;
     if (book.pointer.rightUp) {
-        for (int i = 0; i < kSpellSlots; ++i)
+        for (int i = 0; i < kSpellSlotCount; ++i)
             if (book.SpellDataTable[static_cast<std::size_t>(i)].mouse_sticked == 1) Spell_Release(book, i);
         return;
     }
-    for (int i = 0; i < kSpellSlots; ++i) {
+    for (int i = 0; i < kSpellSlotCount; ++i) {
         const SpellData& d = book.SpellDataTable[static_cast<std::size_t>(i)];
         const SpellType& t = book.SpellTypeTable[static_cast<std::size_t>(i)];
         if (d.mouse_sticked == 1 && d.enabled == 1 && t.OnMouseSticked != nullptr) t.OnMouseSticked(book, i);
@@ -183,7 +183,7 @@ void Spells_MouseSticked(SpellBook& book) {
 
 int Spells_OnTableClick(SpellBook& book) {
     if (book.SpellsSticked == 0) return 1;
-    for (int i = 0; i < kSpellSlots; ++i) {
+    for (int i = 0; i < kSpellSlotCount; ++i) {
         const SpellData& d = book.SpellDataTable[static_cast<std::size_t>(i)];
         const SpellType& t = book.SpellTypeTable[static_cast<std::size_t>(i)];
         if (d.mouse_sticked == 1 && d.enabled == 1 && t.OnTableClick != nullptr) t.OnTableClick(book, i);

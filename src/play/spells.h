@@ -14,7 +14,7 @@ struct SpellBook;
 
 constexpr int kSpellCount = 8;
 constexpr int kSpellLevels = 3;
-constexpr int kSpellSlots = kSpellCount * kSpellLevels;
+constexpr int kSpellSlotCount = kSpellCount * kSpellLevels;
 
 enum SpellId : int {
     kSpellShuffle = 0,
@@ -99,8 +99,8 @@ struct SpellHooks {
 
 // Every spell value of one game: tables, counters and the spells' own state.
 struct SpellBook {
-    std::array<SpellType, kSpellSlots> SpellTypeTable{};
-    std::array<SpellData, kSpellSlots> SpellDataTable{};
+    std::array<SpellType, kSpellSlotCount> SpellTypeTable{};
+    std::array<SpellData, kSpellSlotCount> SpellDataTable{};
     int SpellsRuning = 0;
     int SpellsSticked = 0;
     int SpellsAllowGame = 1;
@@ -168,4 +168,4 @@ void Spell_Fx(SpellBook& book, const SpellFxCall& call);
 // A resumed match: every slot is checked against the board it resumes on; a
 // record that cannot stand leaves its slot idle and says why. The counters and
 // the Time Stop values are rebuilt from the slots.
-std::vector<std::string> Spells_Restore(SpellBook& book, const std::array<SpellData, kSpellSlots>& saved);
+std::vector<std::string> Spells_Restore(SpellBook& book, const std::array<SpellData, kSpellSlotCount>& saved);
