@@ -2,6 +2,7 @@
 // highlight of four turning layers, shown only through the accepted cells.
 #include "play/spell_preview_draw.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/frame_timer.h"
@@ -57,14 +58,15 @@ void DrawFill(const PreviewOp& op) {
 void DrawHighlight(const PreviewOp& op) {
     plat::SetBlend(plat::kBlendLight);
     plat::SetColor(255, 255, 255);
-    const float scale = op.baseScale > 0 ? op.baseScale : 1;
     for (const PreviewRect& c : op.cells) {
         plat::SetViewport(static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w), static_cast<int>(c.h));
         for (int l = 0; l < 4; ++l) {
             const plat::ImageRef& img = ImageOf(op.layers[static_cast<std::size_t>(l)]);
             if (!img) continue;
-            const float s = BaseScale * Layers[l].scale * (op.baseScale > 0 ? 1 : c.w / 128.0f);
-            plat::SetAlpha(op.alpha * (l == 0 ? 0.9f : 0.6f));
+            // The highlight spans the whole rectangle, so each cell shows its own part of it.
+            const float span = std::max(op.rect.w, op.rect.h) / static_cast<float>(img->Width());
+            const float s = std::max(BaseScale, span) * Layers[l].scale * 1.3f;
+            plat::SetAlpha(op.alpha * (l == 0 ? 1.0f : 0.8f));
             plat::SetScale(s, s);
             plat::SetRotation(Layers[l].angle);
             plat::DrawImage(img, op.cx, op.cy);
@@ -73,7 +75,6 @@ void DrawHighlight(const PreviewOp& op) {
     plat::ResetViewport();
     plat::SetScale(1, 1);
     plat::SetRotation(0);
-    (void)scale;
 }
 
 }  // namespace

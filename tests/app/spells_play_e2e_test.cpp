@@ -124,6 +124,20 @@ TEST_F(SpellsInPlay, EachSpellFromItsButton) {
     EXPECT_EQ(GameSpells.SpellsSticked, 0);
     EXPECT_EQ(Mana, mana);
 
+    // The first levels of Shuffle and Chain Destroy aim at a square.
+    for (const Step& s : {Step{kSpellShuffle, "shuffle"}, Step{kSpellChainDestroy, "chain_destroy"}}) {
+        Spell_SetLevel(GameSpells, s.spell, 1);
+        Mana = 159;
+        h.RunFrames(2);
+        PressSpell(s.spell);
+        HoverCell(cx, cy);
+        Capture(std::string("04_preview_") + s.name);
+        h.Click(CentreX(b, cx), CentreY(b, cy), 2);
+        h.RunFrames(2);
+        EXPECT_EQ(GameSpells.SpellsSticked, 0) << s.name;
+        Spell_SetLevel(GameSpells, s.spell, 2);
+    }
+
     // Time Stop and Chroma Frenzy cast at once; the whole-board Shuffle starts at once.
     PressSpell(kSpellTimeStop);
     h.RunFrames(20);
