@@ -6,17 +6,17 @@
 
 #include <cstdlib>
 
-#include "app/game_state.h"
-#include "app/match_counters.h"
-#include "app/startup.h"
-#include "app/startup_steps.h"
 #include "board/board.h"
 #include "board/board_ops.h"
-#include "board/level_flow.h"
 #include "board/pieces.h"
+#include "core/game_state.h"
+#include "game/startup.h"
+#include "game/startup_steps.h"
 #include "platform/display.h"
 #include "platform/random.h"
 #include "platform/system.h"
+#include "play/game_counters.h"
+#include "play/level_flow.h"
 #include "play/panel.h"
 #include "play/spell_effects.h"
 #include "play/spell_preview_draw.h"

@@ -4,17 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_timer.h"
-#include "app/img_load.h"
-#include "app/match_counters.h"
-#include "app/screen.h"
-#include "app/text_layout.h"
-#include "app/texts.h"
 #include "board/board.h"
+#include "core/font_table.h"
+#include "core/frame_timer.h"
+#include "core/img_load.h"
+#include "core/mouse_state.h"
+#include "core/screen.h"
+#include "core/text_layout.h"
+#include "core/texts.h"
 #include "platform/draw.h"
 #include "platform/font.h"
+#include "play/game_counters.h"
 #include "play/spells.h"
-#include "ui/font_table.h"
 
 std::array<GUIBtnRef, kPanelButtons> PanelSpellBtns;
 int PanelHoverBtn = -1;

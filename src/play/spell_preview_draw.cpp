@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/frame_timer.h"
+#include "core/frame_timer.h"
 #include "fx/fx_images.h"
 #include "fx/fx_pool.h"
 #include "fx/fx_rules.h"

@@ -2,8 +2,8 @@
 // glide to their new cells.
 #include <cmath>
 
-#include "app/log.h"
 #include "board/board_ops.h"
+#include "core/log.h"
 #include "platform/random.h"
 #include "play/spell_effects.h"
 

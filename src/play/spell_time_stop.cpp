@@ -1,6 +1,6 @@
 // Time Stop: the level clock stands still for a while; pressing it again
 // while it runs starts it over.
-#include "app/log.h"
+#include "core/log.h"
 #include "play/spell_effects.h"
 
 using namespace spells;

@@ -2,8 +2,8 @@
 // all eight spells.
 #include "play/spells.h"
 
-#include "app/log.h"
 #include "board/board.h"
+#include "core/log.h"
 #include "play/spell_effects.h"
 
 SpellBook GameSpells;
