@@ -17,9 +17,8 @@ int Bomb_OnInterfClick(SpellBook& book, int slot) {
 }
 
 int Bomb_OnMouseSticked(SpellBook& book, int slot) {
-    if (!book.pointer.onBoard) return 0;
-    const CellRect area = SpellArea_Square(*book.board, Type(book, slot).data1, book.pointer.cellX, book.pointer.cellY);
-    StoreArea(Data(book, slot), area);
+    CellRect area;
+    if (!AimArea(book, slot, area)) return 0;
     AreaPreview(book, area, SpellTest_Bomb, 20, false, 0.5f,
                 {HighlightImage::Whirl3, HighlightImage::Whirl3, HighlightImage::Whirl3, HighlightImage::Whirl3}, 180, 2,
                 false);
@@ -27,9 +26,8 @@ int Bomb_OnMouseSticked(SpellBook& book, int slot) {
 }
 
 int Bomb_OnTableClick(SpellBook& book, int slot) {
-    if (!book.pointer.onBoard) return 0;
-    const CellRect area = SpellArea_Square(*book.board, Type(book, slot).data1, book.pointer.cellX, book.pointer.cellY);
-    StoreArea(Data(book, slot), area);
+    CellRect area;
+    if (!AimArea(book, slot, area)) return 0;
     if (!Board_AnyCellInRect(*book.board, SpellTest_Bomb, area)) return 0;
     Spell_Release(book, slot);
     Spell_PlaySound(book, SpellSound::Bomb);
@@ -56,9 +54,8 @@ int ChainDestroy_OnInterfClick(SpellBook& book, int slot) {
 }
 
 int ChainDestroy_OnMouseSticked(SpellBook& book, int slot) {
-    if (!book.pointer.onBoard) return 0;
-    const CellRect area = SpellArea_Square(*book.board, Type(book, slot).data1, book.pointer.cellX, book.pointer.cellY);
-    StoreArea(Data(book, slot), area);
+    CellRect area;
+    if (!AimArea(book, slot, area)) return 0;
     AreaPreview(book, area, SpellTest_ChainDestroy, 10, false, 1.0f,
                 {HighlightImage::Whirl3, HighlightImage::Shine1, HighlightImage::Shine1, HighlightImage::Shine1}, 256,
                 1.5f, true);
@@ -66,9 +63,8 @@ int ChainDestroy_OnMouseSticked(SpellBook& book, int slot) {
 }
 
 int ChainDestroy_OnTableClick(SpellBook& book, int slot) {
-    if (!book.pointer.onBoard) return 0;
-    const CellRect area = SpellArea_Square(*book.board, Type(book, slot).data1, book.pointer.cellX, book.pointer.cellY);
-    StoreArea(Data(book, slot), area);
+    CellRect area;
+    if (!AimArea(book, slot, area)) return 0;
     if (!Board_AnyCellInRect(*book.board, SpellTest_ChainDestroy, area)) return 0;
     Spell_Release(book, slot);
     ChainDestroy_Cast(book, slot, area);

@@ -30,6 +30,13 @@ void StoreArea(SpellData& d, const CellRect& r) {
     d.data4 = r.height;
 }
 
+bool AimArea(SpellBook& book, int slot, CellRect& area) {
+    if (!book.pointer.onBoard) return false;
+    area = SpellArea_Square(*book.board, Type(book, slot).data1, book.pointer.cellX, book.pointer.cellY);
+    StoreArea(Data(book, slot), area);
+    return true;
+}
+
 float CellCentreX(const Board& b, int x) { return static_cast<float>(Board_CellLeft(b, x) - b.TableScrollX + b.CellHalfDX); }
 float CellCentreY(const Board& b, int y) { return static_cast<float>(Board_CellTop(b, y) - b.TableScrollY + b.CellHalfDY); }
 

@@ -70,6 +70,8 @@ void Fill(SpellBook& book, int slot, int mana, int data1, int data2, SpellFn cli
 int LevelValue(int slot, const int (&values)[3]);
 inline CellRect AreaOf(const SpellData& d) { return {d.data1, d.data2, d.data3, d.data4}; }
 void StoreArea(SpellData& d, const CellRect& r);
+// The slot's area square under the pointer, stored in its data; false off the board.
+bool AimArea(SpellBook& book, int slot, CellRect& area);
 float CellCentreX(const Board& b, int x);
 float CellCentreY(const Board& b, int y);
 // The area square preview of Shuffle, Bomb and Chain Destroy.

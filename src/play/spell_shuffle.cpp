@@ -95,9 +95,8 @@ int Shuffle_OnInterfClick(SpellBook& book, int slot) {
 }
 
 int Shuffle_OnMouseSticked(SpellBook& book, int slot) {
-    if (!book.pointer.onBoard) return 0;
-    const CellRect area = SpellArea_Square(*book.board, Type(book, slot).data1, book.pointer.cellX, book.pointer.cellY);
-    StoreArea(Data(book, slot), area);
+    CellRect area;
+    if (!AimArea(book, slot, area)) return 0;
     AreaPreview(book, area, SpellTest_Shuffle, 20, true, 1.0f,
                 {HighlightImage::Whirl2, HighlightImage::Whirl2, HighlightImage::Whirl2, HighlightImage::Whirl2}, 256, 2,
                 true);
@@ -105,9 +104,8 @@ int Shuffle_OnMouseSticked(SpellBook& book, int slot) {
 }
 
 int Shuffle_OnTableClick(SpellBook& book, int slot) {
-    if (!book.pointer.onBoard) return 0;
-    const CellRect area = SpellArea_Square(*book.board, Type(book, slot).data1, book.pointer.cellX, book.pointer.cellY);
-    StoreArea(Data(book, slot), area);
+    CellRect area;
+    if (!AimArea(book, slot, area)) return 0;
     if (!Board_AnyCellInRect(*book.board, SpellTest_Shuffle, area)) return 0;
     Spell_PlaySound(book, SpellSound::Shuffle);
     Spell_Pay(book, slot);

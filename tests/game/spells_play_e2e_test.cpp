@@ -8,6 +8,10 @@
 
 #include "board/board.h"
 #include "core/game_state.h"
+#include "game/main_loop.h"
+#include "meta/saved_game.h"
+#include "ui/gui_dlg.h"
+#include "ui/msgbox.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "play/game_counters.h"
@@ -39,11 +43,15 @@ protected:
         // Right Ctrl + M twice: the largest orb; right Ctrl + 9 held: mana.
         Chord(plat::vk::kRControl, 'M');
         Chord(plat::vk::kRControl, 'M');
-        h.PressKey(plat::vk::kRControl);
-        h.PressKey('9');
-        h.RunFrames(4 * 40);
-        h.ReleaseKey('9');
-        h.ReleaseKey(plat::vk::kRControl);
+        Hold(plat::vk::kRControl, '9', 4 * 40);
+    }
+    // A debug key held with its modifier for a number of frames.
+    void Hold(int mod, int key, int frames) {
+        h.PressKey(mod);
+        h.PressKey(key);
+        h.RunFrames(frames);
+        h.ReleaseKey(key);
+        h.ReleaseKey(mod);
         h.RunFrames(2);
     }
     void Chord(int mod, int key) {
@@ -168,12 +176,7 @@ TEST_F(SpellsInPlay, PathClearTracesThenFires) {
 }
 
 TEST_F(SpellsInPlay, WithoutManaTheButtonsGoDark) {
-    h.PressKey(plat::vk::kRControl);
-    h.PressKey('0');
-    h.RunFrames(4 * 60);
-    h.ReleaseKey('0');
-    h.ReleaseKey(plat::vk::kRControl);
-    h.RunFrames(2);
+    Hold(plat::vk::kRControl, '0', 4 * 60);
     EXPECT_EQ(Mana, 0);
     for (int s = 0; s < kSpellCount; ++s)
         EXPECT_TRUE(PanelSpellBtns[static_cast<std::size_t>(2 + s)]->states & kBtnDisabled) << s;
@@ -183,6 +186,41 @@ TEST_F(SpellsInPlay, WithoutManaTheButtonsGoDark) {
     Capture("09_panel_no_mana");
     PressSpell(kSpellBomb);
     EXPECT_EQ(GameSpells.SpellsSticked, 0);
+}
+
+TEST_F(SpellsInPlay, ARunningTimeStopCarriesOnInTheResumedGame) {
+    PressSpell(kSpellTimeStop);
+    h.RunFrames(30);
+    ASSERT_EQ(GameSpells.TimeStopActive, 1);
+    const float left = GameSpells.TimeStopLeft;
+    const std::string user_dir = h.UserDir();
+    MainLoop_Exit();  // the game ends in play: the match is saved with its board and spells
+
+    // A fresh start of the program: no spell running, none owned.
+    Spells_StopAll(GameSpells);
+    Spells_ResetLevels(GameSpells);
+    Dlg_CloseAll();
+    QuitRequested = 0;
+    GameHarness again(user_dir);
+    ASSERT_TRUE(again.Start());
+    again.RunFrames(5);
+    ASSERT_EQ(Match_Exists(), 1);
+    MsgBox_ResumeMatch_Open();
+    again.RunFrames(1);
+    MsgBox_ResumeMatch_Btn_Yes_LeftUp(nullptr);
+    again.RunFrames(3);
+    ASSERT_EQ(GameState, kStatePlay);
+    EXPECT_EQ(GameBoard.LevelCrt, 6);
+    EXPECT_EQ(Spell_GetLevel(GameSpells, kSpellTimeStop), 2);
+    EXPECT_EQ(GameSpells.SpellsRuning, 1);
+    EXPECT_EQ(GameSpells.TimeStopActive, 1) << "the clock stands still again";
+    EXPECT_LE(GameSpells.TimeStopLeft, left);
+    EXPECT_GT(GameSpells.TimeStopLeft, left - 2000);
+    const std::int64_t clock = GameBoard.TimeLeft;
+    again.RunFrames(30);
+    EXPECT_EQ(GameBoard.TimeLeft, clock);
+    const char* dir = std::getenv("ORV_CAPTURE_DIR");
+    if (dir != nullptr && *dir) again.Capture(std::string(dir) + "/10_resumed_time_stop.png");
 }
 
 }  // namespace
