@@ -30,6 +30,7 @@ std::string CaptureDir() {
 TEST(LevelPlayEndToEnd, FreshGameToLevelOneWonAndOnToLevelTwo) {
     GameHarness h;
     ASSERT_TRUE(h.Start());
+    h.SkipIntro();
     const std::string dir = CaptureDir();
     std::printf("captures in %s\n", dir.c_str());
 

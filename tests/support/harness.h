@@ -40,8 +40,10 @@ public:
     void ReleaseMouse(int button = 1);
     void Click(int x, int y, int button = 1);  // move, press for one pass, release
     // From the entry screen (or the screen after a level) into `level`, the
-    // way Space starts the current level there.
+    // way Space starts the current level there; the intro is skipped first.
     void EnterLevel(int level);
+    // The game opens on the intro; this skips it with Esc, as a player would.
+    void SkipIntro();
     void Type(const std::string& latin1);
 
     bool Capture(const std::string& png_path);
