@@ -8,6 +8,7 @@
 #include "board/piece_images.h"
 #include "board/specials.h"
 #include "core/frame_timer.h"
+#include "fx/fx_action_effects.h"
 #include "fx/fx_effects.h"
 #include "fx/fx_images.h"
 #include "fx/fx_map_effect.h"
@@ -54,7 +55,7 @@ void Specials_ShowEffect(const SpecialEffectCall& c) {
             Gfx_CreateDrifting(FxImgHalo1, 47, x, y, 0, 0, c.delay, c.density, c.zoom, kGfxLayerFront, 1);
             break;
         case SpecialEffect::BombShard:
-            Gfx_BurstAtCell(x - GameBoard.CellHalfDX, y - GameBoard.CellHalfDY, c.density, c.spread);
+            Gfx_BombShard(x, y, static_cast<int>(c.spread), c.density, c.spin, c.zoom);
             break;
     }
 }

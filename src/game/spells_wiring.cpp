@@ -12,13 +12,13 @@
 #include "core/player_volumes.h"
 #include "core/sound.h"
 #include "fx/fx_board_link.h"
+#include "fx/fx_action_effects.h"
 #include "fx/fx_effects.h"
 #include "fx/fx_images.h"
 #include "fx/fx_map_effect.h"
 #include "fx/fx_pool.h"
 #include "fx/fx_rules.h"
 #include "game/settings_link.h"
-#include "game/startup_steps.h"
 #include "meta/saved_game_hooks.h"
 #include "platform/input.h"
 #include "platform/notice.h"
@@ -28,8 +28,6 @@
 #include "play/spell_preview_draw.h"
 #include "play/spells.h"
 #include "ui/msgbox.h"
-
-SpellFxLinks SpellEffects;
 
 namespace {
 
@@ -73,8 +71,8 @@ void ShowSpellFx(const SpellFxCall& c) {
                                0, 5, c.spin, 0.2f, 10 + c.index, static_cast<float>(c.r), static_cast<float>(c.g),
                                static_cast<float>(c.bl), kGfxLayerBack);
             break;
-        case SpellFx::ShuffleSparkle: Gfx_CreateSpinning(FxImgSpark16, 32, x, y, c.alpha, 0, 50, 200, kGfxLayerMid); break;
-        case SpellFx::LightningHalo: Gfx_CreateSpinning(FxImgHalo1, 32, x, y, 1, c.zoom, 10, 500, kGfxLayerMid); break;
+        case SpellFx::ShuffleSparkle: Gfx_HaloBurst(FxImgSpark16, x, y, c.alpha, 0, 50, 200, kGfxLayerMid); break;
+        case SpellFx::LightningHalo: Gfx_HaloBurst(FxImgHalo1, x, y, 1, c.zoom, 10, 500, kGfxLayerMid); break;
         case SpellFx::ChainLinks: Gfx_ChainLinksBreak(x, y); break;
         case SpellFx::CellBurst: Gfx_BurstAtCell(x, y, c.alpha, c.length); break;
         case SpellFx::FireballFlame: FireballFlame(c); break;
@@ -83,14 +81,8 @@ void ShowSpellFx(const SpellFxCall& c) {
                 MapEffect_Create(FxImgMapHourglass, c.r, c.g, c.bl, TimeStop_SpawnRing, TimeStop_SpawnRing,
                                  TimeStop_SpawnRing, MapEffect_NoOp, 1, c.x, c.y, 0, 0, 1, 0, 2, 35, 1, 0, 0, 0);
             break;
-        case SpellFx::ChromaSpark:
-            if (SpellEffects.chromaSpark) SpellEffects.chromaSpark(x, y);
-            else Gfx_ComboFlash(x - GameBoard.CellHalfDX, y - GameBoard.CellHalfDY, 1);
-            break;
-        case SpellFx::LightningBolt:
-            if (SpellEffects.lightningBolt) SpellEffects.lightningBolt(x, y, c.angle, c.scale);
-            else SpellPreview_Bolt(c.x, c.y, c.angle, c.scale);
-            break;
+        case SpellFx::ChromaSpark: Gfx_ChromaSpark(x, y, c.piece); break;
+        case SpellFx::LightningBolt: Gfx_LightningBolt(c.scale, c.angle, x, y); break;
     }
 }
 
@@ -191,13 +183,6 @@ void DrawPreview() {
     CopyCounters();
 }
 
-void (*LoadScreensInner)() = nullptr;
-void LoadScreensThenPanel() {
-    if (LoadScreensInner) LoadScreensInner();
-    SpellPreview_LoadImages();
-    Panel_Create();
-}
-
 }  // namespace
 
 void Spells_Wire() {
@@ -211,9 +196,6 @@ void Spells_Wire() {
     };
     h.sound = PlaySpellSound;
     h.fx = ShowSpellFx;
-    h.hourglassGlowReset = [] {
-        if (SpellEffects.hourglassGlowReset) SpellEffects.hourglassGlowReset();
-    };
 
     LevelFlowLinks& l = LevelLinks;
     l.Spells_AnyRunning = [] { return Spells_AnyRunning(GameSpells); };
@@ -251,6 +233,4 @@ void Spells_Wire() {
     // Until the in-game menu exists, the menu button offers to leave the game
     // (the match is saved on the way out).
     PanelLinks.openMenu = MsgBox_Exit_Open;
-    LoadScreensInner = Startup.load_screens;
-    Startup.load_screens = LoadScreensThenPanel;
 }

@@ -20,6 +20,7 @@
 #include "meta/highscores.h"
 #include "meta/intro_screen.h"
 #include "meta/saved_game.h"
+#include "play/panel.h"
 #include "ui/dlg_images.h"
 
 // The saved match lives in the user's folder the settings just found.
@@ -45,6 +46,7 @@ void GUI_LoadAll() {
     PieceImages_Load();
     Board_LoadTileImages();
     Gfx_Init();
+    Panel_Create();
     Intro_Start();
 }
 

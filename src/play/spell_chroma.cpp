@@ -39,6 +39,7 @@ void MakeMulticolor(SpellBook& book, int cell) {
     c.fx = SpellFx::ChromaSpark;
     c.x = CellCentreX(b, cell % kBoardMax);
     c.y = CellCentreY(b, cell / kBoardMax);
+    c.piece = p;
     Spell_Fx(book, c);
 }
 

@@ -26,7 +26,6 @@ struct PreviewOp {
     float cx = 0, cy = 0;
     std::array<HighlightImage, 4> layers{};
     float baseScale = 0;  // scale the highlight advances with after drawing
-    int advances = 1;     // how many times it advances (Path Clear: once per cell)
 };
 
 struct SpellPreview {

@@ -10,6 +10,7 @@
 #include "play/spell_preview.h"
 
 struct Board;
+struct Piece;
 struct SpellBook;
 
 constexpr int kSpellCount = 8;
@@ -78,6 +79,7 @@ struct SpellFxCall {
     float angle = 0, scale = 0, alpha = 1, zoom = 0, spin = 0, length = 0;
     int index = 0, delay = 0, image = 0;
     int r = 255, g = 255, bl = 255;
+    Piece* piece = nullptr;  // the piece the effect follows
 };
 
 // Where the pointer is this frame, as the play screen reads it.
