@@ -232,5 +232,9 @@ void Spells_Wire() {
 
     // Until the in-game menu exists, the menu button offers to leave the game
     // (the match is saved on the way out).
-    PanelLinks.openMenu = MsgBox_Exit_Open;
+    PanelLinks.openMenu = [] {
+        // Esc with E held is the quit chord, not a call for the menu.
+        if (plat::KeyDown('E')) return;
+        MsgBox_Exit_Open();
+    };
 }
