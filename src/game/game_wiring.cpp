@@ -24,6 +24,7 @@
 #include "game/hint_wiring.h"
 #include "game/level_links_wiring.h"
 #include "game/main_loop.h"
+#include "game/menu_wiring.h"
 #include "game/settings_link.h"
 #include "game/specials_wiring.h"
 #include "game/spells_wiring.h"
@@ -81,6 +82,7 @@ void Game_WireSubsystems() {
     Specials_Wire();
     BoardEffects_Wire();
     Spells_Wire();
+    Menu_Wire();
 }
 
 void Settings_StoreWindowedMode(int windowed) { CFG_WriteKey("WINDOWED_MODE", std::to_string(windowed)); }
