@@ -17,6 +17,7 @@
 #include "fx/fx_images.h"
 #include "fx/fx_init.h"
 #include "fx/fx_particles.h"
+#include "meta/castle.h"
 #include "meta/highscores.h"
 #include "meta/intro_screen.h"
 #include "meta/main_menu.h"
@@ -54,6 +55,7 @@ void GUI_LoadAll() {
     Board_LoadTileImages();
     Gfx_Init();
     Panel_Create();
+    Castles_InitAll();
     Intro_Start();
 }
 
