@@ -74,13 +74,6 @@ struct LevelFlowLinks {
     void (*Border_ComputeHoles)() = nullptr;
 
 
-    // Effects of the level end that the effect catalogue does not hold yet.
-    void (*Gfx_TilesFlyAway)() = nullptr;
-    void (*Gfx_EndGameGlows)() = nullptr;
-    void (*Gfx_EndGameSparks)(int x, int y) = nullptr;
-
-    void (*Particles_SetDrift)(float drift) = nullptr;
-
     // Text table.
     const char* (*Text_Pause)() = nullptr;
     // The platform's modal notice (file problems).
