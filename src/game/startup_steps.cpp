@@ -17,6 +17,7 @@
 #include "fx/fx_images.h"
 #include "fx/fx_init.h"
 #include "fx/fx_particles.h"
+#include "fx/fx_scene_objects.h"
 #include "meta/highscores.h"
 #include "meta/intro_screen.h"
 #include "meta/saved_game.h"
@@ -45,6 +46,7 @@ void GUI_LoadAll() {
     PieceImages_Load();
     Board_LoadTileImages();
     Gfx_Init();
+    GfxObj::InitAll();
     Intro_Start();
 }
 
