@@ -104,7 +104,6 @@ std::vector<Slot> AllSlots() {
     LATER(LevelReport, Tut_OnFrame, "tutorial"),
     LATER(LevelReport, Tut_StepShown, "tutorial"),
     LATER(LevelLinks, Text_Pause, "pause text of the text table"),
-    NEEDED(LevelLinks, Notice),
     // UiLinks (UiHooks)
     NEEDED(UiLinks, play_click_at),
     LATER(UiLinks, reopen_name_box, "players screen"),

@@ -13,8 +13,15 @@
 #include "platform/input.h"
 #include "platform/system.h"
 #include "support/test_paths.h"
+#include "ui/gui_dlg.h"
 
 namespace testing_support {
+
+void FreshProcessState() {
+    Dlg_CloseAll();
+    GamePaused = PausedBySuspend = 0;
+    QuitRequested = 0;
+}
 
 GameHarness::GameHarness() : GameHarness(FreshTempDir("user")) {}
 
@@ -94,6 +101,15 @@ void GameHarness::EnterLevel(int level) {
     GameBoard.LevelCrt = level;
     TapKey(plat::vk::kSpace);
     RunFrames(3);
+}
+
+void GameHarness::WinLevelByChord() {
+    PressKey(plat::vk::kLControl);
+    PressKey('E');
+    TapKey('N');
+    RunFrames(2);
+    ReleaseKey(plat::vk::kLControl);
+    ReleaseKey('E');
 }
 
 void GameHarness::Type(const std::string& latin1) {

@@ -10,6 +10,10 @@
 
 namespace testing_support {
 
+// What a new run of the program starts from, for the state that outlives one
+// harness inside a test program (a box left open, a pause, a quit request).
+void FreshProcessState();
+
 class GameHarness {
 public:
     GameHarness();
@@ -42,6 +46,8 @@ public:
     // From the entry screen (or the screen after a level) into `level`, the
     // way Space starts the current level there; the intro is skipped first.
     void EnterLevel(int level);
+    // The debug chord that wins the level in play at once (left Ctrl, E and N).
+    void WinLevelByChord();
     // The game opens on the intro; this skips it with Esc, as a player would.
     void SkipIntro();
     void Type(const std::string& latin1);
