@@ -16,7 +16,6 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "play/game_counters.h"
-#include "play/level_end_effects.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 
@@ -201,7 +200,7 @@ void Level_OnEnd() {
     EndScreenTextTimer = LevelResult == 1 ? 21000 : 22000;
     b.SelectionActive = 0;
     b.DragActive = 0;
-    LevelEnd_TilesFlyAway(b);
+    Flow_Call(LevelLinks.Gfx_TilesFlyAway);
     Flow_RecordsChanged();
 }
 
