@@ -20,10 +20,12 @@
 #include "fx/fx_init.h"
 #include "fx/fx_particles.h"
 #include "game/board_effects_wiring.h"
+#include "game/castle_wiring.h"
 #include "game/debug_overlay.h"
 #include "game/hint_wiring.h"
 #include "game/level_links_wiring.h"
 #include "game/main_loop.h"
+#include "game/menu_wiring.h"
 #include "game/settings_link.h"
 #include "game/specials_wiring.h"
 #include "game/startup_steps.h"
@@ -79,6 +81,8 @@ void Game_WireSubsystems() {
     Hints_Wire();
     Specials_Wire();
     BoardEffects_Wire();
+    Castles_Wire();
+    Menu_Wire();
 }
 
 void Settings_StoreWindowedMode(int windowed) { CFG_WriteKey("WINDOWED_MODE", std::to_string(windowed)); }

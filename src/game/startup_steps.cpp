@@ -18,8 +18,11 @@
 #include "fx/fx_init.h"
 #include "fx/fx_particles.h"
 #include "fx/fx_scene_objects.h"
+#include "meta/castle.h"
 #include "meta/highscores.h"
 #include "meta/intro_screen.h"
+#include "meta/main_menu.h"
+#include "meta/menu_screens.h"
 #include "meta/saved_game.h"
 #include "ui/dlg_images.h"
 
@@ -42,11 +45,17 @@ void LoadEffectImages() {
 // Every screen's resources, in the order the screens expect one another.
 void GUI_LoadAll() {
     Dlgs_LoadImages();
+    MM_Players_Init();
+    Opt_Init();
+    Credits_Init();
+    Help_Init();
+    MM_Init();
     Tilesets_Init();
     PieceImages_Load();
     Board_LoadTileImages();
     Gfx_Init();
     GfxObj::InitAll();
+    Castles_InitAll();
     Intro_Start();
 }
 

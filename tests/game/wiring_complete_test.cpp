@@ -8,8 +8,10 @@
 #include <string>
 
 #include "board/board.h"
+#include "core/player_profiles.h"
 #include "fx/fx_board_link.h"
 #include "game/main_loop.h"
+#include "meta/menu_links.h"
 #include "meta/saved_game_hooks.h"
 #include "play/game_counters.h"
 #include "play/level_flow_links.h"
@@ -91,14 +93,14 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelLinks, Frozen_ResetTimer),
     LATER(LevelLinks, Border_Draw, "board border"),
     LATER(LevelLinks, Border_ComputeHoles, "board border"),
-    LATER(LevelReport, GameFrameHook, "castles"),
+    NEEDED(LevelReport, GameFrameHook),
     LATER(LevelReport, Gamble_ApplyPending, "gamble box"),
-    LATER(LevelReport, ColorRes_ResetLevel, "colour resources"),
-    LATER(LevelReport, ColorRes_UndoLevelGains, "colour resources"),
-    LATER(LevelReport, ColorRes_LevelUp, "colour resources"),
+    NEEDED(LevelReport, ColorRes_ResetLevel),
+    NEEDED(LevelReport, ColorRes_UndoLevelGains),
+    NEEDED(LevelReport, ColorRes_LevelUp),
     LATER(LevelReport, Plants_UpdateOnLevelWinAll, "plants"),
-    LATER(LevelReport, Castle_ShowCurrent, "castles"),
-    LATER(LevelReport, Castle_SparklePart, "castles"),
+    NEEDED(LevelReport, Castle_ShowCurrent),
+    NEEDED(LevelReport, Castle_SparklePart),
     LATER(LevelReport, Garden_SetEntryMode, "garden screen"),
     LATER(LevelReport, Tut_Reset, "tutorial"),
     LATER(LevelReport, Tut_OnFrame, "tutorial"),
@@ -107,9 +109,9 @@ std::vector<Slot> AllSlots() {
     LATER(LevelLinks, Text_Pause, "pause text of the text table"),
     // UiLinks (UiHooks)
     NEEDED(UiLinks, play_click_at),
-    LATER(UiLinks, reopen_name_box, "players screen"),
-    LATER(UiLinks, open_players_list, "players screen"),
-    LATER(UiLinks, delete_current_player, "players screen"),
+    NEEDED(UiLinks, reopen_name_box),
+    NEEDED(UiLinks, open_players_list),
+    NEEDED(UiLinks, delete_current_player),
     LATER(UiLinks, music_change_pending, "music changes between levels"),
     LATER(UiLinks, ambient_new_layers, "music changes between levels"),
     NEEDED(UiLinks, level_on_resume),
@@ -120,7 +122,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(UiLinks, relaxed_mode),
     NEEDED(UiLinks, match_new_game),
     NEEDED(UiLinks, gobj_remove_all),
-    LATER(UiLinks, castle_show_current, "castles"),
+    NEEDED(UiLinks, castle_show_current),
     NEEDED(UiLinks, level_start_at),
     NEEDED(UiLinks, level_play),
     NEEDED(UiLinks, match_restart),
@@ -128,7 +130,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(UiLinks, match_on_all_completed),
     NEEDED(UiLinks, win_states),
     NEEDED(UiLinks, current_level),
-    LATER(UiLinks, completed_castle_id, "castles"),
+    NEEDED(UiLinks, completed_castle_id),
     LATER(UiLinks, open_garden_menu, "garden screen"),
     LATER(UiLinks, gamble_init, "gamble box"),
     LATER(UiLinks, gamble_roll, "gamble box"),
@@ -147,19 +149,19 @@ std::vector<Slot> AllSlots() {
     LATER(SavedGameHooks, SpellsToSave, "spells"),
     LATER(SavedGameHooks, SpellsFromSave, "spells"),
     LATER(SavedGameHooks, SpellsResetLevels, "spells"),
-    LATER(SavedGameHooks, CastleElemsToSave, "castles"),
-    LATER(SavedGameHooks, CastleElemsFromSave, "castles"),
+    NEEDED(SavedGameHooks, CastleElemsToSave),
+    NEEDED(SavedGameHooks, CastleElemsFromSave),
     LATER(SavedGameHooks, PlantsReleaseFromMouse, "plants"),
     LATER(SavedGameHooks, PlantsToSave, "plants"),
     LATER(SavedGameHooks, PlantsFromSave, "plants"),
     LATER(SavedGameHooks, PlantsDestroyAll, "plants"),
-    LATER(SavedGameHooks, CastlesToSave, "castles"),
-    LATER(SavedGameHooks, CastlesFromSave, "castles"),
-    LATER(SavedGameHooks, SetCurrentCastle, "castles"),
-    LATER(SavedGameHooks, CurrentCastleLevel, "castles"),
-    LATER(SavedGameHooks, SetCurrentCastleLevel, "castles"),
-    LATER(SavedGameHooks, MakeFirstCastleCurrent, "castles"),
-    LATER(SavedGameHooks, ColorResResetAll, "colour resources"),
+    NEEDED(SavedGameHooks, CastlesToSave),
+    NEEDED(SavedGameHooks, CastlesFromSave),
+    NEEDED(SavedGameHooks, SetCurrentCastle),
+    NEEDED(SavedGameHooks, CurrentCastleLevel),
+    NEEDED(SavedGameHooks, SetCurrentCastleLevel),
+    NEEDED(SavedGameHooks, MakeFirstCastleCurrent),
+    NEEDED(SavedGameHooks, ColorResResetAll),
     LATER(SavedGameHooks, TutClearFlags, "tutorial"),
     LATER(SavedGameHooks, WaterFxOn, "water"),
     LATER(SavedGameHooks, SetGardenEntryMode, "garden screen"),
@@ -188,7 +190,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameBoard.events, scoreAddMultiplied),
     LATER(GameBoard.events, hammerOnMatch, "hammers"),
     NEEDED(GameBoard.events, moneyAdd),
-    LATER(GameBoard.events, colorResAdd, "colour resources"),
+    NEEDED(GameBoard.events, colorResAdd),
     LATER(GameBoard.events, tutChainRemoved, "tutorial"),
     LATER(GameBoard.events, tutTileRemoved, "tutorial"),
     LATER(GameBoard.events, tutTableClick, "tutorial"),
@@ -216,6 +218,17 @@ std::vector<Slot> AllSlots() {
     LATER(GameBoard.events, computeFrameHoles, "board border"),
     NEEDED(GameBoard.events, geometryChanged),
     NEEDED(GameBoard.events, notice),
+    // MenuLinks (MenuHooks)
+    LATER(MenuLinks, scenery_create_menu, "menu scenery"),
+    LATER(MenuLinks, scenery_update_all, "menu scenery"),
+    LATER(MenuLinks, scenery_show_menu, "menu scenery"),
+    LATER(MenuLinks, open_wallpapers, "wallpaper screen"),
+    LATER(MenuLinks, open_high_scores, "high-score screen"),
+    NEEDED(MenuLinks, reopen_display),
+    NEEDED(MenuLinks, toggle_windowed),
+    // PlayerProfileLinks (PlayerProfileHooks)
+    NEEDED(PlayerProfileLinks, delete_match_files),
+    NEEDED(PlayerProfileLinks, current_player_changed),
     // GfxBoard (FxBoardLink)
     NEEDED(GfxBoard, piece_x),
     NEEDED(GfxBoard, piece_y),
@@ -255,6 +268,8 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "CounterHooks"), sizeof(GameCounterHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "Loop"), sizeof(LoopServices) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "GameBoard.events"), sizeof(BoardEvents) / sizeof(std::function<void()>));
+    EXPECT_EQ(CountOf(slots, "MenuLinks"), sizeof(MenuHooks) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "PlayerProfileLinks"), sizeof(PlayerProfileHooks) / sizeof(void (*)()));
 }
 
 }  // namespace
