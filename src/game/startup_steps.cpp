@@ -17,6 +17,7 @@
 #include "fx/fx_images.h"
 #include "fx/fx_init.h"
 #include "fx/fx_particles.h"
+#include "fx/fx_scene_objects.h"
 #include "meta/castle.h"
 #include "meta/highscores.h"
 #include "meta/intro_screen.h"
@@ -55,6 +56,7 @@ void GUI_LoadAll() {
     Board_LoadTileImages();
     Gfx_Init();
     Panel_Create();
+    GfxObj::InitAll();
     Castles_InitAll();
     Intro_Start();
 }
