@@ -28,6 +28,7 @@
 #include "game/menu_wiring.h"
 #include "game/settings_link.h"
 #include "game/specials_wiring.h"
+#include "game/spells_wiring.h"
 #include "game/startup_steps.h"
 #include "game/ui_wiring.h"
 #include "meta/highscores.h"
@@ -81,6 +82,7 @@ void Game_WireSubsystems() {
     Hints_Wire();
     Specials_Wire();
     BoardEffects_Wire();
+    Spells_Wire();
     Castles_Wire();
     Menu_Wire();
 }

@@ -17,12 +17,14 @@
 #include "fx/fx_images.h"
 #include "fx/fx_init.h"
 #include "fx/fx_particles.h"
+#include "fx/fx_scene_objects.h"
 #include "meta/castle.h"
 #include "meta/highscores.h"
 #include "meta/intro_screen.h"
 #include "meta/main_menu.h"
 #include "meta/menu_screens.h"
 #include "meta/saved_game.h"
+#include "play/panel.h"
 #include "ui/dlg_images.h"
 
 // The saved match lives in the user's folder the settings just found.
@@ -53,6 +55,8 @@ void GUI_LoadAll() {
     PieceImages_Load();
     Board_LoadTileImages();
     Gfx_Init();
+    Panel_Create();
+    GfxObj::InitAll();
     Castles_InitAll();
     Intro_Start();
 }

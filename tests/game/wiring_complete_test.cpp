@@ -16,6 +16,8 @@
 #include "play/game_counters.h"
 #include "play/level_flow_links.h"
 #include "play/level_outcome.h"
+#include "play/panel.h"
+#include "play/spells.h"
 #include "support/harness.h"
 #include "ui/ui_hooks.h"
 
@@ -70,16 +72,16 @@ std::vector<Slot> AllSlots() {
     LATER(LevelLinks, Hammers_SetPoints, "hammers"),
     LATER(LevelLinks, Hammers_AddPoints, "hammers"),
     LATER(LevelLinks, Hammers_DrawCursor, "hammers"),
-    LATER(LevelLinks, Spells_AnyRunning, "spells"),
-    LATER(LevelLinks, Spells_UpdateRunning, "spells"),
-    LATER(LevelLinks, Spells_StopAll, "spells"),
-    LATER(LevelLinks, Spells_DebugRaise, "spells"),
-    LATER(LevelLinks, Spells_DrawPreview, "spells"),
-    LATER(LevelLinks, TimeStop_Active, "spells"),
-    LATER(LevelLinks, Panel_Reset, "side panel"),
-    LATER(LevelLinks, Panel_DrawBackground, "side panel"),
-    LATER(LevelLinks, Panel_Draw, "side panel"),
-    LATER(LevelLinks, Panel_Btn_Menu, "side panel"),
+    NEEDED(LevelLinks, Spells_AnyRunning),
+    NEEDED(LevelLinks, Spells_UpdateRunning),
+    NEEDED(LevelLinks, Spells_StopAll),
+    NEEDED(LevelLinks, Spells_DebugRaise),
+    NEEDED(LevelLinks, Spells_DrawPreview),
+    NEEDED(LevelLinks, TimeStop_Active),
+    NEEDED(LevelLinks, Panel_Reset),
+    NEEDED(LevelLinks, Panel_DrawBackground),
+    NEEDED(LevelLinks, Panel_Draw),
+    NEEDED(LevelLinks, Panel_Btn_Menu),
     LATER(LevelLinks, ScoreMult_Reset, "hourglass multiplier"),
     LATER(LevelLinks, ScoreMult_Update, "hourglass multiplier"),
     LATER(LevelLinks, Reveal_Reset, "level-start reveal"),
@@ -105,10 +107,7 @@ std::vector<Slot> AllSlots() {
     LATER(LevelReport, Tut_Reset, "tutorial"),
     LATER(LevelReport, Tut_OnFrame, "tutorial"),
     LATER(LevelReport, Tut_StepShown, "tutorial"),
-    LATER(LevelLinks, Gfx_TilesFlyAway, "level-end effects"),
-    LATER(LevelLinks, Gfx_EndGameGlows, "level-end effects"),
-    LATER(LevelLinks, Gfx_EndGameSparks, "level-end effects"),
-    LATER(LevelLinks, Particles_SetDrift, "particle drift of the level start"),
+    LATER(LevelLinks, Gfx_TilesFlyAway, "end captions readable over the flying tiles"),
     LATER(LevelLinks, Text_Pause, "pause text of the text table"),
     // UiLinks (UiHooks)
     NEEDED(UiLinks, play_click_at),
@@ -149,9 +148,9 @@ std::vector<Slot> AllSlots() {
     NEEDED(SavedGameHooks, SaveBoard),
     NEEDED(SavedGameHooks, LoadBoard),
     NEEDED(SavedGameHooks, LoadEmbeddedLevel),
-    LATER(SavedGameHooks, SpellsToSave, "spells"),
-    LATER(SavedGameHooks, SpellsFromSave, "spells"),
-    LATER(SavedGameHooks, SpellsResetLevels, "spells"),
+    NEEDED(SavedGameHooks, SpellsToSave),
+    NEEDED(SavedGameHooks, SpellsFromSave),
+    NEEDED(SavedGameHooks, SpellsResetLevels),
     NEEDED(SavedGameHooks, CastleElemsToSave),
     NEEDED(SavedGameHooks, CastleElemsFromSave),
     LATER(SavedGameHooks, PlantsReleaseFromMouse, "plants"),
@@ -174,8 +173,8 @@ std::vector<Slot> AllSlots() {
     // CounterHooks (GameCounterHooks)
     LATER(CounterHooks, ScoreMultApply, "hourglass multiplier"),
     LATER(CounterHooks, TutOnManaAdd, "tutorial"),
-    UNWIRED(CounterHooks, PlayManaFullSound, "the full mana bar's sound"),
-    UNWIRED(CounterHooks, ManaFullEffects, "the full mana bar's spiral and orb pulse"),
+    NEEDED(CounterHooks, PlayManaFullSound),
+    NEEDED(CounterHooks, ManaFullEffects),
     // Loop (LoopServices)
     NEEDED(Loop, sound_update_delayed),
     NEEDED(Loop, sound_update_dynamic),
@@ -200,9 +199,9 @@ std::vector<Slot> AllSlots() {
     LATER(GameBoard.events, tutTableDraw, "tutorial"),
     LATER(GameBoard.events, tutCoinAppear, "tutorial"),
     LATER(GameBoard.events, tutManaAppear, "tutorial"),
-    LATER(GameBoard.events, spellsOnTableClick, "spells"),
-    LATER(GameBoard.events, bezierSetupGroup, "side panel"),
-    LATER(GameBoard.events, pieceStartBezier, "side panel"),
+    NEEDED(GameBoard.events, spellsOnTableClick),
+    LATER(GameBoard.events, bezierSetupGroup, "bacteria that skip their spread while they fly off"),
+    LATER(GameBoard.events, pieceStartBezier, "bacteria that skip their spread while they fly off"),
     NEEDED(GameBoard.events, fireLauncher),
     NEEDED(GameBoard.events, fireLaser),
     NEEDED(GameBoard.events, bombAround),
@@ -216,7 +215,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameBoard.events, charges),
     NEEDED(GameBoard.events, chargeAdd),
     LATER(GameBoard.events, tutBottomLineAppear, "tutorial"),
-    LATER(GameBoard.events, bombExplode, "spells"),
     NEEDED(GameBoard.events, levelInit),
     LATER(GameBoard.events, computeFrameHoles, "board border"),
     NEEDED(GameBoard.events, geometryChanged),
@@ -239,6 +237,20 @@ std::vector<Slot> AllSlots() {
     NEEDED(GfxBoard, piece_key),
     NEEDED(GfxBoard, gem_tile_strip),
     NEEDED(GfxBoard, game_state),
+    // PanelLinks (PanelHooks) and the spells' own hooks
+    NEEDED(PanelLinks, openMenu),
+    LATER(PanelLinks, hammerClick, "hammers"),
+    LATER(PanelLinks, hammerDraw, "hammers"),
+    LATER(PanelLinks, hourglassDraw, "hourglass"),
+    LATER(PanelLinks, hourglassReset, "hourglass"),
+    LATER(PanelLinks, tutOnBtnUpdate, "tutorial"),
+    LATER(PanelLinks, dropMenuReset, "in-game menu"),
+    LATER(PanelLinks, colorResCap, "colour resources"),
+    NEEDED(GameSpells.hooks, mana),
+    NEEDED(GameSpells.hooks, manaAdd),
+    NEEDED(GameSpells.hooks, sound),
+    NEEDED(GameSpells.hooks, fx),
+    LATER(GameSpells.hooks, hourglassGlowReset, "hourglass"),
     NEEDED(UiLinks, level_clock.lives),
     NEEDED(UiLinks, level_clock.time_left),
     NEEDED(UiLinks, level_clock.time_total),
@@ -271,6 +283,8 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "CounterHooks"), sizeof(GameCounterHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "Loop"), sizeof(LoopServices) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "GameBoard.events"), sizeof(BoardEvents) / sizeof(std::function<void()>));
+    EXPECT_EQ(CountOf(slots, "PanelLinks"), sizeof(PanelHooks) / sizeof(std::function<void()>));
+    EXPECT_EQ(CountOf(slots, "GameSpells.hooks"), sizeof(SpellHooks) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "MenuLinks"), sizeof(MenuHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "PlayerProfileLinks"), sizeof(PlayerProfileHooks) / sizeof(void (*)()));
 }
