@@ -14,6 +14,7 @@
 #include "app/match_file.h"
 #include "app/music.h"
 #include "app/player_volumes.h"
+#include "app/play_extras_wiring.h"
 #include "app/play_snapshot.h"
 #include "app/resources_dir.h"
 #include "app/settings_link.h"
@@ -60,6 +61,7 @@ void GUI_LoadAll() {
     PieceImages_Load();
     Board_LoadTileImages();
     Gfx_Init();
+    PlayExtras_LoadScreens();
 }
 
 // Each subsystem's initialiser, in start-up order.
@@ -69,6 +71,7 @@ void Subsystems_Init() {
     Board_InitMatch(GameBoard);
     SND_Init();
     HS_LoadOrCreate();
+    PlayExtras_InitSubsystems();
     Particles_Init();
     Ambient_Start();
     Bezier_Init();
@@ -130,6 +133,7 @@ void Game_WireSubsystems() {
     Hints_Wire();
     Specials_Wire();
     BoardEffects_Wire();
+    PlayExtras_Wire();
 }
 
 void Settings_StoreWindowedMode(int windowed) { CFG_WriteKey("WINDOWED_MODE", std::to_string(windowed)); }

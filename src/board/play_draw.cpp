@@ -6,9 +6,11 @@
 #include "app/frame_timer.h"
 #include "app/game_state.h"
 #include "board/board_draw.h"
+#include "board/border_draw.h"
 #include "board/level_flow.h"
 #include "board/level_flow_links.h"
 #include "board/play_screen.h"
+#include "board/reveal_play.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ BoardDrawParams Params(float alpha) {
     p.tilesLeft = TilesLeft;
     p.revealActive = GameBoard.RevealActive != 0;
     if (LevelLinks.Border_Draw) p.drawBorder = LevelLinks.Border_Draw;
+    p.revealAlpha = [](int x, int y) { return Reveal_GetValue(x, y, 1); };
+    p.drawVoidCell = [](int x, int y) { Border_DrawVoidCell(GameBoard, GameBorderImages, x, y); };
     if (LevelLinks.Spells_DrawPreview) p.drawSpellPreview = LevelLinks.Spells_DrawPreview;
     return p;
 }

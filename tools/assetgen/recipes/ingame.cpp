@@ -423,9 +423,9 @@ struct HammerLook {
     Col head, head_dark, handle, trim;
 };
 const HammerLook kHammers[3] = {
-    {80, Rgb(150, 110, 70), Rgb(90, 60, 35), Rgb(120, 80, 45), pal::kBronze},        // cedar mallet
-    {84, Rgb(176, 120, 64), Rgb(100, 60, 30), Rgb(90, 60, 40), pal::kGold},          // bronze hammer
-    {94, Rgb(230, 186, 80), Rgb(140, 96, 24), Rgb(40, 60, 130), pal::kTurquoise},    // golden war hammer
+    {80, Rgb(205, 140, 72), Rgb(112, 66, 30), Rgb(120, 80, 45), pal::kGoldLight},    // bronze mallet
+    {84, Rgb(52, 84, 186), Rgb(18, 30, 96), Rgb(90, 60, 40), pal::kGold},            // lapis war hammer
+    {94, Rgb(246, 204, 92), Rgb(150, 100, 20), Rgb(40, 60, 130), pal::kTurquoise},   // golden maul
 };
 
 // Draws hammer `index` at rest about its frame centre; `glow` 0..1 for the ready pulse.
@@ -433,7 +433,7 @@ void Hammer(cairo_t* cr, int index, double glow, bool grey, bool mask) {
     const HammerLook& h = kHammers[index];
     const double s = h.size, c = s / 2;
     auto colour = [&](Col col) {
-        if (mask) return Rgb(255, 255, 255);
+        if (mask) return Rgb(255, 0, 0);  // the emitter reads the red channel
         if (!grey) return col;
         const double l = 0.3 * col.r + 0.59 * col.g + 0.11 * col.b;
         return Col{l * 0.8, l * 0.8, l * 0.85, col.a};
