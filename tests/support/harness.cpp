@@ -13,6 +13,8 @@
 #include "platform/input.h"
 #include "platform/system.h"
 #include "support/test_paths.h"
+#include "ui/gui_dlg.h"
+#include "ui/msgbox.h"
 
 namespace testing_support {
 
@@ -87,6 +89,15 @@ void GameHarness::EnterLevel(int level) {
     GameBoard.LevelCrt = level;
     TapKey(plat::vk::kSpace);
     RunFrames(3);
+    PassLevelStart();
+}
+
+void GameHarness::PassLevelStart() {
+    // A key ends the board's rising in; the next one closes the level-start box.
+    for (int i = 0; i < 6 && GameState == kStatePlay && (GameBoard.RevealActive || Dlg_IsTop(MsgBox_LevelStart_UI)); ++i) {
+        Type(" ");
+        RunFrames(2);
+    }
 }
 
 void GameHarness::Type(const std::string& latin1) {

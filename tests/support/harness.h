@@ -40,8 +40,11 @@ public:
     void ReleaseMouse(int button = 1);
     void Click(int x, int y, int button = 1);  // move, press for one pass, release
     // From the entry screen (or the screen after a level) into `level`, the
-    // way Space starts the current level there.
+    // way Space starts the current level there, past the board's rising in and
+    // the level-start box.
     void EnterLevel(int level);
+    // Hurries the board's rising in and closes the level-start box with keys.
+    void PassLevelStart();
     void Type(const std::string& latin1);
 
     bool Capture(const std::string& png_path);
