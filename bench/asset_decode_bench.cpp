@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text_layout.h"
+#include "core/text_layout.h"
 #include "platform/display.h"
 #include "platform/font.h"
 #include "platform/image.h"

@@ -3,7 +3,7 @@
 // pool's own cost: the walks, the type dispatch and the state changes.
 #include <benchmark/benchmark.h>
 
-#include "app/frame_timer.h"
+#include "core/frame_timer.h"
 #include "fx/fx_canvas.h"
 #include "fx/fx_pool.h"
 #include "fx/fx_rules.h"

@@ -6,19 +6,19 @@
 
 #include <cstdlib>
 
-#include "app/frame_timer.h"
-#include "app/startup.h"
-#include "app/startup_steps.h"
 #include "board/board.h"
-#include "board/border.h"
-#include "board/border_draw.h"
-#include "board/hammer.h"
-#include "board/reveal.h"
-#include "board/time_info.h"
+#include "core/frame_timer.h"
+#include "game/startup.h"
+#include "game/startup_steps.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/random.h"
 #include "platform/system.h"
+#include "play/border.h"
+#include "play/border_draw.h"
+#include "play/hammer.h"
+#include "play/reveal.h"
+#include "play/time_info.h"
 
 namespace {
 

@@ -16,26 +16,26 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_timer.h"
-#include "app/game_state.h"
-#include "app/startup.h"
-#include "app/startup_steps.h"
 #include "board/board.h"
 #include "board/board_ops.h"
 #include "board/level.h"
 #include "board/level_file.h"
-#include "board/level_flow.h"
 #include "board/piece_images.h"
-#include "board/play_screen.h"
 #include "board/tileset.h"
+#include "core/frame_timer.h"
+#include "core/game_state.h"
 #include "fx/fx_canvas_plat.h"
 #include "fx/fx_effects.h"
 #include "fx/fx_images.h"
 #include "fx/fx_pool.h"
+#include "game/startup.h"
+#include "game/startup_steps.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/random.h"
 #include "platform/system.h"
+#include "play/level_flow.h"
+#include "play/play_screen.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/app_data_folder.h"
-#include "app/config.h"
-#include "app/game_state.h"
-#include "app/highscores.h"
-#include "app/match_counters.h"
-#include "app/match_file.h"
+#include "core/app_data_folder.h"
+#include "core/config.h"
+#include "core/game_state.h"
+#include "meta/highscores.h"
+#include "meta/saved_game.h"
 #include "platform/files.h"
 #include "platform/notice.h"
+#include "play/game_counters.h"
 
 namespace {
 
@@ -32,9 +32,10 @@ std::string ScratchFolder() {
 void SetUpMatch() {
     AppDataFolder = ScratchFolder();
     CFG_Load();
+    Match_SetPaths();
     HS_LoadOrCreate();
     CastleElemCount = 120;
-    MatchSaved.plants.assign(40, PlantSave{});
+    SavedGame.plants.assign(40, PlantSave{});
     GameState = kStateGarden;
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/frame_timer.h"
+#include "core/mouse_state.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/font.h"
@@ -16,7 +16,7 @@
 #include "ui/gui_btn.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
-#include "ui/ui_links.h"
+#include "ui/ui_text.h"
 
 // Stand-ins until the text table and text helpers are linked; the real ones take over.
 #define WEAK __attribute__((weak))

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/config.h"
+#include "core/config.h"
 #include "fuzz_quiet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/highscores.h"
 #include "fuzz_quiet.h"
+#include "meta/highscores.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::uint8_t> bytes(data, data + size);

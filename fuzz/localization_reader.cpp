@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/localization.h"
+#include "core/localization.h"
 #include "fuzz_quiet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/sound.h"
+#include "core/sound.h"
 #include "platform/audio.h"
 #include "platform/store.h"
 

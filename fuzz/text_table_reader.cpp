@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/text_table.h"
-#include "app/texts.h"
+#include "core/text_table.h"
+#include "core/texts.h"
 #include "fuzz_quiet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

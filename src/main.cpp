@@ -1,4 +1,4 @@
 // The executable: everything happens in Game_Main.
-#include "app/game_main.h"
+#include "game/game_main.h"
 
 int main(int argc, char** argv) { return Game_Main(argc, argv); }

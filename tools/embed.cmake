@@ -33,7 +33,7 @@ endif()
 # Tests that check the generated assets read the manifests from the build.
 function(orv_wire_asset_tests)
   get_property(targets GLOBAL PROPERTY ORV_ASSET_TARGETS)
-  foreach(t test_tools test_app)
+  foreach(t test_tools test_core test_game)
     if(TARGET ${t})
       target_compile_definitions(${t} PRIVATE ORV_MANIFEST_DIR="${ORV_GEN_DIR}/manifests"
                                               ORV_ASSET_DIR="${ORV_ASSET_DIR}"

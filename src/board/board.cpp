@@ -1,7 +1,7 @@
 // The board value: reset, geometry on screen and the cell under the pointer.
 #include "board/board.h"
 
-#include "app/screen.h"
+#include "core/screen.h"
 #include "platform/random.h"
 
 Board GameBoard;

@@ -3,7 +3,7 @@
 #pragma once
 #include <functional>
 
-#include "app/point.h"
+#include "core/point.h"
 
 struct HintSearch {
     Point HintPointer;

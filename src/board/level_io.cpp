@@ -3,10 +3,10 @@
 #include <cctype>
 #include <cstdio>
 
-#include "app/log.h"
 #include "board/board_ops.h"
 #include "board/level.h"
 #include "board/pieces.h"
+#include "core/log.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/stream.h"

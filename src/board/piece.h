@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/point.h"
+#include "core/point.h"
 
 namespace plat { class Image; }
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/log.h"
 #include "board/board_ops.h"
+#include "core/log.h"
 #include "platform/random.h"
 
 namespace {

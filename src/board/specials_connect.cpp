@@ -1,6 +1,6 @@
 // Points a board's special-action hooks at the special pieces' code.
-#include "app/frame_timer.h"
 #include "board/specials.h"
+#include "core/frame_timer.h"
 
 void Specials_Connect(Board& b) {
     BoardEvents& ev = b.events;

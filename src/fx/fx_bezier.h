@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "app/point.h"
+#include "core/point.h"
 
 struct PointFloat {
     float x = 0, y = 0, Scale = 0, Angle = 0;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/frame_timer.h"
+#include "core/frame_timer.h"
 #include "fx/fx_board_link.h"
 #include "fx/fx_canvas.h"
 #include "fx/fx_effects.h"

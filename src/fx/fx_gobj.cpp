@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "app/frame_timer.h"
-#include "app/log.h"
+#include "core/frame_timer.h"
+#include "core/log.h"
 #include "fx/fx_pool.h"
 #include "platform/clock.h"
 

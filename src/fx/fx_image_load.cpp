@@ -4,7 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "app/log.h"
+#include "core/log.h"
 #include "fx/fx_images.h"
 
 namespace {

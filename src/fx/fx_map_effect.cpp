@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "app/frame_timer.h"
+#include "core/frame_timer.h"
 #include "fx/fx_canvas.h"
 #include "fx/fx_rules.h"
 #include "fx/fx_tables.h"

@@ -3,7 +3,7 @@
 // that frees its slot (or clears the pool) mid-call is still alive until it returns.
 #include "fx/fx_pool.h"
 
-#include "app/frame_timer.h"
+#include "core/frame_timer.h"
 #include "fx/fx_canvas.h"
 #include "fx/fx_map_effect.h"
 #include "fx/fx_types.h"

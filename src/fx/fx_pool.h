@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/point.h"
+#include "core/point.h"
 #include "platform/image.h"
 
 struct Piece;

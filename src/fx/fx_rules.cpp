@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/frame_timer.h"
-#include "app/screen.h"
+#include "core/frame_timer.h"
+#include "core/screen.h"
 #include "fx/fx_board_link.h"
 #include "fx/fx_canvas.h"
 #include "fx/fx_tables.h"

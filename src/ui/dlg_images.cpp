@@ -6,7 +6,7 @@
 #include "ui/msgbox.h"
 #include "ui/ui_assets.h"
 #include "ui/ui_hooks.h"
-#include "ui/ui_links.h"
+#include "ui/ui_text.h"
 
 DlgBtnImageSet DlgBtnImgs[kDlgBtnSets + 1];
 plat::ImageRef DlgFrame1Btn, DlgFrame2Btn, DlgFrame2BtnBig, DlgFrameNoBtn;

@@ -1,12 +1,13 @@
 // Button state machine, slider drag and drawing.
 #include "ui/gui_btn.h"
 
-#include "app/frame_timer.h"
+#include "core/frame_timer.h"
+#include "core/mouse_state.h"
 #include "platform/draw.h"
 #include "ui/gui_tooltip.h"
 #include "ui/ui_assets.h"
 #include "ui/ui_hooks.h"
-#include "ui/ui_links.h"
+#include "ui/ui_text.h"
 
 namespace {
 

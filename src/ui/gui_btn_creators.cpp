@@ -1,10 +1,10 @@
 // Ready-made buttons: message-box buttons placed on the box on show, and the
 // standard buttons of the screens.
+#include "core/font_table.h"
 #include "ui/dlg_images.h"
-#include "ui/font_table.h"
 #include "ui/gui_btn.h"
 #include "ui/msgbox.h"
-#include "ui/ui_links.h"
+#include "ui/ui_text.h"
 
 namespace {
 

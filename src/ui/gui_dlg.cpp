@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "app/frame_timer.h"
+#include "core/mouse_state.h"
 #include "platform/input.h"
 
 std::vector<GUIDlgRef> DlgList;

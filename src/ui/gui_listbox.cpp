@@ -2,10 +2,10 @@
 // click right after the release call.
 #include "ui/gui_listbox.h"
 
-#include "app/frame_timer.h"
-#include "app/log.h"
+#include "core/log.h"
+#include "core/mouse_state.h"
 #include "platform/draw.h"
-#include "ui/ui_links.h"
+#include "ui/ui_text.h"
 
 void GUIListboxSlot::Clear() {
     clr_r = clr_g = clr_b = 255;

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/frame_timer.h"
+#include "core/frame_timer.h"
 #include "ui/gui_dlg.h"
 
 float MenuSlideX = 0, MenuSlideY = 0;

@@ -45,19 +45,9 @@ ORV_MSGBOX(ResumeMatch)
 ORV_MSGBOX(ConfirmNewGame)
 ORV_MSGBOX(GameType)
 ORV_MSGBOX(Exit)
-ORV_MSGBOX(Alarm)
 ORV_MSGBOX(ShopInfo)
-ORV_MSGBOX(LoseLife)
-ORV_MSGBOX(LoseGame0)
-ORV_MSGBOX(LoseGame)
-ORV_MSGBOX(CastlesCompletedPic)
-ORV_MSGBOX(CastlesCompleted)
-ORV_MSGBOX(CastleCompleted)
-ORV_MSGBOX(LevelStart)
-ORV_MSGBOX(CastlesCompleted2)
 ORV_MSGBOX(WallConfirm)
 ORV_MSGBOX(HSConfirm)
-#undef ORV_MSGBOX
 
 // Button handlers.
 void MsgBox_UserInvalidName_Btn_Ok_LeftUp(GUIBtn*);
@@ -73,17 +63,7 @@ void MsgBox_GameType_Btn_Timed_LeftUp(GUIBtn*);
 void MsgBox_GameType_Btn_Relaxed_LeftUp(GUIBtn*);
 void MsgBox_Exit_Btn_Yes_LeftUp(GUIBtn*);
 void MsgBox_Exit_Btn_Cancel_LeftUp(GUIBtn*);
-void MsgBox_Alarm_Btn_Trade_LeftUp(GUIBtn*);
-void MsgBox_Alarm_Btn_Risk_LeftUp(GUIBtn*);
 void MsgBox_ShopInfo_Btn_Ok_LeftUp(GUIBtn*);
-void MsgBox_LoseLife_Btn_Ok_LeftUp(GUIBtn*);
-void MsgBox_LoseGame0_Btn_Ok_LeftUp(GUIBtn*);
-void MsgBox_LoseGame_Btn_Retry_LeftUp(GUIBtn*);
-void MsgBox_LoseGame_Btn_Menu_LeftUp(GUIBtn*);
-void MsgBox_CastlesCompleted_Btn_Ok_LeftUp(GUIBtn*);
-void MsgBox_CastleCompleted_Btn_Ok_LeftUp(GUIBtn*);
-void MsgBox_LevelStart_Btn_Ok_LeftUp(GUIBtn*);
-void MsgBox_CastlesCompleted2_Btn_Ok_LeftUp(GUIBtn*);
 void MsgBox_WallConfirm_Btn_Yes_LeftUp(GUIBtn*);
 void MsgBox_WallConfirm_Btn_No_LeftUp(GUIBtn*);
 void MsgBox_HSConfirm_Btn_Yes_LeftUp(GUIBtn*);

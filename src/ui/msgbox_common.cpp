@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/font_table.h"
 #include "platform/draw.h"
 #include "platform/input.h"
-#include "ui/font_table.h"
 #include "ui/msgbox.h"
 #include "ui/msgbox_parts.h"
-#include "ui/ui_links.h"
+#include "ui/ui_text.h"
 
 std::vector<GUIBtnRef> MsgBoxBtns;
 int MsgBoxX = 0, MsgBoxY = 0;

@@ -1,12 +1,12 @@
 // Boxes of the main menu: resume or start a game, game type, exit.
-#include "app/game_state.h"
+#include "core/font_table.h"
+#include "core/game_state.h"
 #include "platform/input.h"
 #include "ui/dlg_images.h"
-#include "ui/font_table.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 #include "ui/msgbox_parts.h"
-#include "ui/ui_links.h"
+#include "ui/ui_text.h"
 
 namespace {
 void StartNewGame(int relaxed) {

@@ -1,12 +1,12 @@
 // Boxes of the players list: invalid name, last player, deleted, delete confirmation.
+#include "core/font_table.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "ui/dlg_images.h"
-#include "ui/font_table.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 #include "ui/msgbox_parts.h"
-#include "ui/ui_links.h"
+#include "ui/ui_text.h"
 
 // Invalid name: the typed name is taken.
 void MsgBox_UserInvalidName_Open() {

@@ -1,11 +1,11 @@
 // Boxes over other screens: the shop's gamble, the wallpaper and high-score confirmations.
+#include "core/font_table.h"
 #include "platform/input.h"
 #include "ui/dlg_images.h"
-#include "ui/font_table.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 #include "ui/msgbox_parts.h"
-#include "ui/ui_links.h"
+#include "ui/ui_text.h"
 
 // The gamble's outcome, rolled when the box opens.
 void MsgBox_ShopInfo_Open() { Dlg_Open(MsgBox_ShopInfo_Setup, MsgBox_ShopInfo_UI, MsgBox_ShopInfo_Draw, 1, 1, 1); }

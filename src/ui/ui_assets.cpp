@@ -1,7 +1,7 @@
 // Embedded interface images, required or optional.
 #include "ui/ui_assets.h"
 
-#include "app/img_load.h"
+#include "core/img_load.h"
 
 namespace {
 

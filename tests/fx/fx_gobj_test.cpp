@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "app/log.h"
+#include "core/log.h"
 #include "fx/fx_test_support.h"
 
 namespace {

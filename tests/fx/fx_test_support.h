@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/frame_timer.h"
+#include "core/frame_timer.h"
 #include "fx/fx_canvas.h"
 #include "fx/fx_pool.h"
 #include "platform/image.h"

@@ -3,15 +3,16 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/game_state.h"
-#include "app/main_loop.h"
-#include "app/startup.h"
-#include "app/startup_steps.h"
 #include "board/board.h"
+#include "core/game_state.h"
+#include "game/main_loop.h"
+#include "game/startup.h"
+#include "game/startup_steps.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "play/level_boxes.h"
 #include "support/test_paths.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"

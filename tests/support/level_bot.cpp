@@ -4,10 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/game_state.h"
 #include "board/board.h"
 #include "board/board_ops.h"
-#include "board/level_flow.h"
+#include "core/game_state.h"
+#include "play/level_boxes.h"
+#include "play/level_boxes.h"
+#include "play/level_flow.h"
 #include "support/swap_gain.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"

@@ -3,12 +3,12 @@
 #include <deque>
 #include <string>
 
-#include "app/ambient.h"
-#include "app/frame_timer.h"
-#include "app/game_state.h"
-#include "app/music.h"
-#include "app/player_volumes.h"
-#include "app/sound.h"
+#include "core/ambient.h"
+#include "core/frame_timer.h"
+#include "core/game_state.h"
+#include "core/music.h"
+#include "core/player_volumes.h"
+#include "core/sound.h"
 #include "platform/audio.h"
 #include "platform/random.h"
 #include "platform/store.h"

@@ -3,12 +3,14 @@
 // dimming of disabled buttons.
 #include <gtest/gtest.h>
 
+#include "meta/castle_boxes.h"
+#include "play/level_boxes.h"
 #include "support/test_display.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "app/frame_timer.h"
+#include "core/frame_timer.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/system.h"

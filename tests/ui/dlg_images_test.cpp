@@ -10,7 +10,7 @@
 #include "support/test_paths.h"
 #include "ui/dlg_images.h"
 #include "ui/msgbox.h"
-#include "ui/ui_links.h"
+#include "ui/ui_text.h"
 #include "ui_fakes.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/font_table.h"
 #include "platform/font.h"
 #include "platform/store.h"
-#include "ui/font_table.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 
 #include <stdexcept>
 
-#include "app/frame_timer.h"
+#include "core/frame_timer.h"
+#include "core/mouse_state.h"
 #include "ui/gui_btn.h"
 #include "ui/gui_tooltip.h"
 #include "ui/ui_hooks.h"

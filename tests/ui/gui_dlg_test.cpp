@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_timer.h"
+#include "core/mouse_state.h"
 #include "platform/input.h"
 #include "ui/gui_dlg.h"
 #include "ui/menu_slide.h"

@@ -2,7 +2,7 @@
 // that rebuild the list.
 #include <gtest/gtest.h>
 
-#include "app/frame_timer.h"
+#include "core/mouse_state.h"
 #include "ui/gui_listbox.h"
 #include "ui_fakes.h"
 

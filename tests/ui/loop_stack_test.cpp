@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_timer.h"
-#include "app/game_state.h"
-#include "app/main_loop.h"
+#include "core/game_state.h"
+#include "core/mouse_state.h"
+#include "game/main_loop.h"
+#include "game/ui_wiring.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "ui/gui_dlg.h"
 #include "ui/gui_tooltip.h"
-#include "ui/ui_wiring.h"
 #include "ui_fakes.h"
 
 namespace {

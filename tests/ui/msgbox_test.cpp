@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_timer.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
+#include "core/mouse_state.h"
+#include "meta/castle_boxes.h"
 #include "platform/input.h"
+#include "play/level_boxes.h"
 #include "ui/dlg_images.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
-#include "ui/ui_links.h"
+#include "ui/ui_text.h"
 #include "ui_fakes.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Slider values and the settings writes of a dragged slider.
 #include <gtest/gtest.h>
 
-#include "app/frame_timer.h"
+#include "core/mouse_state.h"
 #include "ui/slider_value.h"
 #include "ui_fakes.h"
 

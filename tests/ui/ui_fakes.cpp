@@ -5,8 +5,9 @@
 #include <map>
 #include <string_view>
 
-#include "app/frame_timer.h"
-#include "app/game_state.h"
+#include "core/frame_timer.h"
+#include "core/game_state.h"
+#include "core/mouse_state.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
@@ -16,7 +17,7 @@
 #include "ui/menu_slide.h"
 #include "ui/msgbox.h"
 #include "ui/ui_hooks.h"
-#include "ui/ui_links.h"
+#include "ui/ui_text.h"
 
 #define WEAK __attribute__((weak))
 

@@ -1,9 +1,0 @@
-// Where the resources folder is: beside the executable.
-#include "app/resources_dir.h"
-
-#include "platform/files.h"
-
-// Relative until start-up finds the program's folder.
-std::string ResourcesDir = ".\\resources\\";
-
-void ResourcesDir_Init() { ResourcesDir = plat::Path_Join(plat::ExeFolder(), "resources/"); }

@@ -1,0 +1,16 @@
+// Opening the display and the things start-up reads about the machine:
+// the video driver from the command line and the desktop size.
+#pragma once
+#include <string>
+#include <vector>
+
+// Opens (or reopens) the 800 x 600 display in the current WindowedMode.
+void Graphics_Init();
+// Flips WindowedMode, stores it and reopens the display. Returns 0.
+int ToggleWindowed();
+// Fills DesktopW and DesktopH.
+void Desktop_GetSize();
+// Sets UseOpenGL from the arguments after the program name.
+void VideoDriver_FromArgs(const std::vector<std::string>& args);
+
+extern std::string EditionTitle;

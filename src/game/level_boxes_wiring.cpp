@@ -1,0 +1,81 @@
+// The level flow and the match open their message boxes here, and the boxes'
+// buttons reach back into the level flow and the saved match: the alarm's
+// trade works on the board's clock, the lose boxes retry or restart the match,
+// the resume and game-type boxes start play. Slots of screens not built yet
+// stay unset.
+#include <algorithm>
+
+#include "board/board.h"
+#include "fx/fx_gobj.h"
+#include "game/level_links_wiring.h"
+#include "meta/castle_boxes.h"
+#include "meta/saved_game.h"
+#include "meta/saved_game_hooks.h"
+#include "platform/files.h"
+#include "play/game_counters.h"
+#include "play/level_boxes.h"
+#include "play/level_flow.h"
+#include "play/level_flow_links.h"
+#include "ui/msgbox.h"
+#include "ui/ui_hooks.h"
+
+namespace {
+
+// Resuming starts the level the saved match is at, so the level start counts
+// and adjusts that level, not the one played last in this run.
+void LoadSavedMatchLevel() {
+    Match_ChooseFile();
+    if (MatchFileChoice != 0) {
+        Match_File header{};
+        if (auto bytes = plat::File_ReadAll(Match_Path(MatchFileChoice == 2 ? 1 : 0, "mtc")))
+            if (SavedGame_PeekHeader(*bytes, header)) GameBoard.LevelCrt = std::clamp(header.LevelCrt, 1, kLevelsTotal);
+    }
+    Level_LoadCurrent();
+}
+
+void WireBoxesIntoFlow() {
+    LevelFlowLinks& l = LevelLinks;
+    l.MsgBox_Alarm = MsgBox_Alarm_Open;
+    l.MsgBox_GameLost = MsgBox_LoseGame0_Open;
+    l.MsgBox_LoseGame = MsgBox_LoseGame_Open;
+    l.MsgBox_LifeLost = MsgBox_LoseLife_Open;
+    l.MsgBox_AllCompleted = MsgBox_CastlesCompleted2_Open;
+    // WinLevel_Open and HSDlg_Open belong to the level-won dialog and the
+    // high-score screen, which are not built yet.
+    SavedGameHooks.OpenCastlesCompletedBox = MsgBox_CastlesCompletedPic_Open;
+}
+
+void WireFlowIntoBoxes() {
+    UiHooks& u = UiLinks;
+    u.level_on_resume = Level_OnResume;
+    u.level_load_by_number = LoadSavedMatchLevel;
+    u.set_level_restart = [](int restart) { LevelRestart = restart; };
+    u.match_continue = Match_Continue;
+    u.set_relaxed_mode = [](int relaxed) { RelaxedMode = relaxed; };
+    u.relaxed_mode = [] { return static_cast<int>(RelaxedMode); };
+    u.match_new_game = Match_NewGame;
+    u.gobj_remove_all = GObj_RemoveAll;
+    u.level_start_at = Level_StartAt;
+    u.level_play = Level_Play;
+    u.match_restart = Match_Restart;
+    u.match_on_game_over = Match_OnGameOver;
+    u.match_on_all_completed = Match_OnAllCompleted;
+    u.win_states = [] { return static_cast<int>(WinStates); };
+    u.current_level = [] { return GameBoard.LevelCrt; };
+    u.level_clock.lives = &Lives;
+    u.level_clock.time_left = &GameBoard.TimeLeft;
+    u.level_clock.time_total = &GameBoard.level.TimeTotal;
+    u.level_clock.trade_time = &AlarmTradeTime;
+    u.level_clock.time_bought = &TimeBought;
+    u.level_clock.alarm_triggered = &AlarmTriggered;
+    // Music and ambient choice (music_change_pending, ambient_new_layers), the
+    // castles, garden, shop, tutorial, players, wallpaper and high-score
+    // screens answer their own slots once they exist.
+}
+
+}  // namespace
+
+void LevelBoxes_Wire() {
+    WireBoxesIntoFlow();
+    WireFlowIntoBoxes();
+}

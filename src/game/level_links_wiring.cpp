@@ -1,0 +1,95 @@
+// Connects the level flow to the match counters, the saved match, the
+// high-score table and the sound built into the game, then the player's level
+// records, the message boxes and the saved board.
+#include "game/level_links_wiring.h"
+
+#include <stdexcept>
+
+#include "core/ambient.h"
+#include "core/log.h"
+#include "core/music.h"
+#include "core/player_volumes.h"
+#include "core/sound.h"
+#include "meta/highscores.h"
+#include "meta/saved_game.h"
+#include "play/game_counters.h"
+#include "play/level_flow_links.h"
+
+namespace {
+
+// The board holds the level, clock and win phase the match file writes, so a
+// save needs nothing copied first. A file that cannot be written is reported
+// to the flow, which tells the player and plays on.
+bool SaveMatch(int level, int with_board) {
+    try {
+        Match_Save(level, with_board);
+    } catch (const std::runtime_error& e) {
+        Log(e.what());
+        return false;
+    }
+    return true;
+}
+
+void TakeLevelStartCopies() {
+    ScoreStartOfLevel = Score;
+    MoneyStartOfLevel = Money;
+    ManaStartOfLevel = Mana;
+    WaterStartOfLevel = WaterCharges;
+    PesticideStartOfLevel = PesticideCharges;
+}
+
+void RestoreLevelStartCopies() {
+    Score = ScoreStartOfLevel;
+    Money = MoneyStartOfLevel;
+    Mana = ManaStartOfLevel;
+    WaterCharges = WaterStartOfLevel;
+    PesticideCharges = PesticideStartOfLevel;
+}
+
+void PlayEffect(int effect, float volume, float rate) {
+    SND_Play(effect, 0.0f, volume * FxVolume[PlayerCrt], rate, 0.0f);
+}
+
+void InsertHighScore(int row, int player, int score, int first_level, int ended_level, int seconds) {
+    HS_Slot slot;
+    slot.user_id = player;
+    slot.score = score;
+    slot.start_level = first_level;
+    slot.end_level = ended_level;
+    slot.played_time = seconds;
+    HS_Insert(row, slot);
+    HS_Save();
+}
+
+}  // namespace
+
+void LevelLinks_Wire() {
+    LevelFlowLinks& l = LevelLinks;
+    l.Score = [] { return static_cast<int>(Score); };
+    l.Score_Add = Score_Add;
+    l.Lives = [] { return static_cast<int>(Lives); };
+    l.Lives_Set = [](int lives) { Lives = lives; };
+    l.Mana_Add = Mana_Add;
+    l.ManaLevel_Next = [] { ManaLevel = ManaLevel >= 3 ? 0 : ManaLevel + 1; };
+    l.Money_Add = Money_Add;
+    l.WinStates = [] { return static_cast<int>(WinStates); };
+    l.WinStates_Set = [](int bits) { WinStates = bits; };
+    l.Match_FileExists = [] { return Match_Exists() != 0; };
+    l.Match_NewGame = Match_NewGame;
+    l.Match_Save = SaveMatch;
+    l.Match_TakeLevelStartCopies = TakeLevelStartCopies;
+    l.Match_RestoreLevelStartCopies = RestoreLevelStartCopies;
+    l.PlayedTime_Update = PlayedTime_Tick;
+    l.LevelFirst = [] { return static_cast<int>(LevelFirst); };
+    l.PlayedSeconds = [] { return static_cast<int>(PlayedTime / 1000); };
+    l.PlayerCrt = [] { return PlayerCrt; };
+    l.SND_Play = PlayEffect;
+    l.SND_ClearLists = SND_ClearLists;
+    l.Music_Next = Music_Next;
+    l.Ambient_Start = Ambient_Start;
+    l.HS_PlaceFor = HS_FindRank;
+    l.HS_Insert = InsertHighScore;
+    LevelRecords_Wire();
+    LevelBoxes_Wire();
+    SavedGameBoard_Wire();
+}

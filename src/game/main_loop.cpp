@@ -1,0 +1,133 @@
+#include "game/main_loop.h"
+
+#include <string>
+
+#include "core/frame_timer.h"
+#include "core/game_state.h"
+#include "core/mouse_state.h"
+#include "core/screen.h"
+#include "game/debug_overlay.h"
+#include "game/display_setup.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/font.h"
+#include "platform/input.h"
+
+LoopServices Loop;
+
+namespace {
+
+void Call(void (*fn)()) {
+    if (fn) fn();
+}
+
+bool AnyDialogOpen() { return Loop.dialogs_any_open && Loop.dialogs_any_open(); }
+
+// The screen shown while the window is away: "..." on black.
+void AwayFrame() {
+    plat::Cls();
+    plat::SetFont(plat::Font_Default());
+    plat::DrawText("...", static_cast<float>(ScreenCX), static_cast<float>(ScreenCY), true, true);
+    plat::Delay(10);
+}
+
+void RunFrameFunction() {
+    if (GameState == kStateAway) {
+        AwayFrame();
+        return;
+    }
+    StateFn frame = GameState_Handlers(GameState).frame;
+    // Any state without a screen of its own shows the main menu.
+    if (!frame) frame = GameState_Handlers(kStateMainMenu).frame;
+    if (frame) frame();
+}
+
+void ComeBack() {
+    if (SuspendResume == 1) {
+        SuspendResume = 0;
+        if (WindowedMode) plat::Delay(50);
+        GameState = GameStateSaved;  // directly: no handlers, no flush
+        if (GameState == kStateIntro) Call(Loop.restore_voice_over);
+    } else if (SuspendResume == 2) {
+        SuspendResume = 0;
+        if (WindowedMode) plat::Delay(50);
+        if (GameState == kStateIntro) Call(Loop.restore_voice_over);
+    }
+    Call(Loop.sound_update_delayed);
+    Call(Loop.sound_update_dynamic);
+    Call(Loop.music_update);
+    Call(Loop.ambient_update);
+    if ((GameState == kStatePlay || GameState == kStateIntro) && !AnyDialogOpen() && GamePaused == 1 &&
+        PausedBySuspend == 1) {
+        GamePaused = 0;
+        PausedBySuspend = 0;
+    }
+}
+
+void StayAway() {
+    plat::Delay(100);
+    if (SuspendResume == 0) {
+        if (plat::Window_Minimised() || WindowedMode == 0 || !plat::Window_Visible()) {
+            GameStateSaved = GameState;
+            GameState = kStateAway;
+            SuspendResume = 1;
+        } else {
+            SuspendResume = 2;  // a window that only lost the focus keeps its state running
+        }
+    }
+    if ((GameState == kStatePlay || GameState == kStateIntro) && !AnyDialogOpen()) {
+        GamePaused = 1;
+        PausedBySuspend = 1;
+    }
+    Call(Loop.mute_music_ambient);
+    plat::Delay(10);
+}
+
+void Present() {
+    if (WindowedMode == 0 && plat::Window_Suspended()) plat::Window_Minimise();
+    else plat::Display_Flip();
+}
+
+}  // namespace
+
+bool MainLoop_Pass() {
+    plat::Display_PumpEvents();
+
+    bool active = !plat::Window_Suspended() && !plat::Window_Minimised();
+    if (active) ComeBack();
+    else StayAway();
+
+    Input_Update();
+    Call(Loop.tooltip_reset);
+
+    if (!plat::Window_Minimised()) {
+        Call(Loop.dialogs_input);
+        RunFrameFunction();
+        Call(Loop.dialogs_draw);
+        Call(Loop.tooltip_draw);
+        if (DebugMode == 1) DebugOverlay_Frame();
+        Present();
+    }
+
+    if (plat::Window_CloseRequested()) QuitRequested = 1;
+    if (plat::Window_Maximised() && WindowedMode == 1) ToggleWindowed();
+    FrameTimer_Update();
+    if (plat::KeyDown(plat::vk::kEscape) && plat::KeyDown('E')) QuitRequested = 1;
+    FrameCounter += 1;
+    return QuitRequested != 1;
+}
+
+void MainLoop_Exit() {
+    Call(Loop.save_settings);
+    if (Loop.save_match) {
+        if (GameState == kStatePlay) Loop.save_match(1);
+        else if (GameState == kStateGarden) Loop.save_match(0);
+    }
+}
+
+void MainLoop_Run() {
+    while (MainLoop_Pass()) {
+    }
+    MainLoop_Exit();
+}

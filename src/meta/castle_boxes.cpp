@@ -1,0 +1,136 @@
+// Boxes of castle completion: one castle, all castles (picture, then text),
+// every castle and level done.
+#include <string>
+
+#include "meta/castle_boxes.h"
+#include "core/font_table.h"
+#include "platform/draw.h"
+#include "platform/font.h"
+#include "platform/input.h"
+#include "ui/dlg_images.h"
+#include "ui/gui_dlg.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_parts.h"
+#include "ui/ui_text.h"
+
+namespace {
+constexpr int kWinStatesAllDone = 3;
+constexpr int kLastLevelPlusOne = 151;
+
+std::string CastlesCompletedText() {
+    const int level = UiLinks.current_level ? UiLinks.current_level() : 0;
+    return MB_CASTLES_COMPLETED_TXT1 + std::to_string(kLastLevelPlusOne - level) + MB_CASTLES_COMPLETED_TXT2;
+}
+
+std::string CastleCompletedText() {
+    const int id = UiLinks.completed_castle_id ? UiLinks.completed_castle_id() : -1;
+    const std::string name = (id >= 0 && id < 7) ? CastleNameTexts[id] : std::string();
+    return MB_CASTLE_COMPLETED_TXT1 + name + MB_CASTLE_COMPLETED_TXT2;
+}
+
+int FontHeight(const plat::FontRef& font) {
+    if (!font) return 0;
+    plat::FontRef previous = plat::GetFont();
+    plat::SetFont(font);
+    const int h = plat::TextHeight();
+    plat::SetFont(previous);
+    return h;
+}
+
+void CloseCastlesPicture() {
+    Dlg_Close(nullptr);
+    UI_HOOK(set_tut_suspended, 0);
+    if (UiLinks.win_states && UiLinks.win_states() == kWinStatesAllDone) UI_HOOK(match_on_all_completed);
+    else MsgBox_CastlesCompleted_Open();
+}
+}  // namespace
+
+// The full-screen picture of all castles; any key or click goes on.
+void MsgBox_CastlesCompletedPic_Open() {
+    Dlg_Open(MsgBox_CastlesCompletedPic_Setup, MsgBox_CastlesCompletedPic_UI, MsgBox_CastlesCompletedPic_Draw, 1, 1,
+             1);
+}
+void MsgBox_CastlesCompletedPic_Setup() {
+    Box_Begin(kBoxFullScreen);
+    UI_HOOK(set_tut_suspended, 1);
+}
+void MsgBox_CastlesCompletedPic_UI() {
+    if (Box_CharTyped() || plat::MouseHitCount(1) > 0 || plat::MouseHitCount(2) > 0 || plat::MouseHitCount(3) > 0)
+        CloseCastlesPicture();
+}
+void MsgBox_CastlesCompletedPic_Draw() {
+    plat::SetColor(255, 255, 255);
+    if (WinGameBg) plat::DrawImage(WinGameBg, 0, 0, 0);
+}
+
+// Every castle stands: the levels left are told.
+void MsgBox_CastlesCompleted_Open() {
+    Dlg_Open(MsgBox_CastlesCompleted_Setup, MsgBox_CastlesCompleted_UI, MsgBox_CastlesCompleted_Draw, 1, 1, 1);
+}
+void MsgBox_CastlesCompleted_Setup() {
+    Box_Begin(kBoxOneButton);
+    Box_OkButton(MsgBox_CastlesCompleted_Btn_Ok_LeftUp);
+    MsgBoxTextFont = Box_FitFont(CastlesCompletedText(), 50, 280, 140);
+}
+void MsgBox_CastlesCompleted_UI() {
+    if (Box_CharTyped()) return MsgBox_CastlesCompleted_Btn_Ok_LeftUp(nullptr);
+    MsgBox_UpdateButtons();
+}
+void MsgBox_CastlesCompleted_Draw() {
+    Box_DrawFrame(DlgFrame1Btn);
+    // This box draws its button under the text.
+    Box_DrawEnd();
+    plat::SetColor(69, 54, 39);
+    Box_DrawWrapped(CastlesCompletedText(), MsgBoxTextFont, MsgBoxX + 20, MsgBoxY + 85, 280, true);
+    plat::SetColor(255, 255, 255);
+}
+void MsgBox_CastlesCompleted_Btn_Ok_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    UI_HOOK(open_garden_menu);
+}
+
+// One castle is complete.
+void MsgBox_CastleCompleted_Open() {
+    Dlg_Open(MsgBox_CastleCompleted_Setup, MsgBox_CastleCompleted_UI, MsgBox_CastleCompleted_Draw, 1, 1, 1);
+}
+void MsgBox_CastleCompleted_Setup() {
+    Box_Begin(kBoxOneButton);
+    Box_OkButton(MsgBox_CastleCompleted_Btn_Ok_LeftUp);
+    const int title_h = FontHeight(Font_Get(30));
+    MsgBoxTextFont = Box_FitFont(CastleCompletedText(), 50, 280, 160 - title_h);
+}
+void MsgBox_CastleCompleted_UI() {
+    if (Box_CharTyped()) return MsgBox_CastleCompleted_Btn_Ok_LeftUp(nullptr);
+    MsgBox_UpdateButtons();
+}
+void MsgBox_CastleCompleted_Draw() {
+    Box_DrawFrame(DlgFrame1Btn);
+    const int title_h = FontHeight(Font_Get(30));
+    Box_DrawTitle(MbTitleTexts[11], Font_Get(30), MsgBoxX + Box_FrameWidth(DlgFrame1Btn) / 2, MsgBoxY + 89);
+    Box_DrawWrapped(CastleCompletedText(), MsgBoxTextFont, MsgBoxX + 20, MsgBoxY + 89 + title_h - 15, 280, true);
+    Box_DrawEnd();
+}
+void MsgBox_CastleCompleted_Btn_Ok_LeftUp(GUIBtn*) { Dlg_Close(nullptr); }
+
+// Every castle and every level is done.
+void MsgBox_CastlesCompleted2_Open() {
+    Dlg_Open(MsgBox_CastlesCompleted2_Setup, MsgBox_CastlesCompleted2_UI, MsgBox_CastlesCompleted2_Draw, 1, 1, 1);
+}
+void MsgBox_CastlesCompleted2_Setup() {
+    Box_Begin(kBoxOneButton);
+    Box_OkButton(MsgBox_CastlesCompleted2_Btn_Ok_LeftUp);
+    MsgBoxTextFont = Box_FitFont(MbTxtTexts[15], 29, 280, 140);
+}
+void MsgBox_CastlesCompleted2_UI() {
+    if (Box_CharTyped()) return MsgBox_CastlesCompleted2_Btn_Ok_LeftUp(nullptr);
+    MsgBox_UpdateButtons();
+}
+void MsgBox_CastlesCompleted2_Draw() {
+    Box_DrawFrame(DlgFrame1Btn);
+    Box_DrawWrapped(MbTxtTexts[15], MsgBoxTextFont, MsgBoxX + 20, MsgBoxY + 85, 280, true);
+    Box_DrawEnd();
+}
+void MsgBox_CastlesCompleted2_Btn_Ok_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    UI_HOOK(match_on_all_completed);
+}

@@ -1,0 +1,166 @@
+// Boxes of level play: the time alarm, a lost life, a lost game, the level start.
+#include <string>
+
+#include "core/font_table.h"
+#include "core/game_state.h"
+#include "platform/draw.h"
+#include "platform/font.h"
+#include "platform/input.h"
+#include "play/level_boxes.h"
+#include "ui/dlg_images.h"
+#include "ui/gui_dlg.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_parts.h"
+#include "ui/ui_text.h"
+
+namespace {
+int CurrentLevel() { return UiLinks.current_level ? UiLinks.current_level() : 0; }
+bool Relaxed() { return UiLinks.relaxed_mode && UiLinks.relaxed_mode() != 0; }
+}  // namespace
+
+// The level clock reached the alarm: trade a life for time, or risk it.
+void MsgBox_Alarm_Open() { Dlg_Open(MsgBox_Alarm_Setup, MsgBox_Alarm_UI, MsgBox_Alarm_Draw, 1, 1, 1); }
+void MsgBox_Alarm_Setup() {
+    const int* lives = UiLinks.level_clock.lives;
+    if (!lives || *lives <= 0) {
+        // Nothing to trade: the box goes at once and the clock runs on.
+        MsgBox_ClearButtons();
+        Dlg_Close(nullptr);
+        return;
+    }
+    Box_Begin(kBoxTwoButtons);
+    const int trade_font = FitFont(MbBtnTexts[kMbBtnTrade], 28, 60, 30);
+    const int risk_font = FitFont(MbBtnTexts[kMbBtnRisk], 28, 60, 30);
+    MsgBox_AddButton(GUIBtn::Dlg_2Btn_Create(kMbBtnTrade, 0, MsgBox_Alarm_Btn_Trade_LeftUp, trade_font));
+    MsgBox_AddButton(GUIBtn::Dlg_2Btn_Create(kMbBtnRisk, 1, MsgBox_Alarm_Btn_Risk_LeftUp, risk_font));
+    MsgBoxTextFont = Box_FitFont(MbTxtTexts[5], 60, Box_FrameWidth(DlgFrame2Btn) - 100, 90);
+    GamePaused = 1;
+}
+void MsgBox_Alarm_UI() {
+    if (Box_KeyHit(plat::vk::kEscape)) return MsgBox_Alarm_Btn_Risk_LeftUp(nullptr);
+    if (Box_KeyHit(plat::vk::kReturn)) return MsgBox_Alarm_Btn_Trade_LeftUp(nullptr);
+    MsgBox_UpdateButtons();
+}
+void MsgBox_Alarm_Draw() {
+    Box_DrawFrame(DlgFrame2Btn);
+    Box_DrawWrapped(MbTxtTexts[5], MsgBoxTextFont, MsgBoxX + 50, MsgBoxY + 100, Box_FrameWidth(DlgFrame2Btn) - 100,
+                    false);
+    Box_DrawEnd();
+}
+void MsgBox_Alarm_Btn_Trade_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    GamePaused = 0;
+    AlarmTrade_Apply(UiLinks.level_clock);
+}
+void MsgBox_Alarm_Btn_Risk_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    GamePaused = 0;
+}
+
+// A life was lost: retry the level.
+void MsgBox_LoseLife_Open() { Dlg_Open(MsgBox_LoseLife_Setup, MsgBox_LoseLife_UI, MsgBox_LoseLife_Draw, 1, 1, 1); }
+void MsgBox_LoseLife_Setup() {
+    Box_Begin(kBoxOneButton);
+    Box_OkButton(MsgBox_LoseLife_Btn_Ok_LeftUp);
+    GamePaused = 1;
+}
+void MsgBox_LoseLife_UI() {
+    if (Box_CharTyped()) return MsgBox_LoseLife_Btn_Ok_LeftUp(nullptr);
+    MsgBox_UpdateButtons();
+}
+void MsgBox_LoseLife_Draw() {
+    Box_DrawFrame(DlgFrame1Btn);
+    const int cx = MsgBoxX + Box_FrameWidth(DlgFrame1Btn) / 2;
+    Box_DrawTitle(MbTitleTexts[9], Font_Get(31), cx, MsgBoxY + 110);
+    Box_DrawTitle(MbTxtTexts[9], Font_Get(27), cx, MsgBoxY + 155);
+    Box_DrawEnd();
+}
+void MsgBox_LoseLife_Btn_Ok_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    UI_HOOK(level_play, 1);
+}
+
+// The last life is gone.
+void MsgBox_LoseGame0_Open() {
+    Dlg_Open(MsgBox_LoseGame0_Setup, MsgBox_LoseGame0_UI, MsgBox_LoseGame0_Draw, 1, 1, 1);
+}
+void MsgBox_LoseGame0_Setup() {
+    Box_Begin(kBoxOneButton);
+    Box_OkButton(MsgBox_LoseGame0_Btn_Ok_LeftUp);
+    MsgBoxTextFont = Box_FitFont(MbTxtTexts[18], 31, 280, 140);
+    GamePaused = 1;
+}
+void MsgBox_LoseGame0_UI() {
+    if (Box_CharTyped()) return MsgBox_LoseGame0_Btn_Ok_LeftUp(nullptr);
+    MsgBox_UpdateButtons();
+}
+void MsgBox_LoseGame0_Draw() {
+    Box_DrawFrame(DlgFrame1Btn);
+    Box_DrawWrapped(MbTxtTexts[18], MsgBoxTextFont, MsgBoxX + 20, MsgBoxY + 85, 280, true);
+    Box_DrawEnd();
+}
+void MsgBox_LoseGame0_Btn_Ok_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    UI_HOOK(match_on_game_over);
+}
+
+// Game over: retry from the start or back to the menu. No keys: only the buttons leave it.
+void MsgBox_LoseGame_Open() { Dlg_Open(MsgBox_LoseGame_Setup, MsgBox_LoseGame_UI, MsgBox_LoseGame_Draw, 1, 1, 1); }
+void MsgBox_LoseGame_Setup() {
+    Box_Begin(kBoxTwoButtons);
+    const int retry_font = FitFont(MbBtnTexts[kMbBtnRetry], 29, 70, 20);
+    MsgBox_AddButton(GUIBtn::Dlg_2Btn_Create(kMbBtnRetry, 0, MsgBox_LoseGame_Btn_Retry_LeftUp, retry_font));
+    MsgBox_AddButton(GUIBtn::Dlg_2Btn_Create(kMbBtnMenu, 1, MsgBox_LoseGame_Btn_Menu_LeftUp, 26));
+    GamePaused = 1;
+}
+void MsgBox_LoseGame_UI() { MsgBox_UpdateButtons(); }
+void MsgBox_LoseGame_Draw() {
+    Box_DrawFrame(DlgFrame2Btn);
+    const int cx = MsgBoxX + Box_FrameWidth(DlgFrame2Btn) / 2;
+    Box_DrawTitle(MbTitleTexts[10], Font_Get(31), cx, MsgBoxY + 110);
+    Box_DrawTitle(MbTxtTexts[10], Font_Get(27), cx, MsgBoxY + 155);
+    Box_DrawEnd();
+}
+void MsgBox_LoseGame_Btn_Retry_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    UI_HOOK(match_restart);
+    UI_HOOK(level_play, 0);
+}
+void MsgBox_LoseGame_Btn_Menu_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    UI_HOOK(match_restart);
+    SetGameState(kStateMainMenu);
+}
+
+// A level begins: its number and, in a timed game, the time allowed.
+void MsgBox_LevelStart_Open() {
+    Dlg_Open(MsgBox_LevelStart_Setup, MsgBox_LevelStart_UI, MsgBox_LevelStart_Draw, 1, 1, 1);
+}
+void MsgBox_LevelStart_Setup() {
+    Box_Begin(kBoxOneButton);
+    Box_OkButton(MsgBox_LevelStart_Btn_Ok_LeftUp);
+    GamePaused = 1;
+}
+void MsgBox_LevelStart_UI() {
+    if (Box_CharTyped()) return MsgBox_LevelStart_Btn_Ok_LeftUp(nullptr);
+    MsgBox_UpdateButtons();
+}
+void MsgBox_LevelStart_Draw() {
+    Box_DrawFrame(DlgFrame1Btn);
+    const int cx = MsgBoxX + Box_FrameWidth(DlgFrame1Btn) / 2;
+    const std::string title = MbTitleTexts[12] + std::to_string(CurrentLevel());
+    if (Relaxed()) {
+        Box_DrawTitle(title, Font_Get(31), cx, MsgBoxY + 129);
+    } else {
+        const std::int64_t* left = UiLinks.level_clock.time_left;
+        const int seconds = left ? static_cast<int>(*left / 1000000) : 0;
+        Box_DrawTitle(title, Font_Get(31), cx, MsgBoxY + 103);
+        Box_DrawTitle(MbTxtTexts[12] + FormatTime(seconds), Font_Get(29), cx, MsgBoxY + 153);
+    }
+    Box_DrawEnd();
+}
+void MsgBox_LevelStart_Btn_Ok_LeftUp(GUIBtn*) {
+    Dlg_Close(nullptr);
+    GamePaused = 0;
+    UI_HOOK(tut_on_level_entry);
+}

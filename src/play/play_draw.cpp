@@ -1,0 +1,37 @@
+// The board's cells and pieces as the play and end-of-level screens draw
+// them: the board's own drawing, given this frame's time, the fade and the
+// hooks of the border, the reveal and the spell preview.
+#include <algorithm>
+
+#include "board/board_draw.h"
+#include "core/frame_timer.h"
+#include "core/game_state.h"
+#include "play/border_draw.h"
+#include "play/level_flow.h"
+#include "play/level_flow_links.h"
+#include "play/play_screen.h"
+#include "play/reveal_play.h"
+
+namespace {
+
+BoardDrawParams Params(float alpha) {
+    BoardDrawParams p;
+    p.frameMs = FrameMs;
+    p.frameSec = FrameSec;
+    p.boardFade = std::clamp(alpha, 0.0f, 1.0f);
+    p.lowFpsMode = LowFpsMode;
+    p.playState = GameState;
+    p.tilesLeft = TilesLeft;
+    p.revealActive = GameBoard.RevealActive != 0;
+    if (LevelLinks.Border_Draw) p.drawBorder = LevelLinks.Border_Draw;
+    p.revealAlpha = [](int x, int y) { return Reveal_GetValue(x, y, 1); };
+    p.drawVoidCell = [](int x, int y) { Border_DrawVoidCell(GameBoard, GameBorderImages, x, y); };
+    if (LevelLinks.Spells_DrawPreview) p.drawSpellPreview = LevelLinks.Spells_DrawPreview;
+    return p;
+}
+
+}  // namespace
+
+void PlayDraw_Board(float alpha) { Board_Draw(GameBoard, Params(alpha)); }
+
+void PlayDraw_Pieces(float alpha) { Pieces_Draw(GameBoard, Params(alpha)); }

@@ -1,0 +1,77 @@
+// The whole game, headless: from start-up through the screens that exist to
+// level 1, played by the bot to the end-of-level screen and on to the next
+// level, with frames captured along the way.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "board/board.h"
+#include "core/game_state.h"
+#include "platform/input.h"
+#include "play/level_flow.h"
+#include "support/harness.h"
+#include "support/level_bot.h"
+#include "support/test_paths.h"
+
+namespace {
+
+using testing_support::GameHarness;
+using testing_support::LevelBot;
+
+std::string CaptureDir() {
+    const char* dir = std::getenv("ORV_CAPTURE_DIR");
+    std::string d = dir ? dir : testing_support::FreshTempDir("captures");
+    std::filesystem::create_directories(d);
+    return d;
+}
+
+TEST(LevelPlayEndToEnd, FreshGameToLevelOneWonAndOnToLevelTwo) {
+    GameHarness h;
+    ASSERT_TRUE(h.Start());
+    const std::string dir = CaptureDir();
+    std::printf("captures in %s\n", dir.c_str());
+
+    h.RunFrames(5);
+    EXPECT_TRUE(h.Capture(dir + "/01_entry.png"));
+    h.TapKey(plat::vk::kSpace);
+    h.RunFrames(3);
+    ASSERT_EQ(GameState, kStatePlay);
+    ASSERT_EQ(GameBoard.LevelCrt, 1);
+    EXPECT_EQ(PlayBgFrames, 0);
+    EXPECT_TRUE(h.Capture(dir + "/02_level1_start.png"));
+
+    const std::int64_t total = GameBoard.level.TimeTotal;
+    LevelBot bot(h);
+    int shots = 0;
+    auto r = bot.Play(60 * 60 * 10, [&](int, int moves) {
+        if (moves % 15 == 0 && shots < 4) h.Capture(dir + "/03_play_" + std::to_string(++shots) + ".png");
+    });
+    std::printf("level 1: %d moves, %d frames, %.1f s of %.0f left\n", r.moves, r.frames, r.time_left_s,
+                static_cast<double>(total) / 1e6);
+    ASSERT_TRUE(r.won) << "state " << GameState << " after " << r.moves << " moves";
+    EXPECT_GT(r.time_left_s, 0);
+    EXPECT_EQ(EndedLevel, 1);
+    EXPECT_EQ(GameBoard.LevelCrt, 2);
+
+    h.RunFrames(20);
+    EXPECT_TRUE(h.Capture(dir + "/04_end_of_level.png"));
+    h.RunFrames(200);
+    EXPECT_TRUE(h.Capture(dir + "/05_end_of_level_faded.png"));
+    EXPECT_GE(BoardFade, 0.0f);
+    EXPECT_LT(BoardFade, 1.0f);
+    EXPECT_EQ(GameState, kStateEndOfLevel);
+
+    h.TapKey(plat::vk::kSpace);
+    h.RunFrames(3);
+    EXPECT_EQ(GameState, kStateGarden);  // the garden's own screen is not built yet
+    EXPECT_TRUE(h.Capture(dir + "/06_after_level.png"));
+    h.TapKey(plat::vk::kSpace);
+    h.RunFrames(3);
+    EXPECT_EQ(GameState, kStatePlay);
+    EXPECT_EQ(GameBoard.LevelCrt, 2);
+    EXPECT_TRUE(h.Capture(dir + "/07_level2_start.png"));
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "core/game_state.h"
+#include "core/screen.h"
+#include "game/main_loop.h"
+#include "platform/display.h"
+#include "platform/input.h"
+#include "support/harness.h"
+
+namespace {
+
+using plat::WindowEvent;
+using testing_support::GameHarness;
+
+int g_play_frames = 0;
+int g_play_enters = 0;
+int g_saved_settings = 0;
+int g_saved_match_board = -1;
+bool g_dialog_open = false;
+
+void PlayFrame() { ++g_play_frames; }
+void PlayEnter() { ++g_play_enters; }
+bool DialogOpen() { return g_dialog_open; }
+void SaveSettings() { ++g_saved_settings; }
+void SaveMatch(int with_board) { g_saved_match_board = with_board; }
+
+class MainLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_play_frames = g_play_enters = g_saved_settings = 0;
+        g_saved_match_board = -1;
+        g_dialog_open = false;
+        GamePaused = PausedBySuspend = 0;  // globals outlive each test's start-up
+        ASSERT_TRUE(h.Start());
+        GameState_Register(kStatePlay, {PlayFrame, PlayEnter, nullptr});
+        Loop.dialogs_any_open = DialogOpen;
+        Loop.save_settings = SaveSettings;
+        Loop.save_match = SaveMatch;
+        SetGameState(kStatePlay);
+        h.RunFrames(2);
+    }
+    GameHarness h;
+};
+
+TEST_F(MainLoopTest, StateSwitchRunsTheEnterHandlerOnce) {
+    EXPECT_EQ(g_play_enters, 1);
+    EXPECT_EQ(g_play_frames, 2);
+}
+
+TEST_F(MainLoopTest, WindowedFocusLossPausesPlayAndFocusReturnClearsIt) {
+    WindowedMode = 1;
+    plat::Window_Simulate(WindowEvent::FocusLost);
+    h.RunFrames(3);
+    EXPECT_EQ(GameState, kStatePlay);  // the state keeps running
+    EXPECT_EQ(g_play_frames, 5);
+    EXPECT_EQ(GamePaused, 1);
+    EXPECT_EQ(PausedBySuspend, 1);
+    EXPECT_EQ(SuspendResume, 2);
+    plat::Window_Simulate(WindowEvent::FocusGained);
+    h.RunFrames(1);
+    EXPECT_EQ(GamePaused, 0);
+    EXPECT_EQ(PausedBySuspend, 0);
+    EXPECT_EQ(SuspendResume, 0);
+}
+
+TEST_F(MainLoopTest, APauseFromABoxIsNotClearedByTheLoop) {
+    GamePaused = 1;
+    PausedBySuspend = 0;
+    h.RunFrames(3);
+    EXPECT_EQ(GamePaused, 1);
+}
+
+TEST_F(MainLoopTest, FocusLossWithADialogOpenSetsNoPause) {
+    WindowedMode = 1;
+    g_dialog_open = true;
+    plat::Window_Simulate(WindowEvent::FocusLost);
+    h.RunFrames(2);
+    EXPECT_EQ(GamePaused, 0);
+    EXPECT_EQ(PausedBySuspend, 0);
+}
+
+TEST_F(MainLoopTest, FullScreenFocusLossShowsThePlaceholderAndComesBackWithoutEnter) {
+    WindowedMode = 0;
+    plat::Window_Simulate(WindowEvent::FocusLost);
+    h.RunFrames(1);
+    EXPECT_EQ(GameState, kStateAway);
+    EXPECT_EQ(GameStateSaved, kStatePlay);
+    int frames = g_play_frames;
+    h.RunFrames(5);
+    EXPECT_EQ(g_play_frames, frames);  // no frame function while away: the level clock stands
+    plat::Window_Simulate(WindowEvent::FocusGained);
+    plat::Window_Simulate(WindowEvent::Restored);
+    h.RunFrames(1);
+    EXPECT_EQ(GameState, kStatePlay);
+    EXPECT_EQ(g_play_enters, 1);
+    EXPECT_EQ(g_play_frames, frames + 1);
+}
+
+TEST_F(MainLoopTest, MinimisedWindowRunsNoFrameFunction) {
+    WindowedMode = 1;
+    plat::Window_Simulate(WindowEvent::Minimised);
+    h.RunFrames(4);
+    EXPECT_EQ(g_play_frames, 2);
+    EXPECT_EQ(GameState, kStateAway);
+    plat::Window_Simulate(WindowEvent::Restored);
+    h.RunFrames(1);
+    EXPECT_EQ(GameState, kStatePlay);
+    EXPECT_EQ(g_play_frames, 3);
+}
+
+TEST_F(MainLoopTest, EscWithEQuitsAndEitherAloneDoesNot) {
+    h.PressKey(plat::vk::kEscape);
+    h.RunFrames(2);
+    EXPECT_FALSE(h.QuitRequested());
+    h.ReleaseKey(plat::vk::kEscape);
+    h.PressKey('E');
+    h.RunFrames(2);
+    EXPECT_FALSE(h.QuitRequested());
+    h.PressKey(plat::vk::kEscape);
+    EXPECT_EQ(h.RunFrames(5), 1);  // the pass completes, then the loop ends
+    EXPECT_TRUE(h.QuitRequested());
+    MainLoop_Exit();
+    EXPECT_EQ(g_saved_settings, 1);
+    EXPECT_EQ(g_saved_match_board, 1);  // level play saves the board too
+}
+
+TEST_F(MainLoopTest, CloseWhileAwaySavesSettingsButNoMatch) {
+    WindowedMode = 0;
+    plat::Window_Simulate(WindowEvent::FocusLost);
+    h.RunFrames(1);
+    ASSERT_EQ(GameState, kStateAway);
+    plat::Window_Simulate(WindowEvent::CloseRequest);
+    h.RunFrames(1);
+    EXPECT_TRUE(h.QuitRequested());
+    MainLoop_Exit();
+    EXPECT_EQ(g_saved_settings, 1);
+    EXPECT_EQ(g_saved_match_board, -1);
+}
+
+TEST_F(MainLoopTest, MaximisingAWindowSwitchesToFullScreen) {
+    WindowedMode = 1;
+    plat::Window_Simulate(WindowEvent::Maximised);
+    h.RunFrames(1);
+    EXPECT_EQ(WindowedMode, 0);
+    EXPECT_FALSE(plat::Display_Mode().windowed);
+}
+
+TEST_F(MainLoopTest, FramesAreCaptured) {
+    std::string path = h.UserDir() + "/frame.png";
+    ASSERT_TRUE(h.Capture(path));
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// Special pieces in the headless game: a click on a launcher sends rockets
+// along its row, and a click on a coin pays for it.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "board/board.h"
+#include "board/board_ops.h"
+#include "board/pieces.h"
+#include "core/game_state.h"
+#include "platform/random.h"
+#include "play/game_counters.h"
+#include "support/harness.h"
+#include "support/level_bot.h"
+
+namespace {
+
+using testing_support::GameHarness;
+using testing_support::LevelBot;
+
+int Count(const Board& b, int kind) {
+    int n = 0;
+    b.Pieces.ForEachLive([&](const Piece* p) { n += p->color == kind; });
+    return n;
+}
+
+int CentreX(const Board& b, int x) { return b.TableX0 + x * b.CellDX + b.CellHalfDX - b.TableScrollX; }
+int CentreY(const Board& b, int y) { return b.TableY0 + y * b.CellDY + b.CellHalfDY - b.TableScrollY; }
+
+class SpecialsInPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(h.Start());
+        h.RunFrames(2);
+        plat::GameRandom().Seed(77);
+        h.EnterLevel(1);
+        ASSERT_EQ(GameState, kStatePlay);
+        WaitSettled();
+    }
+    void WaitSettled() {
+        for (int f = 0; f < 600 && (!LevelBot::Settled() || GameBoard.RevealActive); ++f) h.RunFrames(1);
+        ASSERT_TRUE(LevelBot::Settled());
+    }
+    GameHarness h;
+};
+
+TEST_F(SpecialsInPlay, AClickedLauncherClearsItsRow) {
+    Board& b = GameBoard;
+    const int cx = b.TableDX / 2, cy = b.TableDY - 1;
+    Piece_CreateLauncher(b, Board_CellLeft(b, cx), Board_CellTop(b, cy));
+    std::set<int> row;
+    for (int x = 0; x < b.TableDX; ++x)
+        if (const Piece* p = b.Cell(x, cy).piece_id; p && b.Cell(x, cy).proxy == 0 && p->shields_count == 0) row.insert(p->id);
+    ASSERT_GT(row.size(), 3u);
+
+    h.Click(CentreX(b, cx), CentreY(b, cy));
+    h.RunFrames(2);
+    EXPECT_EQ(Count(b, kKindRocket), 2);
+    EXPECT_EQ(Count(b, kKindLauncher), 0);
+    h.RunFrames(60 * 6);
+    EXPECT_EQ(Count(b, kKindRocket), 0);
+    std::set<int> left;
+    b.Pieces.ForEachLive([&](const Piece* p) {
+        if (row.count(p->id)) left.insert(p->id);
+    });
+    EXPECT_TRUE(left.empty()) << left.size() << " pieces of the row are still there";
+}
+
+TEST_F(SpecialsInPlay, AClickedCoinPaysAndGoes) {
+    Board& b = GameBoard;
+    const int cx = 1, cy = b.TableDY - 1;
+    Piece* coin = Piece_CreateCollectible(b, cx, cy, kKindCoin2);
+    coin->speed = 0;
+    const int money = Money;
+    h.Click(CentreX(b, cx), CentreY(b, cy));
+    h.RunFrames(2);
+    EXPECT_EQ(Money, money + 15);
+    EXPECT_EQ(Count(b, kKindCoin2), 0);
+}
+
+TEST_F(SpecialsInPlay, ManaBottlesAndChargesReachTheMatchCounters) {
+    Board& b = GameBoard;
+    b.LevelCrt = 6;  // mana counts from level 6 on
+    Mana = 0;
+    ManaLevel = 0;
+    const int pesticide = PesticideCharges, water = WaterCharges;
+    const int cy = b.TableDY - 1;
+    const int kinds[] = {kKindManaBottle, kKindPesticide, kKindWater};
+    for (int i = 0; i < 3; ++i) {
+        Piece_CreateCollectible(b, i, cy, kinds[i])->speed = 0;
+        h.Click(CentreX(b, i), CentreY(b, cy));
+        h.RunFrames(2);
+    }
+    EXPECT_EQ(Mana, 25);
+    EXPECT_EQ(PesticideCharges, pesticide + 1);
+    EXPECT_EQ(WaterCharges, water + 1);
+}
+
+}  // namespace

@@ -1,0 +1,526 @@
+#include <cstring>
+
+#include "core/game_state.h"
+#include "core/player_name.h"
+#include "meta/saved_game_records.h"
+#include "play/game_counters.h"
+#include "support/player_files_fixture.h"
+
+namespace {
+
+SavedGameRecords SampleRecords(int parts, int plants) {
+    SavedGameRecords r = SavedGame;
+    for (int i = 0; i < 7; ++i) r.color_res_pots[i] = 10 + i, r.color_res_gained[i] = 20 + i;
+    r.elems.clear();
+    for (int i = 0; i < parts; ++i) r.elems.push_back({i % 2, i % 2 ? i : -1});
+    for (int s = 0; s < kSpellSlots; ++s) {
+        r.spells[s].spell = s / 3;
+        r.spells[s].level = s % 3;
+        r.spells[s].level_crt = s % 3 == 0 ? 1 : 0;
+        r.spells[s].data[4] = s * 7;
+        r.spells[s].d[11] = -s;
+        r.spells[s].rdata[3] = 0.5f * s;
+    }
+    r.plants.clear();
+    for (int p = 0; p < plants; ++p) {
+        PlantSave ps;
+        ps.z = 10 + p, ps.ptype = p % 16, ps.castle_id = 4, ps.x = 100 + p, ps.y = 200;
+        ps.size = 0.75f, ps.life_state = 2, ps.is_visible = 1, ps.water = 3.5f, ps.X_symmetry = p % 2;
+        ps.img_crt_set = -1;
+        r.plants.push_back(ps);
+    }
+    for (int c = 0; c < 7; ++c) {
+        r.castles[c].save.elem_built_id = c;
+        r.castles[c].save.enjoyment_onexit = 1.5f * c;
+        r.castles[c].save.completed_anim_state = c == 4 ? 2 : -1;
+        r.castles[c].available[c] = 1;
+    }
+    return r;
+}
+
+Match_File SampleHeader() {
+    Match_File h;
+    h.Lives = 4, h.Score = 123456, h.LevelFirst = 1, h.LevelCrt = 37, h.PlayedTime = 999999;
+    h.LevelCrt_IsRunning = 1, h.Relaxed_Mode = 1, h.Hammer_Points = 120, h.CastleCrt = 4, h.CastleLevelCrt = 3;
+    h.CastleElemCount = 3, h.Mana = 50, h.Money = 777, h.ManaLevel = 1, h.ColorResLevel = 2;
+    h.ScoreStartOfLevel = 120000, h.Time_Left = 123456789012LL, h.Time_Bought = -5, h.ColorResSum = 300;
+    h.SpellsRuning = 1, h.WinStates = 1, h.GambleResultAcc = 2, h.Water = 5, h.Pesticide = 6, h.Brc = 7;
+    h.IshtarPlantGiven = 1, h.ishtarVeryfirsttimetriggered = 1;
+    return h;
+}
+
+bool SameRecords(const SavedGameRecords& a, const SavedGameRecords& b) {
+    return SavedGame_Encode(Match_File{}, a) == SavedGame_Encode(Match_File{}, b);
+}
+
+std::int32_t I32At(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    std::int32_t v;
+    std::memcpy(&v, bytes.data() + at, 4);
+    return v;
+}
+void PutI32(std::vector<std::uint8_t>& bytes, std::size_t at, std::int32_t v) { std::memcpy(bytes.data() + at, &v, 4); }
+
+TEST(MatchRecordsFormat, SizesAndRoundTripsAtSeveralCounts) {
+    for (int parts : {0, 1, 3, 40}) {
+        for (int plants : {0, 2, 5}) {
+            SavedGameRecords in = SampleRecords(parts, plants);
+            Match_File h = SampleHeader();
+            std::vector<std::uint8_t> bytes = SavedGame_Encode(h, in);
+            ASSERT_EQ(bytes.size(), kMatchFixedSize + 8u * parts + 120u * plants);
+            EXPECT_EQ(I32At(bytes, 0), 172);
+            EXPECT_EQ(I32At(bytes, 132), plants);
+            EXPECT_EQ(I32At(bytes, 68), 0);                     // padding
+            EXPECT_EQ(I32At(bytes, 172), 10);                   // ColorResPots[0]
+            EXPECT_EQ(I32At(bytes, 2792 + 8 * parts), 20);      // ColorResGained[0]
+
+            SavedGameRecords out = SavedGame;
+            Match_File back{};
+            SavedGameDecodeReport report;
+            ASSERT_TRUE(SavedGame_Decode(bytes, parts, back, out, report));
+            EXPECT_TRUE(report.notices.empty());
+            EXPECT_TRUE(SameRecords(in, out)) << parts << " parts, " << plants << " plants";
+            EXPECT_EQ(SavedGame_Encode(back, out), bytes);
+        }
+    }
+}
+
+TEST(MatchRecordsFormat, FieldOffsets) {
+    SavedGameRecords r = SampleRecords(2, 1);
+    Match_File h = SampleHeader();
+    std::vector<std::uint8_t> bytes = SavedGame_Encode(h, r);
+    EXPECT_EQ(I32At(bytes, 16), 37);
+    EXPECT_EQ(I32At(bytes, 40), 3);
+    std::int64_t left;
+    std::memcpy(&left, bytes.data() + 72, 8);
+    EXPECT_EQ(left, 123456789012LL);
+    std::int64_t bought;
+    std::memcpy(&bought, bytes.data() + 80, 8);
+    EXPECT_EQ(bought, -5);  // sign-extended
+    EXPECT_EQ(I32At(bytes, 168), 1);
+    EXPECT_EQ(I32At(bytes, 200 + 8 + 4), 1);                // part 1 built_id
+    EXPECT_EQ(I32At(bytes, 216 + 108 * 5 + 40), 35);        // spell 5 data5
+    const std::size_t plant = 2820 + 16;
+    EXPECT_EQ(I32At(bytes, plant + 8), 4);                  // castle_id
+    EXPECT_EQ(I32At(bytes, plant + 96), 1);                 // is_visible
+    const std::size_t castle4 = plant + 120 + 288 * 4;
+    EXPECT_EQ(I32At(bytes, castle4 + 28), 2);               // completed_anim_state
+    EXPECT_EQ(I32At(bytes, castle4 + 32 + 4 * 4), 1);       // plant slot 4 available
+}
+
+TEST(MatchRecordsFormat, SmallerHeaderKeepsTheRestAtZero) {
+    SavedGameRecords r = SampleRecords(0, 0);
+    std::vector<std::uint8_t> full = SavedGame_Encode(SampleHeader(), r);
+    // An older 160-byte header: the fields from offset 160 on are absent.
+    std::vector<std::uint8_t> older(full.begin(), full.begin() + 160);
+    older.insert(older.end(), full.begin() + 172, full.end());
+    PutI32(older, 0, 160);
+    Match_File h{};
+    h.size = 0;
+    SavedGameRecords out = SavedGame;
+    SavedGameDecodeReport report;
+    ASSERT_TRUE(SavedGame_Decode(older, 0, h, out, report));
+    ASSERT_FALSE(report.notices.empty());
+    EXPECT_EQ(report.notices[0], "Match_Load(): size read smaller! Older version?");
+    EXPECT_EQ(h.IshtarFirstBonus, 0);
+    EXPECT_EQ(h.ishtarVeryfirsttimetriggered, 0);
+    EXPECT_EQ(h.Score, 123456);
+    EXPECT_EQ(out.color_res_pots[0], 10);  // read from offset 160
+}
+
+TEST(MatchRecordsFormat, BiggerHeaderIsSkippedWhole) {
+    SavedGameRecords r = SampleRecords(0, 1);
+    std::vector<std::uint8_t> full = SavedGame_Encode(SampleHeader(), r);
+    std::vector<std::uint8_t> newer(full.begin(), full.begin() + 172);
+    newer.resize(180, 0xAB);  // eight bytes of a newer header
+    newer.insert(newer.end(), full.begin() + 172, full.end());
+    PutI32(newer, 0, 180);
+    Match_File h{};
+    SavedGameRecords out = SavedGame;
+    SavedGameDecodeReport report;
+    ASSERT_TRUE(SavedGame_Decode(newer, 0, h, out, report));
+    EXPECT_EQ(report.notices.at(0), "Match_Load(): size read bigger! Newer version?");
+    EXPECT_EQ(out.color_res_pots[0], 10);
+    EXPECT_EQ(out.plants.size(), 1u);
+}
+
+TEST(MatchRecordsFormat, OutOfRangeValuesNeverReachTheGame) {
+    SavedGameRecords r = SampleRecords(3, 2);
+    std::vector<std::uint8_t> good = SavedGame_Encode(SampleHeader(), r);
+    struct Case {
+        const char* what;
+        std::size_t offset;
+        std::int32_t value;
+    };
+    const std::size_t plant0 = 2820 + 24;
+    const Case cases[] = {
+        {"level", 16, 5000},          {"castle", 36, 9},        {"mana level", 56, 3},
+        {"mana", 48, 400},            {"spells running", 92, 1000000},
+        {"part built", 200, 7},       {"spell slot", 224, 6},   {"spell level owned", 224 + 8, 9},
+        {"plant kind", plant0 + 4, 16}, {"plant castle", plant0 + 8, -1}, {"plant depth", plant0, 128},
+        {"castle state", plant0 + 240 + 28, 9},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bad = good;
+        PutI32(bad, c.offset, c.value);
+        SavedGameRecords out = SampleRecords(3, 0);
+        out.spells[2].data[0] = 4242;  // "as it was" marker
+        Match_File h{};
+        SavedGameDecodeReport report;
+        ASSERT_TRUE(SavedGame_Decode(bad, 3, h, out, report)) << c.what;
+        EXPECT_FALSE(report.notices.empty()) << c.what;
+        EXPECT_GE(h.LevelCrt, 1);
+        EXPECT_LE(h.LevelCrt, 210);
+        EXPECT_GE(h.CastleCrt, -1);
+        EXPECT_LE(h.CastleCrt, 6);
+        EXPECT_GE(h.ManaLevel, 0);
+        EXPECT_LE(h.ManaLevel, 2);
+        EXPECT_LE(h.SpellsRuning, 24);
+        for (const PlantSave& p : out.plants) EXPECT_TRUE(PlantSave_IsValid(p)) << c.what;
+        for (std::size_t i = 0; i < out.spells.size(); ++i) EXPECT_TRUE(SpellSaveRecord_IsValid(out.spells[i], int(i)));
+    }
+}
+
+TEST(MatchRecordsFormat, HugeOrNegativePlantCountsAndCutFiles) {
+    SavedGameRecords r = SampleRecords(0, 2);
+    std::vector<std::uint8_t> good = SavedGame_Encode(SampleHeader(), r);
+    for (std::int32_t count : {-1, 1 << 30, 0x7FFFFFFF}) {
+        std::vector<std::uint8_t> bad = good;
+        PutI32(bad, 132, count);
+        SavedGameRecords out = SavedGame;
+        Match_File h{};
+        SavedGameDecodeReport report;
+        ASSERT_TRUE(SavedGame_Decode(bad, 0, h, out, report));
+        EXPECT_TRUE(out.plants.empty());
+        EXPECT_EQ(h.PlantsCount, 0);
+    }
+    // Cut in the middle of the second plant: the first survives, the cut one is dropped.
+    std::vector<std::uint8_t> cut(good.begin(), good.begin() + 2820 + 120 + 60);
+    SavedGameRecords out = SavedGame;
+    for (auto& c : out.castles) c.save.ishtar_cnt_happy = 77;
+    Match_File h{};
+    SavedGameDecodeReport report;
+    ASSERT_TRUE(SavedGame_Decode(cut, 0, h, out, report));
+    EXPECT_EQ(out.plants.size(), 1u);
+    EXPECT_EQ(out.castles[6].save.ishtar_cnt_happy, 77);  // missing bytes leave the fields as they were
+    EXPECT_FALSE(SavedGame_Decode({1, 2, 3}, 0, h, out, report));
+}
+
+// ---- The files on disk -------------------------------------------------
+
+struct BoardLog {
+    int saves = 0, loads = 0, embedded = -1;
+    std::string loaded_path;
+    bool save_ok = true;
+};
+BoardLog g_board;
+
+class MatchFiles : public PlayerFiles {
+protected:
+    void SetUp() override {
+        PlayerFiles::SetUp();
+        g_board = BoardLog{};
+        CFGBIN_Defaults();
+        GameState = kStatePlay;
+        CastleElemCount = 0;
+        SavedGame = SampleRecords(0, 0);
+    }
+    void InstallBoard() {
+        SavedGameHooks.SaveBoard = [](plat::Stream& out) {
+            ++g_board.saves;
+            out.WriteLine("board " + std::to_string(Score));
+            return g_board.save_ok;
+        };
+        SavedGameHooks.LoadBoard = [](const std::string& path) {
+            ++g_board.loads;
+            g_board.loaded_path = path;
+            Score = -1;  // the board loader touches counters; the match file must win
+            return plat::File_Exists(path);
+        };
+        SavedGameHooks.LoadEmbeddedLevel = [](int level) { g_board.embedded = level; };
+    }
+};
+
+TEST_F(MatchFiles, SaveAndLoadRoundTripTheCounters) {
+    Match_HeaderToCounters(SampleHeader());
+    CastleElemCount = 3;
+    SavedGame = SampleRecords(3, 2);
+    for (int i = 0; i < 7; ++i) ColorResPots[i] = SavedGame.color_res_pots[i];
+    for (int i = 0; i < 7; ++i) ColorResGained[i] = SavedGame.color_res_gained[i];
+    const SavedGameRecords saved = SavedGame;
+    Match_Save(37, 0);
+    for (std::int32_t& v : ColorResPots) v = 0;
+    for (std::int32_t& v : ColorResGained) v = 0;
+    auto bytes = Read("match_0.mtc");
+    EXPECT_EQ(bytes.size(), 5076u + 8 * 3);
+    EXPECT_EQ(Read("config.bin").size(), kCfgBinSize);  // config.bin goes with every save
+
+    Match_HeaderToCounters(Match_File{});
+    SavedGame = SampleRecords(3, 0);
+    Match_ChooseFile();
+    EXPECT_EQ(MatchFileChoice, 1);
+    Match_Load();
+    EXPECT_EQ(Score, 123456);
+    EXPECT_EQ(Lives, 4);
+    EXPECT_EQ(LevelCrt, 37);
+    EXPECT_EQ(TimeLeft, 123456789012LL);
+    EXPECT_EQ(TimeBought, -5);
+    EXPECT_EQ(LevelCrtIsRunning, 0);
+    EXPECT_EQ(InBuildMenu, 0);
+    EXPECT_EQ(ColorResPots[6], 16);
+    EXPECT_EQ(ColorResGained[6], 26);
+    EXPECT_TRUE(SameRecords(SavedGame, saved));
+    EXPECT_TRUE(plat::Notice_History().empty());
+}
+
+TEST_F(MatchFiles, BackupKeepsThePreviousSave) {
+    Score = 100;
+    Match_Save(5, 0);
+    EXPECT_FALSE(plat::File_Exists(PathOf("match2_0.mtc")));
+    const auto first = Read("match_0.mtc");
+    Score = 200;
+    Match_Save(6, 0);
+    EXPECT_EQ(Read("match2_0.mtc"), first);
+    Score = 300;
+    Match_Save(7, 0);
+    Match_File h;
+    ASSERT_TRUE(SavedGame_PeekHeader(Read("match2_0.mtc"), h));
+    EXPECT_EQ(h.Score, 200);
+    ASSERT_TRUE(SavedGame_PeekHeader(Read("match_0.mtc"), h));
+    EXPECT_EQ(h.Score, 300);
+    EXPECT_FALSE(plat::File_Exists(PathOf("match_0.mtc.tmp")));
+}
+
+TEST_F(MatchFiles, BoardFileOnlyWithTheFlag) {
+    InstallBoard();
+    Score = 1;
+    GameState = kStatePlay;
+    Match_Save(12, 1);
+    EXPECT_EQ(ReadText("match_0.lev"), "board 1\r\n");
+    Score = 2;
+    GameState = kStateGarden;
+    Match_Save(12, 0);
+    // Without the flag the old board stays and the file says no level is running.
+    EXPECT_EQ(ReadText("match_0.lev"), "board 1\r\n");
+    EXPECT_EQ(ReadText("match2_0.lev"), "board 1\r\n");
+    Match_File h;
+    ASSERT_TRUE(SavedGame_PeekHeader(Read("match_0.mtc"), h));
+    EXPECT_EQ(h.LevelCrt_IsRunning, 0);
+    EXPECT_EQ(h.InBuildMenu, 1);
+
+    GameState = kStateMainMenu;
+    Match_Continue();
+    EXPECT_EQ(g_board.loads, 0);
+    EXPECT_EQ(g_board.embedded, 12);
+    EXPECT_EQ(GameState, kStateGarden);
+}
+
+TEST_F(MatchFiles, ContinuingARunningLevelLoadsItsBoardThenTheMatchAgain) {
+    InstallBoard();
+    Score = 4321;
+    Match_Save(9, 1);
+    Score = 0;
+    GameState = kStateMainMenu;
+    Match_Continue();
+    EXPECT_EQ(g_board.loads, 1);
+    EXPECT_EQ(g_board.loaded_path, PathOf("match_0.lev"));
+    EXPECT_EQ(Score, 4321);
+    EXPECT_EQ(LevelCrt, 9);
+    EXPECT_EQ(g_board.embedded, -1);
+}
+
+TEST_F(MatchFiles, ABoardThatCannotBeSavedRestartsTheLevelInstead) {
+    InstallBoard();
+    g_board.save_ok = false;
+    Match_Save(9, 1);
+    Match_File h;
+    ASSERT_TRUE(SavedGame_PeekHeader(Read("match_0.mtc"), h));
+    EXPECT_EQ(h.LevelCrt_IsRunning, 0);
+    SavedGameHooks.SaveBoard = nullptr;
+    Match_Save(9, 1);
+    ASSERT_TRUE(SavedGame_PeekHeader(Read("match_0.mtc"), h));
+    EXPECT_EQ(h.LevelCrt_IsRunning, 0);
+    EXPECT_FALSE(plat::File_Exists(PathOf("match_0.lev")));
+}
+
+TEST_F(MatchFiles, ChoosingBetweenMainAndBackup) {
+    struct Case {
+        int main_wins, main_level, backup_wins, backup_level, choice;
+    };
+    const Case cases[] = {
+        {1, 40, 1, 41, 2}, {3, 40, 1, 41, 1}, {1, 40, 3, 2, 2}, {1, 40, 1, 40, 1}, {0, 41, 0, 40, 1},
+        {-1, 0, 1, 5, 2},  // no main file
+        {1, 5, -1, 0, 1},  // no backup
+        {-1, 0, -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        plat::File_Delete(PathOf("match_0.mtc"));
+        plat::File_Delete(PathOf("match2_0.mtc"));
+        auto put = [&](const char* name, int wins, int level) {
+            if (wins < 0) return;
+            Match_File h;
+            h.WinStates = wins;
+            h.LevelCrt = level;
+            Write(name, SavedGame_Encode(h, SavedGame));
+        };
+        put("match_0.mtc", c.main_wins, c.main_level);
+        put("match2_0.mtc", c.backup_wins, c.backup_level);
+        Match_ChooseFile();
+        EXPECT_EQ(MatchFileChoice, c.choice) << c.main_wins << "/" << c.main_level << " vs " << c.backup_wins << "/"
+                                             << c.backup_level;
+    }
+}
+
+TEST_F(MatchFiles, ExistsCountsOnlyTheMainFile) {
+    EXPECT_EQ(Match_Exists(), 0);
+    Write("match2_0.mtc", SavedGame_Encode(Match_File{}, SavedGame));
+    EXPECT_EQ(Match_Exists(), 0);
+    Match_ChooseFile();
+    EXPECT_EQ(MatchFileChoice, 2);
+    Match_Load();  // the backup serves when the main file is gone
+    Write("match_0.mtc", SavedGame_Encode(Match_File{}, SavedGame));
+    EXPECT_EQ(Match_Exists(), 1);
+}
+
+TEST_F(MatchFiles, StoredLevelZeroLoadsAsOne) {
+    Match_File h;
+    h.LevelCrt = 0;
+    Write("match_0.mtc", SavedGame_Encode(h, SavedGame));
+    MatchFileChoice = 1;
+    Match_Load();
+    EXPECT_EQ(LevelCrt, 1);
+    EXPECT_TRUE(plat::Notice_History().empty());
+}
+
+TEST_F(MatchFiles, DamagedFilesShowANoticeAndLoadWhatIsSound) {
+    Write("match_0.mtc", {7, 0});
+    MatchFileChoice = 1;
+    Score = 55;
+    Match_Load();
+    EXPECT_TRUE(Noticed("Match_Load(): size read smaller! Older version?"));
+    EXPECT_EQ(Score, 55);
+
+    std::vector<std::uint8_t> bytes = SavedGame_Encode(SampleHeader(), SampleRecords(0, 0));
+    PutI32(bytes, 16, 100000);
+    Write("match_0.mtc", bytes);
+    plat::Notice_ClearHistory();
+    Match_Load();
+    EXPECT_EQ(LevelCrt, 1);
+    EXPECT_TRUE(Noticed("LevelCrt out of range"));
+
+    plat::File_Delete(PathOf("match_0.mtc"));
+    EXPECT_THROW(Match_Load(), std::runtime_error);
+}
+
+TEST_F(MatchFiles, HooksCarryTheMetaGameRecords) {
+    static std::vector<CastleElemSave> parts_out;
+    static std::vector<PlantSave> plants_out;
+    static int current_castle, castle_level, released;
+    current_castle = -2, castle_level = -1, released = 0;
+    SavedGameHooks.CastleElemsToSave = [](std::vector<CastleElemSave>& p) {
+        for (std::size_t i = 0; i < p.size(); ++i) p[i] = {1, int(i)};
+    };
+    SavedGameHooks.CastleElemsFromSave = [](const std::vector<CastleElemSave>& p) { parts_out = p; };
+    SavedGameHooks.PlantsReleaseFromMouse = [] { ++released; };
+    SavedGameHooks.PlantsToSave = [](std::vector<PlantSave>& p) {
+        p.assign(3, PlantSave{});
+        p[1].ptype = 9;
+    };
+    SavedGameHooks.PlantsFromSave = [](const std::vector<PlantSave>& p) { plants_out = p; };
+    SavedGameHooks.SetCurrentCastle = [](int id) { current_castle = id; };
+    SavedGameHooks.CurrentCastleLevel = [] { return 6; };
+    SavedGameHooks.SetCurrentCastleLevel = [](int level) { castle_level = level; };
+    CastleElemCount = 5;
+    CastleCrt = 2;
+    Match_Save(3, 0);
+    EXPECT_EQ(released, 1);
+    EXPECT_EQ(Read("match_0.mtc").size(), 4836u + 8 * 5 + 120 * 3);
+    MatchFileChoice = 1;
+    Match_Load();
+    ASSERT_EQ(parts_out.size(), 5u);
+    EXPECT_EQ(parts_out[4].built_id, 4);
+    ASSERT_EQ(plants_out.size(), 3u);
+    EXPECT_EQ(plants_out[1].ptype, 9);
+    EXPECT_EQ(current_castle, 2);
+    EXPECT_EQ(castle_level, 6);
+}
+
+TEST_F(MatchFiles, NewGameRestartAndEnd) {
+    PlayerCrt = 3;
+    Score = 999;
+    Match_Save(4, 0);
+    Match_Save(4, 0);
+    ASSERT_TRUE(plat::File_Exists(PathOf("match2_3.mtc")));
+    WriteText("match_3.lev", "x");
+    TutStates[3 * 60 + 5] = 3;
+    TutStates[2 * 60 + 5] = 3;
+    LevelCrt = 8;
+    ManaLevel = 2;
+    Match_NewGame();
+    EXPECT_EQ(Score, 0);
+    EXPECT_EQ(Lives, 3);
+    EXPECT_EQ(LevelFirst, 8);
+    EXPECT_EQ(ManaLevel, 0);
+    EXPECT_EQ(TutStates[3 * 60 + 5], 2);  // done bit gone, off bit kept
+    EXPECT_EQ(TutStates[2 * 60 + 5], 3);  // other players untouched
+    for (const char* f : {"match_3.mtc", "match2_3.mtc", "match_3.lev"}) EXPECT_FALSE(plat::File_Exists(PathOf(f))) << f;
+
+    Score = 50;
+    ManaLevel = 2;
+    Match_Restart();
+    EXPECT_EQ(Score, 0);
+    EXPECT_EQ(ManaLevel, 2);
+    EXPECT_TRUE(plat::File_Exists(PathOf("match_3.mtc")));
+
+    static int wallpaper;
+    wallpaper = 0;
+    SavedGameHooks.OpenWallpaperScreen = [] { ++wallpaper; };
+    Match_End();
+    EXPECT_FALSE(plat::File_Exists(PathOf("match_3.mtc")));
+    EXPECT_EQ(GameState, kStateMainMenu);
+    EXPECT_EQ(wallpaper, 1);
+}
+
+TEST_F(MatchFiles, FinishingTheGameEntersTheHighScores) {
+    HS_ResetTable(1);
+    static int hs_row, hs_mode;
+    hs_row = hs_mode = -1;
+    SavedGameHooks.OpenHighScoreScreen = [](int row, int mode) { hs_row = row, hs_mode = mode; };
+    PlayerNames[0] = "Ann";
+    Score = 5000;
+    WinStates = 1;
+    Match_OnCastlesCompleted();
+    EXPECT_EQ(WinStates, 3);
+    EXPECT_TRUE(Logged("Match_OnCastlesCompleted: called"));
+    Match_OnAllCompleted();
+    EXPECT_TRUE(Logged("Match_OnAllCompleted: called"));
+    EXPECT_EQ(hs_row, 0);
+    EXPECT_EQ(hs_mode, 2);
+    EXPECT_EQ(HsSlots[0].score, 5000);
+    EXPECT_EQ(Score, 0);  // restarted
+    EXPECT_TRUE(plat::File_Exists(PathOf("match_0.mtc")));
+}
+
+TEST(PlayerFileNames, UnsafePartsAreNeutralised) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"3", "3"},
+        {"Ann Lee", "Ann Lee"},
+        {"../../etc/passwd", "______etc_passwd"},
+        {"a\\b", "a_b"},
+        {"..", "__"},
+        {"C:x", "C_x"},
+        {"", "_"},
+        {"tab\there", "tab_here"},
+        {"caf\xE9", "caf\xE9"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PlayerName_ForFileName(c.in), c.out) << c.in;
+    AppDataFolder = "/data";
+    Match_SetPaths();
+    EXPECT_EQ(Match_PathFor(7, 0, "mtc"), "/data/match_7.mtc");
+    EXPECT_EQ(Match_PathFor(7, 1, "lev"), "/data/match2_7.lev");
+}
+
+}  // namespace

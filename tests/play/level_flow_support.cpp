@@ -1,0 +1,51 @@
+#include "play/level_flow_support.h"
+
+#include "board/board.h"
+#include "core/frame_timer.h"
+#include "core/game_state.h"
+#include "core/level_counts.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "play/level_flow.h"
+#include "play/play_screen.h"
+
+namespace flowtest {
+
+std::vector<std::string> Calls;
+
+void ResetFlow() {
+    Calls.clear();
+    Levels_Enable();
+    LevelLinks = LevelFlowLinks{};
+    LevelFallbackCounters = FallbackGameCounters{};
+    Flow_Records() = PlayerLevelRecords{};
+    GameState_Register(kStateMainMenu, StateHandlers{});
+    LevelFlow_Register();
+    LevelLinks.Notice = [](const char*, const char*) { Calls.push_back("Notice"); };
+    GameState = kStateMainMenu;
+    GamePaused = PausedBySuspend = 0;
+    DebugMode = 0;
+    RelaxedMode = 0;
+    GameBoard.rng->Seed(77);
+    GameBoard.fixedGeometry = {};
+    GameBoard.LevelFailCount = 0;
+    plat::FlushKeys();
+    FrameUs = 16667;
+    FrameMs = 16.667f;
+    FrameSec = 0.016667f;
+}
+
+void StartLevel(int n) { Level_StartAt(n); }
+
+void CheckEndAfter(double frame_us) {
+    FrameUs = frame_us;
+    Level_CheckEnd();
+}
+
+void ClearAllTiles() {
+    Board& b = GameBoard;
+    for (int y = 0; y < b.TableDY; ++y)
+        for (int x = 0; x < b.TableDX; ++x) b.Cell(x, y).background = 0;
+}
+
+}  // namespace flowtest

@@ -1,0 +1,21 @@
+// A fresh level flow for tests: links cleared, counters and records new,
+// states registered, and a recorder for the calls the flow makes outward.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "play/level_flow_links.h"
+
+namespace flowtest {
+
+extern std::vector<std::string> Calls;
+// Resets everything the flow keeps and registers its states.
+void ResetFlow();
+// Starts level n as the game would and returns with the level loaded in state 1.
+void StartLevel(int n);
+// One play-frame's level-end check with this frame time.
+void CheckEndAfter(double frame_us);
+// Clears every tile layer of the level.
+void ClearAllTiles();
+
+}  // namespace flowtest
