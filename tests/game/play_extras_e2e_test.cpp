@@ -190,11 +190,12 @@ TEST_F(PlayExtras, TheHourglassRunsDown) {
     const struct {
         std::int64_t left;
         const char* name;
-    } shots[] = {{total, "hourglass_full"}, {total / 2, "hourglass_half"}, {1000, "hourglass_empty"}};
+    } shots[] = {{total, "hourglass_full"}, {total / 2, "hourglass_half"}, {2000000, "hourglass_empty"}};
     for (const auto& s : shots) {
         GameBoard.TimeLeft = s.left;
         AlarmTriggered = 1;  // keep the alarm box away
         h.RunFrames(20);
+        ASSERT_EQ(GameState, kStatePlay);
         EXPECT_TRUE(h.Capture(dir + "/" + s.name + ".png"));
     }
 }
