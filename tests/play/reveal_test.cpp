@@ -2,6 +2,8 @@
 // drawing reads it by cell and by pixel.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "board_picture.h"
 #include "play/reveal.h"
 
@@ -102,6 +104,7 @@ TEST(Reveal, FrameCountOnTheLargestShippedSize) {
         EXPECT_GT(frames, 20) << pattern;
         EXPECT_LT(frames, 400) << pattern;
         RecordProperty("frames_pattern_" + std::to_string(pattern), frames);
+        std::printf("17 x 16, pattern %d: %d frames\n", pattern, frames);
     }
 }
 
