@@ -285,12 +285,7 @@ TEST_F(LevelBoxes, AWinWithEveryCastleAndLevelDoneEndsTheGame) {
         const int level = GameBoard.LevelCrt;
         WinStates = 3;
         Score = c.score;
-        h.PressKey(plat::vk::kLControl);
-        h.PressKey('E');
-        h.TapKey('N');
-        h.RunFrames(2);
-        h.ReleaseKey(plat::vk::kLControl);
-        h.ReleaseKey('E');
+        h.WinByChord();
         ASSERT_EQ(GameState, kStateEndOfLevel);
         ASSERT_TRUE(BoxOnTop(MsgBox_CastlesCompleted2_UI));
         EXPECT_EQ(GameBoard.LevelCrt, level);  // the level stays
@@ -406,12 +401,7 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
         h.RunFrames(30);
         ASSERT_EQ(GameState, kStatePlay);
         h.PassLevelStart();
-        h.PressKey(plat::vk::kLControl);
-        h.PressKey('E');
-        h.TapKey('N');
-        h.RunFrames(2);
-        h.ReleaseKey(plat::vk::kLControl);
-        h.ReleaseKey('E');
+        h.WinByChord();
         ASSERT_EQ(GameState, kStateEndOfLevel);
         ASSERT_EQ(LevelResult, 1);
         // On to level 2 through the garden, lost there once, then the game is left in play.

@@ -35,12 +35,7 @@ namespace {
 using testing_support::GameHarness;
 using testing_support::LevelBot;
 
-std::string CaptureDir() {
-    const char* dir = std::getenv("ORV_CAPTURE_DIR");
-    std::string d = dir ? dir : testing_support::FreshTempDir("extras");
-    std::filesystem::create_directories(d);
-    return d;
-}
+std::string CaptureDir() { return testing_support::CaptureDir("extras"); }
 
 int CentreX(const Board& b, int x) { return b.TableX0 + x * b.CellDX + b.CellHalfDX - b.TableScrollX; }
 int CentreY(const Board& b, int y) { return b.TableY0 + y * b.CellDY + b.CellHalfDY - b.TableScrollY; }
@@ -239,12 +234,7 @@ TEST_F(PlayExtras, EveryLevelStartMovesTheMusicOn) {
     const int first = MusicTrackCrt;
     // Won by the chord, on through the garden to the next level, twice.
     for (int i = 1; i <= 2; ++i) {
-        h.PressKey(plat::vk::kLControl);
-        h.PressKey('E');
-        h.TapKey('N');
-        h.RunFrames(2);
-        h.ReleaseKey(plat::vk::kLControl);
-        h.ReleaseKey('E');
+        h.WinByChord();
         ASSERT_EQ(GameState, kStateEndOfLevel);
         EXPECT_NE(AmbientLevelEnded, 0) << "the level's end chose the ended ambient bed";
         h.TapKey(plat::vk::kSpace);

@@ -101,6 +101,15 @@ void GameHarness::PassLevelStart() {
     }
 }
 
+void GameHarness::WinByChord() {
+    PressKey(plat::vk::kLControl);
+    PressKey('E');
+    TapKey('N');
+    RunFrames(2);
+    ReleaseKey(plat::vk::kLControl);
+    ReleaseKey('E');
+}
+
 void GameHarness::Type(const std::string& latin1) {
     for (unsigned char c : latin1) plat::Input_CharEvent(c);
 }

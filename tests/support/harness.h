@@ -46,6 +46,8 @@ public:
     // Hurries the board's rising in and closes the level-start box with keys.
     void PassLevelStart();
     void Type(const std::string& latin1);
+    // Left Ctrl and E held, N pressed: the level won at once.
+    void WinByChord();
 
     bool Capture(const std::string& png_path);
 
