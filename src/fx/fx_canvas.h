@@ -20,6 +20,21 @@ public:
     virtual void SetColor(int r, int g, int b) { r_ = r; g_ = g; b_ = b; }
     virtual void DrawImage(plat::Image* /*img*/, float /*x*/, float /*y*/, int /*frame*/) {}
     virtual void SetHandle(plat::Image* /*img*/, float /*x*/, float /*y*/) {}
+    // Size of one frame; 0 x 0 when unknown.
+    virtual void FrameSize(plat::Image* /*img*/, int& w, int& h) { w = h = 0; }
+    // The clip rectangle; the whole 800 x 600 screen until set.
+    virtual void SetViewport(int x, int y, int w, int h) {
+        vx_ = x;
+        vy_ = y;
+        vw_ = w;
+        vh_ = h;
+    }
+    void GetViewport(int& x, int& y, int& w, int& h) const {
+        x = vx_;
+        y = vy_;
+        w = vw_;
+        h = vh_;
+    }
 
     // Read-only pixels of frame 0; null when the image cannot be read.
     virtual const plat::PixelBuffer* LockPixels(plat::Image* /*img*/) { return nullptr; }
@@ -32,6 +47,7 @@ protected:
     float sx_ = 1.0f, sy_ = 1.0f;
     float rotation_ = 0.0f;
     int r_ = 255, g_ = 255, b_ = 255;
+    int vx_ = 0, vy_ = 0, vw_ = 800, vh_ = 600;
 };
 
 // The canvas every effect draws on; a state-only canvas until one is installed.

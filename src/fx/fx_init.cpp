@@ -1,15 +1,13 @@
 // Gfx_Init runs once at start-up, after start-up has loaded the effect images.
 #include "fx/fx_init.h"
 
+#include "fx/fx_area_preview.h"
 #include "fx/fx_bezier.h"
 #include "fx/fx_canvas.h"
 #include "fx/fx_canvas_plat.h"
 #include "fx/fx_images.h"
 #include "fx/fx_map_effect.h"
 #include "fx/fx_pool.h"
-
-// Hook: the spell-area preview tables are set up here once they exist.
-void Gfx_InitAreaPreview() {}
 
 void Gfx_Init() {
     Gfx_SetCanvas(&Gfx_PlatformCanvas());

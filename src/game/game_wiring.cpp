@@ -1,4 +1,4 @@
-// Connects start-up and the main loop to the subsystems built into the game.
+// Connects the main loop and the layers to the subsystems built into the game.
 #include "board/board.h"
 #include "board/board_ops.h"
 #include "board/board_platform.h"
@@ -36,48 +36,7 @@
 #include "play/play_snapshot.h"
 #include "ui/dlg_images.h"
 
-StartupHooks Startup;
-
-
-
 namespace {
-
-// The effect images, then the four localised captions of the win and lose texts.
-void LoadEffectImages() {
-    FxImages_LoadStartup();
-    constexpr int kDynamic = 8;
-    FxImgWinText[0] = Img_Load(LocalDir + "fx_txt_you.png", kDynamic, 1, 0);
-    FxImgWinText[1] = Img_Load(LocalDir + "fx_txt_win.png", kDynamic, 1, 0);
-    FxImgLoseText[0] = Img_Load(LocalDir + "fx_txt_you2.png", kDynamic, 1, 0);
-    FxImgLoseText[1] = Img_Load(LocalDir + "fx_txt_lose.png", kDynamic, 1, 0);
-}
-
-void LoadTexts() { Texts_Init(); }
-
-// Every screen's resources, in the order the screens expect one another.
-void GUI_LoadAll() {
-    Dlgs_LoadImages();
-    Tilesets_Init();
-    PieceImages_Load();
-    Board_LoadTileImages();
-    Gfx_Init();
-    PlayExtras_LoadScreens();
-}
-
-// Each subsystem's initialiser, in start-up order.
-void Subsystems_Init() {
-    Board_Create(GameBoard);
-    Board_ConnectPlatform(GameBoard);
-    Board_InitMatch(GameBoard);
-    SND_Init();
-    HS_LoadOrCreate();
-    PlayExtras_InitSubsystems();
-    Particles_Init();
-    Ambient_Start();
-    Bezier_Init();
-}
-
-void LoadFirstMusic() { Music_LoadTrack(0, 1); }
 
 // Back from a suspension the voice-over plays at its own volume, not scaled by the player's music volume.
 void RestoreVoiceOver() { plat::Channel_SetVolume(MusicChannels[VoiceOverChannel], VoiceOverVolume); }
@@ -103,27 +62,9 @@ void RegisterDebugLines() {
     DebugOverlay_SetLine(0, 270, ZoomLine);
 }
 
-// The saved match lives in the user's folder the settings just found.
-void LoadSettings() {
-    CFG_Load();
-    Match_SetPaths();
-}
-
 }  // namespace
 
 void Game_WireSubsystems() {
-    Startup.load_sounds = SND_LoadNamedSounds;
-    Startup.load_localization = Localization_Load;
-    Startup.load_effect_images = LoadEffectImages;
-    Startup.load_settings = LoadSettings;
-    Startup.create_play_snapshot = PlayBgSnapshot_Create;
-    Startup.load_texts = LoadTexts;
-    Startup.enable_levels = Levels_Enable;
-    Startup.load_screens = GUI_LoadAll;
-    Startup.init_subsystems = Subsystems_Init;
-    Startup.load_first_music = LoadFirstMusic;
-    Startup.start_music = SND_StartMusicAtStartup;
-
     Loop.sound_update_delayed = SND_UpdateDelayed;
     Loop.sound_update_dynamic = SND_UpdateDynamic;
     Loop.music_update = Music_Update;

@@ -39,7 +39,7 @@ void WireBoxesIntoFlow() {
     l.MsgBox_GameLost = MsgBox_LoseGame0_Open;
     l.MsgBox_LoseGame = MsgBox_LoseGame_Open;
     l.MsgBox_LifeLost = MsgBox_LoseLife_Open;
-    l.MsgBox_AllCompleted = MsgBox_CastlesCompleted2_Open;
+    LevelReport.MsgBox_AllCompleted = MsgBox_CastlesCompleted2_Open;
     // WinLevel_Open and HSDlg_Open belong to the level-won dialog and the
     // high-score screen, which are not built yet.
     SavedGameHooks.OpenCastlesCompletedBox = MsgBox_CastlesCompletedPic_Open;

@@ -65,30 +65,18 @@ void InsertHighScore(int row, int player, int score, int first_level, int ended_
 
 void LevelLinks_Wire() {
     LevelFlowLinks& l = LevelLinks;
-    l.Score = [] { return static_cast<int>(Score); };
-    l.Score_Add = Score_Add;
-    l.Lives = [] { return static_cast<int>(Lives); };
-    l.Lives_Set = [](int lives) { Lives = lives; };
-    l.Mana_Add = Mana_Add;
-    l.ManaLevel_Next = [] { ManaLevel = ManaLevel >= 3 ? 0 : ManaLevel + 1; };
-    l.Money_Add = Money_Add;
-    l.WinStates = [] { return static_cast<int>(WinStates); };
-    l.WinStates_Set = [](int bits) { WinStates = bits; };
-    l.Match_FileExists = [] { return Match_Exists() != 0; };
-    l.Match_NewGame = Match_NewGame;
-    l.Match_Save = SaveMatch;
+    LevelReport.Match_FileExists = [] { return Match_Exists() != 0; };
+    LevelReport.Match_NewGame = Match_NewGame;
+    LevelReport.Match_Save = SaveMatch;
     l.Match_TakeLevelStartCopies = TakeLevelStartCopies;
     l.Match_RestoreLevelStartCopies = RestoreLevelStartCopies;
     l.PlayedTime_Update = PlayedTime_Tick;
-    l.LevelFirst = [] { return static_cast<int>(LevelFirst); };
-    l.PlayedSeconds = [] { return static_cast<int>(PlayedTime / 1000); };
-    l.PlayerCrt = [] { return PlayerCrt; };
     l.SND_Play = PlayEffect;
     l.SND_ClearLists = SND_ClearLists;
     l.Music_Next = Music_Next;
     l.Ambient_Start = Ambient_Start;
-    l.HS_PlaceFor = HS_FindRank;
-    l.HS_Insert = InsertHighScore;
+    LevelReport.HS_PlaceFor = HS_FindRank;
+    LevelReport.HS_Insert = InsertHighScore;
     LevelRecords_Wire();
     LevelBoxes_Wire();
     SavedGameBoard_Wire();

@@ -13,6 +13,8 @@
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "ui/gui_dlg.h"
+#include "ui/gui_tooltip.h"
 
 LoopServices Loop;
 
@@ -99,13 +101,13 @@ bool MainLoop_Pass() {
     else StayAway();
 
     Input_Update();
-    Call(Loop.tooltip_reset);
+    GUITooltip::Reset();
 
     if (!plat::Window_Minimised()) {
-        Call(Loop.dialogs_input);
+        Dlg_UI();
         RunFrameFunction();
-        Call(Loop.dialogs_draw);
-        Call(Loop.tooltip_draw);
+        Dlg_Draw();
+        GUITooltip::Draw();
         if (DebugMode == 1) DebugOverlay_Frame();
         Present();
     }

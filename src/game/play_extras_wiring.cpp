@@ -1,21 +1,15 @@
 // Connects the hammers, the score multiplier, the hourglass, the level-start
 // reveal, the board frame, the contour tiles and the level flow's music rules
-// to the level flow, the board and start-up.
+// to the level flow and the board.
 #include "game/play_extras_wiring.h"
 
 #include "board/board.h"
 #include "board/cont_tiles.h"
-#include "board/level_refresh.h"
 #include "core/ambient.h"
 #include "core/frame_timer.h"
 #include "core/game_state.h"
-#include "core/log.h"
 #include "core/music.h"
-#include "game/startup_steps.h"
-#include "meta/saved_game_hooks.h"
 #include "platform/draw.h"
-#include "platform/files.h"
-#include "platform/notice.h"
 #include "platform/random.h"
 #include "play/border.h"
 #include "play/border_draw.h"
@@ -63,12 +57,6 @@ void MusicLoadNextDebug() {
     MusicTrackCrt = MusicTrackCrt >= 3 ? 0 : MusicTrackCrt + 1;
 }
 
-void RefreshLevels() {
-    const LevelRefreshReport r = LevelRefresh_Run(plat::ExeFolder(), plat::GameRandom(), [](const std::string& line) { Log(line); });
-    if (r.triggered && WindowedMode != 0)
-        plat::Notice_Show("Orvelanda", "The level files were refreshed: " + std::to_string(r.rewritten) + " written.");
-}
-
 }  // namespace
 
 void PlayExtras_LoadScreens() {
@@ -113,7 +101,6 @@ void PlayExtras_Wire() {
     GameBoard.events.computeFrameHoles = ComputeFrameHoles;
     CounterHooks.ScoreMultApply = ScoreMult_Apply;
     TimeInfo_ViewOf = HourglassView;
-    Startup.refresh_levels = RefreshLevels;
     // Until the side panel draws them in its own order, the hammer and the
     // hourglass stand at its places.
     if (!l.Panel_Draw)

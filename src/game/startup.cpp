@@ -3,11 +3,16 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/font_table.h"
 #include "core/frame_timer.h"
 #include "core/game_state.h"
+#include "core/level_counts.h"
+#include "core/localization.h"
 #include "core/log.h"
 #include "core/resources_dir.h"
 #include "core/screen.h"
+#include "core/sound.h"
+#include "core/text_table.h"
 #include "game/display_setup.h"
 #include "game/settings_link.h"
 #include "game/startup_steps.h"
@@ -15,6 +20,7 @@
 #include "platform/notice.h"
 #include "platform/random.h"
 #include "platform/store.h"
+#include "play/play_snapshot.h"
 
 int LoadingStartMs = 0;
 
@@ -45,40 +51,38 @@ bool SmallDesktopRule() {
 }
 
 bool Game_Startup(const StartupOptions& options) {
-    StartupHooks& h = Startup;
-
     plat::Store_RegisterEmbedded();                       // 1
     // 2, 3: the platform is up (Platform_Init ran before us); no reflection to register.
     EditionTitle = "Orvelanda";                            // 4
     ResourcesDir_Init();  // beside the executable, whatever the working folder
-    if (h.create_tables) h.create_tables();               // 5: global tables
-    if (h.load_sounds) h.load_sounds();                   // 5: the start-up sounds
+    // 5: the global tables are each subsystem's own statics.
+    SND_LoadNamedSounds();                                 // 5: the start-up sounds
     // 6: the title is given when the window opens.
     VideoDriver_FromArgs(options.args);                    // 7
-    if (h.load_localization) h.load_localization();       // 8
-    if (h.load_effect_images) h.load_effect_images();     // 9
+    Localization_Load();                                   // 8
+    LoadEffectImages();                                    // 9
     plat::GameRandom().Seed(options.have_seed ? options.seed : plat::Millisecs());  // 10
     FrameTimer_Init();                                     // 11
     Desktop_GetSize();                                     // 12
-    if (h.load_settings) h.load_settings();               // 13
+    LoadSettings();                                        // 13
     if (SmallDesktopRule()) return false;                  // 14
     ScreenViewPort = activeViewPort{0, 0, ScreenW, ScreenH};  // 15
     Graphics_Init();                                       // 16
-    if (h.create_play_snapshot) h.create_play_snapshot();
+    PlayBgSnapshot_Create();
     if (WindowedMode) Graphics_Init();
-    if (h.show_splash) h.show_splash();                   // 17: logos, splash, loading screen on
-    if (h.draw_loading_logo) h.draw_loading_logo();       // 18
+    // 17: logos, splash, loading screen on: not built yet.
+    // 18: the loading logo: not built yet.
     LoadingStartMs = plat::Millisecs();                    // 19
-    if (h.load_fonts) h.load_fonts();                     // 20
-    if (h.load_texts) h.load_texts();                     // 21
+    Fonts_Load();                                          // 20
+    Texts_Init();                                          // 21
     // 22: the level flow needs no set-up of its own.
-    if (h.enable_levels) h.enable_levels();               // 23
-    if (h.load_screens) h.load_screens();                 // 24: GUI_LoadAll
-    if (h.init_subsystems) h.init_subsystems();           // 25
-    if (h.refresh_levels) h.refresh_levels();             // 26
-    if (h.load_first_music) h.load_first_music();         // 27
-    if (h.finish_loading) h.finish_loading();             // 28
-    if (h.start_music) h.start_music();                   // 29
+    Levels_Enable();                                       // 23
+    GUI_LoadAll();                                         // 24
+    Subsystems_Init();                                     // 25
+    RefreshLevels();                                       // 26
+    LoadFirstMusic();                                      // 27
+    // 28: the loading screen's end: not built yet.
+    SND_StartMusicAtStartup();                             // 29
     Log("total loading time=" + std::to_string(plat::Millisecs() - LoadingStartMs));  // 30
     SetGameState(kStateIntro);                             // 31
     return true;

@@ -1,29 +1,19 @@
-// The start-up steps that belong to other subsystems. Each subsystem's
-// registration (see game_wiring.cpp) fills its step in; start-up runs them
-// in its fixed order and skips what is not there.
+// The start-up steps that bring the other layers' subsystems up. Start-up
+// calls them in its fixed order, beside the ones it takes straight from a layer.
 #pragma once
 
-struct StartupHooks {
-    void (*create_tables)() = nullptr;         // global arrays of every subsystem
-    void (*load_sounds)() = nullptr;           // the 31 start-up sounds
-    void (*load_localization)() = nullptr;     // Localization_Load
-    void (*load_effect_images)() = nullptr;    // effect and caption images
-    void (*load_settings)() = nullptr;         // CFG_Load (sets WindowedMode, volumes, LoadingTotal)
-    void (*create_play_snapshot)() = nullptr;  // PlayBgSnapshot
-    void (*show_splash)() = nullptr;           // Logos_Load, Splash_Show
-    void (*draw_loading_logo)() = nullptr;
-    void (*load_fonts)() = nullptr;            // Fonts_Load, entry 55 current
-    void (*load_texts)() = nullptr;            // Texts_Init
-    void (*enable_levels)() = nullptr;         // LevelsCount, LevelLast, LevelEnabled
-    void (*load_screens)() = nullptr;          // GUI_LoadAll
-    void (*init_subsystems)() = nullptr;       // Board_Create ... Bezier_Init
-    void (*refresh_levels)() = nullptr;        // the level-refresh tool
-    void (*load_first_music)() = nullptr;      // Music_LoadTrack(0)
-    void (*finish_loading)() = nullptr;        // Loading_Finish
-    void (*start_music)() = nullptr;           // first track, SoundOff rule
-};
+// CFG_Load, then the saved game's folder in the user's folder it found.
+void LoadSettings();
+// The effect images, then the four localised captions of the win and lose texts.
+void LoadEffectImages();
+// Every screen's resources, in the order the screens expect one another.
+void GUI_LoadAll();
+// Each subsystem's initialiser, in start-up order.
+void Subsystems_Init();
+// When levels\refresh_levels lies beside the program: the level files there
+// get their contour tiles recomputed (missing or unreadable ones are skipped).
+void RefreshLevels();
+void LoadFirstMusic();
 
-extern StartupHooks Startup;
-
-// Fills Startup and Loop with every subsystem that is built in.
+// Connects the main loop and the layers to one another (game_wiring.cpp).
 void Game_WireSubsystems();

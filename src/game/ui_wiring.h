@@ -1,6 +1,5 @@
-// Hands the interface's per-frame entry points to the main loop and its font
-// loading to start-up.
+// Hands the interface's per-frame entry points to the main loop.
 #pragma once
 
-// Sets Loop's tooltip and dialog entries and Startup's font step.
+// Sets Loop's tooltip and dialog entries and the button click sound.
 void Ui_WireIntoLoop();

@@ -2,6 +2,7 @@
 #include "meta/saved_game.h"
 
 #include <stdexcept>
+#include <type_traits>
 
 #include "core/app_data_folder.h"
 #include "core/config.h"
@@ -101,86 +102,45 @@ void Match_DeleteFiles(int player) {
     }
 }
 
+namespace {
+
+// The header fields that mirror one counter each, in file order: saving and
+// loading both walk this one list. The level, the castle's own level and the
+// castle-part count are handled beside it.
+template <typename Header, typename Fn>
+void ForEachCounterField(Header& h, Fn f) {
+    f(h.Lives, Lives), f(h.Score, Score), f(h.LevelFirst, LevelFirst), f(h.PlayedTime, PlayedTime);
+    f(h.LevelCrt_IsRunning, LevelCrtIsRunning), f(h.Relaxed_Mode, RelaxedMode), f(h.Hammer_Points, HammerPoints);
+    f(h.CastleCrt, CastleCrt), f(h.Mana, Mana), f(h.Money, Money), f(h.ManaLevel, ManaLevel);
+    f(h.ColorResLevel, ColorResLevel), f(h.ScoreStartOfLevel, ScoreStartOfLevel);
+    f(h.Time_Left, TimeLeft), f(h.Time_Bought, TimeBought);
+    f(h.ColorResSum, ColorResSum), f(h.SpellsRuning, SpellsRuning), f(h.SpellsSticked, SpellsSticked);
+    f(h.SpellsAllowGame, SpellsAllowGame), f(h.InBuildMenu, InBuildMenu);
+    f(h.ManaStartOfLevel, ManaStartOfLevel), f(h.MoneyStartOfLevel, MoneyStartOfLevel);
+    f(h.WinStates, WinStates), f(h.LevelWinPhase, LevelWinPhase), f(h.AlarmTriggered, AlarmTriggered);
+    f(h.GambleResultAcc, GambleResultAcc), f(h.Water, WaterCharges), f(h.Pesticide, PesticideCharges);
+    f(h.Brc, Brc), f(h.WaterStartOfLevel, WaterStartOfLevel), f(h.PesticideStartOfLevel, PesticideStartOfLevel);
+    f(h.IshtarPlantGiven, IshtarPlantGiven), f(h.IshtarFirstBonus, IshtarFirstBonus);
+    f(h.IshtarFirstTimeTriggered, IshtarFirstTimeTriggered);
+    f(h.ishtarVeryfirsttimetriggered, ishtarVeryfirsttimetriggered);
+}
+
+}  // namespace
+
 Match_File Match_HeaderFromCounters(int level) {
     Match_File h;
-    h.Lives = Lives;
-    h.Score = Score;
-    h.LevelFirst = LevelFirst;
+    ForEachCounterField(h, [](auto& field, const auto& counter) { field = counter; });
     h.LevelCrt = level;
-    h.PlayedTime = PlayedTime;
-    h.LevelCrt_IsRunning = LevelCrtIsRunning;
-    h.Relaxed_Mode = RelaxedMode;
-    h.Hammer_Points = HammerPoints;
-    h.CastleCrt = CastleCrt;
     h.CastleLevelCrt = CastleCrt == -1 ? 0 : (SavedGameHooks.CurrentCastleLevel ? SavedGameHooks.CurrentCastleLevel() : 0);
     h.CastleElemCount = CastleElemCount;
-    h.Mana = Mana;
-    h.Money = Money;
-    h.ManaLevel = ManaLevel;
-    h.ColorResLevel = ColorResLevel;
-    h.ScoreStartOfLevel = ScoreStartOfLevel;
-    h.Time_Left = TimeLeft;
-    h.Time_Bought = TimeBought;
-    h.ColorResSum = ColorResSum;
-    h.SpellsRuning = SpellsRuning;
-    h.SpellsSticked = SpellsSticked;
-    h.SpellsAllowGame = SpellsAllowGame;
-    h.InBuildMenu = InBuildMenu;
-    h.ManaStartOfLevel = ManaStartOfLevel;
-    h.MoneyStartOfLevel = MoneyStartOfLevel;
-    h.WinStates = WinStates;
-    h.LevelWinPhase = LevelWinPhase;
-    h.AlarmTriggered = AlarmTriggered;
-    h.GambleResultAcc = GambleResultAcc;
-    h.Water = WaterCharges;
-    h.Pesticide = PesticideCharges;
-    h.Brc = Brc;
-    h.WaterStartOfLevel = WaterStartOfLevel;
-    h.PesticideStartOfLevel = PesticideStartOfLevel;
-    h.IshtarPlantGiven = IshtarPlantGiven;
-    h.IshtarFirstBonus = IshtarFirstBonus;
-    h.IshtarFirstTimeTriggered = IshtarFirstTimeTriggered;
-    h.ishtarVeryfirsttimetriggered = ishtarVeryfirsttimetriggered;
     return h;
 }
 
 void Match_HeaderToCounters(const Match_File& h) {
-    Lives = h.Lives;
-    Score = h.Score;
-    LevelFirst = h.LevelFirst;
+    ForEachCounterField(h, [](const auto& field, auto& counter) {
+        counter = static_cast<std::remove_reference_t<decltype(counter)>>(field);
+    });
     LevelCrt = h.LevelCrt < 1 ? 1 : h.LevelCrt;
-    PlayedTime = h.PlayedTime;
-    LevelCrtIsRunning = h.LevelCrt_IsRunning;
-    RelaxedMode = h.Relaxed_Mode;
-    HammerPoints = h.Hammer_Points;
-    CastleCrt = h.CastleCrt;
-    Mana = h.Mana;
-    Money = h.Money;
-    ManaLevel = h.ManaLevel;
-    ColorResLevel = h.ColorResLevel;
-    ScoreStartOfLevel = h.ScoreStartOfLevel;
-    TimeLeft = h.Time_Left;
-    TimeBought = static_cast<std::int32_t>(h.Time_Bought);
-    ColorResSum = h.ColorResSum;
-    SpellsRuning = h.SpellsRuning;
-    SpellsSticked = h.SpellsSticked;
-    SpellsAllowGame = h.SpellsAllowGame;
-    InBuildMenu = h.InBuildMenu;
-    ManaStartOfLevel = h.ManaStartOfLevel;
-    MoneyStartOfLevel = h.MoneyStartOfLevel;
-    WinStates = h.WinStates;
-    LevelWinPhase = h.LevelWinPhase;
-    AlarmTriggered = h.AlarmTriggered;
-    GambleResultAcc = h.GambleResultAcc;
-    WaterCharges = h.Water;
-    PesticideCharges = h.Pesticide;
-    Brc = h.Brc;
-    WaterStartOfLevel = h.WaterStartOfLevel;
-    PesticideStartOfLevel = h.PesticideStartOfLevel;
-    IshtarPlantGiven = h.IshtarPlantGiven;
-    IshtarFirstBonus = h.IshtarFirstBonus;
-    IshtarFirstTimeTriggered = h.IshtarFirstTimeTriggered;
-    ishtarVeryfirsttimetriggered = h.ishtarVeryfirsttimetriggered;
 }
 
 void Match_Save(int level, int with_board) {

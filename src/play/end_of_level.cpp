@@ -126,7 +126,7 @@ void EndOfLevel_Frame() {
     Gfx_DrawLayerMid();
 
     if (plat::KeyHit(plat::vk::kEscape) > 0 || plat::KeyHit(plat::vk::kSpace) > 0) {
-        Flow_Call(LevelLinks.Garden_SetEntryMode, 0);
+        Flow_Call(LevelReport.Garden_SetEntryMode, 0);
         SetGameState(kStateGarden);
     }
 }

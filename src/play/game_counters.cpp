@@ -83,6 +83,8 @@ void ManaLevel_Raise() {
     if (ManaLevel < 2) ManaLevel += 1;
 }
 
+void ManaLevel_Next() { ManaLevel = ManaLevel >= 3 ? 0 : ManaLevel + 1; }
+
 void Money_Add(int amount) {
     Money = static_cast<std::int32_t>(static_cast<std::uint32_t>(Money) + static_cast<std::uint32_t>(amount));
 }

@@ -71,5 +71,7 @@ void Score_AddMultiplied(int points);
 // Adds mana from level 6 on, stopping one below the mana level's cap.
 void Mana_Add(int amount);
 void ManaLevel_Raise();
+// The debug key's mana level step: + 1, wrapping from 3 to 0.
+void ManaLevel_Next();
 void Money_Add(int amount);
 int ColorRes_Total();

@@ -42,7 +42,6 @@ struct HammerLinks {
     void (*Action_OnHammerPressed)() = nullptr;
     bool (*Tut_OnHammerTable)(int x, int y) = nullptr;       // false: the tutorial refuses the strike
     bool (*Tut_HammerTableStep)() = nullptr;                 // the step on show is about striking
-    void (*Gfx_HammerPointSparks)(float scale, int count) = nullptr;
 };
 extern HammerLinks HammerHooks;
 

@@ -11,6 +11,7 @@
 #include "core/player_volumes.h"
 #include "core/screen.h"
 #include "core/sound.h"
+#include "fx/fx_action_effects.h"
 #include "fx/fx_canvas.h"
 #include "fx/fx_effects.h"
 #include "fx/fx_images.h"
@@ -172,7 +173,16 @@ void HammerFx_Load() {
 
 void HammerFx_MatchReward(const HammerMatchReward& r) {
     SND_PlayOnFreeChannel(SndFourGem, r.volume * Volume(), r.rate, 0.0f, 0.0f);
-    if (SlowPC == 0 && HammerHooks.Gfx_HammerPointSparks) HammerHooks.Gfx_HammerPointSparks(r.sparkScale, r.sparkCount);
+    if (SlowPC != 0) return;
+    // Sparks fly from the match's cells to the gauge.
+    const Board& b = GameBoard;
+    FxHammerSparkSource src;
+    for (const Point& m : b.MatchList)
+        src.cell_centres.push_back({Board_CellLeft(b, m.x) - b.TableScrollX + b.CellHalfDX,
+                                    Board_CellTop(b, m.y) - b.TableScrollY + b.CellHalfDY});
+    src.match_colour = b.MatchColour;
+    src.hammer = {Hammers[0].x, Hammers[0].y};
+    Gfx_HammerPointSparks(r.sparkScale, r.sparkCount, src);
 }
 
 void HammerFx_ThresholdBurst(int index) {

@@ -20,6 +20,7 @@
 #include "fx/fx_pool.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "play/game_counters.h"
 #include "play/level_flow_links.h"
 
 int LevelRestart = 0;
@@ -80,9 +81,14 @@ void Level_StartAt(int n) {
     GameBoard.LevelCrt = n;
     Flow_Records().PlayerLastLevel = n;
     Flow_Call(LevelLinks.Music_ChangePending, 1);
-    if (!Flow_Ask(LevelLinks.Match_FileExists)) {
-        if (LevelLinks.Match_NewGame) LevelLinks.Match_NewGame();
-        else LevelFallbackCounters = FallbackGameCounters{};
+    if (!Flow_Ask(LevelReport.Match_FileExists)) {
+        if (LevelReport.Match_NewGame) {
+            LevelReport.Match_NewGame();
+        } else {
+            Score = 0;
+            Lives = 3;
+            WinStates = 0;
+        }
     }
     Flow_MatchSave(n, 0);
     Level_Play(0);
@@ -134,17 +140,17 @@ void Level_InitFlow() {
     Flow_Call(LevelLinks.SND_ClearLists);
     Gfx_ClearAll();
     MapEffect_ClearAll();
-    Flow_Call(LevelLinks.Tut_Reset);
+    Flow_Call(LevelReport.Tut_Reset);
     Flow_Call(LevelLinks.Reveal_Reset);
     FpsWindowFrames = 0;
     FpsWindowMs = 0;
     TilesLeft = GameBoard.TableDX * GameBoard.TableDY;
     TimeAlarm = TimeAlarm_For(GameBoard.level.TimeTotal);
     GObj_RemoveAll();
-    Flow_Call(LevelLinks.Castle_ShowCurrent);
+    Flow_Call(LevelReport.Castle_ShowCurrent);
     Flow_Call(LevelLinks.Frozen_ResetTimer);
     Flow_Call(LevelLinks.Spells_StopAll);
-    Flow_Call(LevelLinks.ColorRes_ResetLevel);
+    Flow_Call(LevelReport.ColorRes_ResetLevel);
     Level_ResetWinState();
     GamblePending = 1;
     PlayBgFrames = 2;
@@ -158,7 +164,7 @@ void Level_ResetWinState() {
 
 void Level_RestoreStartCounters() {
     Flow_Call(LevelLinks.Match_RestoreLevelStartCopies);
-    Flow_Call(LevelLinks.ColorRes_UndoLevelGains);
+    Flow_Call(LevelReport.ColorRes_UndoLevelGains);
 }
 
 void Level_OnResume() {

@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "board/pieces.h"
+#include "core/config.h"
 #include "core/frame_timer.h"
 #include "core/game_state.h"
 #include "core/level_counts.h"
@@ -14,6 +15,7 @@
 #include "fx/fx_map_effect.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "play/game_counters.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 
@@ -85,7 +87,7 @@ void Level_CheckEnd() {
             Flow_Sound(kSndTimeAlarm, 1.0f);
             HourglassTick();
         }
-        if (AlarmTriggered == 0 && b.TimeLeft < TimeAlarm && Flow_Lives() > 0) {
+        if (AlarmTriggered == 0 && b.TimeLeft < TimeAlarm && Lives > 0) {
             Flow_Call(LevelLinks.MsgBox_Alarm);
             AlarmTriggered = 1;
         }
@@ -93,7 +95,7 @@ void Level_CheckEnd() {
             b.TimeLeft += b.TimeCredit;
             b.TimeCredit = 0;
             if (b.TimeLeft < 0) {
-                Flow_LivesSet(Flow_Lives() - 1);
+                Lives -= 1;
                 Flow_Sound(kSndGameOver, 1.0f, 0.75f);
                 Level_OnLost();
                 return;
@@ -113,13 +115,13 @@ void Level_CheckEnd() {
 void Level_OnWin() {
     Board& b = GameBoard;
     if (RelaxedMode == 0) {
-        Flow_ScoreAdd(1000);
+        Score_Add(1000);
         if (TimeBought == 0) {
             int bonus = TimeBonus_ForTimeLeft(b.TimeLeft);
-            if (bonus > 0) Flow_ScoreAdd(bonus);
+            if (bonus > 0) Score_Add(bonus);
         }
     }
-    Flow_Call(LevelLinks.Plants_UpdateOnLevelWinAll);
+    Flow_Call(LevelReport.Plants_UpdateOnLevelWinAll);
     Flow_Call(LevelLinks.Hammers_SetPoints, 0);
     Flow_MatchSave(b.LevelCrt >= kLevelsTotal ? kLevelsTotal : b.LevelCrt + 1, 0);
     LevelResult = 1;
@@ -127,8 +129,8 @@ void Level_OnWin() {
 }
 
 void Level_OnLost() {
-    if (Flow_Lives() < 0) {
-        Flow_LivesSet(0);
+    if (Lives < 0) {
+        Lives = 0;
         Level_OnGameLost();
         return;
     }
@@ -146,19 +148,19 @@ void Level_OnGameLost() {
 }
 
 void Match_OnGameOver() {
-    int score = Flow_Score();
-    int row = LevelLinks.HS_PlaceFor ? LevelLinks.HS_PlaceFor(score) : -1;
+    int score = Score;
+    int row = LevelReport.HS_PlaceFor ? LevelReport.HS_PlaceFor(score) : -1;
     if (row < 0) {
         // The lose-game box leads back to the main menu; without it the game goes there now.
         if (LevelLinks.MsgBox_LoseGame) LevelLinks.MsgBox_LoseGame();
         else SetGameState(kStateMainMenu);
         return;
     }
-    int player = LevelLinks.PlayerCrt ? LevelLinks.PlayerCrt() : 0;
-    int first = LevelLinks.LevelFirst ? LevelLinks.LevelFirst() : 1;
-    int seconds = LevelLinks.PlayedSeconds ? LevelLinks.PlayedSeconds() : 0;
-    Flow_Call(LevelLinks.HS_Insert, row, player, score, first, EndedLevel, seconds);
-    if (LevelLinks.HSDlg_Open) LevelLinks.HSDlg_Open(row, 1);
+    int player = PlayerCrt;
+    int first = LevelFirst;
+    int seconds = PlayedTime / 1000;
+    Flow_Call(LevelReport.HS_Insert, row, player, score, first, EndedLevel, seconds);
+    if (LevelReport.HSDlg_Open) LevelReport.HSDlg_Open(row, 1);
     // Without the high-score screen, go where its Back leads after a lost game.
     else if (LevelLinks.MsgBox_LoseGame) LevelLinks.MsgBox_LoseGame();
     else SetGameState(kStateMainMenu);
@@ -206,15 +208,15 @@ void Level_Next() {
     Board& b = GameBoard;
     if (b.LevelCrt >= kLevelsTotal) {
         b.LevelCrt = kLevelsTotal;
-        if ((Flow_WinStates() & 1) == 0) Log("Level_Next: levels ended");
-        Flow_WinStatesSet(Flow_WinStates() | 1);
+        if ((WinStates & 1) == 0) Log("Level_Next: levels ended");
+        WinStates |= 1;
     }
-    if (Flow_WinStates() == 3) {
+    if (WinStates == 3) {
         Log("Level_Next: levels ended after castles ended");
-        Flow_Call(LevelLinks.MsgBox_AllCompleted);
+        Flow_Call(LevelReport.MsgBox_AllCompleted);
         return;
     }
-    if (Flow_WinStates() & 1) {
+    if (WinStates & 1) {
         int next = b.LevelCrt;
         while (next == b.LevelCrt) next = b.rng->Int(20, kLevelsTotal);
         b.LevelCrt = next;

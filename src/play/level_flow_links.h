@@ -1,40 +1,28 @@
-// What the level flow and the play screens call in the subsystems built
-// beside the board: the saved match and its counters, settings, sound and
-// music, message boxes and dialogs, hammers, spells, the side panel, the
-// level-start reveal, the gamble box, the tutorial, colour resources, plants,
-// castles and high scores. Each entry carries the name of what it stands for;
-// wiring a subsystem in is one assignment. An unset entry does nothing (or
-// answers the neutral value), except the match counters, which fall back to
-// the level flow's own in-memory counters until the saved match is wired.
+// What the level flow and the play screens call beside them and below: the
+// running game's level-start copies, the player's level records, sound and
+// music, the level's message boxes, the board-side steps of the play frame and
+// play's own features still to come (hammers, spells, side panel, reveal,
+// multiplier, border). Each entry carries the name of what it stands for and
+// is set at start-up by game/; an entry still unset waits for its feature and
+// does nothing (or answers the neutral value). What the level tells the layers
+// above is in play/level_outcome.h. The counters of the running game are
+// play's own (play/game_counters.h) and are used directly.
 #pragma once
 #include <cstdint>
+
+#include "play/level_outcome.h"
 
 struct PlayerLevelRecords;
 
 struct LevelFlowLinks {
-    // Saved match and counters.
-    int (*Score)() = nullptr;
-    void (*Score_Add)(int points) = nullptr;
-    int (*Lives)() = nullptr;
-    void (*Lives_Set)(int lives) = nullptr;
-    void (*Mana_Add)(int amount) = nullptr;
-    void (*ManaLevel_Next)() = nullptr;  // mana level + 1, wrapping from 3 to 0
-    void (*Money_Add)(int amount) = nullptr;
-    int (*WinStates)() = nullptr;
-    void (*WinStates_Set)(int bits) = nullptr;
-    bool (*Match_FileExists)() = nullptr;
-    void (*Match_NewGame)() = nullptr;
-    bool (*Match_Save)(int level, int with_board) = nullptr;  // false when the file could not be written
+    // The running game's own copies and clock.
     void (*Match_TakeLevelStartCopies)() = nullptr;            // score, money, mana, water, pesticide
     void (*Match_RestoreLevelStartCopies)() = nullptr;
     void (*PlayedTime_Update)() = nullptr;                     // played-time counter of the match
-    int (*LevelFirst)() = nullptr;                             // first level of the match
-    int (*PlayedSeconds)() = nullptr;
 
     // Settings (config.bin): the current player's level records.
     PlayerLevelRecords* (*PlayerRecords)() = nullptr;
     void (*PlayerRecords_Changed)() = nullptr;  // the flow changed them: keep them
-    int (*PlayerCrt)() = nullptr;
 
     // Sound and music.
     void (*SND_Play)(int effect, float volume, float rate) = nullptr;  // volume is a factor of FxVolume
@@ -51,11 +39,7 @@ struct LevelFlowLinks {
     void (*MsgBox_GameLost)() = nullptr;
     void (*MsgBox_LoseGame)() = nullptr;
     void (*MsgBox_LifeLost)() = nullptr;
-    void (*MsgBox_AllCompleted)() = nullptr;
     void (*WinLevel_Open)() = nullptr;
-    void (*HSDlg_Open)(int row, int from) = nullptr;
-    int (*HS_PlaceFor)(int score) = nullptr;  // row 0..7, -1 none
-    void (*HS_Insert)(int row, int player, int score, int first_level, int ended_level, int seconds) = nullptr;
 
     // Board-side subsystems of the play frame.
     void (*Hammers_Reset)() = nullptr;
@@ -88,20 +72,7 @@ struct LevelFlowLinks {
     void (*Frozen_ResetTimer)() = nullptr;
     void (*Border_Draw)() = nullptr;
     void (*Border_ComputeHoles)() = nullptr;
-    void (*GameFrameHook)() = nullptr;  // CastleElem.UpdateAllCurrentCastle
 
-    // Garden, castles, shop, tutorial.
-    void (*Gamble_ApplyPending)() = nullptr;
-    void (*ColorRes_ResetLevel)() = nullptr;
-    void (*ColorRes_UndoLevelGains)() = nullptr;
-    void (*ColorRes_LevelUp)() = nullptr;
-    void (*Plants_UpdateOnLevelWinAll)() = nullptr;
-    void (*Castle_ShowCurrent)() = nullptr;
-    void (*Castle_SparklePart)(int ms) = nullptr;
-    void (*Garden_SetEntryMode)(int mode) = nullptr;  // GardenEntryMode
-    void (*Tut_Reset)() = nullptr;
-    void (*Tut_OnFrame)() = nullptr;
-    bool (*Tut_StepShown)() = nullptr;  // TutCrt != -1
 
     // Effects of the level end that the effect catalogue does not hold yet.
     void (*Gfx_TilesFlyAway)() = nullptr;
@@ -118,21 +89,7 @@ struct LevelFlowLinks {
 
 extern LevelFlowLinks LevelLinks;
 
-// The counters the level flow uses until the saved match is wired in.
-struct FallbackGameCounters {
-    int score = 0;
-    int lives = 3;
-    int win_states = 0;
-};
-extern FallbackGameCounters LevelFallbackCounters;
-
 // Calls through the links with their neutral answers.
-int Flow_Score();
-void Flow_ScoreAdd(int points);
-int Flow_Lives();
-void Flow_LivesSet(int lives);
-int Flow_WinStates();
-void Flow_WinStatesSet(int bits);
 PlayerLevelRecords& Flow_Records();
 // Hands changed records to their keeper.
 void Flow_RecordsChanged();

@@ -10,6 +10,7 @@
 #include "platform/font.h"
 #include "platform/input.h"
 #include "platform/notice.h"
+#include "play/game_counters.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 #include "play/play_screen.h"
@@ -22,8 +23,8 @@ void PlayEntry_Frame() {
     plat::SetFont(plat::Font_Default());
     const float cx = static_cast<float>(ScreenCX), cy = static_cast<float>(ScreenCY);
     plat::DrawText("Orvelanda", cx, cy - 40, true, true);
-    plat::DrawText("Level " + std::to_string(GameBoard.LevelCrt) + "   score " + std::to_string(Flow_Score()) +
-                       "   lives " + std::to_string(Flow_Lives()),
+    plat::DrawText("Level " + std::to_string(GameBoard.LevelCrt) + "   score " + std::to_string(Score) +
+                       "   lives " + std::to_string(Lives),
                    cx, cy, true, true);
     plat::DrawText("Space or a click plays the level", cx, cy + 30, true, true);
     plat::SetClsColor(0, 0, 0);
@@ -42,8 +43,8 @@ void LevelFlow_Register() {
         GameState_Register(kStateMainMenu, StateHandlers{PlayEntry_Frame, nullptr, nullptr});
     BoardEvents& ev = GameBoard.events;
     ev.levelInit = Level_InitFlow;
-    if (!ev.scoreAdd) ev.scoreAdd = [](int points) { Flow_ScoreAdd(points); };
-    if (!ev.scoreAddMultiplied) ev.scoreAddMultiplied = [](int points) { Flow_ScoreAdd(points); };
+    if (!ev.scoreAdd) ev.scoreAdd = [](int points) { Score_Add(points); };
+    if (!ev.scoreAddMultiplied) ev.scoreAddMultiplied = [](int points) { Score_Add(points); };
     if (!ev.notice) Board_ConnectPlatform(GameBoard);
     if (!LevelLinks.Notice)
         LevelLinks.Notice = [](const char* title, const char* text) { plat::Notice_Show(title, text); };

@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "fx/fx_pool.h"
 #include "platform/input.h"
+#include "play/game_counters.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 #include "play/play_screen.h"
@@ -70,12 +71,12 @@ const DebugKey kDebugKeys[] = {
          PointerInput in{-1, -1, 1, 0, 0};
          Swap_Update(GameBoard, in);
      }},
-    {'I', Trigger::Press, Mod::None, [] { Flow_Call(LevelLinks.Castle_SparklePart, 60000); }},
+    {'I', Trigger::Press, Mod::None, [] { Flow_Call(LevelReport.Castle_SparklePart, 60000); }},
     {'D', Trigger::Press, Mod::LCtrl, [] {
          GameBoard.TimeLeft = 100000;
          AlarmTriggered = 1;
-         Flow_ScoreAdd(20);
-         if (Held(vk::kLShift)) Flow_LivesSet(0);
+         Score_Add(20);
+         if (Held(vk::kLShift)) Lives = 0;
      }},
     {'H', Trigger::Hold, Mod::LCtrl, [] { Flow_Call(LevelLinks.Hammers_AddPoints, 1); }},
     {'C', Trigger::Press, Mod::LCtrl, [] { Level_Save(GameBoard, "dbg_level.lev"); }},
@@ -84,16 +85,16 @@ const DebugKey kDebugKeys[] = {
          if (b.HoverValid) b.Cell(b.HoveredCell.x, b.HoveredCell.y).proxy = 1;
      }},
     {'9', Trigger::Hold, Mod::RCtrl, [] {
-         if (FrameCounter % 4 == 0) Flow_Call(LevelLinks.Mana_Add, 5);
+         if (FrameCounter % 4 == 0) Mana_Add(5);
      }},
     {'0', Trigger::Hold, Mod::RCtrl, [] {
-         if (FrameCounter % 4 == 0) Flow_Call(LevelLinks.Mana_Add, -5);
+         if (FrameCounter % 4 == 0) Mana_Add(-5);
      }},
-    {'M', Trigger::Press, Mod::RCtrl, [] { Flow_Call(LevelLinks.ManaLevel_Next); }},
+    {'M', Trigger::Press, Mod::RCtrl, [] { ManaLevel_Next(); }},
     {'S', Trigger::Press, Mod::LCtrl, [] { Flow_Call(LevelLinks.Spells_DebugRaise); }},
-    {'K', Trigger::Hold, Mod::RCtrl, [] { Flow_Call(LevelLinks.Money_Add, 5); }},
+    {'K', Trigger::Hold, Mod::RCtrl, [] { Money_Add(5); }},
     {'B', Trigger::Press, Mod::AnyCtrl, [] { Flow_Call(LevelLinks.Border_ComputeHoles); }},
-    {'T', Trigger::Press, Mod::AnyCtrl, [] { Flow_Call(LevelLinks.ColorRes_LevelUp); }},
+    {'T', Trigger::Press, Mod::AnyCtrl, [] { Flow_Call(LevelReport.ColorRes_LevelUp); }},
     {kF10, Trigger::Press, Mod::AnyCtrl, [] { JumpLevel(10); }},
     {kF9, Trigger::Press, Mod::AnyCtrl, [] { JumpLevel(1); }},
     {kF8, Trigger::Press, Mod::AnyCtrl, [] { JumpLevel(5); }},

@@ -134,7 +134,7 @@ void Game_Update() {
     Board_ResolveMatches(b);
     Flow_Call(LevelLinks.Collectibles_Expire);
     Flow_Call(LevelLinks.Frozen_Spawn);
-    Flow_Call(LevelLinks.GameFrameHook);
+    Flow_Call(LevelReport.GameFrameHook);
     Board_EndFrame(b);
 }
 
@@ -143,16 +143,16 @@ void PlayScreen_Frame() {
     if (DebugMode == 1) PlayKeys_Debug();
     if (GameState != kStatePlay) return;  // a debug key ended or restarted the level
 
-    if (plat::KeyHit(plat::vk::kEscape) > 0 && !Flow_Ask(LevelLinks.Tut_StepShown)) {
+    if (plat::KeyHit(plat::vk::kEscape) > 0 && !Flow_Ask(LevelReport.Tut_StepShown)) {
         Flow_Call(LevelLinks.Panel_Btn_Menu);
         return;
     }
-    Flow_Call(LevelLinks.Tut_OnFrame);
+    Flow_Call(LevelReport.Tut_OnFrame);
 
     if (GamePaused == 0) {
         if (GameBoard.RevealActive) Flow_Call(LevelLinks.Reveal_Update);
         if (GamblePending == 1) {
-            Flow_Call(LevelLinks.Gamble_ApplyPending);
+            Flow_Call(LevelReport.Gamble_ApplyPending);
             GamblePending = 0;
         }
         bool hold = false;

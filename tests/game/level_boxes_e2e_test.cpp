@@ -77,6 +77,7 @@ protected:
     void SetUp() override {
         FreshProcessState();
         ASSERT_TRUE(h.Start());
+        h.SkipIntro();
         h.RunFrames(5);
         StartLevelFromEntry();
     }
@@ -353,6 +354,7 @@ TEST(LevelBoxesNewGame, TheGameTypeBoxStartsLevelOneTimedOrRelaxed) {
         FreshProcessState();
         GameHarness h;
         ASSERT_TRUE(h.Start());
+        h.SkipIntro();
         h.RunFrames(5);
         GameBoard.LevelCrt = 7;  // whatever was played before
         Lives = 1;
@@ -388,6 +390,7 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
         GameHarness h;
         user_dir = h.UserDir();
         ASSERT_TRUE(h.Start());
+        h.SkipIntro();
         h.RunFrames(5);
         h.TapKey(plat::vk::kSpace);
         h.RunFrames(3);
@@ -462,6 +465,7 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
 
     GameHarness again(user_dir);
     ASSERT_TRUE(again.Start());
+    again.SkipIntro();
     again.RunFrames(5);
     for (const Expect& e : expected) EXPECT_EQ(e.read(e.level), e.value) << "after the restart: " << e.what;
     EXPECT_EQ(LevelBestTime[0][1], best);

@@ -25,6 +25,7 @@ std::string CaptureDir() { return testing_support::CaptureDir("captures"); }
 TEST(LevelPlayEndToEnd, FreshGameToLevelOneWonAndOnToLevelTwo) {
     GameHarness h;
     ASSERT_TRUE(h.Start());
+    h.SkipIntro();
     const std::string dir = CaptureDir();
     std::printf("captures in %s\n", dir.c_str());
 

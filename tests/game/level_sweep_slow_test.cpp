@@ -29,6 +29,7 @@ TEST_P(SlowSweep, LevelIsWonWithinItsTime) {
     const int level = GetParam();
     GameHarness h;
     ASSERT_TRUE(h.Start());
+    h.SkipIntro();
     // Nothing is drawn: the sweep is about winning, and drawing is most of a frame's cost.
     plat::Display_DiscardDraws(true);
     h.RunFrames(2);

@@ -46,6 +46,7 @@ protected:
         Dlg_CloseAll();
         GamePaused = PausedBySuspend = 0;
         ASSERT_TRUE(h.Start());
+        h.SkipIntro();
         h.RunFrames(2);
         plat::GameRandom().Seed(4242);
         dir = CaptureDir();

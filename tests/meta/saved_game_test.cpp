@@ -1,4 +1,5 @@
 #include <cstring>
+#include <set>
 
 #include "core/game_state.h"
 #include "core/player_name.h"
@@ -270,6 +271,36 @@ TEST_F(MatchFiles, SaveAndLoadRoundTripTheCounters) {
     EXPECT_EQ(ColorResGained[6], 26);
     EXPECT_TRUE(SameRecords(SavedGame, saved));
     EXPECT_TRUE(plat::Notice_History().empty());
+}
+
+// Every header field goes out of the counters and back into them unchanged:
+// each 4-byte word of the header gets its own value, the header is read into
+// the counters and written out of them again.
+TEST_F(MatchFiles, EveryHeaderFieldRoundTripsThroughTheCounters) {
+    constexpr std::size_t kWords = kMatchHeaderSize / 4;
+    // Words the counters do not carry: the size, the padding, the plant count
+    // (the records' own), and the high half of Time_Bought (a 32-bit counter).
+    const std::set<std::size_t> kNotCounters = {0, 17, 21, 33};
+    std::vector<std::uint8_t> image(kMatchHeaderSize, 0);
+    for (std::size_t w = 1; w < kWords; ++w)
+        if (!kNotCounters.count(w)) PutI32(image, w * 4, static_cast<std::int32_t>(1000 + w));
+    SavedGameFieldReader in(image.data(), image.size());
+    Match_File stored;
+    SavedGameHeader_Read(in, stored, kMatchHeaderSize);
+
+    Match_HeaderToCounters(Match_File{});
+    Match_HeaderToCounters(stored);
+    CastleElemCount = stored.CastleElemCount;  // the part count the decoder is given, not a header copy
+    SavedGameHooks.CurrentCastleLevel = [] { return 1010; };
+    const Match_File back = Match_HeaderFromCounters(LevelCrt);
+    SavedGameHooks = SavedGameHookTable{};
+
+    plat::MemoryBuffer a, b;
+    SavedGameHeader_Write(a, stored);
+    SavedGameHeader_Write(b, back);
+    ASSERT_EQ(a.Data().size(), b.Data().size());
+    for (std::size_t w = 1; w < kWords; ++w)
+        EXPECT_EQ(I32At(b.Data(), w * 4), I32At(a.Data(), w * 4)) << "header word " << w;
 }
 
 TEST_F(MatchFiles, BackupKeepsThePreviousSave) {

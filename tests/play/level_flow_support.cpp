@@ -6,6 +6,7 @@
 #include "core/level_counts.h"
 #include "platform/input.h"
 #include "platform/random.h"
+#include "play/game_counters.h"
 #include "play/level_flow.h"
 #include "play/play_screen.h"
 
@@ -17,7 +18,10 @@ void ResetFlow() {
     Calls.clear();
     Levels_Enable();
     LevelLinks = LevelFlowLinks{};
-    LevelFallbackCounters = FallbackGameCounters{};
+    LevelReport = LevelOutcome{};
+    Score = 0;
+    Lives = 3;
+    WinStates = 0;
     Flow_Records() = PlayerLevelRecords{};
     GameState_Register(kStateMainMenu, StateHandlers{});
     LevelFlow_Register();

@@ -9,6 +9,7 @@
 #include "board/board_ops.h"
 #include "board/pieces.h"
 #include "core/game_state.h"
+#include "play/game_counters.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 #include "play/level_flow_support.h"
@@ -126,7 +127,7 @@ TEST_F(LevelFlow, TicksPlayOncePerMarkAndTheAlarmOpensOnce) {
 TEST_F(LevelFlow, NoAlarmWithoutALifeToTrade) {
     LevelLinks.MsgBox_Alarm = [] { Calls.push_back("alarm"); };
     flowtest::StartLevel(1);
-    LevelFallbackCounters.lives = 0;
+    Lives = 0;
     b.TimeLeft = TimeAlarm - 1;
     flowtest::CheckEndAfter(1000);
     EXPECT_TRUE(Calls.empty());
@@ -141,14 +142,14 @@ TEST_F(LevelFlow, TimeCreditIsSpentBeforeALifeIsLost) {
     EXPECT_EQ(GameState, kStatePlay);
     EXPECT_EQ(b.TimeLeft, 10000 - 16667 + 5000000);
     EXPECT_EQ(b.TimeCredit, 0);
-    EXPECT_EQ(LevelFallbackCounters.lives, 3);
+    EXPECT_EQ(Lives, 3);
 }
 
 TEST_F(LevelFlow, TimeOutTakesALifeAndTheNextTryIsEasier) {
     int saves = 0;
     static int* saves_p;
     saves_p = &saves;
-    LevelLinks.Match_Save = [](int level, int board) {
+    LevelReport.Match_Save = [](int level, int board) {
         EXPECT_EQ(level, 1);
         EXPECT_EQ(board, 0);
         ++*saves_p;
@@ -161,7 +162,7 @@ TEST_F(LevelFlow, TimeOutTakesALifeAndTheNextTryIsEasier) {
     flowtest::CheckEndAfter(16667);
     EXPECT_EQ(GameState, kStateEndOfLevel);
     EXPECT_EQ(LevelResult, 2);
-    EXPECT_EQ(LevelFallbackCounters.lives, 2);
+    EXPECT_EQ(Lives, 2);
     EXPECT_EQ(saves, 1);
     EXPECT_NE(std::find(Calls.begin(), Calls.end(), "snd17@0.750000"), Calls.end());
     EXPECT_EQ(Flow_Records().LevelFails[1], 1);
@@ -176,23 +177,23 @@ TEST_F(LevelFlow, TimeOutTakesALifeAndTheNextTryIsEasier) {
 }
 
 TEST_F(LevelFlow, LosingTheLastLifeEndsTheGame) {
-    LevelLinks.HS_PlaceFor = [](int) { return 2; };
-    LevelLinks.HSDlg_Open = [](int row, int from) { Calls.push_back("hs" + std::to_string(row) + "/" + std::to_string(from)); };
-    LevelLinks.HS_Insert = [](int row, int, int, int, int ended, int) {
+    LevelReport.HS_PlaceFor = [](int) { return 2; };
+    LevelReport.HSDlg_Open = [](int row, int from) { Calls.push_back("hs" + std::to_string(row) + "/" + std::to_string(from)); };
+    LevelReport.HS_Insert = [](int row, int, int, int, int ended, int) {
         Calls.push_back("insert" + std::to_string(row) + "@" + std::to_string(ended));
     };
     flowtest::StartLevel(3);
-    LevelFallbackCounters.lives = 0;
+    Lives = 0;
     EndedLevel = 2;  // the level before: the row names the one the game ended in
     b.TimeLeft = 10;
     flowtest::CheckEndAfter(16667);
-    EXPECT_EQ(LevelFallbackCounters.lives, 0);
+    EXPECT_EQ(Lives, 0);
     EXPECT_EQ(Calls, (std::vector<std::string>{"insert2@3", "hs2/1"}));
 }
 
 TEST_F(LevelFlow, AHighScoreWithoutItsScreenGoesOnToTheLoseBox) {
-    LevelLinks.HS_PlaceFor = [](int) { return 0; };
-    LevelLinks.HS_Insert = [](int row, int, int, int, int, int) { Calls.push_back("insert" + std::to_string(row)); };
+    LevelReport.HS_PlaceFor = [](int) { return 0; };
+    LevelReport.HS_Insert = [](int row, int, int, int, int, int) { Calls.push_back("insert" + std::to_string(row)); };
     LevelLinks.MsgBox_LoseGame = [] { Calls.push_back("lose"); };
     flowtest::StartLevel(2);
     Match_OnGameOver();
@@ -201,7 +202,7 @@ TEST_F(LevelFlow, AHighScoreWithoutItsScreenGoesOnToTheLoseBox) {
 
 TEST_F(LevelFlow, GameOverWithoutAPlaceGoesToTheLoseBoxOrTheMenu) {
     flowtest::StartLevel(1);
-    LevelFallbackCounters.lives = 0;
+    Lives = 0;
     b.TimeLeft = 10;
     flowtest::CheckEndAfter(16667);
     EXPECT_EQ(GameState, kStateMainMenu);  // no boxes built in: straight to the menu
@@ -246,12 +247,12 @@ TEST_F(LevelFlow, AWinPaysTheBonusesAndMovesOn) {
         flowtest::ClearAllTiles();
         TimeBought = c.bought;
         b.TimeLeft = 12500000 + (c.relaxed ? 0 : 16667);
-        int score0 = LevelFallbackCounters.score;
+        int score0 = Score;
         flowtest::CheckEndAfter(16667);
         EXPECT_EQ(b.LevelWinPhase, 2);
         flowtest::CheckEndAfter(0);
         EXPECT_EQ(GameState, kStateEndOfLevel);
-        EXPECT_EQ(LevelFallbackCounters.score - score0, c.expect) << c.relaxed << c.bought;
+        EXPECT_EQ(Score - score0, c.expect) << c.relaxed << c.bought;
         EXPECT_EQ(EndedLevel, 4);
         EXPECT_EQ(b.LevelCrt, 5);
         EXPECT_EQ(Flow_Records().LevelStatus[4], 1);
@@ -262,7 +263,7 @@ TEST_F(LevelFlow, AWinPaysTheBonusesAndMovesOn) {
 }
 
 TEST_F(LevelFlow, AFailedSaveIsReportedAndPlayGoesOn) {
-    LevelLinks.Match_Save = [](int, int) { return false; };
+    LevelReport.Match_Save = [](int, int) { return false; };
     flowtest::StartLevel(1);
     flowtest::ClearAllTiles();
     for (int y = 0; y < b.TableDY; ++y)
@@ -280,21 +281,21 @@ TEST_F(LevelFlow, NextLevelAfterTheLast) {
     b.LevelCrt = 149;
     Level_Next();
     EXPECT_EQ(b.LevelCrt, 150);
-    EXPECT_EQ(LevelFallbackCounters.win_states, 0);
+    EXPECT_EQ(WinStates, 0);
     for (int i = 0; i < 200; ++i) {
         b.LevelCrt = 150;
         Level_Next();
         EXPECT_GE(b.LevelCrt, 20);
         EXPECT_LT(b.LevelCrt, 150);
     }
-    EXPECT_EQ(LevelFallbackCounters.win_states, 1);
+    EXPECT_EQ(WinStates, 1);
     b.LevelCrt = 40;
     Level_Next();
     EXPECT_NE(b.LevelCrt, 40);
     EXPECT_GE(b.LevelCrt, 20);
 
-    LevelLinks.MsgBox_AllCompleted = [] { Calls.push_back("all"); };
-    LevelFallbackCounters.win_states = 3;
+    LevelReport.MsgBox_AllCompleted = [] { Calls.push_back("all"); };
+    WinStates = 3;
     b.LevelCrt = 77;
     Level_Next();
     EXPECT_EQ(b.LevelCrt, 77);
@@ -304,7 +305,7 @@ TEST_F(LevelFlow, NextLevelAfterTheLast) {
 TEST_F(LevelFlow, RetryPutsTheCountersBack) {
     LevelLinks.Match_TakeLevelStartCopies = [] { Calls.push_back("take"); };
     LevelLinks.Match_RestoreLevelStartCopies = [] { Calls.push_back("restore"); };
-    LevelLinks.ColorRes_UndoLevelGains = [] { Calls.push_back("colours"); };
+    LevelReport.ColorRes_UndoLevelGains = [] { Calls.push_back("colours"); };
     flowtest::StartLevel(1);
     Level_Play(1);
     Level_Play(2);

@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "play/game_counters.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 #include "play/level_flow_support.h"
@@ -23,9 +24,9 @@ namespace {
 
 void RecordEveryStep() {
     LevelFlowLinks& l = LevelLinks;
-    l.Tut_OnFrame = RECORD("tut");
+    LevelReport.Tut_OnFrame = RECORD("tut");
     l.Reveal_Update = RECORD("reveal");
-    l.Gamble_ApplyPending = RECORD("gamble");
+    LevelReport.Gamble_ApplyPending = RECORD("gamble");
     l.Hammers_QueueAdvance = [] { Calls.push_back("hammerQueue"); return false; };
     l.Spells_AnyRunning = [] { return true; };
     l.Spells_UpdateRunning = [] { Calls.push_back("spells"); return false; };
@@ -36,7 +37,7 @@ void RecordEveryStep() {
     l.BottomLine_Update = RECORD("bottomLine");
     l.Collectibles_Expire = RECORD("collectibles");
     l.Frozen_Spawn = RECORD("frozen");
-    l.GameFrameHook = RECORD("castle");
+    LevelReport.GameFrameHook = RECORD("castle");
     l.PlayedTime_Update = RECORD("playedTime");
     l.Panel_DrawBackground = RECORD("panelBg");
     l.Border_Draw = RECORD("border");
@@ -109,13 +110,13 @@ TEST_F(PlayScreen, APauseStillDrawsButNothingMoves) {
 
 TEST_F(PlayScreen, EscOpensTheMenuUnlessATutorialStepIsShown) {
     LevelLinks.Panel_Btn_Menu = RECORD("menu");
-    LevelLinks.Tut_StepShown = [] { return true; };
+    LevelReport.Tut_StepShown = [] { return true; };
     plat::Input_KeyEvent(plat::vk::kEscape, true);
     PlayScreen_Frame();
     EXPECT_EQ(std::count(Calls.begin(), Calls.end(), "menu"), 0);
     plat::Input_KeyEvent(plat::vk::kEscape, false);
     Calls.clear();
-    LevelLinks.Tut_StepShown = nullptr;
+    LevelReport.Tut_StepShown = nullptr;
     plat::Input_KeyEvent(plat::vk::kEscape, true);
     PlayScreen_Frame();
     EXPECT_EQ(Calls, std::vector<std::string>{"menu"});  // and the frame ends there
@@ -133,10 +134,10 @@ TEST_F(PlayScreen, DebugKeysNeedTheirModifierAndDebugMode) {
     plat::FlushKeys();
     plat::Input_KeyEvent(plat::vk::kLControl, true);
     plat::Input_KeyEvent('D', true);
-    int score = LevelFallbackCounters.score;
+    int score = Score;
     PlayScreen_Frame();
     EXPECT_EQ(AlarmTriggered, 1);
-    EXPECT_EQ(LevelFallbackCounters.score, score + 20);
+    EXPECT_EQ(Score, score + 20);
     EXPECT_LT(b.TimeLeft, 100000);
     plat::FlushKeys();
     plat::Input_KeyEvent(plat::vk::kLControl, true);
@@ -158,7 +159,7 @@ TEST_F(PlayScreen, KeysReadInAnyMode) {
 
     Level_Play(0);
     b.TimeCredit = 5000000;
-    int score = LevelFallbackCounters.score;
+    int score = Score;
     plat::Input_KeyEvent(plat::vk::kLControl, true);
     plat::Input_KeyEvent('E', true);
     plat::Input_KeyEvent('N', true);
@@ -166,7 +167,7 @@ TEST_F(PlayScreen, KeysReadInAnyMode) {
     EXPECT_EQ(GameState, kStateEndOfLevel);
     EXPECT_EQ(LevelResult, 1);
     EXPECT_EQ(b.TimeCredit, 0);
-    EXPECT_GE(LevelFallbackCounters.score - score, 1000);
+    EXPECT_GE(Score - score, 1000);
 }
 
 TEST_F(PlayScreen, TileLayerCheatWinsAtTheNextCheck) {
@@ -186,7 +187,7 @@ TEST_F(PlayScreen, EndOfLevelFadesTheBoardAndOpensTheDialogOnce) {
     StopRecordingDraws();
     LevelLinks.WinLevel_Open = RECORD("winDialog");
     LevelLinks.SND_Play = [](int fx, float, float) { Calls.push_back("snd" + std::to_string(fx)); };
-    LevelLinks.Garden_SetEntryMode = [](int mode) { Calls.push_back("garden" + std::to_string(mode)); };
+    LevelReport.Garden_SetEntryMode = [](int mode) { Calls.push_back("garden" + std::to_string(mode)); };
     b.TimeCredit = 0;
     Level_OnWin();
     ASSERT_EQ(GameState, kStateEndOfLevel);

@@ -86,7 +86,14 @@ void GameHarness::Click(int x, int y, int button) {
     AtFrame(frame_ + 1, [button] { plat::Input_MouseButtonEvent(button, false); });
 }
 
+void GameHarness::SkipIntro() {
+    if (GameState != kStateIntro) return;
+    TapKey(plat::vk::kEscape);
+    RunFrames(2);
+}
+
 void GameHarness::EnterLevel(int level) {
+    SkipIntro();
     GameBoard.LevelCrt = level;
     TapKey(plat::vk::kSpace);
     RunFrames(3);

@@ -40,11 +40,13 @@ public:
     void ReleaseMouse(int button = 1);
     void Click(int x, int y, int button = 1);  // move, press for one pass, release
     // From the entry screen (or the screen after a level) into `level`, the
-    // way Space starts the current level there, past the board's rising in and
-    // the level-start box.
+    // way Space starts the current level there (the intro is skipped first),
+    // past the board's rising in and the level-start box.
     void EnterLevel(int level);
     // Hurries the board's rising in and closes the level-start box with keys.
     void PassLevelStart();
+    // The game opens on the intro; this skips it with Esc, as a player would.
+    void SkipIntro();
     void Type(const std::string& latin1);
     // Left Ctrl and E held, N pressed: the level won at once.
     void WinByChord();

@@ -201,6 +201,22 @@ std::vector<Request> EffectPoolRequests() {
     };
 }
 
+// The intro's pictures at the sizes its layout assumes, and the scene effects' strips.
+std::vector<Request> IntroAndSceneRequests() {
+    return {
+        {"images/intro/bckg01.jpg", 440, 330, 1},            {"images/intro/bckg02.jpg", 1800, 460, 1},
+        {"images/intro/bckg03.jpg", 1800, 460, 1},           {"images/intro/bckg04.jpg", 1333, 1000, 1},
+        {"images/intro/bckg05.jpg", 800, 600, 1},            {"images/intro/fore01.png", 250, 300, 1},
+        {"images/intro/column01.png", 0, 0, 1},              {"images/intro/intro_frame.png", 800, 600, 1},
+        {"images/intro/intro_ishtar_happy.png", 120, 300, 1}, {"images/intro/intro_ishtar_angry.png", 120, 300, 1},
+        {"images/intro/intro_ishtar_unhappy.png", 120, 300, 1},
+        {"images/effects/falling_petal1.png", 64, 64, 32},   {"images/effects/falling_petal4.png", 64, 64, 32},
+        {"images/effects/falling_flake3.png", 86, 37, 9},    {"images/effects/water_parts.png", 0, 0, 1},
+        {"images/effects/water_wave1.png", 28, 5, 15},       {"images/effects/water_wave2.png", 30, 6, 15},
+        {"images/effects/water_wave3.png", 31, 6, 15},
+    };
+}
+
 // The dialog pictures, sized to where the screens place them: message-box
 // buttons fill the frames from X + 56 / X + 220 (two) and X + 88 (big), the
 // main-menu buttons are centred from x 306 and 294, the name field is drawn
@@ -257,6 +273,8 @@ std::map<std::string, Listed>* AssetManifest::listed_ = nullptr;
 TEST_F(AssetManifest, HoldsEveryStartupImageWithItsLayout) { CheckRequests(StartupRequests()); }
 
 TEST_F(AssetManifest, HoldsEveryBoardAndPanelImageWithItsLayout) { CheckRequests(BoardRequests()); }
+
+TEST_F(AssetManifest, HoldsTheIntroAndTheSceneEffects) { CheckRequests(IntroAndSceneRequests()); }
 
 TEST_F(AssetManifest, HoldsEveryDialogImageWithItsSize) {
     CheckRequests(DialogRequests());

@@ -1,6 +1,6 @@
 // soundgen: makes every sound file the game loads, by synthesis, into
 // <asset dir>/sounds/ and writes their manifest.
-//   soundgen <asset dir> <manifest.tsv>
+//   soundgen <asset dir> <manifest.tsv> <voice lines dir>
 #include <algorithm>
 #include <cmath>
 #include <atomic>
@@ -62,8 +62,8 @@ bool EndsWith(const std::string& s, const char* tail) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: soundgen <asset dir> <manifest.tsv>\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: soundgen <asset dir> <manifest.tsv> <voice lines dir>\n");
         return 2;
     }
     std::filesystem::path dir = std::filesystem::path(argv[1]) / "sounds";
@@ -85,8 +85,10 @@ int main(int argc, char** argv) {
                         problem = CheckLevels(s.l, true) + CheckLevels(s.r, true) + CheckLoop(s.l) + CheckLoop(s.r);
                         return sg::WriteOgg(path, s.l, &s.r, 0.2f);
                     }});
-    jobs.push_back({"intro_voiceover.ogg", [](const std::string& path, std::string& problem) {
-                        sg::Buffer b = sg::VoiceOver();
+    const std::string voice_dir = argv[3];
+    jobs.push_back({"intro_voiceover.ogg", [voice_dir](const std::string& path, std::string& problem) {
+                        sg::Buffer b = sg::VoiceOver(voice_dir, problem);
+                        if (!problem.empty()) return std::size_t{0};
                         problem = CheckLevels(b, true);
                         return sg::WriteOgg(path, b, nullptr, 0.3f);
                     }});

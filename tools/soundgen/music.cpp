@@ -234,39 +234,4 @@ Stereo AmbientBed() {
     return bed;
 }
 
-Buffer VoiceOver() {
-    // A sung line on "ah": a sawtooth through two vowel formants, phrase by
-    // phrase, over a low drone; about twenty seconds.
-    Rng rng(4242);
-    const double notes[][2] = {{62, 1.0}, {64, 0.5}, {66, 0.5}, {69, 1.5}, {66, 0.5}, {64, 1.0}, {62, 2.0},
-                               {69, 1.0}, {71, 0.5}, {69, 0.5}, {66, 1.5}, {64, 0.5}, {66, 1.0}, {69, 2.5},
-                               {71, 1.0}, {69, 0.5}, {66, 0.5}, {64, 1.0}, {62, 3.0}};
-    double t = 0.5;
-    std::size_t total = Frames(24.0);
-    Buffer voice(total, 0.0f);
-    Biquad f1, f2;
-    f1.BandPass(730, 5.0);
-    f2.BandPass(1090, 6.0);
-    double phase = 0;
-    for (const auto& n : notes) {
-        double hz = MidiHz(n[0] - 12), length = n[1] * 0.75;
-        std::size_t s0 = Frames(t), len = Frames(length);
-        for (std::size_t i = 0; i < len && s0 + i < total; ++i) {
-            double tt = static_cast<double>(i) / kRate;
-            double f = hz * (1 + 0.008 * std::sin(kTwoPi * 5.2 * tt) * std::min(1.0, tt / 0.3));
-            phase += f / kRate;
-            phase -= std::floor(phase);
-            float saw = static_cast<float>(phase * 2 - 1);
-            float env = Swell(tt, length, 0.06, 0.12);
-            voice[s0 + i] += env * (f1.Run(saw) + 0.6f * f2.Run(saw));
-        }
-        t += length + 0.05;
-    }
-    AddFlute(voice, 0.2, MidiHz(38), t + 0.5, 0.05, rng);
-    AddFlute(voice, 0.2, MidiHz(45), t + 0.5, 0.03, rng);
-    Reverb(voice, 0.35, 0.85);
-    Finish(voice, 0.6, 10, 200);
-    return voice;
-}
-
 }  // namespace sg

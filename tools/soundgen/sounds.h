@@ -1,6 +1,7 @@
 // Every sound the game names, as recipes the generator runs.
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "synth.h"
@@ -18,8 +19,10 @@ constexpr int kMusicTracks = 5;
 Stereo MusicTrack(int index);
 // The ambient bed: wind, distant birds and water, seamless.
 Stereo AmbientBed();
-// The intro's voice-over: a sung line over a drone.
-Buffer VoiceOver();
+// The intro's voice-over: the spoken captions (voice_<picture>.wav in
+// `lines_dir`) each at its caption's time, over a soft drone. A missing line
+// is reported in `problem`.
+Buffer VoiceOver(const std::string& lines_dir, std::string& problem);
 
 // Equal-power cross-fade of the part after `loopFrames` into the start, for
 // loops of noise-like material.

@@ -303,6 +303,49 @@ void DefineRecipes(RecipeList& list) {
             Tumbling(cr, 64, f, 32, c, Mix(c, Rgb(140, 40, 60), 0.45), false);
         });
     }
+    // The garden's other two petals: a deep rose and a lilac.
+    const Col more_petals[2] = {Rgb(235, 110, 150), Rgb(200, 170, 240)};
+    const char* more_names[2] = {"falling_petal1.png", "falling_petal4.png"};
+    for (int i = 0; i < 2; ++i) {
+        const Col c = more_petals[i];
+        list.Strip(fx + more_names[i], 64, 64, 32, [c](cairo_t* cr, int f) {
+            Tumbling(cr, 64, f, 32, c, Mix(c, Rgb(90, 30, 70), 0.45), false);
+        });
+    }
+    // A drifting tuft of palm fluff: a soft streak that turns over as it falls.
+    list.Strip(fx + "falling_flake3.png", 86, 37, 9, [](cairo_t* cr, int f) {
+        const double t = Phase(f, 9), sway = std::cos(t * 2 * kPi);
+        cairo_save(cr);
+        cairo_translate(cr, 43, 18.5);
+        cairo_scale(cr, 1, 0.35 + 0.65 * std::fabs(sway));
+        for (int k = 0; k < 7; ++k) {
+            const double x = -30 + k * 10;
+            Glow(cr, x, 0, 9 + 3 * Bell((k + 1) / 8.0), Rgb(255, 250, 235), 0.5);
+        }
+        cairo_restore(cr);
+    });
+    // Water: one droplet, and three small waves that open and smooth out.
+    list.Single(fx + "water_parts.png", 16, 16, [](cairo_t* cr) {
+        Glow(cr, 8, 8, 7.5, Rgb(200, 235, 255), 0.9);
+        Glow(cr, 6, 6, 2.5, kWhite, 0.9);
+    });
+    struct Wave {
+        const char* name;
+        int w, h;
+    };
+    const Wave waves[3] = {{"water_wave1.png", 28, 5}, {"water_wave2.png", 30, 6}, {"water_wave3.png", 31, 6}};
+    for (const Wave& wv : waves) {
+        list.Strip(fx + wv.name, wv.w, wv.h, 15, [wv](cairo_t* cr, int f) {
+            const double t = Phase(f, 15);
+            const double half = (wv.w / 2.0 - 1) * (0.35 + 0.65 * t);
+            cairo_set_line_width(cr, 1.2);
+            cairo_move_to(cr, wv.w / 2.0 - half, wv.h * 0.7);
+            cairo_curve_to(cr, wv.w / 2.0 - half * 0.4, wv.h * (0.7 - 0.5 * (1 - t)), wv.w / 2.0 + half * 0.4,
+                           wv.h * (0.7 - 0.5 * (1 - t)), wv.w / 2.0 + half, wv.h * 0.7);
+            cairo_set_source_rgba(cr, 0.9, 0.97, 1, 0.85 * (1 - 0.6 * t));
+            cairo_stroke(cr);
+        });
+    }
     list.Single(fx + "lightrays.png", 256, 256, [](cairo_t* cr) {
         Rng rng(9);
         for (int i = 0; i < 14; ++i) {

@@ -1,0 +1,264 @@
+// Starts the real game and checks every hook slot of the layers' hook tables:
+// each slot the game needs is set at start-up, and each slot still unset
+// waits for a named feature (or is a known gap), so a slot wired by nobody
+// cannot pass silently. Wiring a feature in moves its slots to NEEDED.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "board/board.h"
+#include "fx/fx_board_link.h"
+#include "game/main_loop.h"
+#include "meta/saved_game_hooks.h"
+#include "play/game_counters.h"
+#include "play/level_flow_links.h"
+#include "play/level_outcome.h"
+#include "support/harness.h"
+#include "ui/ui_hooks.h"
+
+namespace {
+
+enum class Want { Set, Later, Unwired };
+
+struct Slot {
+    const char* table;
+    const char* name;
+    bool set;
+    Want want;
+    const char* waits_for;
+};
+
+#define NEEDED(table, slot) Slot{#table, #slot, static_cast<bool>(table.slot), Want::Set, ""}
+#define LATER(table, slot, feature) Slot{#table, #slot, static_cast<bool>(table.slot), Want::Later, feature}
+#define UNWIRED(table, slot, what) Slot{#table, #slot, static_cast<bool>(table.slot), Want::Unwired, what}
+
+std::vector<Slot> AllSlots() {
+    return {
+    // LevelLinks (LevelFlowLinks)
+    NEEDED(LevelReport, Match_FileExists),
+    NEEDED(LevelReport, Match_NewGame),
+    NEEDED(LevelReport, Match_Save),
+    NEEDED(LevelLinks, Match_TakeLevelStartCopies),
+    NEEDED(LevelLinks, Match_RestoreLevelStartCopies),
+    NEEDED(LevelLinks, PlayedTime_Update),
+    NEEDED(LevelLinks, PlayerRecords),
+    NEEDED(LevelLinks, PlayerRecords_Changed),
+    NEEDED(LevelLinks, SND_Play),
+    NEEDED(LevelLinks, SND_ClearLists),
+    NEEDED(LevelLinks, Music_Next),
+    LATER(LevelLinks, Music_ChangePending, "music changes between levels"),
+    LATER(LevelLinks, Music_CrossFadeRandom, "music changes between levels"),
+    LATER(LevelLinks, Music_LoadNextDebug, "music changes between levels"),
+    NEEDED(LevelLinks, Ambient_Start),
+    LATER(LevelLinks, Ambient_Choose, "music changes between levels"),
+    NEEDED(LevelLinks, MsgBox_Alarm),
+    NEEDED(LevelLinks, MsgBox_GameLost),
+    NEEDED(LevelLinks, MsgBox_LoseGame),
+    NEEDED(LevelLinks, MsgBox_LifeLost),
+    NEEDED(LevelReport, MsgBox_AllCompleted),
+    LATER(LevelLinks, WinLevel_Open, "level-won dialog"),
+    LATER(LevelReport, HSDlg_Open, "high-score screen"),
+    NEEDED(LevelReport, HS_PlaceFor),
+    NEEDED(LevelReport, HS_Insert),
+    LATER(LevelLinks, Hammers_Reset, "hammers"),
+    LATER(LevelLinks, Hammers_ClearQueue, "hammers"),
+    LATER(LevelLinks, Hammers_QueueAdvance, "hammers"),
+    LATER(LevelLinks, Hammers_UpdateClicks, "hammers"),
+    LATER(LevelLinks, Hammers_SetPoints, "hammers"),
+    LATER(LevelLinks, Hammers_AddPoints, "hammers"),
+    LATER(LevelLinks, Hammers_DrawCursor, "hammers"),
+    LATER(LevelLinks, Spells_AnyRunning, "spells"),
+    LATER(LevelLinks, Spells_UpdateRunning, "spells"),
+    LATER(LevelLinks, Spells_StopAll, "spells"),
+    LATER(LevelLinks, Spells_DebugRaise, "spells"),
+    LATER(LevelLinks, Spells_DrawPreview, "spells"),
+    LATER(LevelLinks, TimeStop_Active, "spells"),
+    LATER(LevelLinks, Panel_Reset, "side panel"),
+    LATER(LevelLinks, Panel_DrawBackground, "side panel"),
+    LATER(LevelLinks, Panel_Draw, "side panel"),
+    LATER(LevelLinks, Panel_Btn_Menu, "side panel"),
+    LATER(LevelLinks, ScoreMult_Reset, "hourglass multiplier"),
+    LATER(LevelLinks, ScoreMult_Update, "hourglass multiplier"),
+    LATER(LevelLinks, Reveal_Reset, "level-start reveal"),
+    LATER(LevelLinks, Reveal_Update, "level-start reveal"),
+    NEEDED(LevelLinks, Hint_NoMoveCheck),
+    NEEDED(LevelLinks, Hint_Update),
+    NEEDED(LevelLinks, Hint_AutoMove),
+    NEEDED(LevelLinks, BottomLine_Update),
+    NEEDED(LevelLinks, Collectibles_Expire),
+    NEEDED(LevelLinks, Frozen_Spawn),
+    NEEDED(LevelLinks, Frozen_ResetTimer),
+    LATER(LevelLinks, Border_Draw, "board border"),
+    LATER(LevelLinks, Border_ComputeHoles, "board border"),
+    LATER(LevelReport, GameFrameHook, "castles"),
+    LATER(LevelReport, Gamble_ApplyPending, "gamble box"),
+    LATER(LevelReport, ColorRes_ResetLevel, "colour resources"),
+    LATER(LevelReport, ColorRes_UndoLevelGains, "colour resources"),
+    LATER(LevelReport, ColorRes_LevelUp, "colour resources"),
+    LATER(LevelReport, Plants_UpdateOnLevelWinAll, "plants"),
+    LATER(LevelReport, Castle_ShowCurrent, "castles"),
+    LATER(LevelReport, Castle_SparklePart, "castles"),
+    LATER(LevelReport, Garden_SetEntryMode, "garden screen"),
+    LATER(LevelReport, Tut_Reset, "tutorial"),
+    LATER(LevelReport, Tut_OnFrame, "tutorial"),
+    LATER(LevelReport, Tut_StepShown, "tutorial"),
+    LATER(LevelLinks, Gfx_TilesFlyAway, "level-end effects"),
+    LATER(LevelLinks, Gfx_EndGameGlows, "level-end effects"),
+    LATER(LevelLinks, Gfx_EndGameSparks, "level-end effects"),
+    LATER(LevelLinks, Particles_SetDrift, "particle drift of the level start"),
+    LATER(LevelLinks, Text_Pause, "pause text of the text table"),
+    NEEDED(LevelLinks, Notice),
+    // UiLinks (UiHooks)
+    NEEDED(UiLinks, play_click_at),
+    LATER(UiLinks, reopen_name_box, "players screen"),
+    LATER(UiLinks, open_players_list, "players screen"),
+    LATER(UiLinks, delete_current_player, "players screen"),
+    LATER(UiLinks, music_change_pending, "music changes between levels"),
+    LATER(UiLinks, ambient_new_layers, "music changes between levels"),
+    NEEDED(UiLinks, level_on_resume),
+    NEEDED(UiLinks, level_load_by_number),
+    NEEDED(UiLinks, set_level_restart),
+    NEEDED(UiLinks, match_continue),
+    NEEDED(UiLinks, set_relaxed_mode),
+    NEEDED(UiLinks, relaxed_mode),
+    NEEDED(UiLinks, match_new_game),
+    NEEDED(UiLinks, gobj_remove_all),
+    LATER(UiLinks, castle_show_current, "castles"),
+    NEEDED(UiLinks, level_start_at),
+    NEEDED(UiLinks, level_play),
+    NEEDED(UiLinks, match_restart),
+    NEEDED(UiLinks, match_on_game_over),
+    NEEDED(UiLinks, match_on_all_completed),
+    NEEDED(UiLinks, win_states),
+    NEEDED(UiLinks, current_level),
+    LATER(UiLinks, completed_castle_id, "castles"),
+    LATER(UiLinks, open_garden_menu, "garden screen"),
+    LATER(UiLinks, gamble_init, "gamble box"),
+    LATER(UiLinks, gamble_roll, "gamble box"),
+    LATER(UiLinks, gamble_draw_result, "gamble box"),
+    LATER(UiLinks, shop_enable_back, "shop"),
+    LATER(UiLinks, set_tut_suspended, "tutorial"),
+    LATER(UiLinks, tut_on_level_entry, "tutorial"),
+    LATER(UiLinks, wall_export, "wallpaper screen"),
+    LATER(UiLinks, reopen_wallpaper_screen, "wallpaper screen"),
+    LATER(UiLinks, hs_reset_scores, "high-score screen"),
+    LATER(UiLinks, reopen_highscore_screen, "high-score screen"),
+    // SavedGameHooks (SavedGameHookTable)
+    NEEDED(SavedGameHooks, SaveBoard),
+    NEEDED(SavedGameHooks, LoadBoard),
+    NEEDED(SavedGameHooks, LoadEmbeddedLevel),
+    LATER(SavedGameHooks, SpellsToSave, "spells"),
+    LATER(SavedGameHooks, SpellsFromSave, "spells"),
+    LATER(SavedGameHooks, SpellsResetLevels, "spells"),
+    LATER(SavedGameHooks, CastleElemsToSave, "castles"),
+    LATER(SavedGameHooks, CastleElemsFromSave, "castles"),
+    LATER(SavedGameHooks, PlantsReleaseFromMouse, "plants"),
+    LATER(SavedGameHooks, PlantsToSave, "plants"),
+    LATER(SavedGameHooks, PlantsFromSave, "plants"),
+    LATER(SavedGameHooks, PlantsDestroyAll, "plants"),
+    LATER(SavedGameHooks, CastlesToSave, "castles"),
+    LATER(SavedGameHooks, CastlesFromSave, "castles"),
+    LATER(SavedGameHooks, SetCurrentCastle, "castles"),
+    LATER(SavedGameHooks, CurrentCastleLevel, "castles"),
+    LATER(SavedGameHooks, SetCurrentCastleLevel, "castles"),
+    LATER(SavedGameHooks, MakeFirstCastleCurrent, "castles"),
+    LATER(SavedGameHooks, ColorResResetAll, "colour resources"),
+    LATER(SavedGameHooks, TutClearFlags, "tutorial"),
+    LATER(SavedGameHooks, WaterFxOn, "water"),
+    LATER(SavedGameHooks, SetGardenEntryMode, "garden screen"),
+    NEEDED(SavedGameHooks, OpenCastlesCompletedBox),
+    LATER(SavedGameHooks, OpenHighScoreScreen, "high-score screen"),
+    LATER(SavedGameHooks, OpenWallpaperScreen, "wallpaper screen"),
+    // CounterHooks (GameCounterHooks)
+    LATER(CounterHooks, ScoreMultApply, "hourglass multiplier"),
+    LATER(CounterHooks, TutOnManaAdd, "tutorial"),
+    UNWIRED(CounterHooks, PlayManaFullSound, "the full mana bar's sound"),
+    UNWIRED(CounterHooks, ManaFullEffects, "the full mana bar's spiral and orb pulse"),
+    // Loop (LoopServices)
+    NEEDED(Loop, sound_update_delayed),
+    NEEDED(Loop, sound_update_dynamic),
+    NEEDED(Loop, music_update),
+    NEEDED(Loop, ambient_update),
+    NEEDED(Loop, mute_music_ambient),
+    NEEDED(Loop, restore_voice_over),
+    NEEDED(Loop, dialogs_any_open),
+    NEEDED(Loop, save_settings),
+    NEEDED(Loop, save_match),
+    // GameBoard.events (BoardEvents)
+    NEEDED(GameBoard.events, sound),
+    NEEDED(GameBoard.events, effect),
+    NEEDED(GameBoard.events, scoreAdd),
+    NEEDED(GameBoard.events, scoreAddMultiplied),
+    LATER(GameBoard.events, hammerOnMatch, "hammers"),
+    NEEDED(GameBoard.events, moneyAdd),
+    LATER(GameBoard.events, colorResAdd, "colour resources"),
+    LATER(GameBoard.events, tutChainRemoved, "tutorial"),
+    LATER(GameBoard.events, tutTileRemoved, "tutorial"),
+    LATER(GameBoard.events, tutTableClick, "tutorial"),
+    LATER(GameBoard.events, tutTableDraw, "tutorial"),
+    LATER(GameBoard.events, tutCoinAppear, "tutorial"),
+    LATER(GameBoard.events, tutManaAppear, "tutorial"),
+    LATER(GameBoard.events, spellsOnTableClick, "spells"),
+    LATER(GameBoard.events, bezierSetupGroup, "side panel"),
+    LATER(GameBoard.events, pieceStartBezier, "side panel"),
+    NEEDED(GameBoard.events, fireLauncher),
+    NEEDED(GameBoard.events, fireLaser),
+    NEEDED(GameBoard.events, bombAround),
+    NEEDED(GameBoard.events, collectiblesOnMatch),
+    NEEDED(GameBoard.events, collectibleTake),
+    NEEDED(GameBoard.events, rocketStep),
+    NEEDED(GameBoard.events, bottomLineStep),
+    NEEDED(GameBoard.events, specialEffect),
+    NEEDED(GameBoard.events, manaAdd),
+    NEEDED(GameBoard.events, manaFull),
+    NEEDED(GameBoard.events, charges),
+    NEEDED(GameBoard.events, chargeAdd),
+    LATER(GameBoard.events, tutBottomLineAppear, "tutorial"),
+    LATER(GameBoard.events, bombExplode, "spells"),
+    NEEDED(GameBoard.events, levelInit),
+    LATER(GameBoard.events, computeFrameHoles, "board border"),
+    NEEDED(GameBoard.events, geometryChanged),
+    NEEDED(GameBoard.events, notice),
+    // GfxBoard (FxBoardLink)
+    NEEDED(GfxBoard, piece_x),
+    NEEDED(GfxBoard, piece_y),
+    NEEDED(GfxBoard, piece_fade),
+    NEEDED(GfxBoard, piece_key),
+    NEEDED(GfxBoard, gem_tile_strip),
+    NEEDED(GfxBoard, game_state),
+    NEEDED(UiLinks, level_clock.lives),
+    NEEDED(UiLinks, level_clock.time_left),
+    NEEDED(UiLinks, level_clock.time_total),
+    NEEDED(UiLinks, level_clock.trade_time),
+    NEEDED(UiLinks, level_clock.time_bought),
+    NEEDED(UiLinks, level_clock.alarm_triggered),
+    };
+}
+
+std::size_t CountOf(const std::vector<Slot>& slots, const std::string& table) {
+    std::size_t n = 0;
+    for (const Slot& s : slots) n += table == s.table && std::string(s.name).rfind("level_clock.", 0) != 0;
+    return n;
+}
+
+TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
+    testing_support::GameHarness h;
+    ASSERT_TRUE(h.Start());
+    const std::vector<Slot> slots = AllSlots();
+    for (const Slot& s : slots) {
+        if (s.want == Want::Set) EXPECT_TRUE(s.set) << s.table << "." << s.name << " is needed and nobody sets it";
+        else EXPECT_FALSE(s.set) << s.table << "." << s.name << " is set now: list it as NEEDED (it waited for "
+                                 << s.waits_for << ")";
+    }
+    // Every slot of every table is listed: a new slot must be added here.
+    EXPECT_EQ(CountOf(slots, "LevelLinks"), sizeof(LevelFlowLinks) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "LevelReport"), sizeof(LevelOutcome) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "UiLinks"), (sizeof(UiHooks) - sizeof(LevelClockLink)) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "SavedGameHooks"), sizeof(SavedGameHookTable) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "CounterHooks"), sizeof(GameCounterHooks) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "Loop"), sizeof(LoopServices) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "GameBoard.events"), sizeof(BoardEvents) / sizeof(std::function<void()>));
+}
+
+}  // namespace
