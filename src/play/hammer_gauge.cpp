@@ -15,12 +15,19 @@ int HammerGauge_End(int points) {
     return end;
 }
 
+namespace {
+
+double PixelAngle(int column, int row, int width, int height) {
+    const double a = std::atan2(row - height / 2.0, column - width / 2.0) * 180.0 / 3.14159265358979323846;
+    return a < 0 ? a + 360.0 : a;
+}
+
+bool Lit(double a, int end) { return end >= 110 ? (a >= 110.0 && a <= end) : (a >= 110.0 || a <= end); }
+
+}  // namespace
+
 bool HammerGauge_AngleLit(int column, int row, int width, int height, int end) {
-    const double dx = column - width / 2.0, dy = row - height / 2.0;
-    double a = std::atan2(dy, dx) * 180.0 / 3.14159265358979323846;
-    if (a < 0) a += 360.0;
-    if (end >= 110) return a >= 110.0 && a <= end;
-    return a >= 110.0 || a <= end;
+    return Lit(PixelAngle(column, row, width, height), end);
 }
 
 plat::PixelBuffer HammerGauge_Partial(const plat::PixelBuffer& gauge, int end) {
@@ -39,10 +46,14 @@ void HammerGaugeCache::SetSource(const plat::ImageRef& gauge) {
     partial_.reset();
     end_ = 110;
     pixels_ = plat::PixelBuffer{};
-    if (gauge) {
-        if (const plat::PixelBuffer* px = gauge->Lock(0)) pixels_ = px->Converted(plat::PixelFormat::BGRA32);
-        gauge->Unlock(0);
-    }
+    angles_.clear();
+    if (!gauge) return;
+    if (const plat::PixelBuffer* px = gauge->Lock(0)) pixels_ = px->Converted(plat::PixelFormat::BGRA32);
+    gauge->Unlock(0);
+    // The angles once, so a new fill only compares.
+    for (int y = 0; y < pixels_.height; ++y)
+        for (int x = 0; x < pixels_.width; ++x)
+            angles_.push_back((pixels_.ReadPixel(x, y) >> 24) != 0 ? PixelAngle(x, y, pixels_.width, pixels_.height) : -1.0);
 }
 
 plat::Image* HammerGaugeCache::ForPoints(int points) {
@@ -51,7 +62,12 @@ plat::Image* HammerGaugeCache::ForPoints(int points) {
     if (end == 110 || pixels_.width == 0) return nullptr;
     if (end != end_ || !partial_) {
         end_ = end;
-        partial_ = plat::Image_FromPixels(HammerGauge_Partial(pixels_, end), 8);
+        plat::PixelBuffer part = plat::PixelBuffer::Make(pixels_.width, pixels_.height, plat::PixelFormat::BGRA32);
+        std::size_t i = 0;
+        for (int y = 0; y < pixels_.height; ++y)
+            for (int x = 0; x < pixels_.width; ++x, ++i)
+                if (angles_[i] >= 0 && Lit(angles_[i], end)) part.WritePixel(x, y, pixels_.ReadPixel(x, y));
+        partial_ = plat::Image_FromPixels(part, 8);
     }
     return partial_.get();
 }

@@ -1,6 +1,8 @@
 // The charge gauge round the hammer icon fills clockwise from 110 degrees
 // over 340 degrees as the points cross the span to the next threshold.
 #pragma once
+#include <vector>
+
 #include "platform/image.h"
 
 constexpr int kGaugeFull = -1;
@@ -21,6 +23,7 @@ public:
 private:
     plat::ImageRef source_;
     plat::PixelBuffer pixels_;
+    std::vector<double> angles_;  // per pixel, -1 where the ring is clear
     plat::ImageRef partial_;
     int end_ = 110;
 };

@@ -69,4 +69,21 @@ TEST(HammerGauge, TheRingGrowsWithThePoints) {
     EXPECT_EQ(lit(260), lit(999));
 }
 
+TEST(HammerGauge, TheCachedRingIsThePartialOne) {
+    const plat::PixelBuffer g = Ring(110, 124);
+    HammerGaugeCache cache;
+    cache.SetSource(plat::Image_FromPixels(g, -1));
+    EXPECT_EQ(cache.ForPoints(0), nullptr) << "nothing lit at the start of a span";
+    for (int points : {7, 33, 49, 77, 150, 259}) {
+        plat::Image* img = cache.ForPoints(points);
+        ASSERT_NE(img, nullptr) << points;
+        const plat::PixelBuffer* px = img->Lock(0);
+        ASSERT_NE(px, nullptr);
+        const plat::PixelBuffer want = HammerGauge_Partial(g, HammerGauge_End(points));
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x < g.width; ++x) ASSERT_EQ(px->ReadPixel(x, y) >> 24 != 0, want.ReadPixel(x, y) >> 24 != 0) << points;
+        img->Unlock(0);
+    }
+}
+
 }  // namespace
