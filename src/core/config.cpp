@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/level_counts.h"
 #include "core/localization.h"
+#include "core/user_files.h"
 #include "core/value_text.h"
 #include "platform/files.h"
 
@@ -55,19 +56,22 @@ void CFG_Load() {
     GetAppDataFolder();
     CFG_SetPaths();
 
-    auto bytes = plat::File_ReadAll(CfgTxtPath);
+    auto bytes = UserFile_Read(CfgTxtPath, "CFG_Load");
     std::string text;
     if (bytes) {
         text.assign(bytes->begin(), bytes->end());
     } else {
-        CFG_CreateDefault();
+        // A config.txt that is there but unreadable keeps the players' names: leave it be.
+        if (!UserFile_Exists(CfgTxtPath)) CFG_CreateDefault();
         text = CFG_DefaultText();
     }
     CFG_ApplyText(text);
 
     CFGBIN_InitTable();
-    if (plat::File_Exists(CfgBinPath)) {
+    if (UserFile_Exists(CfgBinPath)) {
         FirstRun = 0;
+        // Blocks a short file lacks keep their defaults, not zeros.
+        CFGBIN_Defaults();
         CFGBIN_LoadAll();
     } else {
         FirstRun = 1;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/config.h"
+#include "core/user_files.h"
 #include "platform/files.h"
 
 std::string CfgBinPath;
@@ -138,14 +139,18 @@ bool CFGBIN_ReadBlock(plat::Stream& stream, int block, void* destination) {
 }
 
 bool CFGBIN_LoadAll() {
-    auto bytes = plat::File_ReadAll(CfgBinPath);
+    auto bytes = UserFile_Read(CfgBinPath, "CFGBIN_LoadAll");
     if (!bytes) return false;
     CFGBIN_ApplyImage(*bytes);
+    // The next full save rewrites the file at its own size with the values
+    // made sane: when that would change a byte, keep the file as it was too.
+    if (CFGBIN_Image() != *bytes) UserFile_SetAside(CfgBinPath, "CFGBIN_LoadAll", true);
     RememberDisk(*bytes);
     return true;
 }
 
 bool CFGBIN_SaveAll() {
+    if (!UserFile_MayWrite(CfgBinPath)) return false;
     const std::vector<std::uint8_t> image = CFGBIN_Image();
     // Every match save writes config.bin; most of the time nothing in it changed.
     if (g_disk_path == CfgBinPath && image == g_disk_image && plat::File_Exists(CfgBinPath)) return true;
@@ -157,6 +162,7 @@ bool CFGBIN_SaveAll() {
 bool CFGBIN_WriteBlock(int block, const void* source) {
     EnsureTable();
     if (block < 0 || block >= kCfgBinBlocks) return false;
+    if (!UserFile_MayWrite(CfgBinPath)) return false;
     // Start from the file as it is, so only this block changes on disk; bytes
     // the file lacks come from the program's values.
     std::vector<std::uint8_t> image = CFGBIN_Image();

@@ -3,6 +3,7 @@
 
 #include "core/log.h"
 #include "core/player_name.h"
+#include "core/user_files.h"
 #include "platform/files.h"
 
 std::string CfgTxtPath;
@@ -62,20 +63,22 @@ std::string CFG_ReplaceValue(const std::string& text, const std::string& key, co
 }
 
 bool CFG_CreateDefault() {
+    if (!UserFile_MayWrite(CfgTxtPath)) return false;
     const std::string& text = CFG_DefaultText();
     return plat::File_WriteAtomic(CfgTxtPath, text.data(), text.size());
 }
 
 std::string CFG_ReadKey(const std::string& key) {
-    auto bytes = plat::File_ReadAll(CfgTxtPath);
+    auto bytes = UserFile_Read(CfgTxtPath, "CFG_ReadKey");
     if (!bytes) {
-        CFG_CreateDefault();
+        if (!UserFile_Exists(CfgTxtPath)) CFG_CreateDefault();
         return {};
     }
     return CFG_Read_ParamA(std::string(bytes->begin(), bytes->end()), key);
 }
 
 bool CFG_WriteKey(const std::string& key, const std::string& value) {
+    if (!UserFile_MayWrite(CfgTxtPath)) return false;
     if (!plat::File_Exists(CfgTxtPath) && !CFG_CreateDefault()) return false;
     const std::string text = LoadText();
     const std::string changed = CFG_ReplaceValue(text, key, value);

@@ -9,6 +9,7 @@
 #include "core/log.h"
 #include "core/player_name.h"
 #include "core/texts.h"
+#include "core/user_files.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/stream.h"
@@ -69,13 +70,18 @@ bool HS_FromBytes(const std::vector<std::uint8_t>& bytes) {
 void HS_LoadOrCreate() {
     EnsurePath();
     for (HS_Slot& s : HsSlots) s = HS_Slot{};
-    if (auto bytes = plat::File_ReadAll(HsPath)) {
+    if (auto bytes = UserFile_Read(HsPath, "HS_LoadOrCreate")) {
         if (bytes->size() == kHsFileSize) {
             HS_FromBytes(*bytes);
             return;
         }
         Log("highscores format updated, old data erased");
-        plat::File_Delete(HsPath);
+        // Erased from the table, not from the disk: the old file is kept aside.
+        if (!UserFile_SetAside(HsPath, "HS_LoadOrCreate")) UserFile_Protect(HsPath, "HS_LoadOrCreate");
+    } else if (UserFile_Exists(HsPath)) {
+        // There but unreadable: play on a default table and never write over it.
+        HS_ResetTable(0);
+        return;
     }
     try {
         HS_ResetTable(0);
@@ -98,6 +104,7 @@ bool HS_Load() {
 
 void HS_Save() {
     EnsurePath();
+    if (!UserFile_MayWrite(HsPath)) return;
     const std::vector<std::uint8_t> bytes = HS_ToBytes();
     if (!plat::File_WriteAtomic(HsPath, bytes.data(), bytes.size()))
         throw std::runtime_error("Error saving highscores: cant open/create file!");

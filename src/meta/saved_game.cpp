@@ -1,6 +1,8 @@
 // Saving, choosing, loading and continuing the match, and its life cycle.
 #include "meta/saved_game.h"
 
+#include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <type_traits>
 
@@ -9,6 +11,7 @@
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/player_name.h"
+#include "core/user_files.h"
 #include "meta/highscores.h"
 #include "meta/saved_game_hooks.h"
 #include "platform/files.h"
@@ -31,6 +34,8 @@ namespace {
 constexpr int kCastleFirstDefault = 4;
 
 std::string g_match_folder;
+// The board fingerprint of the header last loaded (0: none kept).
+std::int32_t g_loaded_board_stamp = 0;
 
 int CurrentPlayer() { return PlayerCrt >= 0 && PlayerCrt < kPlayerSlots ? PlayerCrt : 0; }
 
@@ -47,21 +52,58 @@ void GatherRecords() {
     if (SavedGameHooks.CastlesToSave) SavedGameHooks.CastlesToSave(SavedGame.castles);
 }
 
-void ShowNotices(const SavedGameDecodeReport& report) {
-    for (const std::string& text : report.notices) plat::Notice_Show("Match_Load", text);
+// A damaged save is reported once per run, however often it is read.
+void ShowOnce(const std::string& text) {
+    static std::set<std::string> shown;
+    if (shown.insert(text).second) plat::Notice_Show("Match_Load", text);
 }
 
-// Copies main to backup; a missing main leaves no backup.
-void RotateBackup(const char* kind) {
+void ShowNotices(const SavedGameDecodeReport& report) {
+    for (const std::string& text : report.notices) ShowOnce(text);
+}
+
+// Copies main to backup. A missing main leaves no backup, but the old backup
+// goes only once the new main is safely written (see Match_Save).
+bool RotateBackup(const char* kind) {
     const std::string main = Match_Path(0, kind);
     const std::string backup = Match_Path(1, kind);
-    if (plat::File_Exists(main)) {
-        // Saves replace the main file whole, never in place, so the backup can
-        // simply keep the old file under a second name.
-        if (!plat::File_LinkOrCopy(main, backup)) Log("Match_Save: could not keep backup " + backup);
-    } else {
-        plat::File_Delete(backup);
+    if (!UserFile_Exists(main)) return true;
+    // Saves replace the main file whole, never in place, so the backup can
+    // simply keep the old file under a second name.
+    if (!plat::File_LinkOrCopy(main, backup)) Log("Match_Save: could not keep backup " + backup);
+    return false;
+}
+
+// One generation of the save, as far as its header can be trusted.
+struct SaveGeneration {
+    bool readable = false;
+    bool sound = false;  // whole header, values in range, board file its own
+    Match_File header;
+};
+
+SaveGeneration ReadGeneration(int backup) {
+    SaveGeneration g;
+    auto bytes = UserFile_Read(Match_Path(backup, "mtc"), "Match_ChooseFile");
+    if (!bytes || !SavedGame_PeekHeader(*bytes, g.header)) return g;
+    g.readable = true;
+    const std::int32_t stored = g.header.size;
+    if (stored < 4 || bytes->size() < static_cast<std::size_t>(std::min(stored, kMatchHeaderSize))) return g;
+    Match_File checked = g.header;
+    SavedGameDecodeReport report;
+    SavedGameHeader_Check(checked, report);
+    if (!report.notices.empty()) return g;
+    if (g.header.LevelCrt_IsRunning == 1 && g.header.board_stamp != 0) {
+        // A save cut short between its two files leaves a header beside another save's board.
+        auto board = plat::File_ReadAll(Match_Path(backup, "lev"));
+        if (!board || SavedGame_BoardStamp(*board) != g.header.board_stamp) return g;
     }
+    g.sound = true;
+    return g;
+}
+
+int ChooseBetween(const SaveGeneration& main, const SaveGeneration& backup) {
+    if (main.header.WinStates != backup.header.WinStates) return main.header.WinStates > backup.header.WinStates ? 1 : 2;
+    return main.header.LevelCrt < backup.header.LevelCrt ? 2 : 1;
 }
 
 void ResetColorResources() {
@@ -92,7 +134,9 @@ std::string Match_PathFor(int player, int backup, const char* kind) {
 
 std::string Match_Path(int backup, const char* kind) { return Match_PathFor(CurrentPlayer(), backup, kind); }
 
-int Match_Exists() { return plat::OpenStream(Match_Path(0, "mtc"), plat::FileMode::ReadWrite) ? 1 : 0; }
+// A main file that cannot be read or written still holds a match: it must
+// never read as "no saved match", which would lead to a new game over it.
+int Match_Exists() { return UserFile_Exists(Match_Path(0, "mtc")) ? 1 : 0; }
 
 void Match_DeleteFiles(int player) {
     if (player < 0 || player >= kPlayerSlots) return;
@@ -147,43 +191,70 @@ void Match_Save(int level, int with_board) {
     LevelCrtIsRunning = with_board ? 1 : 0;
     InBuildMenu = GameState == kStateGarden ? 1 : 0;
 
-    RotateBackup("mtc");
-    RotateBackup("lev");
+    const std::string path = Match_Path(0, "mtc");
+    // Nowhere to keep it: said once at start-up.
+    if (!UserFiles_FolderWritable()) return;
+    // A main file this run could not read goes aside whole, never under the
+    // new save. (A folder in its place stays: the save then fails and says so.)
+    for (const char* kind : {"mtc", "lev"}) {
+        const std::string in_the_way = Match_Path(0, kind);
+        if (plat::File_Probe(in_the_way) == plat::FileState::Unreadable && !plat::Dir_Exists(in_the_way) &&
+            !UserFile_SetAside(in_the_way, "Match_Save")) {
+            ShowOnce("Match_Save(): cannot replace " + in_the_way + ", the game is not saved");
+            return;
+        }
+    }
 
-    // The board goes first: the match file is what says a board belongs to it.
+    const bool no_main_match = RotateBackup("mtc");
+    const bool no_main_board = RotateBackup("lev");
+
+    // The board goes first, and the header keeps its fingerprint: a save cut
+    // short between the two files is then seen as such and the backup used.
+    std::int32_t board_stamp = 0;
     if (LevelCrtIsRunning) {
         plat::MemoryBuffer board;
-        const std::string path = Match_Path(0, "lev");
+        const std::string board_path = Match_Path(0, "lev");
         bool ok = SavedGameHooks.SaveBoard && SavedGameHooks.SaveBoard(board) && !board.Failed() &&
-                  plat::File_WriteAtomic(path, board.Data().data(), board.Data().size());
-        if (!ok) {
+                  plat::File_WriteAtomic(board_path, board.Data().data(), board.Data().size());
+        if (ok) {
+            board_stamp = SavedGame_BoardStamp(board.Data());
+        } else {
             // Without its board the level would resume on a stale one; start it afresh instead.
-            Log("Match_Save: board not saved, the level will restart: " + path);
+            Log("Match_Save: board not saved, the level will restart: " + board_path);
             LevelCrtIsRunning = 0;
         }
     }
 
     if (SavedGameHooks.PlantsReleaseFromMouse) SavedGameHooks.PlantsReleaseFromMouse();
     GatherRecords();
-    const Match_File header = Match_HeaderFromCounters(level);
+    Match_File header = Match_HeaderFromCounters(level);
+    header.board_stamp = board_stamp;
     const std::vector<std::uint8_t> bytes = SavedGame_Encode(header, SavedGame);
-    const std::string path = Match_Path(0, "mtc");
     if (!plat::File_WriteAtomic(path, bytes.data(), bytes.size()))
         throw std::runtime_error("cant create match file " + path);
+
+    // A missing main leaves no backup behind it; dropping the old backup
+    // only now means a crash above never costs the one save there was.
+    if (no_main_match) plat::File_Delete(Match_Path(1, "mtc"));
+    if (no_main_board) plat::File_Delete(Match_Path(1, "lev"));
 
     CFGBIN_SaveAll();
 }
 
 void Match_ChooseFile() {
-    Match_File main_h, backup_h;
-    bool have_main = false, have_backup = false;
-    if (auto bytes = plat::File_ReadAll(Match_Path(0, "mtc"))) have_main = SavedGame_PeekHeader(*bytes, main_h);
-    if (auto bytes = plat::File_ReadAll(Match_Path(1, "mtc"))) have_backup = SavedGame_PeekHeader(*bytes, backup_h);
-    if (!have_main && !have_backup) MatchFileChoice = 0;
-    else if (!have_main) MatchFileChoice = 2;
-    else if (!have_backup) MatchFileChoice = 1;
-    else if (main_h.WinStates != backup_h.WinStates) MatchFileChoice = main_h.WinStates > backup_h.WinStates ? 1 : 2;
-    else MatchFileChoice = main_h.LevelCrt < backup_h.LevelCrt ? 2 : 1;
+    const SaveGeneration main = ReadGeneration(0);
+    const SaveGeneration backup = ReadGeneration(1);
+    // Only generations whose header holds up take part; when neither does,
+    // the readable ones are taken as the file rules say, with their notices.
+    if (main.sound && backup.sound) MatchFileChoice = ChooseBetween(main, backup);
+    else if (main.sound) MatchFileChoice = 1;
+    else if (backup.sound) MatchFileChoice = 2;
+    else if (main.readable && backup.readable) MatchFileChoice = ChooseBetween(main, backup);
+    else if (main.readable) MatchFileChoice = 1;
+    else if (backup.readable) MatchFileChoice = 2;
+    else MatchFileChoice = 0;
+    if (MatchFileChoice == 2 && UserFile_Exists(Match_Path(0, "mtc")) && !main.sound)
+        ShowOnce("Match_Load(): the last save is damaged or incomplete, the save before it is used");
 }
 
 void Match_Load() {
@@ -203,6 +274,7 @@ void Match_Load() {
         return;
     }
     ShowNotices(report);
+    g_loaded_board_stamp = header.board_stamp;
 
     Match_HeaderToCounters(header);
     if (SavedGameHooks.SetCurrentCastle) SavedGameHooks.SetCurrentCastle(CastleCrt);
@@ -222,7 +294,10 @@ void Match_Continue() {
     if (SavedGameHooks.WaterFxOn) SavedGameHooks.WaterFxOn();
     if (LevelCrtIsRunning == 1) {
         const std::string board = Match_Path(MatchFileChoice == 2 ? 1 : 0, "lev");
-        if (SavedGameHooks.LoadBoard && SavedGameHooks.LoadBoard(board)) {
+        auto board_bytes = plat::File_ReadAll(board);
+        const bool paired = board_bytes && (g_loaded_board_stamp == 0 ||
+                                            SavedGame_BoardStamp(*board_bytes) == g_loaded_board_stamp);
+        if (paired && SavedGameHooks.LoadBoard && SavedGameHooks.LoadBoard(board)) {
             // The board loader sets counters of its own; the match file's win.
             Match_Load();
             return;

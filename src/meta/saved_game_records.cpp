@@ -1,6 +1,7 @@
 // Byte layout of the match file: writing and checked reading of every record.
 #include "meta/saved_game_records.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -12,7 +13,7 @@ void ForEachHeaderField(Header& h, Fn32 f32, Fn64 f64) {
     f32(h.size), f32(h.Lives), f32(h.Score), f32(h.LevelFirst), f32(h.LevelCrt), f32(h.PlayedTime);
     f32(h.LevelCrt_IsRunning), f32(h.Relaxed_Mode), f32(h.Hammer_Points), f32(h.CastleCrt);
     f32(h.CastleLevelCrt), f32(h.CastleElemCount), f32(h.Mana), f32(h.Money), f32(h.ManaLevel);
-    f32(h.ColorResLevel), f32(h.ScoreStartOfLevel), f32(h.padding);
+    f32(h.ColorResLevel), f32(h.ScoreStartOfLevel), f32(h.board_stamp);
     f64(h.Time_Left), f64(h.Time_Bought);
     f32(h.ColorResSum), f32(h.SpellsRuning), f32(h.SpellsSticked), f32(h.SpellsAllowGame), f32(h.InBuildMenu);
     f32(h.ManaStartOfLevel), f32(h.MoneyStartOfLevel), f32(h.WinStates), f32(h.LevelWinPhase);
@@ -76,7 +77,6 @@ void SavedGameFieldReader::F32(float& v) {
 void SavedGameHeader_Write(plat::Stream& out, const Match_File& header) {
     Match_File h = header;
     h.size = kMatchHeaderSize;
-    h.padding = 0;
     ForEachHeaderField(h, [&](std::int32_t& v) { out.WriteI32(v); }, [&](std::int64_t& v) { out.WriteI64(v); });
 }
 
@@ -182,6 +182,8 @@ void SavedGameHeader_Check(Match_File& h, SavedGameDecodeReport& report) {
     if (h.LevelCrt < 1) h.LevelCrt = 1;
     fix(h.LevelCrt, 1, kLastLevel, 1, "LevelCrt");
     fix(h.LevelFirst, 0, kLastLevel, h.LevelCrt, "LevelFirst");
+    fix(h.Lives, 0, 999, 3, "Lives");
+    fix(h.Score, 0, INT32_MAX, 0, "Score");
     fix(h.CastleCrt, -1, 6, -1, "CastleCrt");
     fix(h.CastleLevelCrt, 0, 1000, 0, "CastleLevelCrt");
     fix(h.ManaLevel, 0, 2, 0, "ManaLevel");
@@ -192,6 +194,12 @@ void SavedGameHeader_Check(Match_File& h, SavedGameDecodeReport& report) {
     fix(h.SpellsRuning, 0, kSpellSlots, 0, "SpellsRuning");
     fix(h.SpellsSticked, 0, kSpellSlots, 0, "SpellsSticked");
     fix(h.SpellsAllowGame, 0, kSpellSlots, 0, "SpellsAllowGame");
+}
+
+std::int32_t SavedGame_BoardStamp(const std::vector<std::uint8_t>& board) {
+    std::uint32_t h = 2166136261u;  // FNV-1a
+    for (std::uint8_t b : board) h = (h ^ b) * 16777619u;
+    return h == 0 ? 1 : static_cast<std::int32_t>(h);
 }
 
 bool SavedGame_PeekHeader(const std::vector<std::uint8_t>& bytes, Match_File& header) {

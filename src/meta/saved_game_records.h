@@ -39,7 +39,9 @@ struct Match_File {
     std::int32_t ManaLevel = 0;
     std::int32_t ColorResLevel = 0;
     std::int32_t ScoreStartOfLevel = 0;
-    std::int32_t padding = 0;
+    // The header's spare word: a fingerprint of the board file saved with this
+    // header (0 when none), so a header is never paired with another save's board.
+    std::int32_t board_stamp = 0;
     std::int64_t Time_Left = 0;
     std::int64_t Time_Bought = 0;
     std::int32_t ColorResSum = 0;
@@ -175,6 +177,8 @@ bool SavedGame_Decode(const std::vector<std::uint8_t>& bytes, int elem_count, Ma
                       SavedGameRecords& records, SavedGameDecodeReport& report);
 
 // The header alone (for choosing between main file and backup).
+// The fingerprint a header keeps of its board file; never 0.
+std::int32_t SavedGame_BoardStamp(const std::vector<std::uint8_t>& board);
 bool SavedGame_PeekHeader(const std::vector<std::uint8_t>& bytes, Match_File& header);
 
 // Puts header values that would index or bound something back in range

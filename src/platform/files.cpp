@@ -38,7 +38,15 @@ std::optional<std::string> MatchInFolder(const std::string& folder, const std::s
     return found;
 }
 
+FileStepHook g_step_hook = nullptr;
+
+void Step(const char* step, const std::string& path) {
+    if (g_step_hook) g_step_hook(step, path);
+}
+
 }  // namespace
+
+void File_SetStepHook(FileStepHook hook) { g_step_hook = hook; }
 
 std::string File_ResolvePath(const std::string& path) {
     std::string p = path;
@@ -76,6 +84,41 @@ std::string File_ResolvePath(const std::string& path) {
 }
 
 bool File_Exists(const std::string& path) { return Exists(File_ResolvePath(path)); }
+
+FileState File_Probe(const std::string& path) {
+    const std::string p = File_ResolvePath(path);
+    struct stat st{};
+    if (::stat(p.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? FileState::Missing : FileState::Unreadable;
+    if (!S_ISREG(st.st_mode)) return FileState::Unreadable;
+    int fd = ::open(p.c_str(), O_RDONLY);
+    if (fd < 0) return FileState::Unreadable;
+    ::close(fd);
+    return FileState::Readable;
+}
+
+std::string File_SetAside(const std::string& path, bool copy) {
+    const std::string p = File_ResolvePath(path);
+    for (int n = 1; n < 1000; ++n) {
+        std::string aside = p + ".bad" + (n == 1 ? std::string() : std::to_string(n));
+        if (Exists(aside)) continue;
+        if (copy) return File_Copy(p, aside) ? aside : std::string();
+        Step("rename", aside);
+        if (::rename(p.c_str(), aside.c_str()) == 0) return aside;
+        return File_Copy(p, aside) && ::unlink(p.c_str()) == 0 ? aside : std::string();
+    }
+    return {};
+}
+
+bool Dir_IsWritable(const std::string& path) {
+    const std::string folder = File_ResolvePath(path);
+    if (!IsDir(folder)) return false;
+    std::string probe = Path_Join(folder, ".write_test." + std::to_string(::getpid()));
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
 
 bool File_Delete(const std::string& path) { return std::remove(File_ResolvePath(path).c_str()) == 0; }
 
@@ -124,10 +167,12 @@ bool File_WriteAtomic(const std::string& path, const void* data, std::size_t siz
         p += put;
         left -= static_cast<std::size_t>(put);
     }
+    Step("fsync", temp);
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
+    Step("rename", target);
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
@@ -154,6 +199,7 @@ bool File_LinkOrCopy(const std::string& from, const std::string& to) {
     std::string temp = target + ".lnk";
     ::unlink(temp.c_str());
     if (::link(source.c_str(), temp.c_str()) == 0) {
+        Step("link", target);
         if (::rename(temp.c_str(), target.c_str()) == 0) return true;
         ::unlink(temp.c_str());
     }

@@ -14,10 +14,27 @@ namespace plat {
 std::string File_ResolvePath(const std::string& path);
 
 bool File_Exists(const std::string& path);
+
+// What is at a path: nothing, a regular file we can read, or something that
+// exists but cannot be read as a file (no permission, a folder, ...).
+enum class FileState { Missing, Readable, Unreadable };
+FileState File_Probe(const std::string& path);
+// Renames a file to "<path>.bad" (or "<path>.bad2", "<path>.bad3", ... when
+// that exists) so that it is kept, not destroyed; `copy` keeps the original in
+// place too. Returns the new name, or "" when nothing could be kept.
+std::string File_SetAside(const std::string& path, bool copy = false);
+// True when a file can be created in the folder (tried, not guessed: a root
+// process passes every permission test on a read-only mount).
+bool Dir_IsWritable(const std::string& path);
 bool File_Delete(const std::string& path);
 bool Dir_Exists(const std::string& path);
 bool Dir_Create(const std::string& path);  // creates parents too
 std::optional<std::vector<std::uint8_t>> File_ReadAll(const std::string& path);
+
+// Called at each step of an atomic write that reaches the disk ("fsync",
+// "rename", "link"); tests use it to stop a process at an exact moment.
+using FileStepHook = void (*)(const char* step, const std::string& path);
+void File_SetStepHook(FileStepHook hook);
 
 // Writes to a temporary file beside the target, flushes it to disk and renames
 // it over the target, so a crash or a full disk never leaves half a file.

@@ -2,6 +2,7 @@
 #include "play/level_flow_links.h"
 
 #include "core/log.h"
+#include "platform/notice.h"
 #include "play/level_flow.h"
 
 LevelFlowLinks LevelLinks;
@@ -27,5 +28,5 @@ void Flow_MatchSave(int level, int with_board) {
     if (LevelReport.Match_Save(level, with_board)) return;
     // Losing the save must not lose the game in progress: say so and play on.
     Log("Match_Save: cant save the match at level " + std::to_string(level));
-    Flow_Call(LevelLinks.Notice, "Saved game", "The game could not be saved. Play goes on.");
+    plat::Notice_Show("Saved game", "The game could not be saved. Play goes on.");
 }

@@ -83,8 +83,6 @@ struct LevelFlowLinks {
 
     // Text table.
     const char* (*Text_Pause)() = nullptr;
-    // The platform's modal notice (file problems).
-    void (*Notice)(const char* title, const char* text) = nullptr;
 };
 
 extern LevelFlowLinks LevelLinks;

@@ -9,11 +9,12 @@
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
-#include "platform/notice.h"
 #include "play/game_counters.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
+#include "play/level_outcome.h"
 #include "play/play_screen.h"
+#include "ui/msgbox.h"
 
 void PlayEntry_Frame() {
     plat::ResetDrawState();
@@ -31,8 +32,11 @@ void PlayEntry_Frame() {
     bool go = plat::KeyHit(plat::vk::kSpace) > 0 || plat::KeyHit(plat::vk::kReturn) > 0 || MouseHit1 == 1;
     if (!go) return;
     MouseHit1 = 0;
-    // A game in progress goes on with its next level; after a game over (or at first) a new game starts.
+    // A game in progress goes on with its next level. Otherwise a saved match
+    // is offered back first (its No leads to a new game), and without one a
+    // new game starts.
     if (GameState == kStateGarden) Level_Play(0);
+    else if (Flow_Ask(LevelReport.Match_FileExists)) MsgBox_ResumeMatch_Open();
     else Level_StartAt(GameBoard.LevelCrt);
 }
 
@@ -46,6 +50,4 @@ void LevelFlow_Register() {
     if (!ev.scoreAdd) ev.scoreAdd = [](int points) { Score_Add(points); };
     if (!ev.scoreAddMultiplied) ev.scoreAddMultiplied = [](int points) { Score_Add(points); };
     if (!ev.notice) Board_ConnectPlatform(GameBoard);
-    if (!LevelLinks.Notice)
-        LevelLinks.Notice = [](const char* title, const char* text) { plat::Notice_Show(title, text); };
 }

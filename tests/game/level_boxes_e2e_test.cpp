@@ -70,6 +70,17 @@ void FreshProcessState() {
     QuitRequested = 0;
 }
 
+// A mark only a saved board can carry: a cell that has tile layers in the shipped level loses them.
+Point MarkTheBoard() {
+    for (int y = 0; y < GameBoard.TableDY; ++y)
+        for (int x = 0; x < GameBoard.TableDX; ++x)
+            if (GameBoard.Cell(x, y).void_ == 0 && GameBoard.Cell(x, y).background > 0) {
+                GameBoard.Cell(x, y).background = 0;
+                return Point{x, y};
+            }
+    return Point{-1, -1};
+}
+
 constexpr int kBlockLevelStatus = 5, kBlockLevelStarts = 6, kBlockLevelFails = 14;
 
 class LevelBoxes : public ::testing::Test {
@@ -423,12 +434,8 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
         ASSERT_EQ(GameState, kStatePlay);
         h.PassLevelStart();
         saved_time_left = GameBoard.TimeLeft;
-        // A mark only the saved board can carry: the shipped level has tile layers there.
-        for (int y = 0; y < GameBoard.TableDY && marked.x < 0; ++y)
-            for (int x = 0; x < GameBoard.TableDX && marked.x < 0; ++x)
-                if (GameBoard.Cell(x, y).void_ == 0 && GameBoard.Cell(x, y).background > 0) marked = Point{x, y};
+        marked = MarkTheBoard();
         ASSERT_GE(marked.x, 0);
-        GameBoard.Cell(marked.x, marked.y).background = 0;
         MainLoop_Exit();  // what the game does when it ends in play: the match saved with its board
     }
     struct Expect {
@@ -486,6 +493,64 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
     EXPECT_GT(GameBoard.TimeLeft, saved_time_left - 200000);
     EXPECT_EQ(LevelStarts[0][2], 3);
     EXPECT_EQ(LevelCrtIsRunning, 1);
+    EXPECT_EQ(GameBoard.Cell(marked.x, marked.y).background, 0);
+}
+
+// A player who quits in level 2 (Esc and E) and starts the game again is
+// offered the game back by the entry screen, and Yes brings back the same
+// level, score, lives and board.
+TEST(LevelBoxesRestart, QuittingInLevelTwoAndStartingAgainOffersTheGameBack) {
+    std::string user_dir;
+    std::int32_t score = 0, lives = 0;
+    Point marked{-1, -1};
+    FreshProcessState();
+    {
+        GameHarness h;
+        user_dir = h.UserDir();
+        ASSERT_TRUE(h.Start());
+        h.SkipIntro();
+        h.RunFrames(5);
+        h.TapKey(plat::vk::kSpace);
+        h.RunFrames(3);
+        ASSERT_EQ(GameState, kStatePlay);
+        Score_Add(4321);
+        h.WinByChord();
+        ASSERT_EQ(GameState, kStateEndOfLevel);
+        // Space leads on from the end of the level, then from the garden into level 2.
+        ASSERT_TRUE(RunUntil(h, [&] {
+            if (GameState == kStatePlay) return true;
+            h.TapKey(plat::vk::kSpace);
+            return false;
+        }, 300));
+        ASSERT_EQ(GameBoard.LevelCrt, 2);
+        h.RunFrames(60);
+        marked = MarkTheBoard();
+        ASSERT_GE(marked.x, 0);
+        score = Score;
+        lives = Lives;
+        h.PressKey(plat::vk::kEscape);
+        h.PressKey('E');
+        h.RunFrames(3);
+        ASSERT_TRUE(h.QuitRequested());
+        MainLoop_Exit();
+    }
+    Score = 0;
+    Lives = 3;
+    GameBoard.LevelCrt = 1;
+    FreshProcessState();
+
+    GameHarness again(user_dir);
+    ASSERT_TRUE(again.Start());
+    again.SkipIntro();
+    again.RunFrames(5);
+    again.TapKey(plat::vk::kSpace);
+    again.RunFrames(2);
+    ASSERT_TRUE(BoxOnTop(MsgBox_ResumeMatch_UI)) << "the entry screen did not offer the saved game";
+    ClickBoxButton(again, 0);
+    ASSERT_EQ(GameState, kStatePlay);
+    EXPECT_EQ(GameBoard.LevelCrt, 2);
+    EXPECT_EQ(Score, score);
+    EXPECT_EQ(Lives, lives);
     EXPECT_EQ(GameBoard.Cell(marked.x, marked.y).background, 0);
 }
 

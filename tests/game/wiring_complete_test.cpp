@@ -116,7 +116,6 @@ std::vector<Slot> AllSlots() {
     LATER(LevelLinks, Gfx_EndGameSparks, "level-end effects"),
     LATER(LevelLinks, Particles_SetDrift, "particle drift of the level start"),
     LATER(LevelLinks, Text_Pause, "pause text of the text table"),
-    NEEDED(LevelLinks, Notice),
     // UiLinks (UiHooks)
     NEEDED(UiLinks, play_click_at),
     LATER(UiLinks, reopen_name_box, "players screen"),

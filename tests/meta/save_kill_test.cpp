@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <random>
 
 #include "core/value_text.h"
@@ -74,6 +75,65 @@ TEST_F(SaveKill, EverySurvivingFileIsOneWholeSave) {
             ASSERT_EQ(text, expected) << "round " << round;
         }
     }
+}
+
+// A save of the match with its board reaches the disk in several steps (the
+// backup links, then board and header, each flushed and renamed). Killed at
+// any one of them, what loads next is the whole old save or the whole new
+// one: never a header beside another save's board.
+int g_steps_left = -1;
+std::int32_t g_board_mark = 0;
+std::int32_t g_loaded_board_mark = 0;
+
+void KillAtStep(const char*, const std::string&) {
+    if (g_steps_left >= 0 && g_steps_left-- == 0) ::raise(SIGKILL);
+}
+
+bool SaveMarkedBoard(plat::Stream& out) {
+    for (int i = 0; i < 64; ++i) out.WriteI32(g_board_mark);
+    return true;
+}
+
+bool LoadMarkedBoard(const std::string& path) {
+    auto bytes = plat::File_ReadAll(path);
+    if (!bytes || bytes->size() < 4) return false;
+    std::memcpy(&g_loaded_board_mark, bytes->data(), 4);
+    return true;
+}
+
+TEST_F(SaveKill, AHeaderAndItsBoardSurviveAsOneSave) {
+    SavedGameHooks.SaveBoard = SaveMarkedBoard;
+    SavedGameHooks.LoadBoard = LoadMarkedBoard;
+    SavedGameHooks.LoadEmbeddedLevel = [](int) { g_loaded_board_mark = -1; };
+    int kills = 0;
+    for (int step = 0; step < 16; ++step) {
+        for (const char* name : {"match_0.mtc", "match_0.lev", "match2_0.mtc", "match2_0.lev"})
+            plat::File_Delete(PathOf(name));
+        // The old save: score 100 on board 100, a save before it to have a backup.
+        Score = 50, g_board_mark = 50;
+        Match_Save(3, 1);
+        Score = 100, g_board_mark = 100;
+        Match_Save(3, 1);
+
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            plat::File_SetStepHook(KillAtStep);
+            g_steps_left = step;
+            Score = 200, g_board_mark = 200;
+            Match_Save(3, 1);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (WIFSIGNALED(status)) ++kills;
+
+        Score = 0, g_loaded_board_mark = 0;
+        Match_Continue();
+        EXPECT_TRUE((Score == 100 && g_loaded_board_mark == 100) || (Score == 200 && g_loaded_board_mark == 200))
+            << "killed at step " << step << ": score " << Score << " with board " << g_loaded_board_mark;
+    }
+    EXPECT_GE(kills, 4) << "the save has at least four steps to be killed at";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/level_counts.h"
 #include "platform/input.h"
+#include "platform/notice.h"
 #include "platform/random.h"
 #include "play/game_counters.h"
 #include "play/level_flow.h"
@@ -25,7 +26,7 @@ void ResetFlow() {
     Flow_Records() = PlayerLevelRecords{};
     GameState_Register(kStateMainMenu, StateHandlers{});
     LevelFlow_Register();
-    LevelLinks.Notice = [](const char*, const char*) { Calls.push_back("Notice"); };
+    plat::Notice_ClearHistory();
     GameState = kStateMainMenu;
     GamePaused = PausedBySuspend = 0;
     DebugMode = 0;

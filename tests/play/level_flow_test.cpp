@@ -9,6 +9,7 @@
 #include "board/board_ops.h"
 #include "board/pieces.h"
 #include "core/game_state.h"
+#include "platform/notice.h"
 #include "play/game_counters.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
@@ -269,12 +270,14 @@ TEST_F(LevelFlow, AFailedSaveIsReportedAndPlayGoesOn) {
     for (int y = 0; y < b.TableDY; ++y)
         for (int x = 0; x < b.TableDX; ++x) b.Cell(x, y).bottom_line = 0;
     Calls.clear();
+    plat::Notice_ClearHistory();
     EXPECT_NO_THROW({
         flowtest::CheckEndAfter(1000);
         flowtest::CheckEndAfter(1000);
     });
     EXPECT_EQ(GameState, kStateEndOfLevel);
-    EXPECT_EQ(Calls, std::vector<std::string>{"Notice"});
+    EXPECT_TRUE(Calls.empty());
+    EXPECT_EQ(plat::Notice_History(), std::vector<std::string>{"The game could not be saved. Play goes on."});
 }
 
 TEST_F(LevelFlow, NextLevelAfterTheLast) {
