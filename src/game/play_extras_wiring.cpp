@@ -75,8 +75,7 @@ void PlayExtras_Wire() {
     LevelFlowLinks& l = LevelLinks;
     l.Hammers_Reset = [] {
         Hammer_Reset(GameBoard.LevelCrt);
-        ScoreMult_Reset();
-        TIParts_Init();
+        TIParts_Init();  // the side panel's reset empties the grains once it comes
     };
     l.Hammers_ClearQueue = [] { Hammer3Queue.Clear(); };
     l.Hammers_QueueAdvance = [] { return Hammer3_ProcessQueue(GameBoard, Hammer3Queue, FrameSec); };
