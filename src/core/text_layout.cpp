@@ -61,6 +61,12 @@ int DrawTextWrappedWith(TextPen& pen, std::string_view text, int x, int y, int w
             if (word_start >= 0 && keep > 0) {
                 line.resize(static_cast<std::size_t>(keep));
                 i = word_start - 1;
+            } else if (c != ' ' && line.size() > 1 && pen.Width(line) > width) {
+                // A word wider than the box breaks before the letter that would
+                // leave the box; that letter begins the next line.
+                line.pop_back();
+                word_start = i;
+                --i;
             }
             emit();
         }

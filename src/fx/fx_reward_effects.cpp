@@ -144,8 +144,13 @@ void Gfx_HintMarker(int x, int y, int vertical) {
 }
 
 void fxtype::DrawHintMarker(Gfx_Obj& o) {
-    Gfx_Canvas().SetAlpha(1);
-    Fx_DrawFrame(o);
+    // The marker is centred on the two cells' shared edge and drawn at the
+    // cells' size: its pictures cover two 48-pixel cells.
+    FxCanvas& c = Gfx_Canvas();
+    c.SetAlpha(1);
+    c.SetScale(GfxBoard.piece_scale_x, GfxBoard.piece_scale_y);
+    c.DrawImage(o.image.get(), o.xr - GfxBoard.table_scroll_x, o.yr - GfxBoard.table_scroll_y,
+                static_cast<int>(o.img_id));
     o.anim_timer -= static_cast<int>(10.0f * FrameMs);
     if (o.anim_timer < 0) {
         o.img_id += 1;

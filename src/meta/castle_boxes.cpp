@@ -37,6 +37,14 @@ int FontHeight(const plat::FontRef& font) {
     return h;
 }
 
+constexpr BoxBody kCastlesCompletedBody{20, 85, 280, 140, 50};
+constexpr BoxBody kCastlesCompleted2Body{20, 85, 280, 140, 29};
+// Under the title, as high as the title leaves.
+BoxBody CastleCompletedBody() {
+    const int title_h = FontHeight(Font_Get(30));
+    return {20, 89 + title_h - 15, 280, 160 - title_h, 50};
+}
+
 void CloseCastlesPicture() {
     Dlg_Close(nullptr);
     UI_HOOK(set_tut_suspended, 0);
@@ -70,7 +78,7 @@ void MsgBox_CastlesCompleted_Open() {
 void MsgBox_CastlesCompleted_Setup() {
     Box_Begin(kBoxOneButton);
     Box_OkButton(MsgBox_CastlesCompleted_Btn_Ok_LeftUp);
-    MsgBoxTextFont = Box_FitFont(CastlesCompletedText(), 50, 280, 140);
+    MsgBoxTextFont = Box_FitBody(CastlesCompletedText(), kCastlesCompletedBody);
 }
 void MsgBox_CastlesCompleted_UI() {
     if (Box_CharTyped()) return MsgBox_CastlesCompleted_Btn_Ok_LeftUp(nullptr);
@@ -81,7 +89,7 @@ void MsgBox_CastlesCompleted_Draw() {
     // This box draws its button under the text.
     Box_DrawEnd();
     plat::SetColor(69, 54, 39);
-    Box_DrawWrapped(CastlesCompletedText(), MsgBoxTextFont, MsgBoxX + 20, MsgBoxY + 85, 280, true);
+    Box_DrawBody(CastlesCompletedText(), kCastlesCompletedBody, MsgBoxTextFont);
     plat::SetColor(255, 255, 255);
 }
 void MsgBox_CastlesCompleted_Btn_Ok_LeftUp(GUIBtn*) {
@@ -96,8 +104,7 @@ void MsgBox_CastleCompleted_Open() {
 void MsgBox_CastleCompleted_Setup() {
     Box_Begin(kBoxOneButton);
     Box_OkButton(MsgBox_CastleCompleted_Btn_Ok_LeftUp);
-    const int title_h = FontHeight(Font_Get(30));
-    MsgBoxTextFont = Box_FitFont(CastleCompletedText(), 50, 280, 160 - title_h);
+    MsgBoxTextFont = Box_FitBody(CastleCompletedText(), CastleCompletedBody());
 }
 void MsgBox_CastleCompleted_UI() {
     if (Box_CharTyped()) return MsgBox_CastleCompleted_Btn_Ok_LeftUp(nullptr);
@@ -105,9 +112,8 @@ void MsgBox_CastleCompleted_UI() {
 }
 void MsgBox_CastleCompleted_Draw() {
     Box_DrawFrame(DlgFrame1Btn);
-    const int title_h = FontHeight(Font_Get(30));
     Box_DrawTitle(MbTitleTexts[11], Font_Get(30), MsgBoxX + Box_FrameWidth(DlgFrame1Btn) / 2, MsgBoxY + 89);
-    Box_DrawWrapped(CastleCompletedText(), MsgBoxTextFont, MsgBoxX + 20, MsgBoxY + 89 + title_h - 15, 280, true);
+    Box_DrawBody(CastleCompletedText(), CastleCompletedBody(), MsgBoxTextFont);
     Box_DrawEnd();
 }
 void MsgBox_CastleCompleted_Btn_Ok_LeftUp(GUIBtn*) { Dlg_Close(nullptr); }
@@ -119,7 +125,7 @@ void MsgBox_CastlesCompleted2_Open() {
 void MsgBox_CastlesCompleted2_Setup() {
     Box_Begin(kBoxOneButton);
     Box_OkButton(MsgBox_CastlesCompleted2_Btn_Ok_LeftUp);
-    MsgBoxTextFont = Box_FitFont(MbTxtTexts[15], 29, 280, 140);
+    MsgBoxTextFont = Box_FitBody(MbTxtTexts[15], kCastlesCompleted2Body);
 }
 void MsgBox_CastlesCompleted2_UI() {
     if (Box_CharTyped()) return MsgBox_CastlesCompleted2_Btn_Ok_LeftUp(nullptr);
@@ -127,7 +133,7 @@ void MsgBox_CastlesCompleted2_UI() {
 }
 void MsgBox_CastlesCompleted2_Draw() {
     Box_DrawFrame(DlgFrame1Btn);
-    Box_DrawWrapped(MbTxtTexts[15], MsgBoxTextFont, MsgBoxX + 20, MsgBoxY + 85, 280, true);
+    Box_DrawBody(MbTxtTexts[15], kCastlesCompleted2Body, MsgBoxTextFont);
     Box_DrawEnd();
 }
 void MsgBox_CastlesCompleted2_Btn_Ok_LeftUp(GUIBtn*) {

@@ -16,6 +16,13 @@
 namespace {
 int CurrentLevel() { return UiLinks.current_level ? UiLinks.current_level() : 0; }
 bool Relaxed() { return UiLinks.relaxed_mode && UiLinks.relaxed_mode() != 0; }
+
+BoxBody AlarmBody() { return {50, 100, Box_FrameWidth(DlgFrame2Btn) - 100, 90, 60, false}; }
+constexpr BoxBody kLoseGame0Body{20, 85, 280, 140, 31};
+// The line under a title is centred on its place and wraps within the frame's border.
+BoxBody UnderTitleBody(const plat::ImageRef& frame, int y, int font) {
+    return {20, y, Box_FrameWidth(frame) - 40, 60, font, true, true};
+}
 }  // namespace
 
 // The level clock reached the alarm: trade a life for time, or risk it.
@@ -33,7 +40,7 @@ void MsgBox_Alarm_Setup() {
     const int risk_font = FitFont(MbBtnTexts[kMbBtnRisk], 28, 60, 30);
     MsgBox_AddButton(GUIBtn::Dlg_2Btn_Create(kMbBtnTrade, 0, MsgBox_Alarm_Btn_Trade_LeftUp, trade_font));
     MsgBox_AddButton(GUIBtn::Dlg_2Btn_Create(kMbBtnRisk, 1, MsgBox_Alarm_Btn_Risk_LeftUp, risk_font));
-    MsgBoxTextFont = Box_FitFont(MbTxtTexts[5], 60, Box_FrameWidth(DlgFrame2Btn) - 100, 90);
+    MsgBoxTextFont = Box_FitBody(MbTxtTexts[5], AlarmBody());
     GamePaused = 1;
 }
 void MsgBox_Alarm_UI() {
@@ -43,8 +50,7 @@ void MsgBox_Alarm_UI() {
 }
 void MsgBox_Alarm_Draw() {
     Box_DrawFrame(DlgFrame2Btn);
-    Box_DrawWrapped(MbTxtTexts[5], MsgBoxTextFont, MsgBoxX + 50, MsgBoxY + 100, Box_FrameWidth(DlgFrame2Btn) - 100,
-                    false);
+    Box_DrawBody(MbTxtTexts[5], AlarmBody(), MsgBoxTextFont);
     Box_DrawEnd();
 }
 void MsgBox_Alarm_Btn_Trade_LeftUp(GUIBtn*) {
@@ -62,6 +68,7 @@ void MsgBox_LoseLife_Open() { Dlg_Open(MsgBox_LoseLife_Setup, MsgBox_LoseLife_UI
 void MsgBox_LoseLife_Setup() {
     Box_Begin(kBoxOneButton);
     Box_OkButton(MsgBox_LoseLife_Btn_Ok_LeftUp);
+    MsgBoxTextFont = Box_FitBody(MbTxtTexts[9], UnderTitleBody(DlgFrame1Btn, 155, 27));
     GamePaused = 1;
 }
 void MsgBox_LoseLife_UI() {
@@ -72,7 +79,7 @@ void MsgBox_LoseLife_Draw() {
     Box_DrawFrame(DlgFrame1Btn);
     const int cx = MsgBoxX + Box_FrameWidth(DlgFrame1Btn) / 2;
     Box_DrawTitle(MbTitleTexts[9], Font_Get(31), cx, MsgBoxY + 110);
-    Box_DrawTitle(MbTxtTexts[9], Font_Get(27), cx, MsgBoxY + 155);
+    Box_DrawBody(MbTxtTexts[9], UnderTitleBody(DlgFrame1Btn, 155, 27), MsgBoxTextFont);
     Box_DrawEnd();
 }
 void MsgBox_LoseLife_Btn_Ok_LeftUp(GUIBtn*) {
@@ -87,7 +94,7 @@ void MsgBox_LoseGame0_Open() {
 void MsgBox_LoseGame0_Setup() {
     Box_Begin(kBoxOneButton);
     Box_OkButton(MsgBox_LoseGame0_Btn_Ok_LeftUp);
-    MsgBoxTextFont = Box_FitFont(MbTxtTexts[18], 31, 280, 140);
+    MsgBoxTextFont = Box_FitBody(MbTxtTexts[18], kLoseGame0Body);
     GamePaused = 1;
 }
 void MsgBox_LoseGame0_UI() {
@@ -96,7 +103,7 @@ void MsgBox_LoseGame0_UI() {
 }
 void MsgBox_LoseGame0_Draw() {
     Box_DrawFrame(DlgFrame1Btn);
-    Box_DrawWrapped(MbTxtTexts[18], MsgBoxTextFont, MsgBoxX + 20, MsgBoxY + 85, 280, true);
+    Box_DrawBody(MbTxtTexts[18], kLoseGame0Body, MsgBoxTextFont);
     Box_DrawEnd();
 }
 void MsgBox_LoseGame0_Btn_Ok_LeftUp(GUIBtn*) {
@@ -111,6 +118,7 @@ void MsgBox_LoseGame_Setup() {
     const int retry_font = FitFont(MbBtnTexts[kMbBtnRetry], 29, 70, 20);
     MsgBox_AddButton(GUIBtn::Dlg_2Btn_Create(kMbBtnRetry, 0, MsgBox_LoseGame_Btn_Retry_LeftUp, retry_font));
     MsgBox_AddButton(GUIBtn::Dlg_2Btn_Create(kMbBtnMenu, 1, MsgBox_LoseGame_Btn_Menu_LeftUp, 26));
+    MsgBoxTextFont = Box_FitBody(MbTxtTexts[10], UnderTitleBody(DlgFrame2Btn, 155, 27));
     GamePaused = 1;
 }
 void MsgBox_LoseGame_UI() { MsgBox_UpdateButtons(); }
@@ -118,7 +126,7 @@ void MsgBox_LoseGame_Draw() {
     Box_DrawFrame(DlgFrame2Btn);
     const int cx = MsgBoxX + Box_FrameWidth(DlgFrame2Btn) / 2;
     Box_DrawTitle(MbTitleTexts[10], Font_Get(31), cx, MsgBoxY + 110);
-    Box_DrawTitle(MbTxtTexts[10], Font_Get(27), cx, MsgBoxY + 155);
+    Box_DrawBody(MbTxtTexts[10], UnderTitleBody(DlgFrame2Btn, 155, 27), MsgBoxTextFont);
     Box_DrawEnd();
 }
 void MsgBox_LoseGame_Btn_Retry_LeftUp(GUIBtn*) {
@@ -155,7 +163,10 @@ void MsgBox_LevelStart_Draw() {
         const std::int64_t* left = UiLinks.level_clock.time_left;
         const int seconds = left ? static_cast<int>(*left / 1000000) : 0;
         Box_DrawTitle(title, Font_Get(31), cx, MsgBoxY + 103);
-        Box_DrawTitle(MbTxtTexts[12] + FormatTime(seconds), Font_Get(29), cx, MsgBoxY + 153);
+        const std::string line = MbTxtTexts[12] + FormatTime(seconds);
+        BoxBody body = UnderTitleBody(DlgFrame1Btn, 153, 29);
+        body.h = 70;
+        Box_DrawBody(line, body, Box_FitBody(line, body));
     }
     Box_DrawEnd();
 }

@@ -3,6 +3,7 @@
 // while the game has no main menu of its own.
 #include "board/board.h"
 #include "board/board_platform.h"
+#include "core/font_table.h"
 #include "core/game_state.h"
 #include "core/mouse_state.h"
 #include "core/screen.h"
@@ -16,18 +17,37 @@
 #include "play/play_screen.h"
 #include "ui/msgbox.h"
 
+namespace {
+// The entry screen's fonts: the game's display family (36, 18 and 14 pixels).
+constexpr int kEntryTitleFont = 32, kEntryLineFont = 29, kEntryHintFont = 27;
+}  // namespace
+
 void PlayEntry_Frame() {
     plat::ResetDrawState();
     plat::SetClsColor(20, 16, 12);
     plat::Cls();
     plat::SetBlend(plat::kBlendAlpha);
-    plat::SetFont(plat::Font_Default());
     const float cx = static_cast<float>(ScreenCX), cy = static_cast<float>(ScreenCY);
-    plat::DrawText("Orvelanda", cx, cy - 40, true, true);
-    plat::DrawText("Level " + std::to_string(GameBoard.LevelCrt) + "   score " + std::to_string(Score) +
-                       "   lives " + std::to_string(Lives),
-                   cx, cy, true, true);
-    plat::DrawText("Space or a click plays the level", cx, cy + 30, true, true);
+    struct Line {
+        std::string text;
+        int font;  // entry of the font table
+        int r, g, b;
+        float y;
+    };
+    const Line lines[] = {
+        {"Orvelanda", kEntryTitleFont, 236, 200, 120, cy - 50},
+        {"Level " + std::to_string(GameBoard.LevelCrt) + "     Score " + std::to_string(Score) + "     Lives " +
+             std::to_string(Lives),
+         kEntryLineFont, 231, 220, 200, cy + 5},
+        {"Press Space or click to play the level", kEntryHintFont, 200, 185, 160, cy + 45},
+    };
+    for (const Line& l : lines) {
+        const plat::FontRef& font = Font_Get(l.font);
+        plat::SetFont(font ? font : plat::Font_Default());
+        plat::SetColor(l.r, l.g, l.b);
+        plat::DrawText(l.text, cx, l.y, true, true);
+    }
+    plat::SetColor(255, 255, 255);
     plat::SetClsColor(0, 0, 0);
     bool go = plat::KeyHit(plat::vk::kSpace) > 0 || plat::KeyHit(plat::vk::kReturn) > 0 || MouseHit1 == 1;
     if (!go) return;

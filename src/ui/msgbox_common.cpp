@@ -23,8 +23,24 @@ constexpr int kTextR = 69, kTextG = 54, kTextB = 39;
 
 struct LayoutPos {
     int x, y;
+    int button_top;  // below the box's corner; texts end a little above it
 };
-constexpr LayoutPos kLayoutPos[] = {{237, 190}, {187, 118}, {202, 136}, {0, 0}};
+constexpr LayoutPos kLayoutPos[] = {{237, 190, 216}, {187, 118, 221}, {202, 136, 202}, {0, 0, 600}};
+constexpr int kAboveButtons = 4;
+int g_button_top = 600;
+
+// The block a body may fill, from the box's corner: its top and height.
+void BodyBlock(const BoxBody& body, int& top, int& height) {
+    const int room = g_button_top - kAboveButtons;
+    if (body.around_y) {
+        const int half = std::max(0, std::min(body.h / 2, room - body.y));
+        top = body.y - half;
+        height = 2 * half;
+    } else {
+        top = body.y;
+        height = std::max(0, std::min(body.h, room - body.y));
+    }
+}
 }  // namespace
 
 void MsgBox_ClearButtons() {
@@ -72,6 +88,7 @@ void Box_Begin(MsgBoxLayout layout) {
     MsgBox_ClearButtons();
     MsgBoxX = kLayoutPos[layout].x;
     MsgBoxY = kLayoutPos[layout].y;
+    g_button_top = kLayoutPos[layout].button_top;
 }
 
 void Box_OkButton(BtnFn ok) { MsgBox_AddButton(GUIBtn::Dlg_1Btn_Create(kMbBtnOk, ok, 28)); }
@@ -94,11 +111,6 @@ void Box_DrawEnd() {
     MsgBox_DrawButtons();
 }
 
-void Box_DrawWrapped(const std::string& text, const plat::FontRef& font, int x, int y, int width, bool centred) {
-    if (font) plat::SetFont(font);
-    DrawTextWrapped(text, x, y, std::max(width, 1), 0, centred ? 1 : 0);
-}
-
 void Box_DrawTitle(const std::string& text, const plat::FontRef& font, int x, int y) {
     if (font) plat::SetFont(font);
     DrawTextCentered(text, x, y);
@@ -106,6 +118,23 @@ void Box_DrawTitle(const std::string& text, const plat::FontRef& font, int x, in
 
 plat::FontRef Box_FitFont(const std::string& text, int from, int w, int h) {
     return Font_Get(FitFont(text, from, std::max(w, 1), h));
+}
+
+plat::FontRef Box_FitBody(const std::string& text, const BoxBody& body) {
+    int top = 0, height = 0;
+    BodyBlock(body, top, height);
+    return Box_FitFont(text, body.font, body.w, height);
+}
+
+void Box_DrawBody(const std::string& text, const BoxBody& body, const plat::FontRef& font) {
+    int top = 0, height = 0;
+    BodyBlock(body, top, height);
+    if (font) plat::SetFont(font);
+    if (body.around_y) {
+        DrawTextWrapped(text, 0, 0, std::max(body.w, 1), 1, 0);
+        top = body.y - WrapHeight / 2;
+    }
+    DrawTextWrapped(text, MsgBoxX + body.x, MsgBoxY + top, std::max(body.w, 1), 0, body.centred ? 1 : 0);
 }
 
 bool Box_CharTyped() { return plat::GetChar() != 0; }

@@ -26,10 +26,13 @@ void StartNewGame(int relaxed) {
 void MsgBox_ResumeMatch_Open() {
     Dlg_Open(MsgBox_ResumeMatch_Setup, MsgBox_ResumeMatch_UI, MsgBox_ResumeMatch_Draw, 1, 1, 1);
 }
+namespace {
+BoxBody ResumeMatchBody() { return {60, 100, Box_FrameWidth(DlgFrame2Btn) - 120, 90, 52}; }
+}  // namespace
 void MsgBox_ResumeMatch_Setup() {
     Box_Begin(kBoxTwoButtons);
     Box_YesNoButtons(MsgBox_ResumeMatch_Btn_Yes_LeftUp, MsgBox_ResumeMatch_Btn_No_LeftUp);
-    MsgBoxTextFont = Box_FitFont(MbTxtTexts[4], 52, Box_FrameWidth(DlgFrame2Btn) - 120, 90);
+    MsgBoxTextFont = Box_FitBody(MbTxtTexts[4], ResumeMatchBody());
 }
 void MsgBox_ResumeMatch_UI() {
     // Esc leaves the saved match untouched: back to the main menu.
@@ -38,8 +41,7 @@ void MsgBox_ResumeMatch_UI() {
 }
 void MsgBox_ResumeMatch_Draw() {
     Box_DrawFrame(DlgFrame2Btn);
-    Box_DrawWrapped(MbTxtTexts[4], MsgBoxTextFont, MsgBoxX + 60, MsgBoxY + 100, Box_FrameWidth(DlgFrame2Btn) - 120,
-                    true);
+    Box_DrawBody(MbTxtTexts[4], ResumeMatchBody(), MsgBoxTextFont);
     Box_DrawEnd();
 }
 void MsgBox_ResumeMatch_Btn_Yes_LeftUp(GUIBtn*) {
@@ -58,13 +60,14 @@ void MsgBox_ResumeMatch_Btn_No_LeftUp(GUIBtn*) {
 }
 
 // Start a new game over the saved one?
+constexpr BoxBody kConfirmNewGameBody{55, 95, 320, 125, 31};
 void MsgBox_ConfirmNewGame_Open() {
     Dlg_Open(MsgBox_ConfirmNewGame_Setup, MsgBox_ConfirmNewGame_UI, MsgBox_ConfirmNewGame_Draw, 1, 1, 1);
 }
 void MsgBox_ConfirmNewGame_Setup() {
     Box_Begin(kBoxTwoButtons);
     Box_YesNoButtons(MsgBox_ConfirmNewGame_Btn_Yes_LeftUp, MsgBox_ConfirmNewGame_Btn_No_LeftUp);
-    MsgBoxTextFont = Box_FitFont(MbTxtTexts[20], 31, 320, 125);
+    MsgBoxTextFont = Box_FitBody(MbTxtTexts[20], kConfirmNewGameBody);
 }
 void MsgBox_ConfirmNewGame_UI() {
     if (Box_KeyHit(plat::vk::kEscape)) return MsgBox_ConfirmNewGame_Btn_No_LeftUp(nullptr);
@@ -72,7 +75,7 @@ void MsgBox_ConfirmNewGame_UI() {
 }
 void MsgBox_ConfirmNewGame_Draw() {
     Box_DrawFrame(DlgFrame2Btn);
-    Box_DrawWrapped(MbTxtTexts[20], MsgBoxTextFont, MsgBoxX + 55, MsgBoxY + 95, 320, true);
+    Box_DrawBody(MbTxtTexts[20], kConfirmNewGameBody, MsgBoxTextFont);
     Box_DrawEnd();
 }
 void MsgBox_ConfirmNewGame_Btn_Yes_LeftUp(GUIBtn*) {
@@ -82,6 +85,7 @@ void MsgBox_ConfirmNewGame_Btn_Yes_LeftUp(GUIBtn*) {
 void MsgBox_ConfirmNewGame_Btn_No_LeftUp(GUIBtn*) { Dlg_Close(nullptr); }
 
 // Timed or relaxed?
+constexpr BoxBody kGameTypeBody{40, 110, 315, 85, 31};
 void MsgBox_GameType_Open() {
     Dlg_Open(MsgBox_GameType_Setup, MsgBox_GameType_UI, MsgBox_GameType_Draw, 1, 1, 1);
 }
@@ -89,7 +93,7 @@ void MsgBox_GameType_Setup() {
     Box_Begin(kBoxBigButtons);
     MsgBox_AddButton(GUIBtn::Dlg_2BtnBig_Create(kMbBtnTimed, 0, MsgBox_GameType_Btn_Timed_LeftUp, 28));
     MsgBox_AddButton(GUIBtn::Dlg_2BtnBig_Create(kMbBtnRelaxed, 1, MsgBox_GameType_Btn_Relaxed_LeftUp, 28));
-    MsgBoxTextFont = Box_FitFont(MbTxtTexts[19], 31, 315, 85);
+    MsgBoxTextFont = Box_FitBody(MbTxtTexts[19], kGameTypeBody);
 }
 void MsgBox_GameType_UI() {
     if (Box_KeyHit(plat::vk::kEscape)) return MsgBox_GameType_Btn_Timed_LeftUp(nullptr);
@@ -97,18 +101,22 @@ void MsgBox_GameType_UI() {
 }
 void MsgBox_GameType_Draw() {
     Box_DrawFrame(DlgFrame2BtnBig);
-    Box_DrawWrapped(MbTxtTexts[19], MsgBoxTextFont, MsgBoxX + 40, MsgBoxY + 110, 315, true);
+    Box_DrawBody(MbTxtTexts[19], kGameTypeBody, MsgBoxTextFont);
     Box_DrawEnd();
 }
 void MsgBox_GameType_Btn_Timed_LeftUp(GUIBtn*) { StartNewGame(0); }
 void MsgBox_GameType_Btn_Relaxed_LeftUp(GUIBtn*) { StartNewGame(1); }
 
 // Leave the game?
+namespace {
+BoxBody ExitBody() { return {60, 100, Box_FrameWidth(DlgFrame2Btn) - 120, kBoxToButtons, 32}; }
+}  // namespace
 void MsgBox_Exit_Open() { Dlg_Open(MsgBox_Exit_Setup, MsgBox_Exit_UI, MsgBox_Exit_Draw, 1, 1, 1); }
 void MsgBox_Exit_Setup() {
     Box_Begin(kBoxTwoButtons);
     MsgBox_AddButton(GUIBtn::Dlg_2Btn_Create(kMbBtnYes, 0, MsgBox_Exit_Btn_Yes_LeftUp, 26));
     MsgBox_AddButton(GUIBtn::Dlg_2Btn_Create(kMbBtnCancel, 1, MsgBox_Exit_Btn_Cancel_LeftUp, 26));
+    MsgBoxTextFont = Box_FitBody(MbTxtTexts[3], ExitBody());
 }
 void MsgBox_Exit_UI() {
     if (Box_KeyHit(plat::vk::kEscape)) return MsgBox_Exit_Btn_Cancel_LeftUp(nullptr);
@@ -116,7 +124,7 @@ void MsgBox_Exit_UI() {
 }
 void MsgBox_Exit_Draw() {
     Box_DrawFrame(DlgFrame2Btn);
-    Box_DrawWrapped(MbTxtTexts[3], Font_Get(32), MsgBoxX + 60, MsgBoxY + 100, Box_FrameWidth(DlgFrame2Btn) - 120, true);
+    Box_DrawBody(MbTxtTexts[3], ExitBody(), MsgBoxTextFont);
     Box_DrawEnd();
 }
 void MsgBox_Exit_Btn_Yes_LeftUp(GUIBtn*) {

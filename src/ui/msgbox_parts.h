@@ -19,7 +19,24 @@ int Box_FrameWidth(const plat::ImageRef& frame);
 void Box_DrawFrame(const plat::ImageRef& frame);
 // Back to white, then the buttons.
 void Box_DrawEnd();
-void Box_DrawWrapped(const std::string& text, const plat::FontRef& font, int x, int y, int width, bool centred);
+
+// Where a box's body text goes, relative to the box's corner: a block w
+// wide and at most h high starting at y (or, for a text the box places by
+// its centre line, a block of that height centred on y), the font entry it
+// starts from, and whether each line is centred or flush left. The block
+// never reaches the buttons of the box's layout.
+constexpr int kBoxToButtons = 1 << 16;  // a body that may run down to the buttons
+struct BoxBody {
+    int x, y, w, h;
+    int font;
+    bool centred = true;
+    bool around_y = false;
+};
+// The font the body's text fits in: its own font, or the next smaller ones
+// of its family until the wrapped text is no higher than the block.
+plat::FontRef Box_FitBody(const std::string& text, const BoxBody& body);
+// Draws the text wrapped inside the body's block with that font.
+void Box_DrawBody(const std::string& text, const BoxBody& body, const plat::FontRef& font);
 void Box_DrawTitle(const std::string& text, const plat::FontRef& font, int x, int y);
 // The font fitted from entry `from` so the text wrapped to w is at most h high.
 plat::FontRef Box_FitFont(const std::string& text, int from, int w, int h);

@@ -8,6 +8,12 @@
 #include "ui/msgbox_parts.h"
 #include "ui/ui_text.h"
 
+namespace {
+// The one-button boxes' text runs between the frame's ornaments, down to the OK button.
+BoxBody OneButtonBody(int font) { return {60, 75, Box_FrameWidth(DlgFrame1Btn) - 120, kBoxToButtons, font}; }
+BoxBody ConfirmUserDeleteBody() { return {60, 100, Box_FrameWidth(DlgFrame2Btn) - 120, kBoxToButtons, 31}; }
+}  // namespace
+
 // Invalid name: the typed name is taken.
 void MsgBox_UserInvalidName_Open() {
     Dlg_Open(MsgBox_UserInvalidName_Setup, MsgBox_UserInvalidName_UI, MsgBox_UserInvalidName_Draw, 1, 1, 1);
@@ -15,6 +21,7 @@ void MsgBox_UserInvalidName_Open() {
 void MsgBox_UserInvalidName_Setup() {
     Box_Begin(kBoxOneButton);
     Box_OkButton(MsgBox_UserInvalidName_Btn_Ok_LeftUp);
+    MsgBoxTextFont = Box_FitBody(MbTxtTexts[1], OneButtonBody(31));
 }
 void MsgBox_UserInvalidName_UI() {
     if (Box_CharTyped()) return MsgBox_UserInvalidName_Btn_Ok_LeftUp(nullptr);
@@ -25,7 +32,7 @@ void MsgBox_UserInvalidName_Draw() {
     // This box draws its button under the text.
     Box_DrawEnd();
     plat::SetColor(69, 54, 39);
-    Box_DrawWrapped(MbTxtTexts[1], Font_Get(31), MsgBoxX + 60, MsgBoxY + 75, Box_FrameWidth(DlgFrame1Btn) - 120, true);
+    Box_DrawBody(MbTxtTexts[1], OneButtonBody(31), MsgBoxTextFont);
     plat::SetColor(255, 255, 255);
 }
 void MsgBox_UserInvalidName_Btn_Ok_LeftUp(GUIBtn*) {
@@ -47,9 +54,10 @@ void MsgBox_UserLastDelete_UI() {
 }
 void MsgBox_UserLastDelete_Draw() {
     Box_DrawFrame(DlgFrame1Btn);
-    MsgBoxTextFont = Box_FitFont(MbTxtTexts[13], 25, 265, 76);
-    Box_DrawWrapped(MbTxtTexts[13], MsgBoxTextFont, MsgBoxX + 60, MsgBoxY + 75, Box_FrameWidth(DlgFrame1Btn) - 120,
-                    true);
+    BoxBody body = OneButtonBody(25);
+    body.h = 76;
+    MsgBoxTextFont = Box_FitBody(MbTxtTexts[13], body);
+    Box_DrawBody(MbTxtTexts[13], body, MsgBoxTextFont);
     Box_DrawEnd();
 }
 void MsgBox_UserLastDelete_Btn_Ok_LeftUp(GUIBtn*) {
@@ -64,6 +72,7 @@ void MsgBox_UserDeleted_Open() {
 void MsgBox_UserDeleted_Setup() {
     Box_Begin(kBoxOneButton);
     Box_OkButton(MsgBox_UserDeleted_Btn_Ok_LeftUp);
+    MsgBoxTextFont = Box_FitBody(MbTxtTexts[2], OneButtonBody(31));
 }
 void MsgBox_UserDeleted_UI() {
     if (Box_CharTyped()) return MsgBox_UserDeleted_Btn_Ok_LeftUp(nullptr);
@@ -71,7 +80,7 @@ void MsgBox_UserDeleted_UI() {
 }
 void MsgBox_UserDeleted_Draw() {
     Box_DrawFrame(DlgFrame1Btn);
-    Box_DrawWrapped(MbTxtTexts[2], Font_Get(31), MsgBoxX + 60, MsgBoxY + 75, Box_FrameWidth(DlgFrame1Btn) - 120, true);
+    Box_DrawBody(MbTxtTexts[2], OneButtonBody(31), MsgBoxTextFont);
     Box_DrawEnd();
 }
 void MsgBox_UserDeleted_Btn_Ok_LeftUp(GUIBtn*) {
@@ -86,6 +95,7 @@ void MsgBox_ConfirmUserDelete_Open() {
 void MsgBox_ConfirmUserDelete_Setup() {
     Box_Begin(kBoxTwoButtons);
     Box_YesNoButtons(MsgBox_ConfirmUserDelete_Btn_Yes_LeftUp, MsgBox_ConfirmUserDelete_Btn_No_LeftUp);
+    MsgBoxTextFont = Box_FitBody(MbTxtTexts[6], ConfirmUserDeleteBody());
 }
 void MsgBox_ConfirmUserDelete_UI() {
     if (Box_KeyHit(plat::vk::kEscape)) return MsgBox_ConfirmUserDelete_Btn_No_LeftUp(nullptr);
@@ -93,7 +103,7 @@ void MsgBox_ConfirmUserDelete_UI() {
 }
 void MsgBox_ConfirmUserDelete_Draw() {
     Box_DrawFrame(DlgFrame2Btn);
-    Box_DrawWrapped(MbTxtTexts[6], Font_Get(31), MsgBoxX + 60, MsgBoxY + 100, Box_FrameWidth(DlgFrame2Btn) - 120, true);
+    Box_DrawBody(MbTxtTexts[6], ConfirmUserDeleteBody(), MsgBoxTextFont);
     Box_DrawEnd();
 }
 void MsgBox_ConfirmUserDelete_Btn_Yes_LeftUp(GUIBtn*) {

@@ -7,6 +7,11 @@
 #include "ui/msgbox_parts.h"
 #include "ui/ui_text.h"
 
+namespace {
+// The confirmations' question, between the frame's ornaments, down to the buttons.
+BoxBody ConfirmBody() { return {60, 100, Box_FrameWidth(DlgFrame2Btn) - 120, 140, 31}; }
+}  // namespace
+
 // The gamble's outcome, rolled when the box opens.
 void MsgBox_ShopInfo_Open() { Dlg_Open(MsgBox_ShopInfo_Setup, MsgBox_ShopInfo_UI, MsgBox_ShopInfo_Draw, 1, 1, 1); }
 void MsgBox_ShopInfo_Setup() {
@@ -35,7 +40,7 @@ void MsgBox_WallConfirm_Open() {
 void MsgBox_WallConfirm_Setup() {
     Box_Begin(kBoxTwoButtons);
     Box_YesNoButtons(MsgBox_WallConfirm_Btn_Yes_LeftUp, MsgBox_WallConfirm_Btn_No_LeftUp);
-    MsgBoxTextFont = Box_FitFont(MbTxtTexts[16], 31, 230, 140);
+    MsgBoxTextFont = Box_FitBody(MbTxtTexts[16], ConfirmBody());
 }
 void MsgBox_WallConfirm_UI() {
     if (Box_KeyHit(plat::vk::kEscape)) return MsgBox_WallConfirm_Btn_No_LeftUp(nullptr);
@@ -43,8 +48,7 @@ void MsgBox_WallConfirm_UI() {
 }
 void MsgBox_WallConfirm_Draw() {
     Box_DrawFrame(DlgFrame2Btn);
-    Box_DrawWrapped(MbTxtTexts[16], MsgBoxTextFont, MsgBoxX + 60, MsgBoxY + 100, Box_FrameWidth(DlgFrame2Btn) - 120,
-                    true);
+    Box_DrawBody(MbTxtTexts[16], ConfirmBody(), MsgBoxTextFont);
     Box_DrawEnd();
 }
 void MsgBox_WallConfirm_Btn_Yes_LeftUp(GUIBtn*) {
@@ -62,7 +66,7 @@ void MsgBox_HSConfirm_Open() { Dlg_Open(MsgBox_HSConfirm_Setup, MsgBox_HSConfirm
 void MsgBox_HSConfirm_Setup() {
     Box_Begin(kBoxTwoButtons);
     Box_YesNoButtons(MsgBox_HSConfirm_Btn_Yes_LeftUp, MsgBox_HSConfirm_Btn_No_LeftUp);
-    MsgBoxTextFont = Box_FitFont(MbTxtTexts[17], 31, 230, 140);
+    MsgBoxTextFont = Box_FitBody(MbTxtTexts[17], ConfirmBody());
 }
 void MsgBox_HSConfirm_UI() {
     if (Box_KeyHit(plat::vk::kEscape)) return MsgBox_HSConfirm_Btn_No_LeftUp(nullptr);
@@ -70,8 +74,7 @@ void MsgBox_HSConfirm_UI() {
 }
 void MsgBox_HSConfirm_Draw() {
     Box_DrawFrame(DlgFrame2Btn);
-    Box_DrawWrapped(MbTxtTexts[17], MsgBoxTextFont, MsgBoxX + 60, MsgBoxY + 100, Box_FrameWidth(DlgFrame2Btn) - 120,
-                    true);
+    Box_DrawBody(MbTxtTexts[17], ConfirmBody(), MsgBoxTextFont);
     Box_DrawEnd();
 }
 void MsgBox_HSConfirm_Btn_Yes_LeftUp(GUIBtn*) {

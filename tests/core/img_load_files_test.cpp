@@ -84,7 +84,7 @@ TEST_F(ImgLoadFiles, LoadsEmbeddedPicturesByAnySpelling) {
 TEST_F(ImgLoadFiles, LoadsFromTheResourcesFolderWhateverTheCase) {
     plat::ImageRef caption = Img_Load("English\\FX_TXT_You.png", 8, 1, 0);
     ASSERT_TRUE(caption);
-    EXPECT_EQ(caption->Width(), 44);
+    EXPECT_EQ(caption->Width(), 137);  // the first word's map: from x 50 to where the second begins
 }
 
 TEST_F(ImgLoadFiles, DamagedFilesFailNamingTheFile) {

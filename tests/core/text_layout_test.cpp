@@ -43,7 +43,9 @@ TEST(DrawTextWrapped, FollowsTheWrappingRules) {
     const Case cases[] = {
         {"line full on a space", "hello world", 60, {"hello ", "world"}, 60},
         {"word moved to the next line", "ab cdef", 50, {"ab ", "cdef"}, 40},
-        {"over-wide word cut where it overflows", "abcdefgh", 30, {"abc", "def", "gh"}, 30},
+        {"over-wide word cut where it fills the box", "abcdefgh", 30, {"abc", "def", "gh"}, 30},
+        {"over-wide word cut before the letter that leaves the box", "abcdefgh", 25, {"ab", "cd", "ef", "gh"}, 20},
+        {"a word that cannot fit after a short one", "a bcdefg", 35, {"a ", "bcd", "efg"}, 30},
         {"CR LF in the middle", "ab\r\ncd", 100, {"ab", "cd"}, 20},
         {"trailing break adds an empty line", "ab\r\n", 100, {"ab", ""}, 20},
         {"lone CR gives two empty lines", "\r", 100, {"", ""}, 0},

@@ -31,6 +31,7 @@
 
 namespace {
 
+using testing_support::FreshProcessState;
 using testing_support::GameHarness;
 
 bool RunUntil(GameHarness& h, const std::function<bool()>& done, int max_frames) {
@@ -60,14 +61,6 @@ std::int32_t StoredEntry(int block, int player, int level) {
     std::int32_t v = 0;
     std::memcpy(&v, bytes->data() + at, 4);
     return v;
-}
-
-// What a new run of the program starts from, for the state that outlives one
-// harness inside this test program (a box left open, a pause).
-void FreshProcessState() {
-    Dlg_CloseAll();
-    GamePaused = PausedBySuspend = 0;
-    QuitRequested = 0;
 }
 
 // A mark only a saved board can carry: a cell that has tile layers in the shipped level loses them.
@@ -297,7 +290,7 @@ TEST_F(LevelBoxes, AWinWithEveryCastleAndLevelDoneEndsTheGame) {
         const int level = GameBoard.LevelCrt;
         WinStates = 3;
         Score = c.score;
-        h.WinByChord();
+        h.WinLevelByChord();
         ASSERT_EQ(GameState, kStateEndOfLevel);
         ASSERT_TRUE(BoxOnTop(MsgBox_CastlesCompleted2_UI));
         EXPECT_EQ(GameBoard.LevelCrt, level);  // the level stays
@@ -415,7 +408,7 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
         h.RunFrames(30);
         ASSERT_EQ(GameState, kStatePlay);
         h.PassLevelStart();
-        h.WinByChord();
+        h.WinLevelByChord();
         ASSERT_EQ(GameState, kStateEndOfLevel);
         ASSERT_EQ(LevelResult, 1);
         // On to level 2 through the garden, lost there once, then the game is left in play.
@@ -514,7 +507,7 @@ TEST(LevelBoxesRestart, QuittingInLevelTwoAndStartingAgainOffersTheGameBack) {
         h.RunFrames(3);
         ASSERT_EQ(GameState, kStatePlay);
         Score_Add(4321);
-        h.WinByChord();
+        h.WinLevelByChord();
         ASSERT_EQ(GameState, kStateEndOfLevel);
         // Space leads on from the end of the level, then from the garden into level 2.
         ASSERT_TRUE(RunUntil(h, [&] {

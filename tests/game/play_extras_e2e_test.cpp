@@ -235,7 +235,7 @@ TEST_F(PlayExtras, EveryLevelStartMovesTheMusicOn) {
     const int first = MusicTrackCrt;
     // Won by the chord, on through the garden to the next level, twice.
     for (int i = 1; i <= 2; ++i) {
-        h.WinByChord();
+        h.WinLevelByChord();
         ASSERT_EQ(GameState, kStateEndOfLevel);
         EXPECT_NE(AmbientLevelEnded, 0) << "the level's end chose the ended ambient bed";
         h.TapKey(plat::vk::kSpace);

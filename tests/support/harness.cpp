@@ -15,9 +15,14 @@
 #include "play/level_boxes.h"
 #include "support/test_paths.h"
 #include "ui/gui_dlg.h"
-#include "ui/msgbox.h"
 
 namespace testing_support {
+
+void FreshProcessState() {
+    Dlg_CloseAll();
+    GamePaused = PausedBySuspend = 0;
+    QuitRequested = 0;
+}
 
 GameHarness::GameHarness() : GameHarness(FreshTempDir("user")) {}
 
@@ -108,7 +113,7 @@ void GameHarness::PassLevelStart() {
     }
 }
 
-void GameHarness::WinByChord() {
+void GameHarness::WinLevelByChord() {
     PressKey(plat::vk::kLControl);
     PressKey('E');
     TapKey('N');

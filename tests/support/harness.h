@@ -10,6 +10,10 @@
 
 namespace testing_support {
 
+// What a new run of the program starts from, for the state that outlives one
+// harness inside a test program (a box left open, a pause, a quit request).
+void FreshProcessState();
+
 class GameHarness {
 public:
     GameHarness();
@@ -45,11 +49,11 @@ public:
     void EnterLevel(int level);
     // Hurries the board's rising in and closes the level-start box with keys.
     void PassLevelStart();
+    // The debug chord that wins the level in play at once (left Ctrl, E and N).
+    void WinLevelByChord();
     // The game opens on the intro; this skips it with Esc, as a player would.
     void SkipIntro();
     void Type(const std::string& latin1);
-    // Left Ctrl and E held, N pressed: the level won at once.
-    void WinByChord();
 
     bool Capture(const std::string& png_path);
 

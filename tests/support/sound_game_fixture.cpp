@@ -36,25 +36,26 @@ std::deque<std::vector<std::uint8_t>>& Keep() {
     return keep;
 }
 
-void Register(const std::string& file, std::vector<std::uint8_t> bytes) {
+}  // namespace
+
+void RegisterSound(const std::string& file, std::vector<std::uint8_t> bytes) {
     Keep().push_back(std::move(bytes));
     plat::Store_Register(".\\sounds\\" + file, Keep().back().data(), Keep().back().size());
 }
-
-}  // namespace
 
 void SoundGame::SetUp() {
     plat::Audio_OpenOffline();
     SND_ResetAll();
     plat::Store_Clear();
+    RegisterOwnSounds();
     const int r = plat::kMixRate;
-    for (const char* f : kEffectFiles) Register(f, MakeWav16(Sine(kEffectHz, 0.5f, kEffectSeconds, r), r, 1));
-    Register("gameover.ogg", MakeWav16(Sine(kEffectHz, 0.5f, 1.0, r), r, 1));
-    Register("glass_breaking2.ogg", MakeWav16(Sine(kEffectHz, 0.5f, kEffectSeconds, r), r, 1));
-    Register("qz_ambient.ogg", MakeWav16(Sine(150, 0.5f, 0.5, r), r, 1));
+    for (const char* f : kEffectFiles) RegisterSound(f, MakeWav16(Sine(kEffectHz, 0.5f, kEffectSeconds, r), r, 1));
+    RegisterSound("gameover.ogg", MakeWav16(Sine(kEffectHz, 0.5f, 1.0, r), r, 1));
+    RegisterSound("glass_breaking2.ogg", MakeWav16(Sine(kEffectHz, 0.5f, kEffectSeconds, r), r, 1));
+    RegisterSound("qz_ambient.ogg", MakeWav16(Sine(150, 0.5f, 0.5, r), r, 1));
     for (int t = 0; t < 5; ++t) {
         std::string name = "orvelanda_0" + std::to_string(t + 1) + ".ogg";
-        Register(name, MakeWav16(Sine(TrackHz(t), 0.5f, kTrackSeconds, r), r, 1));
+        RegisterSound(name, MakeWav16(Sine(TrackHz(t), 0.5f, kTrackSeconds, r), r, 1));
     }
     PlayerCrt = 0;
     FxVolume[0] = 0.8f;

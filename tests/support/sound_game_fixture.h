@@ -3,14 +3,22 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace testing_support {
+
+// Registers a sound under .\sounds\ for the run of one test.
+void RegisterSound(const std::string& file, std::vector<std::uint8_t> bytes);
 
 class SoundGame : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Registers sounds that take the place of the small test sounds (the
+    // first registration of a name wins); called by SetUp.
+    virtual void RegisterOwnSounds() {}
 
     // One active main-loop pass of the sound updates, then `mixFrames` of mix.
     void Pass(int mixFrames = 706);

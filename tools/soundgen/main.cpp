@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
     }
     jobs.push_back({"qz_ambient.ogg", [](const std::string& path, std::string& problem) {
                         sg::Stereo s = sg::AmbientBed();
-                        problem = CheckLevels(s.l, true) + CheckLevels(s.r, true) + CheckLoop(s.l) + CheckLoop(s.r);
+                        problem = CheckLevels(s.l, true) + CheckLevels(s.r, true) + CheckLoop(s.l) + CheckLoop(s.r) +
+                                  sg::CheckAmbientSeam(s);
                         return sg::WriteOgg(path, s.l, &s.r, 0.2f);
                     }});
     const std::string voice_dir = argv[3];

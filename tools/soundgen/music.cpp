@@ -1,4 +1,4 @@
-// The music, the ambient bed and the voice-over. Each track is a short piece
+// The music. Each track is a short piece
 // in one mode over a drone: a plucked-string melody made by a seeded random
 // walk shaped into phrases, a reed flute, a pad and soft frame drums.
 #include <algorithm>
@@ -46,15 +46,6 @@ void AddLoopTone(Buffer& out, double hz, double gain, std::size_t loop, double l
     }
 }
 
-void Pan(Stereo& out, const Buffer& mono, double pan, double gain) {
-    double l = std::cos((pan + 1) * kPi / 4) * gain, r = std::sin((pan + 1) * kPi / 4) * gain;
-    std::size_t n = std::min(out.size(), mono.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        out.l[i] += static_cast<float>(mono[i] * l);
-        out.r[i] += static_cast<float>(mono[i] * r);
-    }
-}
-
 // One phrase: per beat-eighth, a scale degree or a rest.
 std::vector<int> MakePhrase(Rng& rng, int eighths, int& degree) {
     std::vector<int> notes(static_cast<std::size_t>(eighths), -100);
@@ -72,17 +63,6 @@ std::vector<int> MakePhrase(Rng& rng, int eighths, int& degree) {
     notes[static_cast<std::size_t>(eighths - 4)] = rng.Unit() < 0.6 ? 5 : 8;
     degree = notes[static_cast<std::size_t>(eighths - 4)];
     return notes;
-}
-
-void EdgeFade(Stereo& s, std::size_t n) {
-    n = std::min(n, s.size() / 2);
-    for (std::size_t i = 0; i < n; ++i) {
-        float k = static_cast<float>(i) / static_cast<float>(n);
-        s.l[i] *= k;
-        s.r[i] *= k;
-        s.l[s.size() - 1 - i] *= k;
-        s.r[s.size() - 1 - i] *= k;
-    }
 }
 
 }  // namespace
@@ -180,58 +160,6 @@ Stereo MusicTrack(int index) {
     EdgeFade(mix, Frames(0.008));
     Normalise(mix, 0.6);
     return mix;
-}
-
-Stereo AmbientBed() {
-    Rng rng(777);
-    const double seconds = 24.0;
-    std::size_t loop = Frames(seconds), fade = Frames(2.0), total = loop + fade + Frames(1.0);
-    Stereo bed(total);
-    // Wind: low-passed noise, its cutoff drifting slowly, a little different per side.
-    for (int side = 0; side < 2; ++side) {
-        Buffer& out = side ? bed.r : bed.l;
-        Biquad lp, hp;
-        hp.HighPass(60);
-        for (std::size_t i = 0; i < total; ++i) {
-            double t = static_cast<double>(i) / kRate;
-            if (i % 128 == 0) lp.LowPass(350 + 250 * std::sin(kTwoPi * t / 12.0 + side) + 120 * std::sin(kTwoPi * t / 5.3), 0.9);
-            double gust = 0.55 + 0.3 * std::sin(kTwoPi * t / 8.0 + side * 2) + 0.15 * std::sin(kTwoPi * t / 3.1);
-            out[i] += 0.5f * static_cast<float>(gust) * hp.Run(lp.Run(rng.Noise()));
-        }
-    }
-    // Water: a soft band of noise and small drops.
-    Buffer water(total, 0.0f);
-    Biquad bp;
-    bp.BandPass(900, 0.8);
-    for (std::size_t i = 0; i < total; ++i) water[i] = 0.10f * bp.Run(rng.Noise());
-    for (int d = 0; d < 40; ++d) {
-        double t = rng.Range(0, seconds + 1.0), hz = rng.Range(500, 1100);
-        AddGlide(water, t, 0.06, hz, hz * 1.8, 0.04, rng.Range(0.03, 0.07), 0.003, 0.02);
-    }
-    water.resize(total);
-    Pan(bed, water, -0.4, 1.0);
-    // Distant birds: short rising and falling chirps in little groups.
-    for (int g = 0; g < 9; ++g) {
-        Buffer bird(total, 0.0f);
-        double t = rng.Range(0.5, seconds);
-        double base = rng.Range(2600, 4200);
-        int calls = rng.Int(2, 5);
-        for (int c = 0; c < calls; ++c) {
-            double hz1 = base * rng.Range(1.1, 1.35);
-            AddGlide(bird, t + c * rng.Range(0.12, 0.2), 0.09, base, hz1, 0.06, 0.025, 0.01, 0.03);
-        }
-        bird.resize(total);
-        Biquad lpb;
-        lpb.LowPass(5000);
-        for (auto& v : bird) v = lpb.Run(v);
-        Pan(bed, bird, rng.Range(-0.8, 0.8), 1.0);
-    }
-    ReverbStereo(bed, 0.25, 0.8, 0.5);
-    LoopCrossfade(bed.l, loop, fade);
-    LoopCrossfade(bed.r, loop, fade);
-    EdgeFade(bed, Frames(0.008));
-    Normalise(bed, 0.6);
-    return bed;
 }
 
 }  // namespace sg

@@ -17,8 +17,11 @@ std::vector<EffectRecipe> EffectRecipes();
 constexpr int kMusicTracks = 5;
 // Track i of orvelanda_0{i+1}.ogg: a seamless loop.
 Stereo MusicTrack(int index);
-// The ambient bed: wind, distant birds and water, seamless.
+// The ambient bed: low wind, sparse water and distant birds, lulling into
+// its loop point.
 Stereo AmbientBed();
+// What would make the game's restart of the bed heard: "" when nothing.
+std::string CheckAmbientSeam(const Stereo& bed);
 // The intro's voice-over: the spoken captions (voice_<picture>.wav in
 // `lines_dir`) each at its caption's time, over a soft drone. A missing line
 // is reported in `problem`.

@@ -243,4 +243,24 @@ void Normalise(Stereo& s, double peak) {
     }
 }
 
+void Pan(Stereo& out, const Buffer& mono, double pan, double gain) {
+    double l = std::cos((pan + 1) * kPi / 4) * gain, r = std::sin((pan + 1) * kPi / 4) * gain;
+    std::size_t n = std::min(out.size(), mono.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        out.l[i] += static_cast<float>(mono[i] * l);
+        out.r[i] += static_cast<float>(mono[i] * r);
+    }
+}
+
+void EdgeFade(Stereo& s, std::size_t n) {
+    n = std::min(n, s.size() / 2);
+    for (std::size_t i = 0; i < n; ++i) {
+        float k = static_cast<float>(i) / static_cast<float>(n);
+        s.l[i] *= k;
+        s.r[i] *= k;
+        s.l[s.size() - 1 - i] *= k;
+        s.r[s.size() - 1 - i] *= k;
+    }
+}
+
 }  // namespace sg

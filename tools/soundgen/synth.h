@@ -101,5 +101,9 @@ void Finish(Buffer& x, double peak = 0.7, double fadeInMs = 2.0, double fadeOutM
 // there, so the end runs straight into the beginning.
 void WrapTail(Buffer& x, std::size_t loopFrames);
 void Normalise(Stereo& s, double peak);
+// Adds a mono part into a stereo mix, equal-power panned (-1 left .. 1 right).
+void Pan(Stereo& out, const Buffer& mono, double pan, double gain);
+// Linear fade over `n` frames at both ends.
+void EdgeFade(Stereo& s, std::size_t n);
 
 }  // namespace sg
