@@ -15,6 +15,7 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "play/level_flow.h"
+#include "platform/random.h"
 #include "support/harness.h"
 #include "support/test_paths.h"
 
@@ -98,6 +99,8 @@ TEST_P(EndCaptions, TheCaptionReadsAtItsFullest) {
     ASSERT_TRUE(h.Start());
     h.EnterLevel(1);
     ASSERT_EQ(GameState, kStatePlay);
+    // The caption's sparks from a known draw, whatever start-up and the level's start drew before.
+    plat::GameRandom().Seed(7);
     if (c.win) {
         h.WinLevelByChord();
     } else {
