@@ -24,6 +24,7 @@
 #include "game/hint_wiring.h"
 #include "game/level_links_wiring.h"
 #include "game/main_loop.h"
+#include "game/menu_wiring.h"
 #include "game/play_extras_wiring.h"
 #include "game/settings_link.h"
 #include "game/specials_wiring.h"
@@ -80,6 +81,7 @@ void Game_WireSubsystems() {
     Hints_Wire();
     Specials_Wire();
     BoardEffects_Wire();
+    Menu_Wire();
     PlayExtras_Wire();
 }
 

@@ -7,6 +7,7 @@
 #include "core/frame_timer.h"
 #include "core/game_state.h"
 #include "core/level_counts.h"
+#include "core/loading_screen.h"
 #include "core/localization.h"
 #include "core/log.h"
 #include "core/resources_dir.h"
@@ -70,8 +71,9 @@ bool Game_Startup(const StartupOptions& options) {
     Graphics_Init();                                       // 16
     PlayBgSnapshot_Create();
     if (WindowedMode) Graphics_Init();
-    // 17: logos, splash, loading screen on: not built yet.
-    // 18: the loading logo: not built yet.
+    Logos_Load();                                          // 17
+    Splash_Show();                                         // 17: ends with the loading screen on
+    Loading_DrawLogo();                                    // 18
     LoadingStartMs = plat::Millisecs();                    // 19
     Fonts_Load();                                          // 20
     Texts_Init();                                          // 21
@@ -81,7 +83,7 @@ bool Game_Startup(const StartupOptions& options) {
     Subsystems_Init();                                     // 25
     RefreshLevels();                                       // 26
     LoadFirstMusic();                                      // 27
-    // 28: the loading screen's end: not built yet.
+    Loading_Finish();                                      // 28
     SND_StartMusicAtStartup();                             // 29
     Log("total loading time=" + std::to_string(plat::Millisecs() - LoadingStartMs));  // 30
     SetGameState(kStateIntro);                             // 31

@@ -23,6 +23,8 @@
 #include "game/play_extras_wiring.h"
 #include "meta/highscores.h"
 #include "meta/intro_screen.h"
+#include "meta/main_menu.h"
+#include "meta/menu_screens.h"
 #include "meta/saved_game.h"
 #include "platform/files.h"
 #include "platform/notice.h"
@@ -48,6 +50,11 @@ void LoadEffectImages() {
 // Every screen's resources, in the order the screens expect one another.
 void GUI_LoadAll() {
     Dlgs_LoadImages();
+    MM_Players_Init();
+    Opt_Init();
+    Credits_Init();
+    Help_Init();
+    MM_Init();
     Tilesets_Init();
     PieceImages_Load();
     Board_LoadTileImages();

@@ -19,6 +19,3 @@ extern int PlayFpsShown;
 
 // Registers states 1 and 3 and connects the board's level start to the flow.
 void LevelFlow_Register();
-// The screen shown while the game has no main menu of its own: a press of
-// Space or a click plays the player's current level.
-void PlayEntry_Frame();

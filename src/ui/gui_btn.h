@@ -123,6 +123,12 @@ public:
     static GUIBtnRef Std1_Create(int id, double x, double y, BtnFn handler, const plat::ImageRef& img_default,
                                  const plat::ImageRef& img_hovered, const plat::ImageRef& img_pressed,
                                  const std::string& caption, int font);
+    // A button of image set `set` (1..8) at (x, y): the hit rectangle of its
+    // hovered image (of its default one with hit_from_default), the caption
+    // centred on the image, caption_dy pixels lower.
+    static GUIBtnRef Set_Create(int id, double x, double y, int set, BtnFn handler, const std::string& caption,
+                                const plat::FontRef& font, int r, int g, int b, int caption_dy = 0,
+                                bool hit_from_default = false);
     static GUIBtnRef Std2_Create(int id, double x, double y, BtnFn handler, const std::string& base,
                                  const std::string& caption, int font);
 

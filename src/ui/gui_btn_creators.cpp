@@ -66,6 +66,17 @@ GUIBtnRef GUIBtn::Std1_Create(int id, double x, double y, BtnFn handler, const p
     return b;
 }
 
+GUIBtnRef GUIBtn::Set_Create(int id, double x, double y, int set, BtnFn handler, const std::string& caption,
+                              const plat::FontRef& font, int r, int g, int b, int caption_dy, bool hit_from_default) {
+    GUIBtnRef btn = FromSet(id, x, y, set);
+    const plat::ImageRef& hit = hit_from_default ? btn->img_default.img : btn->img_hovered.img;
+    const int w = hit ? hit->Width() : 0, h = hit ? hit->Height() : 0;
+    btn->On_MouseLeftUp = handler;
+    btn->SetInfo_Hit(0, 0, static_cast<float>(w), static_cast<float>(h));
+    btn->SetInfo_Caption(caption, font, r, g, b, kBtnCaptionCentred, w / 2, h / 2 + caption_dy);
+    return btn;
+}
+
 GUIBtnRef GUIBtn::Std2_Create(int id, double x, double y, BtnFn handler, const std::string& base,
                               const std::string& caption, int font) {
     GUIBtnRef b = GUIBtn::Create(id, x, y);

@@ -86,10 +86,9 @@ protected:
         StartLevelFromEntry();
     }
 
-    // The entry screen's Space starts (or goes on with) the game at the current level.
+    // Past the menus into the game at the current level.
     void StartLevelFromEntry() {
-        h.TapKey(plat::vk::kSpace);
-        h.RunFrames(3);
+        h.EnterLevel(GameBoard.LevelCrt);
         ASSERT_EQ(GameState, kStatePlay);
         h.PassLevelStart();
         ASSERT_EQ(Dlg_AnyOpen(), 0);
@@ -396,8 +395,7 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
         ASSERT_TRUE(h.Start());
         h.SkipIntro();
         h.RunFrames(5);
-        h.TapKey(plat::vk::kSpace);
-        h.RunFrames(3);
+        h.EnterLevel(1);
         ASSERT_EQ(GameState, kStatePlay);
         h.PassLevelStart();
         // Level 1 lost once on time, retried and won (by the win chord).
@@ -412,8 +410,6 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
         ASSERT_EQ(GameState, kStateEndOfLevel);
         ASSERT_EQ(LevelResult, 1);
         // On to level 2 through the garden, lost there once, then the game is left in play.
-        h.TapKey(plat::vk::kSpace);
-        h.RunFrames(3);
         h.TapKey(plat::vk::kSpace);
         h.RunFrames(3);
         ASSERT_EQ(GameState, kStatePlay);
@@ -474,8 +470,9 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
 
     // The main menu's Play with a saved match asks to resume it; Yes goes on with the board as left.
     ASSERT_EQ(Match_Exists(), 1);
-    MsgBox_ResumeMatch_Open();
-    again.RunFrames(1);
+    ASSERT_EQ(GameState, kStateMainMenu);
+    again.Click(306 + 94, 261 + 30);
+    again.RunFrames(2);
     ASSERT_TRUE(BoxOnTop(MsgBox_ResumeMatch_UI));
     ClickBoxButton(again, 0);
     ASSERT_EQ(GameState, kStatePlay);
@@ -490,7 +487,7 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
 }
 
 // A player who quits in level 2 (Esc and E) and starts the game again is
-// offered the game back by the entry screen, and Yes brings back the same
+// offered the game back by the main menu's Play, and Yes brings back the same
 // level, score, lives and board.
 TEST(LevelBoxesRestart, QuittingInLevelTwoAndStartingAgainOffersTheGameBack) {
     std::string user_dir;
@@ -501,10 +498,7 @@ TEST(LevelBoxesRestart, QuittingInLevelTwoAndStartingAgainOffersTheGameBack) {
         GameHarness h;
         user_dir = h.UserDir();
         ASSERT_TRUE(h.Start());
-        h.SkipIntro();
-        h.RunFrames(5);
-        h.TapKey(plat::vk::kSpace);
-        h.RunFrames(3);
+        h.EnterLevel(1);
         ASSERT_EQ(GameState, kStatePlay);
         Score_Add(4321);
         h.WinLevelByChord();
@@ -536,9 +530,10 @@ TEST(LevelBoxesRestart, QuittingInLevelTwoAndStartingAgainOffersTheGameBack) {
     ASSERT_TRUE(again.Start());
     again.SkipIntro();
     again.RunFrames(5);
-    again.TapKey(plat::vk::kSpace);
+    ASSERT_EQ(GameState, kStateMainMenu);
+    again.Click(306 + 94, 261 + 30);  // Play
     again.RunFrames(2);
-    ASSERT_TRUE(BoxOnTop(MsgBox_ResumeMatch_UI)) << "the entry screen did not offer the saved game";
+    ASSERT_TRUE(BoxOnTop(MsgBox_ResumeMatch_UI)) << "the main menu's Play did not offer the saved game";
     ClickBoxButton(again, 0);
     ASSERT_EQ(GameState, kStatePlay);
     EXPECT_EQ(GameBoard.LevelCrt, 2);

@@ -8,12 +8,15 @@
 #include <filesystem>
 
 #include "board/board.h"
+#include "core/config.h"
 #include "core/game_state.h"
+#include "meta/menu_screens.h"
 #include "platform/input.h"
 #include "play/level_flow.h"
 #include "support/harness.h"
 #include "support/level_bot.h"
 #include "support/test_paths.h"
+#include "ui/gui_dlg.h"
 
 namespace {
 
@@ -29,11 +32,17 @@ TEST(LevelPlayEndToEnd, FreshGameToLevelOneWonAndOnToLevelTwo) {
     const std::string dir = CaptureDir();
     std::printf("captures in %s\n", dir.c_str());
 
+    // The first run asks for a name in the menu's first frame; Enter goes straight into level 1.
     h.RunFrames(5);
-    EXPECT_TRUE(h.Capture(dir + "/01_entry.png"));
-    h.TapKey(plat::vk::kSpace);
+    ASSERT_TRUE(Dlg_IsTop(MsgBox_Username_UI));
+    EXPECT_TRUE(h.Capture(dir + "/01_welcome.png"));
+    h.Type("Ada");
+    h.RunFrames(1);
+    h.TapKey(plat::vk::kReturn);
     h.RunFrames(3);
     ASSERT_EQ(GameState, kStatePlay);
+    EXPECT_EQ(PlayerNames[PlayerCrt], "Ada");
+    EXPECT_EQ(Dlg_AnyOpen(), 0);
     ASSERT_EQ(GameBoard.LevelCrt, 1);
     EXPECT_EQ(PlayBgFrames, 0);
     EXPECT_TRUE(h.Capture(dir + "/02_level1_start.png"));
@@ -59,10 +68,7 @@ TEST(LevelPlayEndToEnd, FreshGameToLevelOneWonAndOnToLevelTwo) {
     EXPECT_LT(BoardFade, 1.0f);
     EXPECT_EQ(GameState, kStateEndOfLevel);
 
-    h.TapKey(plat::vk::kSpace);
-    h.RunFrames(3);
-    EXPECT_EQ(GameState, kStateGarden);  // the garden's own screen is not built yet
-    EXPECT_TRUE(h.Capture(dir + "/06_after_level.png"));
+    // Continue enters the garden, which (until it has a screen of its own) plays the next level.
     h.TapKey(plat::vk::kSpace);
     h.RunFrames(3);
     EXPECT_EQ(GameState, kStatePlay);

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "board/board.h"
+#include "core/player_profiles.h"
 #include "fx/fx_board_link.h"
 #include "game/main_loop.h"
+#include "meta/menu_links.h"
 #include "meta/saved_game_hooks.h"
 #include "play/game_counters.h"
 #include "play/hammer.h"
@@ -118,9 +120,9 @@ std::vector<Slot> AllSlots() {
     LATER(LevelLinks, Text_Pause, "pause text of the text table"),
     // UiLinks (UiHooks)
     NEEDED(UiLinks, play_click_at),
-    LATER(UiLinks, reopen_name_box, "players screen"),
-    LATER(UiLinks, open_players_list, "players screen"),
-    LATER(UiLinks, delete_current_player, "players screen"),
+    NEEDED(UiLinks, reopen_name_box),
+    NEEDED(UiLinks, open_players_list),
+    NEEDED(UiLinks, delete_current_player),
     LATER(UiLinks, music_change_pending, "music changes between levels"),
     LATER(UiLinks, ambient_new_layers, "music changes between levels"),
     NEEDED(UiLinks, level_on_resume),
@@ -227,6 +229,17 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameBoard.events, computeFrameHoles),
     NEEDED(GameBoard.events, geometryChanged),
     NEEDED(GameBoard.events, notice),
+    // MenuLinks (MenuHooks)
+    LATER(MenuLinks, scenery_create_menu, "menu scenery"),
+    LATER(MenuLinks, scenery_update_all, "menu scenery"),
+    LATER(MenuLinks, scenery_show_menu, "menu scenery"),
+    LATER(MenuLinks, open_wallpapers, "wallpaper screen"),
+    LATER(MenuLinks, open_high_scores, "high-score screen"),
+    NEEDED(MenuLinks, reopen_display),
+    NEEDED(MenuLinks, toggle_windowed),
+    // PlayerProfileLinks (PlayerProfileHooks)
+    NEEDED(PlayerProfileLinks, delete_match_files),
+    NEEDED(PlayerProfileLinks, current_player_changed),
     // GfxBoard (FxBoardLink)
     NEEDED(GfxBoard, piece_x),
     NEEDED(GfxBoard, piece_y),
@@ -277,6 +290,8 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "CounterHooks"), sizeof(GameCounterHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "Loop"), sizeof(LoopServices) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "GameBoard.events"), sizeof(BoardEvents) / sizeof(std::function<void()>));
+    EXPECT_EQ(CountOf(slots, "MenuLinks"), sizeof(MenuHooks) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "PlayerProfileLinks"), sizeof(PlayerProfileHooks) / sizeof(void (*)()));
 }
 
 }  // namespace

@@ -237,17 +237,16 @@ namespace {
 
 void SomeMenu() {}
 
-TEST(LevelFlowRegistration, StatesAndTheStandInEntry) {
+TEST(LevelFlowRegistration, StatesOneAndThree) {
     flowtest::ResetFlow();
     EXPECT_EQ(GameState_Handlers(kStatePlay).frame, &PlayScreen_Frame);
     EXPECT_EQ(GameState_Handlers(kStatePlay).enter, &Level_OnStart);
     EXPECT_EQ(GameState_Handlers(kStatePlay).leave, nullptr);
     EXPECT_EQ(GameState_Handlers(kStateEndOfLevel).frame, &EndOfLevel_Frame);
     EXPECT_EQ(GameState_Handlers(kStateEndOfLevel).enter, &Level_OnEnd);
-    EXPECT_EQ(GameState_Handlers(kStateMainMenu).frame, &PlayEntry_Frame);
     EXPECT_TRUE(static_cast<bool>(GameBoard.events.levelInit));
 
-    // A main menu of its own is never replaced.
+    // The main menu belongs to the menus: the level flow leaves it alone.
     GameState_Register(kStateMainMenu, StateHandlers{SomeMenu, nullptr, nullptr});
     LevelFlow_Register();
     EXPECT_EQ(GameState_Handlers(kStateMainMenu).frame, &SomeMenu);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/board.h"
+#include "core/config.h"
 #include "core/game_state.h"
 #include "game/main_loop.h"
 #include "game/startup.h"
@@ -13,6 +14,7 @@
 #include "platform/input.h"
 #include "platform/system.h"
 #include "play/level_boxes.h"
+#include "play/level_flow.h"
 #include "support/test_paths.h"
 #include "ui/gui_dlg.h"
 
@@ -46,7 +48,7 @@ bool GameHarness::Start(std::vector<std::string> args) {
     StartupOptions options;
     options.args = std::move(args);
     options.have_seed = true;
-    options.seed = 12345;
+    options.seed = seed;
     return Game_Startup(options);
 }
 
@@ -98,9 +100,14 @@ void GameHarness::SkipIntro() {
 }
 
 void GameHarness::EnterLevel(int level) {
+    // Past the intro and the menus as a player would be: no box open, a game
+    // going on from the garden (the next level) or a level started afresh.
     SkipIntro();
+    Dlg_CloseAll();
+    FirstRun = 0;
     GameBoard.LevelCrt = level;
-    TapKey(plat::vk::kSpace);
+    if (GameState == kStateGarden) Level_Play(0);
+    else Level_StartAt(level);
     RunFrames(3);
     PassLevelStart();
 }

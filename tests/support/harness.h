@@ -43,9 +43,9 @@ public:
     void PressMouse(int button = 1);
     void ReleaseMouse(int button = 1);
     void Click(int x, int y, int button = 1);  // move, press for one pass, release
-    // From the entry screen (or the screen after a level) into `level`, the
-    // way Space starts the current level there (the intro is skipped first),
-    // past the board's rising in and the level-start box.
+    // Into `level` past the intro and the menus: any box closed, the
+    // first-run name box skipped; from the garden the game goes on with its
+    // next level; then past the board's rising in and the level-start box.
     void EnterLevel(int level);
     // Hurries the board's rising in and closes the level-start box with keys.
     void PassLevelStart();
@@ -58,6 +58,10 @@ public:
     bool Capture(const std::string& png_path);
 
     int Frame() const { return frame_; }
+
+    // The seed start-up gives the random generator.
+    int seed = 12345;
+
     bool QuitRequested() const;
     const std::string& UserDir() const { return user_dir_; }
 

@@ -222,7 +222,7 @@ std::vector<Request> IntroAndSceneRequests() {
 // main-menu buttons are centred from x 306 and 294, the name field is drawn
 // 114 left and 20 above its centre.
 std::vector<Request> DialogRequests() {
-    const int sizes[9][2] = {{0, 0},    {120, 40}, {88, 38},  {220, 44}, {150, 40},
+    const int sizes[9][2] = {{0, 0},    {172, 40}, {134, 38}, {220, 44}, {150, 40},
                              {130, 36}, {100, 40}, {188, 60}, {212, 42}};
     std::vector<Request> r;
     for (int n = 1; n <= 8; ++n)
@@ -234,6 +234,30 @@ std::vector<Request> DialogRequests() {
     r.push_back({"images/gui/dlgs/dlg_nobtn.png", 260, 150, 1});
     r.push_back({"images/gui/dlgs/username_edit.png", 228, 40, 1});
     r.push_back({std::string("resources/") + ORV_LOCAL_DIR + "/wingame_bg.jpg", 800, 600, 1});
+    return r;
+}
+
+// The main menu and the screens it opens.
+std::vector<Request> MenuRequests() {
+    std::vector<Request> r = {
+        {"images/mainmenu/mm_frame.png", 800, 600, 1},
+        {"images/mainmenu/mm_interf_bg.png", 306, 376, 1},
+        {"images/mainmenu/mm_logo.png", 300, 150, 1},
+        {"images/gui/dlgs/players_bg.png", 398, 360, 1},
+        {"images/gui/dlgs/players_lb_hovered.png", 118, 15, 1},
+        {"images/gui/dlgs/players_lb_selected.png", 118, 15, 1},
+        {"images/gui/dlgs/opt_frame.png", 338, 556, 1},
+        {"images/gui/dlgs/opt_slider_bar.png", 248, 12, 1},
+        {"images/gui/dlgs/opt_slider_default.png", 24, 24, 1},
+        {"images/gui/dlgs/opt_slider_hovered.png", 24, 24, 1},
+        {"images/gui/dlgs/opt_slider_pressed.png", 24, 24, 1},
+        {"images/gui/dlgs/opt_check_default.png", 36, 36, 1},
+        {"images/gui/dlgs/opt_check_checked.png", 36, 36, 1},
+        {"images/gui/dlgs/credits_logo.png", 72, 76, 1},
+        {"images/gui/dlgs/help_frame.png", 800, 600, 1},
+    };
+    for (int i = 1; i <= 4; ++i)
+        r.push_back({std::string("resources/") + ORV_LOCAL_DIR + "/help_page" + std::to_string(i) + ".png", 800, 600, 1});
     return r;
 }
 
@@ -293,6 +317,29 @@ TEST_F(AssetManifest, HoldsEveryDialogImageWithItsSize) {
     EXPECT_LE(216 + listed_->at("images/gui/dlgs/btn4_hovered.png").height, 270);
     EXPECT_LE(250 + listed_->at("images/gui/dlgs/btn3_hovered.png").height, 328);
     EXPECT_LE(88 + listed_->at("images/gui/dlgs/btn3_hovered.png").width, 396);
+}
+
+TEST_F(AssetManifest, HoldsTheMenuScreensAndTheirLayoutFits) {
+    CheckRequests(MenuRequests());
+    auto w = [&](const char* n) { return listed_->at(std::string("images/") + n).width; };
+    auto h = [&](const char* n) { return listed_->at(std::string("images/") + n).height; };
+    // Menu tablet at (247, 154) under Play at (306, 261) and the last button at (294, 470).
+    EXPECT_LE(306 + w("gui/dlgs/btn7_hovered.png"), 247 + w("mainmenu/mm_interf_bg.png"));
+    EXPECT_LE(470 + h("gui/dlgs/btn8_hovered.png"), 154 + h("mainmenu/mm_interf_bg.png"));
+    EXPECT_LE(h("mainmenu/mm_logo.png"), 154) << "the logo ends above the tablet";
+    // Options at (259, 40): the knob's run ends inside the tablet, the track centres on the knob row.
+    EXPECT_LE(515 + w("gui/dlgs/opt_slider_default.png"), 259 + w("gui/dlgs/opt_frame.png") - 12);
+    EXPECT_EQ(h("gui/dlgs/opt_slider_bar.png"), h("gui/dlgs/opt_slider_default.png") / 2);
+    EXPECT_LE(498 + h("gui/dlgs/btn2_hovered.png"), h("gui/dlgs/opt_frame.png"));
+    // Options buttons and Back centre on the tablet's middle (x 167).
+    EXPECT_NEAR(81 + w("gui/dlgs/btn1_hovered.png") / 2.0, 167, 1);
+    EXPECT_NEAR(97 + w("gui/dlgs/btn2_hovered.png") / 2.0, 167, 4);
+    // Help: Prev at 455 ends before Next at 590; Back at 69 before the tutorial box at 210.
+    EXPECT_LE(455 + w("gui/dlgs/btn2_hovered.png"), 590);
+    EXPECT_LE(69 + w("gui/dlgs/btn2_hovered.png"), 210);
+    // Players panel at (201, 120): buttons from (244, 221) and ten rows from (427, 227).
+    EXPECT_LE(43 + w("gui/dlgs/btn4_hovered.png"), 226);
+    EXPECT_LE(107 + 10 * h("gui/dlgs/players_lb_selected.png"), h("gui/dlgs/players_bg.png"));
 }
 
 TEST_F(AssetManifest, HoldsTheEffectPoolAndLoadingBarImages) {

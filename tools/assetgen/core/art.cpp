@@ -280,4 +280,65 @@ void Text(cairo_t* cr, const char* text, double cx, double cy, double size, Col 
     cairo_show_text(cr, text);
 }
 
+// The eight-petalled rosette of the city gates.
+void Rosette(cairo_t* cr, double cx, double cy, double r, Col petal, Col heart) {
+    for (int i = 0; i < 8; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, i * kPi / 4);
+        cairo_translate(cr, r * 0.52, 0);
+        cairo_scale(cr, r * 0.46, r * 0.2);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        Source(cr, petal);
+        cairo_fill_preserve(cr);
+        Source(cr, WithAlpha(Mix(petal, Rgb(0, 0, 0), 0.55), 0.8));
+        cairo_set_line_width(cr, std::max(0.5, r * 0.06));
+        cairo_stroke(cr);
+    }
+    cairo_arc(cr, cx, cy, r * 0.26, 0, 2 * kPi);
+    Source(cr, heart);
+    cairo_fill_preserve(cr);
+    Source(cr, pal::kGoldDark);
+    cairo_set_line_width(cr, std::max(0.5, r * 0.07));
+    cairo_stroke(cr);
+}
+
+// One gold stud with a spot of light, for the ends of a plaque.
+void Stud(cairo_t* cr, double cx, double cy, double r) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.35, r * 0.1, cx, cy, r);
+    cairo_pattern_add_color_stop_rgb(p, 0, pal::kGoldLight.r, pal::kGoldLight.g, pal::kGoldLight.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.6, pal::kGold.r, pal::kGold.g, pal::kGold.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, pal::kGoldDark.r, pal::kGoldDark.g, pal::kGoldDark.b);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+// A vertical light or shade over the current path.
+void Sheen(cairo_t* cr, double y0, double y1, Col c, double a0, double a1) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, a0);
+    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, a1);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+}
+
+void GoldWings(cairo_t* cr, double cx, double cy, double inner, double length, double step, int feathers,
+               double spacing, double width) {
+    for (int side = -1; side <= 1; side += 2)
+        for (int f = 0; f < feathers; ++f) {
+            const double len = length - f * step, y = cy + f * spacing;
+            cairo_move_to(cr, cx + side * inner, y);
+            cairo_curve_to(cr, cx + side * (inner + len * 0.4), y - 10, cx + side * (inner + len * 0.8), y - 2,
+                           cx + side * (inner + len), y + 10);
+            Source(cr, f % 2 ? pal::kGoldDark : pal::kGold);
+            cairo_set_line_width(cr, std::max(0.5, width - f * 0.45));
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(cr);
+        }
+}
+
 }  // namespace art

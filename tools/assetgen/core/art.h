@@ -69,6 +69,19 @@ void GoldStroke(cairo_t* cr, double width);
 // Raised edge of a rectangle: light on top/left, dark on bottom/right.
 void Bevel(cairo_t* cr, double x, double y, double w, double h, double depth, double strength = 0.5);
 
+// The eight-petalled rosette of the city gates.
+void Rosette(cairo_t* cr, double cx, double cy, double r, Col petal, Col heart);
+// One gold stud with a spot of light.
+void Stud(cairo_t* cr, double cx, double cy, double r);
+// A vertical light or shade from alpha a0 at y0 to a1 at y1 over the current path (kept).
+void Sheen(cairo_t* cr, double y0, double y1, Col c, double a0, double a1);
+
+// Gold wings spreading from both sides of (cx, cy): `feathers` curved strokes
+// starting `inner` from the middle, the first `length` long and each next
+// `step` shorter and `spacing` lower, gold and dark gold in turn.
+void GoldWings(cairo_t* cr, double cx, double cy, double inner, double length, double step, int feathers,
+               double spacing, double width);
+
 // Text with the toy API in a bundled-family serif.
 void Text(cairo_t* cr, const char* text, double cx, double cy, double size, Col fill, bool bold = true);
 

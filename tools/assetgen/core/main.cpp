@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "generated.h"
 #include "recipe.h"
 #include "writers.h"
 
@@ -17,17 +18,6 @@ namespace fs = std::filesystem;
 using namespace assetgen;
 
 namespace {
-
-std::string NormalisedName(const std::string& name) {
-    std::string out;
-    for (char c : name) {
-        if (c == '\\') c = '/';
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        out.push_back(c);
-    }
-    while (out.rfind("./", 0) == 0) out.erase(0, 2);
-    return out;
-}
 
 const char* FormatName(Format f) {
     switch (f) {
@@ -123,6 +113,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path asset_dir = argv[1], resources_dir = argv[2], manifest = argv[3];
+    SetGeneratedDir(asset_dir.string());
     try {
         RecipeList list;
         DefineRecipes(list);

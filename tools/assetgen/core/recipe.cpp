@@ -33,6 +33,17 @@ Recipe& RecipeList::Text(std::string name, std::string text) {
     return recipes_.back();
 }
 
+std::string NormalisedName(const std::string& name) {
+    std::string out;
+    for (char c : name) {
+        if (c == '\\') c = '/';
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        out.push_back(c);
+    }
+    while (out.rfind("./", 0) == 0) out.erase(0, 2);
+    return out;
+}
+
 int StripColumns(const Recipe& r) {
     if (r.frames <= 1 || r.frame_w <= 0) return 1;
     return std::max(1, std::min(r.frames, kMaxPictureWidth / r.frame_w));

@@ -45,6 +45,9 @@ void DefineRecipes(RecipeList& list);
 // The group name the recipe file's generator writes its manifest under.
 extern const char* const kGroupName;
 
+// The file a name is written to: lower case, slashes, no leading "./".
+std::string NormalisedName(const std::string& name);
+
 // Frame layout inside the written picture.
 int StripColumns(const Recipe& r);
 int StripRows(const Recipe& r);

@@ -23,52 +23,6 @@ const std::string kLocal = std::string(ORV_LOCAL_DIR) + "\\";
 
 enum class BtnState { Default, Hovered, Pressed };
 
-// The eight-petalled rosette of the city gates.
-void Rosette(cairo_t* cr, double cx, double cy, double r, Col petal, Col heart) {
-    for (int i = 0; i < 8; ++i) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_rotate(cr, i * kPi / 4);
-        cairo_translate(cr, r * 0.52, 0);
-        cairo_scale(cr, r * 0.46, r * 0.2);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-        cairo_restore(cr);
-        Source(cr, petal);
-        cairo_fill_preserve(cr);
-        Source(cr, WithAlpha(Mix(petal, Rgb(0, 0, 0), 0.55), 0.8));
-        cairo_set_line_width(cr, std::max(0.5, r * 0.06));
-        cairo_stroke(cr);
-    }
-    cairo_arc(cr, cx, cy, r * 0.26, 0, 2 * kPi);
-    Source(cr, heart);
-    cairo_fill_preserve(cr);
-    Source(cr, pal::kGoldDark);
-    cairo_set_line_width(cr, std::max(0.5, r * 0.07));
-    cairo_stroke(cr);
-}
-
-// One gold stud with a spot of light, for the ends of a plaque.
-void Stud(cairo_t* cr, double cx, double cy, double r) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.35, r * 0.1, cx, cy, r);
-    cairo_pattern_add_color_stop_rgb(p, 0, pal::kGoldLight.r, pal::kGoldLight.g, pal::kGoldLight.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.6, pal::kGold.r, pal::kGold.g, pal::kGold.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, pal::kGoldDark.r, pal::kGoldDark.g, pal::kGoldDark.b);
-    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-}
-
-// A vertical light or shade over the current path.
-void Sheen(cairo_t* cr, double y0, double y1, Col c, double a0, double a1) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, a0);
-    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, a1);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-}
-
 struct BtnStyle {
     Col face;
     bool grand;  // the main-menu Play: double trim and rosettes
@@ -402,15 +356,16 @@ void DefineRecipes(RecipeList& list) {
     // a 426-wide frame from X + 56 and X + 220; the big pair is centred at
     // X + 88 in the 396-wide frame; Play at 306 and the other menu buttons at
     // 294 sit centred on the screen, rows 48 apart; the options buttons centre
-    // from their frame's X + 81 and X + 97.
+    // on their tablet's middle (X + 167) from X + 81 and X + 97; the help's
+    // Prev at 455 ends before Next at 590.
     struct Set {
         int w, h;
         BtnStyle style;
     };
     const Set sets[9] = {
         {},
-        {120, 40, {pal::kTerracotta, false}},                // options: High scores, Credits, Help; Reset
-        {88, 38, {Mix(pal::kTerracotta, pal::kBronze, 0.5), false}},  // Back
+        {172, 40, {pal::kTerracotta, false}},                // options: High scores, Credits, Help; Reset
+        {134, 38, {Mix(pal::kTerracotta, pal::kBronze, 0.5), false}},  // Back; help Back, Prev, Next
         {220, 44, {pal::kLapis, false}},                     // big box buttons, in-game menu
         {150, 40, {pal::kLapis, false}},                     // message boxes, players list
         {130, 36, {pal::kTurquoiseDeep, false}},             // wallpaper Set, intro skip

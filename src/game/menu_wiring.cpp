@@ -1,0 +1,30 @@
+// The menus' screen states and what their slots lead to.
+#include "game/menu_wiring.h"
+
+#include "core/config.h"
+#include "core/player_profiles.h"
+#include "game/display_setup.h"
+#include "meta/main_menu.h"
+#include "meta/menu_links.h"
+#include "meta/menu_screens.h"
+#include "meta/saved_game.h"
+#include "ui/ui_hooks.h"
+
+void Menu_Wire() {
+    MainMenu_Register();
+
+    UiHooks& u = UiLinks;
+    u.reopen_name_box = MsgBox_Username_Open;
+    u.open_players_list = MM_Players_Open;
+    u.delete_current_player = [] { MM_Players_DeleteSelected(PlayerCrt, PlayerDeleteNext); };
+
+    PlayerProfileLinks.delete_match_files = Match_DeleteFiles;
+    PlayerProfileLinks.current_player_changed = MM_SetUserCaption;
+
+    MenuHooks& m = MenuLinks;
+    m.reopen_display = Graphics_Init;
+    m.toggle_windowed = [] { ToggleWindowed(); };
+    // The menu scenery (scenery_create_menu, scenery_update_all,
+    // scenery_show_menu), the wallpaper screen and the high-score screen
+    // answer their slots once they exist.
+}

@@ -1,0 +1,59 @@
+// The screen tour: runs the real game headless through every screen and box
+// that exists and writes one picture per stop, with an index, into a folder.
+//   screen_tour <folder> [--seed=N]
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/harness.h"
+#include "support/test_paths.h"
+#include "tour/tour_stops.h"
+
+namespace {
+
+std::string Numbered(int n, const std::string& file) {
+    char prefix[8];
+    std::snprintf(prefix, sizeof prefix, "%02d_", n);
+    return prefix + file + ".png";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <folder> [--seed=N]\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path out = argv[1];
+    int seed = 12345;
+    for (int i = 2; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--seed=", 0) == 0) seed = std::atoi(argv[i] + 7);
+    std::filesystem::create_directories(out);
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+    testing_support::GameHarness h;
+    h.seed = seed;
+    if (!h.Start()) {
+        std::fprintf(stderr, "screen_tour: start-up ended the program\n");
+        return 1;
+    }
+    std::ofstream index(out / "index.txt");
+    index << "screen tour, seed " << seed << "\n";
+    int n = 0, failed = 0;
+    for (const TourStop& stop : Tour_Stops()) {
+        stop.go(h);
+        const std::string file = Numbered(n++, stop.file);
+        if (!h.Capture((out / file).string())) {
+            ++failed;
+            index << file << "\tNOT CAPTURED\t" << stop.what << "\n";
+            continue;
+        }
+        index << file << "\t" << stop.what << "\n";
+        if (h.QuitRequested()) break;
+    }
+    std::printf("screen tour: %d pictures in %s\n", n, out.string().c_str());
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,146 @@
+// The screens a player meets, from the first start on: loading, the welcome
+// box, level 1, the main menu and everything it opens.
+#include "tour/tour_stops.h"
+
+#include "board/board.h"
+#include "core/config.h"
+#include "core/loading_progress.h"
+#include "core/loading_screen.h"
+#include "core/game_state.h"
+#include "meta/menu_screens.h"
+#include "platform/draw.h"
+#include "platform/input.h"
+#include "ui/gui_dlg.h"
+#include "ui/msgbox.h"
+
+using testing_support::GameHarness;
+
+namespace {
+
+// Clicks a button by its centre and lets the screen it opens draw.
+void ClickAt(GameHarness& h, int x, int y) {
+    h.MoveMouse(x, y);
+    h.RunFrames(2);
+    h.Click(x, y);
+    h.RunFrames(4);
+}
+
+void BackToMenu(GameHarness& h) {
+    Dlg_CloseAll();
+    SetGameState(kStateMainMenu);
+    h.MoveMouse(700, 560);
+    h.RunFrames(3);
+}
+
+// The virtual clock stands still while the game loads, so the redraw throttle
+// lets nothing through there: the loading screen is drawn again over its logo
+// at 60 per cent, as a player sees it part-way.
+void Loading(GameHarness&) {
+    plat::Cls();
+    const int progress = LoadingProgress;
+    LoadingProgress = LoadingTotal * 6 / 10;
+    Loading_DrawLogo();
+    Loading_Draw();
+    LoadingProgress = progress;
+}
+
+void Intro(GameHarness& h) { h.RunFrames(240); }
+
+void Welcome(GameHarness& h) {
+    h.SkipIntro();
+    h.RunFrames(5);
+    h.Type("Ada");
+    h.RunFrames(20);
+}
+
+void FirstLevel(GameHarness& h) {
+    h.TapKey(plat::vk::kReturn);
+    h.RunFrames(60);
+}
+
+void EndOfLevel(GameHarness& h) {
+    h.WinLevelByChord();
+    h.RunFrames(90);
+}
+
+void MainMenu(GameHarness& h) {
+    BackToMenu(h);
+    h.MoveMouse(400, 291);  // Play under the pointer
+    h.RunFrames(30);
+}
+
+void ResumeOrNewGame(GameHarness& h) { ClickAt(h, 400, 291); }
+
+void Players(GameHarness& h) {
+    BackToMenu(h);
+    ClickAt(h, 400, 347);
+}
+
+void AddPlayer(GameHarness& h) {
+    ClickAt(h, 319, 241);
+    h.Type("Bo");
+    h.RunFrames(3);
+}
+
+void TwoPlayers(GameHarness& h) {
+    h.TapKey(plat::vk::kReturn);
+    h.RunFrames(4);
+    h.MoveMouse(486, 245);  // over the second row
+    h.RunFrames(3);
+}
+
+void Rename(GameHarness& h) { ClickAt(h, 319, 284); }
+
+void ConfirmDelete(GameHarness& h) {
+    MM_Players_Open();
+    h.RunFrames(2);
+    ClickAt(h, 319, 327);
+}
+
+void Options(GameHarness& h) {
+    BackToMenu(h);
+    ClickAt(h, 400, 395);
+    h.MoveMouse(260 + 40 + 160, 40 + 173 + 12);  // over the music knob
+    h.RunFrames(3);
+}
+
+void Credits(GameHarness& h) { ClickAt(h, 426, 423); }
+
+void HelpPage1(GameHarness& h) {
+    ClickAt(h, 423, 557);  // Back to the options
+    ClickAt(h, 426, 470);
+}
+
+void NextHelpPage(GameHarness& h) { ClickAt(h, 657, 571); }
+
+void Exit(GameHarness& h) {
+    BackToMenu(h);
+    ClickAt(h, 400, 491);
+}
+
+}  // namespace
+
+std::vector<TourStop> Tour_Stops() {
+    return {
+        {"loading", "loading screen: logo, bar at 60 per cent, the plants' pots (plants come with the garden)", Loading},
+        {"intro", "intro: four seconds into the painted intro", Intro},
+        {"welcome", "main menu, first run: the welcome box asks the first player's name (typed: Ada)", Welcome},
+        {"level1", "level play: Enter in the welcome box starts level 1 at once", FirstLevel},
+        {"end_of_level", "end of level: level 1 won (the win chord)", EndOfLevel},
+        {"main_menu", "main menu: tablet, five buttons, Play under the pointer", MainMenu},
+        {"resume_or_new", "main menu, Play: the resume box when a match is saved, else the game type box",
+         ResumeOrNewGame},
+        {"players", "players list: one player, the current one selected", Players},
+        {"name_add", "name box, add mode: a second player being typed (Bo)", AddPlayer},
+        {"players_two", "players list: two players, the pointer over the second row", TwoPlayers},
+        {"name_rename", "name box, rename mode: the current name in the field", Rename},
+        {"delete_confirm", "players list, Delete: the confirmation box", ConfirmDelete},
+        {"options", "options: three volume knobs, full-screen box, the pointer on the music knob", Options},
+        {"credits", "credits: the options tablet with the credits text and seal", Credits},
+        {"help_1", "help page 1 of 4: matching, with the tutorial box", HelpPage1},
+        {"help_2", "help page 2 of 4: special pieces", NextHelpPage},
+        {"help_3", "help page 3 of 4: hammers and spells", NextHelpPage},
+        {"help_4", "help page 4 of 4: castles, gardens and the goddess", NextHelpPage},
+        {"exit", "main menu, Exit: the exit box", Exit},
+    };
+}
