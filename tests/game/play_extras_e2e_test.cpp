@@ -13,6 +13,7 @@
 #include "board/board_ops.h"
 #include "board/level_design.h"
 #include "core/ambient.h"
+#include "core/config.h"
 #include "core/game_state.h"
 #include "core/music.h"
 #include "core/player_volumes.h"
@@ -51,9 +52,12 @@ protected:
         plat::GameRandom().Seed(4242);
         dir = CaptureDir();
     }
+    // Into the level as the harness enters one, but with the board still rising in.
     void Enter(int level) {
+        Dlg_CloseAll();
+        FirstRun = 0;
         GameBoard.LevelCrt = level;
-        h.TapKey(plat::vk::kSpace);
+        Level_StartAt(level);
         h.RunFrames(3);
         ASSERT_EQ(GameState, kStatePlay);
     }
