@@ -20,6 +20,7 @@
 #include "fx/fx_init.h"
 #include "fx/fx_particles.h"
 #include "game/board_effects_wiring.h"
+#include "game/castle_wiring.h"
 #include "game/debug_overlay.h"
 #include "game/hint_wiring.h"
 #include "game/level_links_wiring.h"
@@ -81,6 +82,7 @@ void Game_WireSubsystems() {
     Hints_Wire();
     Specials_Wire();
     BoardEffects_Wire();
+    Castles_Wire();
     Menu_Wire();
     PlayExtras_Wire();
 }

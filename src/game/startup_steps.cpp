@@ -21,6 +21,7 @@
 #include "fx/fx_init.h"
 #include "fx/fx_particles.h"
 #include "game/play_extras_wiring.h"
+#include "meta/castle.h"
 #include "meta/highscores.h"
 #include "meta/intro_screen.h"
 #include "meta/main_menu.h"
@@ -59,6 +60,7 @@ void GUI_LoadAll() {
     PieceImages_Load();
     Board_LoadTileImages();
     Gfx_Init();
+    Castles_InitAll();
     Intro_Start();
     PlayExtras_LoadScreens();
 }

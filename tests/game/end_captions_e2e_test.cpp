@@ -12,6 +12,7 @@
 
 #include "board/board.h"
 #include "core/game_state.h"
+#include "fx/fx_gobj.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "play/level_flow.h"
@@ -99,6 +100,9 @@ TEST_P(EndCaptions, TheCaptionReadsAtItsFullest) {
     ASSERT_TRUE(h.Start());
     h.EnterLevel(1);
     ASSERT_EQ(GameState, kStatePlay);
+    // The letters are measured against a black backdrop: without the city
+    // that stands behind the board, only the caption and its sparks are lit.
+    GObj_RemoveAll();
     // The caption's sparks from a known draw, whatever start-up and the level's start drew before.
     plat::GameRandom().Seed(7);
     if (c.win) {
