@@ -1,10 +1,8 @@
 // The tables of effect images and their loading (the only part of the effects
 // that reads assets).
-#include <algorithm>
-#include <cctype>
-#include <stdexcept>
+#include <iterator>
 
-#include "core/log.h"
+#include "core/img_load.h"
 #include "fx/fx_images.h"
 
 namespace {
@@ -94,18 +92,6 @@ const FxImageEntry kPoolOwnImages[] = {
     {&FxImgPlantMoney, "effects\\plant_money.png", 0, 0, 0, -1, Handle::TopLeft},
 };
 
-std::string AssetPath(const std::string& name) {
-    std::string path = ".\\images\\" + name;
-    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
-    return "incbin::" + path;
-}
-
-[[noreturn]] void LoadFailed(const char* loader, const std::string& path) {
-    std::string message = std::string(loader) + "failed loading " + path;
-    Log(message);
-    throw std::runtime_error(message);
-}
-
 void LoadTable(const FxImageEntry* begin, const FxImageEntry* end) {
     for (const FxImageEntry* e = begin; e != end; ++e) {
         *e->target = e->frames > 0 ? FxImg_LoadAnim(e->path, e->frame_w, e->frame_h, e->frames, e->flags)
@@ -117,19 +103,11 @@ void LoadTable(const FxImageEntry* begin, const FxImageEntry* end) {
 
 }  // namespace
 
-// Hook: the application's Img_Load / Img_LoadAnim take over here once they exist.
-ImageRef FxImg_Load(const std::string& name, int flags) {
-    std::string path = AssetPath(name);
-    ImageRef img = plat::Image_Load(path, flags);
-    if (!img) LoadFailed("Img_Load: ", path);
-    return img;
-}
+// Through the game's loaders, so each image ticks the loading bar; a missing one ends the program.
+ImageRef FxImg_Load(const std::string& name, int flags) { return Img_Load(".\\images\\" + name, flags, 0, 0); }
 
 ImageRef FxImg_LoadAnim(const std::string& name, int frame_w, int frame_h, int frames, int flags) {
-    std::string path = AssetPath(name);
-    ImageRef img = plat::Image_LoadAnim(path, frame_w, frame_h, 0, frames, flags);
-    if (!img) LoadFailed("Img_LoadAnim: ", path);
-    return img;
+    return Img_LoadAnim(".\\images\\" + name, frame_w, frame_h, frames, flags, 0, 0);
 }
 
 void FxImages_LoadStartup() { LoadTable(std::begin(kStartupImages), std::end(kStartupImages)); }

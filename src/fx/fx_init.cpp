@@ -5,6 +5,7 @@
 #include "fx/fx_bezier.h"
 #include "fx/fx_canvas.h"
 #include "fx/fx_canvas_plat.h"
+#include "fx/fx_garden_effects.h"
 #include "fx/fx_images.h"
 #include "fx/fx_map_effect.h"
 #include "fx/fx_pool.h"
@@ -15,6 +16,8 @@ void Gfx_Init() {
     MapEffectList.clear();
     Gfx_InitAreaPreview();
     FxImages_LoadPoolOwn();
+    // The price pop-up shows money; the garden puts in its water and pest icons.
+    GfxValuePopupIcons[2] = FxImgPlantMoney;
     BoardSway = std::make_shared<PointFloat>();
     Gfx_ClearAll();
 }

@@ -4,6 +4,7 @@
 #include "board/board_events.h"
 #include "board/tileset.h"
 #include "core/game_state.h"
+#include "fx/fx_action_effects.h"
 #include "fx/fx_board_link.h"
 #include "fx/fx_effects.h"
 
@@ -21,9 +22,7 @@ void ShowBoardEffect(BoardEffect e, float x, float y, float strength, int colour
         case BoardEffect::BombBurst: Gfx_BurstAtCell(ix, iy, strength, static_cast<float>(colour)); break;
         case BoardEffect::CellMark: Gfx_CellMark(ix, iy); break;
         case BoardEffect::ComboFlash: Gfx_ComboFlash(ix, iy, strength); break;
-        // The tiles' idle highlight belongs to the effect catalogue's particle
-        // shapes, which the board does not draw yet.
-        case BoardEffect::SquareHighlight: break;
+        case BoardEffect::SquareHighlight: Gfx_SquareHighlight(ix, iy, static_cast<int>(strength)); break;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "fx/fx_images.h"
 #include "fx/fx_init.h"
 #include "fx/fx_particles.h"
+#include "fx/fx_scene_objects.h"
 #include "game/play_extras_wiring.h"
 #include "meta/castle.h"
 #include "meta/highscores.h"
@@ -60,6 +61,7 @@ void GUI_LoadAll() {
     PieceImages_Load();
     Board_LoadTileImages();
     Gfx_Init();
+    GfxObj::InitAll();
     Castles_InitAll();
     Intro_Start();
     PlayExtras_LoadScreens();

@@ -9,6 +9,7 @@
 #include "core/frame_timer.h"
 #include "core/game_state.h"
 #include "core/screen.h"
+#include "fx/fx_action_effects.h"
 #include "fx/fx_board_link.h"
 #include "fx/fx_gobj.h"
 #include "fx/fx_images.h"
@@ -50,7 +51,7 @@ void WonFrame() {
     if (EndScreenTimerIntro > 0) {
         if (CountDown(EndScreenTimerIntro, ms)) {
             Flow_Sound(kSndWinLevel, 1.0f);
-            if (EndedLevel == kLevelsTotal) Flow_Call(LevelLinks.Gfx_EndGameGlows);
+            if (EndedLevel == kLevelsTotal) Gfx_EndLevelGlows();
         }
         MoveBoardAndEffects();
         Gfx_DrawLayerBack();
@@ -73,9 +74,8 @@ void WonFrame() {
         if (FxImgWinText[0]) Gfx_WinTextEffect();
     }
     if (EndedLevel == kLevelsTotal && CountDown(EndScreenSparkTimer, ms)) {
-        plat::Random& r = *GameBoard.rng;
-        EndScreenSparkTimer = r.Int(2000, 4000);
-        Flow_Call(LevelLinks.Gfx_EndGameSparks, r.Int(0, ScreenW - 1), r.Int(0, ScreenH - 1));
+        EndScreenSparkTimer = GameBoard.rng->Int(2000, 4000);
+        Gfx_EndLevelSparks();  // each burst picks its own point in front of the screen
     }
     if (CountDown(EndScreenDialogTimer, ms)) Flow_Call(LevelLinks.WinLevel_Open);
 }

@@ -106,7 +106,6 @@ void Level_Play(int restart) {
 }
 
 void Level_OnStart() {
-    Flow_Call(LevelLinks.Particles_SetDrift, 1.0f);
     PlayerLevelRecords& rec = Flow_Records();
     int n = CurrentLevelIndex();
     GameBoard.LevelFailCount = rec.LevelFails[static_cast<std::size_t>(n)];

@@ -74,12 +74,9 @@ struct LevelFlowLinks {
     void (*Border_ComputeHoles)() = nullptr;
 
 
-    // Effects of the level end that the effect catalogue does not hold yet.
+    // The board's tiles flying off at level end (LevelEnd_TilesFlyAway, play/level_end_effects.h):
+    // set once the end captions stay readable over them.
     void (*Gfx_TilesFlyAway)() = nullptr;
-    void (*Gfx_EndGameGlows)() = nullptr;
-    void (*Gfx_EndGameSparks)(int x, int y) = nullptr;
-
-    void (*Particles_SetDrift)(float drift) = nullptr;
 
     // Text table.
     const char* (*Text_Pause)() = nullptr;
