@@ -49,6 +49,8 @@ enum class SpecialEffect : int {
     SparkToPanel,   // Gfx_SparkToPanel(x, y)
     KindPuff,       // Gfx_KindPuffBurst(x, y, kind)
     PieceShine,     // Gfx_PieceShine(piece)
+    BlastHalo,      // a halo over a bomb's rectangle (delay, alpha, zoom)
+    BombShard,      // a piece thrown off by a bomb (from x, y; spread, speed, zoom, fade)
 };
 
 struct SpecialEffectCall {
@@ -114,8 +116,6 @@ struct BoardEvents {
     std::function<int(int kind)> charges;           // PesticideCharges (21) or WaterCharges (22)
     std::function<void(int kind)> chargeAdd;        // one more of them
     std::function<void(int x, int y)> tutBottomLineAppear;
-    // Bomb_Explode of the spell effects over a rectangle of cells (the hammers' blast).
-    std::function<void(int left, int top, int width, int height, int flag)> bombExplode;
 
     // The rest of a level's start-up between its header and its cells
     // (clock, hammers, panel, effects, tutorial...), and the board frame's holes.

@@ -29,6 +29,12 @@ struct BlastRect {
 };
 BlastRect Board_BlastRect(const Board& b, int x, int y);
 void Board_BlastAround(Board& b, int x, int y);
+// Blows up the pieces of a rectangle (cut to the board) without the usual
+// removal: no score, no colour resource, no special effect. The Bomb spell
+// leaves tile layers (stripLayers 0); the hammers' blast strips them (1).
+void Bomb_Explode(Board& b, int left, int top, int width, int height, int stripLayers);
+// A cell a bomb acts on: a piece at rest that is not a bottom-line piece, or an overlay without a piece.
+bool Board_BombAccepts(const Board& b, int x, int y);
 
 // --- Bottom-line pieces ---------------------------------------------------------
 

@@ -56,5 +56,5 @@ BlastRect Board_BlastRect(const Board& b, int x, int y) {
 
 void Board_BlastAround(Board& b, int x, int y) {
     const BlastRect r = Board_BlastRect(b, x, y);
-    if (b.events.bombExplode) b.events.bombExplode(r.left, r.top, r.width, r.height, 1);
+    Bomb_Explode(b, r.left, r.top, r.width, r.height, 1);
 }

@@ -29,6 +29,7 @@
 #include "game/play_extras_wiring.h"
 #include "game/settings_link.h"
 #include "game/specials_wiring.h"
+#include "game/spells_wiring.h"
 #include "game/startup_steps.h"
 #include "game/ui_wiring.h"
 #include "meta/highscores.h"
@@ -82,6 +83,7 @@ void Game_WireSubsystems() {
     Hints_Wire();
     Specials_Wire();
     BoardEffects_Wire();
+    Spells_Wire();
     Castles_Wire();
     Menu_Wire();
     PlayExtras_Wire();

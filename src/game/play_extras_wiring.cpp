@@ -15,11 +15,12 @@
 #include "play/border_draw.h"
 #include "play/game_counters.h"
 #include "play/hammer.h"
-#include "play/hammer_panel.h"
+#include "play/panel.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 #include "play/reveal_play.h"
 #include "play/score_mult.h"
+#include "play/spells.h"
 #include "play/time_info.h"
 
 int MusicChangePending = 0;
@@ -62,7 +63,6 @@ void MusicLoadNextDebug() {
 void PlayExtras_LoadScreens() {
     Hammers_Init();
     TimeInfo_Load();
-    HammerPanel_Create();
 }
 
 void PlayExtras_InitSubsystems() {
@@ -73,10 +73,7 @@ void PlayExtras_InitSubsystems() {
 
 void PlayExtras_Wire() {
     LevelFlowLinks& l = LevelLinks;
-    l.Hammers_Reset = [] {
-        Hammer_Reset(GameBoard.LevelCrt);
-        TIParts_Init();  // the side panel's reset empties the grains once it comes
-    };
+    l.Hammers_Reset = [] { Hammer_Reset(GameBoard.LevelCrt); };
     l.Hammers_ClearQueue = [] { Hammer3Queue.Clear(); };
     l.Hammers_QueueAdvance = [] { return Hammer3_ProcessQueue(GameBoard, Hammer3Queue, FrameSec); };
     l.Hammers_UpdateClicks = [] {
@@ -100,11 +97,11 @@ void PlayExtras_Wire() {
     GameBoard.events.computeFrameHoles = ComputeFrameHoles;
     CounterHooks.ScoreMultApply = ScoreMult_Apply;
     TimeInfo_ViewOf = HourglassView;
-    // Until the side panel draws them in its own order, the hammer and the
-    // hourglass stand at its places.
-    if (!l.Panel_Draw)
-        l.Panel_Draw = [] {
-            HammerPanel_Update();
-            HammerPanel_Draw();
-        };
+    // The side panel draws and presses them in its own order.
+    PanelLinks.hammerClick = Panel_Btn_Hammer;
+    PanelLinks.hammerDraw = Hammer_Draw;
+    PanelLinks.hourglassDraw = [] { TimeInfo_Draw(GameBoard.level.TimeTotal, GameBoard.TimeLeft, 677, 400, false); };
+    PanelLinks.hourglassReset = TIParts_Init;
+    GameSpells.hooks.hourglassGlowReset = [] { TimeInfoState.glowTimer = 0; };
+    HammerHooks.SpellWaits = [] { return Spells_AnyWaiting(GameSpells); };
 }

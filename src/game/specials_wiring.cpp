@@ -8,6 +8,7 @@
 #include "board/piece_images.h"
 #include "board/specials.h"
 #include "core/frame_timer.h"
+#include "fx/fx_action_effects.h"
 #include "fx/fx_effects.h"
 #include "fx/fx_images.h"
 #include "fx/fx_map_effect.h"
@@ -50,6 +51,12 @@ void Specials_ShowEffect(const SpecialEffectCall& c) {
         case SpecialEffect::SparkToPanel: Gfx_SparkToPanel(x, y); break;
         case SpecialEffect::KindPuff: Gfx_KindPuffBurst(x, y, c.kind); break;
         case SpecialEffect::PieceShine: Gfx_PieceShine(c.piece); break;
+        case SpecialEffect::BlastHalo:
+            Gfx_CreateDrifting(FxImgHalo1, 47, x, y, 0, 0, c.delay, c.density, c.zoom, kGfxLayerFront, 1);
+            break;
+        case SpecialEffect::BombShard:
+            Gfx_BombShard(x, y, static_cast<int>(c.spread), c.density, c.spin, c.zoom);
+            break;
     }
 }
 

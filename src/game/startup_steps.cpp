@@ -31,6 +31,7 @@
 #include "platform/files.h"
 #include "platform/notice.h"
 #include "platform/random.h"
+#include "play/panel.h"
 #include "ui/dlg_images.h"
 
 // The saved match lives in the user's folder the settings just found.
@@ -61,6 +62,7 @@ void GUI_LoadAll() {
     PieceImages_Load();
     Board_LoadTileImages();
     Gfx_Init();
+    Panel_Create();
     GfxObj::InitAll();
     Castles_InitAll();
     Intro_Start();

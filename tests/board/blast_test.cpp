@@ -149,12 +149,29 @@ class Blast : public ::testing::TestWithParam<BlastCase> {};
 
 TEST_P(Blast, ClippedToTheBoard) {
     const BlastCase& c = GetParam();
-    auto t = Make(std::vector<std::string>(9, "123456712"));
+    auto t = Make(std::vector<std::string>(9, "123456712"), std::vector<std::string>(9, "222222222"));
     Board& b = t->b();
-    std::vector<int> got;
-    b.events.bombExplode = [&](int l, int tp, int w, int h, int flag) { got = {l, tp, w, h, flag}; };
+    const BlastRect r = Board_BlastRect(b, c.at.x, c.at.y);
+    EXPECT_EQ((std::vector<int>{r.left, r.top, r.width, r.height}),
+              (std::vector<int>{c.rect.left, c.rect.top, c.rect.width, c.rect.height}));
     Board_BlastAround(b, c.at.x, c.at.y);
-    EXPECT_EQ(got, (std::vector<int>{c.rect.left, c.rect.top, c.rect.width, c.rect.height, 1}));
+    Board_EndFrame(b);
+    // Inside the rectangle the pieces and every tile layer are gone; outside all stays.
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const bool inside = x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height;
+            EXPECT_EQ(b.Cell(x, y).piece_id == nullptr, inside) << x << "," << y;
+            EXPECT_EQ(b.Cell(x, y).background, inside ? 0 : 2) << x << "," << y;
+        }
+    EXPECT_EQ(boardtest::CheckInvariants(b, false), "");
+}
+
+TEST(Blast, ABoardOneCellWideKeepsTheBlastOnIt) {
+    auto t = Make({"1", "2", "3"});
+    Board& b = t->b();
+    Board_BlastAround(b, 0, 2);
+    Board_EndFrame(b);
+    EXPECT_EQ(Picture(b), (std::vector<std::string>{"1", ".", "."}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Blast, ::testing::ValuesIn(kBlastCases),

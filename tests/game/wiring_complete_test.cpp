@@ -19,6 +19,8 @@
 #include "play/level_outcome.h"
 #include "play/reveal_play.h"
 #include "play/time_info.h"
+#include "play/panel.h"
+#include "play/spells.h"
 #include "support/harness.h"
 #include "ui/ui_hooks.h"
 
@@ -78,16 +80,16 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelLinks, Hammers_SetPoints),
     NEEDED(LevelLinks, Hammers_AddPoints),
     NEEDED(LevelLinks, Hammers_DrawCursor),
-    LATER(LevelLinks, Spells_AnyRunning, "spells"),
-    LATER(LevelLinks, Spells_UpdateRunning, "spells"),
-    LATER(LevelLinks, Spells_StopAll, "spells"),
-    LATER(LevelLinks, Spells_DebugRaise, "spells"),
-    LATER(LevelLinks, Spells_DrawPreview, "spells"),
-    LATER(LevelLinks, TimeStop_Active, "spells"),
-    LATER(LevelLinks, Panel_Reset, "side panel"),
-    LATER(LevelLinks, Panel_DrawBackground, "side panel"),
-    NEEDED(LevelLinks, Panel_Draw),  // the hammer and hourglass stand in until the panel comes
-    LATER(LevelLinks, Panel_Btn_Menu, "side panel"),
+    NEEDED(LevelLinks, Spells_AnyRunning),
+    NEEDED(LevelLinks, Spells_UpdateRunning),
+    NEEDED(LevelLinks, Spells_StopAll),
+    NEEDED(LevelLinks, Spells_DebugRaise),
+    NEEDED(LevelLinks, Spells_DrawPreview),
+    NEEDED(LevelLinks, TimeStop_Active),
+    NEEDED(LevelLinks, Panel_Reset),
+    NEEDED(LevelLinks, Panel_DrawBackground),
+    NEEDED(LevelLinks, Panel_Draw),
+    NEEDED(LevelLinks, Panel_Btn_Menu),
     NEEDED(LevelLinks, ScoreMult_Reset),
     NEEDED(LevelLinks, ScoreMult_Update),
     NEEDED(LevelLinks, Reveal_Reset),
@@ -154,9 +156,9 @@ std::vector<Slot> AllSlots() {
     NEEDED(SavedGameHooks, SaveBoard),
     NEEDED(SavedGameHooks, LoadBoard),
     NEEDED(SavedGameHooks, LoadEmbeddedLevel),
-    LATER(SavedGameHooks, SpellsToSave, "spells"),
-    LATER(SavedGameHooks, SpellsFromSave, "spells"),
-    LATER(SavedGameHooks, SpellsResetLevels, "spells"),
+    NEEDED(SavedGameHooks, SpellsToSave),
+    NEEDED(SavedGameHooks, SpellsFromSave),
+    NEEDED(SavedGameHooks, SpellsResetLevels),
     NEEDED(SavedGameHooks, CastleElemsToSave),
     NEEDED(SavedGameHooks, CastleElemsFromSave),
     LATER(SavedGameHooks, PlantsReleaseFromMouse, "plants"),
@@ -179,8 +181,8 @@ std::vector<Slot> AllSlots() {
     // CounterHooks (GameCounterHooks)
     NEEDED(CounterHooks, ScoreMultApply),
     LATER(CounterHooks, TutOnManaAdd, "tutorial"),
-    UNWIRED(CounterHooks, PlayManaFullSound, "the full mana bar's sound"),
-    UNWIRED(CounterHooks, ManaFullEffects, "the full mana bar's spiral and orb pulse"),
+    NEEDED(CounterHooks, PlayManaFullSound),
+    NEEDED(CounterHooks, ManaFullEffects),
     // Loop (LoopServices)
     NEEDED(Loop, sound_update_delayed),
     NEEDED(Loop, sound_update_dynamic),
@@ -205,7 +207,7 @@ std::vector<Slot> AllSlots() {
     LATER(GameBoard.events, tutTableDraw, "tutorial"),
     LATER(GameBoard.events, tutCoinAppear, "tutorial"),
     LATER(GameBoard.events, tutManaAppear, "tutorial"),
-    LATER(GameBoard.events, spellsOnTableClick, "spells"),
+    NEEDED(GameBoard.events, spellsOnTableClick),
     LATER(GameBoard.events, bezierSetupGroup, "bacteria that skip their spread while they fly off"),
     LATER(GameBoard.events, pieceStartBezier, "bacteria that skip their spread while they fly off"),
     NEEDED(GameBoard.events, fireLauncher),
@@ -221,7 +223,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameBoard.events, charges),
     NEEDED(GameBoard.events, chargeAdd),
     LATER(GameBoard.events, tutBottomLineAppear, "tutorial"),
-    LATER(GameBoard.events, bombExplode, "spells"),
     NEEDED(GameBoard.events, levelInit),
     NEEDED(GameBoard.events, computeFrameHoles),
     NEEDED(GameBoard.events, geometryChanged),
@@ -245,7 +246,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(GfxBoard, gem_tile_strip),
     NEEDED(GfxBoard, game_state),
     // HammerHooks (HammerLinks), RevealHooks (RevealLinks), the hourglass's view
-    LATER(HammerHooks, SpellWaits, "spells"),
+    NEEDED(HammerHooks, SpellWaits),
     LATER(HammerHooks, Tut_OnHammerPoints, "tutorial"),
     LATER(HammerHooks, Action_OnHammerAvailable, "tutorial"),
     LATER(HammerHooks, Action_OnHammerPressed, "tutorial"),
@@ -253,6 +254,20 @@ std::vector<Slot> AllSlots() {
     LATER(HammerHooks, Tut_HammerTableStep, "tutorial"),
     LATER(RevealHooks, Tut_OnLevelIntro, "tutorial"),
     NEEDED(HourglassLink, view),
+    // PanelLinks (PanelHooks) and the spells' own hooks
+    NEEDED(PanelLinks, openMenu),
+    NEEDED(PanelLinks, hammerClick),
+    NEEDED(PanelLinks, hammerDraw),
+    NEEDED(PanelLinks, hourglassDraw),
+    NEEDED(PanelLinks, hourglassReset),
+    LATER(PanelLinks, tutOnBtnUpdate, "tutorial"),
+    LATER(PanelLinks, dropMenuReset, "in-game menu"),
+    LATER(PanelLinks, colorResCap, "colour resources"),
+    NEEDED(GameSpells.hooks, mana),
+    NEEDED(GameSpells.hooks, manaAdd),
+    NEEDED(GameSpells.hooks, sound),
+    NEEDED(GameSpells.hooks, fx),
+    NEEDED(GameSpells.hooks, hourglassGlowReset),
     NEEDED(UiLinks, level_clock.lives),
     NEEDED(UiLinks, level_clock.time_left),
     NEEDED(UiLinks, level_clock.time_total),
@@ -287,6 +302,8 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "CounterHooks"), sizeof(GameCounterHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "Loop"), sizeof(LoopServices) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "GameBoard.events"), sizeof(BoardEvents) / sizeof(std::function<void()>));
+    EXPECT_EQ(CountOf(slots, "PanelLinks"), sizeof(PanelHooks) / sizeof(std::function<void()>));
+    EXPECT_EQ(CountOf(slots, "GameSpells.hooks"), sizeof(SpellHooks) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "MenuLinks"), sizeof(MenuHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "PlayerProfileLinks"), sizeof(PlayerProfileHooks) / sizeof(void (*)()));
 }

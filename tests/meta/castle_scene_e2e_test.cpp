@@ -54,12 +54,12 @@ protected:
 TEST_F(CastleScene, TheFirstLevelShowsQuaysEmptySiteBehindTheBoard) {
     EXPECT_EQ(CastleCrt, CastleFirst);
     h.RunFrames(2);
-    // The sky at the top of the screen, where no board or panel lies, is
-    // the morning sky of Quays, not black.
-    const std::vector<std::uint32_t> sky = testing_support::ScreenSquare(300, 4, 8);
+    // The sky left of the board, below the panel's top bar, is the morning
+    // sky of Quays, not black (it is shaded darker here than at the very top).
+    const std::vector<std::uint32_t> sky = testing_support::ScreenSquare(28, 60, 8);
     for (std::uint32_t px : sky) {
         const int r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
-        EXPECT_GT(r + g + b, 240);
+        EXPECT_GT(r + g + b, 150);
         EXPECT_GT(b, r);  // blue above, warm toward the horizon
     }
 }

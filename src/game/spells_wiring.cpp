@@ -1,0 +1,240 @@
+// The spells and the side panel in real play: the level flow's slots, the
+// board's click, the saved match, the mana counter's full bar, the spells'
+// sounds and effects, the previews on the board and the panel's own hooks.
+#include "game/spells_wiring.h"
+
+#include <cmath>
+
+#include "board/board.h"
+#include "core/frame_timer.h"
+#include "core/log.h"
+#include "core/mouse_state.h"
+#include "core/player_volumes.h"
+#include "core/sound.h"
+#include "fx/fx_action_effects.h"
+#include "fx/fx_board_link.h"
+#include "fx/fx_effects.h"
+#include "fx/fx_images.h"
+#include "fx/fx_map_effect.h"
+#include "fx/fx_pool.h"
+#include "fx/fx_rules.h"
+#include "game/settings_link.h"
+#include "meta/saved_game_hooks.h"
+#include "platform/input.h"
+#include "platform/notice.h"
+#include "play/game_counters.h"
+#include "play/level_flow_links.h"
+#include "play/panel.h"
+#include "play/spell_preview_draw.h"
+#include "play/spells.h"
+#include "ui/msgbox.h"
+
+namespace {
+
+float EffectVolume() { return FxVolume[PlayerCrt]; }
+
+const plat::Sound* SpellSoundOf(SpellSound s) {
+    switch (s) {
+        case SpellSound::Shuffle: return &SndSpellShuffle;
+        case SpellSound::Lightning: return &SndSpellLightning;
+        case SpellSound::ChromaFrenzy: return &SndSpellChroma;
+        case SpellSound::TimeStop: return &SndSpellTimeStop;
+        case SpellSound::Bomb: return &SndSpellBomb;
+        case SpellSound::Fireball: return &SndSpellFireball;
+        case SpellSound::ChainDestroy: return &SndSpellChain;
+    }
+    return nullptr;
+}
+
+void PlaySpellSound(SpellSound s, float x, float rate) {
+    if (const plat::Sound* snd = SpellSoundOf(s)) SND_PlayObjAtX(*snd, EffectVolume(), rate, x, 300);
+}
+
+void FireballFlame(const SpellFxCall& c) {
+    const plat::ImageRef& map = c.image == 0 ? FxImgMapFireball : FxImgMapFireball2;
+    if (!map) return;
+    const int steps = std::max(1, static_cast<int>(c.length / 8));
+    MapEffect_obj* fx = MapEffect_Create(map, c.r, c.g, c.bl, Fireball_SpawnEmber, Fireball_SpawnSpark,
+                                         Fireball_SpawnEmber, MapEffect_NoOp, 1, c.x, c.y, static_cast<int>(c.angle), 0,
+                                         0.6f, 0, 2, steps, 1, c.delay, 0, 0);
+    if (fx == nullptr) return;
+    const float a = c.angle * 3.14159265f / 180.0f;
+    fx->Step_X = std::cos(a) * c.length / static_cast<float>(steps);
+    fx->Step_Y = -std::sin(a) * c.length / static_cast<float>(steps);
+}
+
+void ShowSpellFx(const SpellFxCall& c) {
+    const int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
+    switch (c.fx) {
+        case SpellFx::ShuffleRing:
+            Gfx_CreateParticle(46, FxImgRingFreezeBack, FxImgRingFreezeBack, x, y, c.alpha, c.zoom, c.delay, 32, c.angle,
+                               0, 5, c.spin, 0.2f, 10 + c.index, static_cast<float>(c.r), static_cast<float>(c.g),
+                               static_cast<float>(c.bl), kGfxLayerBack);
+            break;
+        case SpellFx::ShuffleSparkle: Gfx_HaloBurst(FxImgSpark16, x, y, c.alpha, 0, 50, 200, kGfxLayerMid); break;
+        case SpellFx::LightningHalo: Gfx_HaloBurst(FxImgHalo1, x, y, 1, c.zoom, 10, 500, kGfxLayerMid); break;
+        case SpellFx::ChainLinks: Gfx_ChainLinksBreak(x, y); break;
+        case SpellFx::CellBurst: Gfx_BurstAtCell(x, y, c.alpha, c.length); break;
+        case SpellFx::FireballFlame: FireballFlame(c); break;
+        case SpellFx::HourglassMap:
+            if (FxImgMapHourglass)
+                MapEffect_Create(FxImgMapHourglass, c.r, c.g, c.bl, TimeStop_SpawnRing, TimeStop_SpawnRing,
+                                 TimeStop_SpawnRing, MapEffect_NoOp, 1, c.x, c.y, 0, 0, 1, 0, 2, 35, 1, 0, 0, 0);
+            break;
+        case SpellFx::ChromaSpark: Gfx_ChromaSpark(x, y, c.piece); break;
+        case SpellFx::LightningBolt: Gfx_LightningBolt(c.scale, c.angle, x, y); break;
+    }
+}
+
+void DebugRaise() {
+    for (int s = 0; s < kSpellCount; ++s) {
+        const int level = Spell_GetLevel(GameSpells, s);
+        if (level == -1) Spell_SetLevel(GameSpells, s, 0);
+        else if (level < 2) Spell_SetLevel(GameSpells, s, level + 1);
+    }
+}
+
+SpellData FromRecord(const SpellSaveRecord& r) {
+    SpellData d;
+    d.spell = r.spell, d.level = r.level, d.level_crt = r.level_crt;
+    d.enabled = r.enabled, d.runing = r.runing, d.mouse_sticked = r.mouse_sticked;
+    d.data1 = r.data[0], d.data2 = r.data[1], d.data3 = r.data[2], d.data4 = r.data[3], d.data5 = r.data[4];
+    for (int i = 0; i < 12; ++i) d.d[static_cast<std::size_t>(i)] = r.d[i];
+    d.rdata1 = r.rdata[0], d.rdata2 = r.rdata[1], d.rdata3 = r.rdata[2], d.rdata4 = r.rdata[3];
+    return d;
+}
+
+SpellSaveRecord ToRecord(const SpellData& d) {
+    SpellSaveRecord r;
+    r.spell = d.spell, r.level = d.level, r.level_crt = d.level_crt;
+    r.enabled = d.enabled, r.runing = d.runing, r.mouse_sticked = d.mouse_sticked;
+    r.data[0] = d.data1, r.data[1] = d.data2, r.data[2] = d.data3, r.data[3] = d.data4, r.data[4] = d.data5;
+    for (int i = 0; i < 12; ++i) r.d[i] = d.d[static_cast<std::size_t>(i)];
+    r.rdata[0] = d.rdata1, r.rdata[1] = d.rdata2, r.rdata[2] = d.rdata3, r.rdata[3] = d.rdata4;
+    return r;
+}
+
+void CopyCounters() {
+    SpellsRuning = GameSpells.SpellsRuning;
+    SpellsSticked = GameSpells.SpellsSticked;
+    SpellsAllowGame = GameSpells.SpellsAllowGame;
+    GfxBoard.time_stop_left = GameSpells.TimeStopLeft;
+    GfxBoard.time_stop_total = GameSpells.TimeStopTotal;
+}
+
+// The saved board has been read back: the next restore of the slots may
+// bring their running and waiting state back onto it.
+bool BoardResumed = false;
+bool (*LoadBoardInner)(const std::string& path) = nullptr;
+bool LoadBoardThenSpells(const std::string& path) {
+    BoardResumed = LoadBoardInner != nullptr && LoadBoardInner(path);
+    return BoardResumed;
+}
+
+void SpellsFromSave(const std::array<SpellSaveRecord, kSpellSlots>& slots) {
+    std::array<SpellData, kSpellSlotCount> saved{};
+    for (int i = 0; i < kSpellSlotCount; ++i) saved[static_cast<std::size_t>(i)] = FromRecord(slots[static_cast<std::size_t>(i)]);
+    if (!BoardResumed) {
+        // Between levels only the levels owned count; nothing runs.
+        for (auto& d : saved) d.runing = d.mouse_sticked = 0;
+    }
+    BoardResumed = false;
+    const std::vector<std::string> notices = Spells_Restore(GameSpells, saved);
+    for (const std::string& n : notices) {
+        Log("Match_Load(): " + n);
+        plat::Notice_Show("Saved match", n);
+    }
+    CopyCounters();
+}
+
+void SpellsToSave(std::array<SpellSaveRecord, kSpellSlots>& slots) {
+    for (int i = 0; i < kSpellSlotCount; ++i)
+        slots[static_cast<std::size_t>(i)] = ToRecord(GameSpells.SpellDataTable[static_cast<std::size_t>(i)]);
+    CopyCounters();
+}
+
+// The pointer as the spells read it this frame.
+void ReadPointer() {
+    const Board& b = GameBoard;
+    SpellPointer& p = GameSpells.pointer;
+    p.x = MouseX;
+    p.y = MouseY;
+    int cx = -1, cy = -1;
+    p.onBoard = Board_CellAt(b, MouseX + b.TableScrollX, MouseY + b.TableScrollY, cx, cy) &&
+                b.Cell(cx, cy).void_ == 0;
+    p.cellX = cx;
+    p.cellY = cy;
+    p.rightUp = MouseUp2 > 0;
+    GameSpells.frameMs = FrameMs;
+    GameSpells.frameSec = FrameSec;
+}
+
+bool UpdateRunning() {
+    ReadPointer();
+    const bool held = Spells_UpdateRunning(GameSpells);
+    CopyCounters();
+    return held;
+}
+
+void DrawPreview() {
+    ReadPointer();
+    Spells_MouseSticked(GameSpells);
+    SpellPreview_Draw(GameSpells.preview);
+    CopyCounters();
+}
+
+}  // namespace
+
+void Spells_Wire() {
+    Spells_Init(GameSpells);
+    GameSpells.board = &GameBoard;
+    SpellHooks& h = GameSpells.hooks;
+    h.mana = [] { return static_cast<int>(Mana); };
+    h.manaAdd = [](int amount) {
+        LevelCrt = GameBoard.LevelCrt;
+        Mana_Add(amount);
+    };
+    h.sound = PlaySpellSound;
+    h.fx = ShowSpellFx;
+
+    LevelFlowLinks& l = LevelLinks;
+    l.Spells_AnyRunning = [] { return Spells_AnyRunning(GameSpells); };
+    l.Spells_UpdateRunning = UpdateRunning;
+    l.Spells_StopAll = [] {
+        Spells_StopAll(GameSpells);
+        CopyCounters();
+    };
+    l.Spells_DebugRaise = DebugRaise;
+    l.Spells_DrawPreview = DrawPreview;
+    l.TimeStop_Active = [] { return TimeStop_IsActive(GameSpells); };
+    l.Panel_Reset = Panel_Reset;
+    l.Panel_DrawBackground = Panel_DrawBackground;
+    l.Panel_Draw = Panel_Frame;
+    l.Panel_Btn_Menu = Panel_Btn_Menu;
+
+    GameBoard.events.spellsOnTableClick = [](int, int) {
+        ReadPointer();
+        const bool taken = Spells_OnTableClick(GameSpells) == 0;
+        CopyCounters();
+        return taken;
+    };
+
+    SavedGameHooks.SpellsToSave = SpellsToSave;
+    SavedGameHooks.SpellsFromSave = SpellsFromSave;
+    SavedGameHooks.SpellsResetLevels = [] { Spells_ResetLevels(GameSpells); };
+    LoadBoardInner = SavedGameHooks.LoadBoard;
+    SavedGameHooks.LoadBoard = LoadBoardThenSpells;
+    CounterHooks.PlayManaFullSound = [] { SND_PlayObjAtX(SndManaFull, EffectVolume(), 1.0f, MouseX, MouseY); };
+    CounterHooks.ManaFullEffects = [] {
+        Gfx_SparkSpiral(724, 104, 6);
+        Panel_StartManaPulse(6);
+    };
+
+    // Until the in-game menu exists, the menu button offers to leave the game
+    // (the match is saved on the way out).
+    PanelLinks.openMenu = [] {
+        // Esc with E held is the quit chord, not a call for the menu.
+        if (plat::KeyDown('E')) return;
+        MsgBox_Exit_Open();
+    };
+}
