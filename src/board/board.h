@@ -16,10 +16,12 @@ namespace plat { class Random; }
 constexpr int kBoardMax = 48;
 constexpr int kBoardCells = kBoardMax * kBoardMax;
 
+// One corner point of the board's frame: which frame lines leave it
+// northwards, eastwards, southwards and westwards (-1 not yet set, 1 a line,
+// 0 none). The four codes pick one of the corner pictures.
 struct BorderSlot {
-    int image = -1;
-    int x = 0, y = 0;
-    void Reset() { *this = BorderSlot{}; }
+    int N = -1, E = -1, S = -1, W = -1;
+    void Reset() { N = E = S = W = -1; }
 };
 
 struct Table_cell {

@@ -10,6 +10,7 @@
 
 #include "board/board.h"
 #include "board/board_ops.h"
+#include "board/cont_tiles.h"
 #include "board/level.h"
 #include "platform/random.h"
 
@@ -371,6 +372,8 @@ LevelFile Build(int level, std::uint32_t attempt) {
             LevelDataCell& c = f.At(x, y);
             if (!c.void_) c.color = DrawKind(r, f, bag, x, y);
         }
+    // The edging pieces of the holes, as the refresh step would store them.
+    ContTiles_ComputeFile(f, r);
     return f;
 }
 

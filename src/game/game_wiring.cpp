@@ -26,6 +26,7 @@
 #include "game/level_links_wiring.h"
 #include "game/main_loop.h"
 #include "game/menu_wiring.h"
+#include "game/play_extras_wiring.h"
 #include "game/settings_link.h"
 #include "game/specials_wiring.h"
 #include "game/spells_wiring.h"
@@ -85,6 +86,7 @@ void Game_WireSubsystems() {
     Spells_Wire();
     Castles_Wire();
     Menu_Wire();
+    PlayExtras_Wire();
 }
 
 void Settings_StoreWindowedMode(int windowed) { CFG_WriteKey("WINDOWED_MODE", std::to_string(windowed)); }

@@ -81,7 +81,7 @@ bool Game_Startup(const StartupOptions& options) {
     Levels_Enable();                                       // 23
     GUI_LoadAll();                                         // 24
     Subsystems_Init();                                     // 25
-    // 26: the level-refresh tool: not built yet.
+    RefreshLevels();                                       // 26
     LoadFirstMusic();                                      // 27
     Loading_Finish();                                      // 28
     SND_StartMusicAtStartup();                             // 29

@@ -5,12 +5,15 @@
 #include "board/board.h"
 #include "board/board_ops.h"
 #include "board/board_platform.h"
+#include "board/level_refresh.h"
 #include "board/piece_images.h"
 #include "board/tileset.h"
 #include "core/ambient.h"
 #include "core/config.h"
+#include "core/game_state.h"
 #include "core/img_load.h"
 #include "core/localization.h"
+#include "core/log.h"
 #include "core/music.h"
 #include "core/sound.h"
 #include "fx/fx_bezier.h"
@@ -18,12 +21,16 @@
 #include "fx/fx_init.h"
 #include "fx/fx_particles.h"
 #include "fx/fx_scene_objects.h"
+#include "game/play_extras_wiring.h"
 #include "meta/castle.h"
 #include "meta/highscores.h"
 #include "meta/intro_screen.h"
 #include "meta/main_menu.h"
 #include "meta/menu_screens.h"
 #include "meta/saved_game.h"
+#include "platform/files.h"
+#include "platform/notice.h"
+#include "platform/random.h"
 #include "play/panel.h"
 #include "ui/dlg_images.h"
 
@@ -59,6 +66,7 @@ void GUI_LoadAll() {
     GfxObj::InitAll();
     Castles_InitAll();
     Intro_Start();
+    PlayExtras_LoadScreens();
 }
 
 // Each subsystem's initialiser, in start-up order.
@@ -68,9 +76,17 @@ void Subsystems_Init() {
     Board_InitMatch(GameBoard);
     SND_Init();
     HS_LoadOrCreate();
+    PlayExtras_InitSubsystems();
     Particles_Init();
     Ambient_Start();
     Bezier_Init();
+}
+
+void RefreshLevels() {
+    const LevelRefreshReport r =
+        LevelRefresh_Run(plat::ExeFolder(), plat::GameRandom(), [](const std::string& line) { Log(line); });
+    if (r.triggered && WindowedMode != 0)
+        plat::Notice_Show("Orvelanda", "The level files were refreshed: " + std::to_string(r.rewritten) + " written.");
 }
 
 void LoadFirstMusic() { Music_LoadTrack(0, 1); }

@@ -10,6 +10,9 @@ void LoadEffectImages();
 void GUI_LoadAll();
 // Each subsystem's initialiser, in start-up order.
 void Subsystems_Init();
+// When levels\refresh_levels lies beside the program: the level files there
+// get their contour tiles recomputed (missing or unreadable ones are skipped).
+void RefreshLevels();
 void LoadFirstMusic();
 
 // Connects the main loop and the layers to one another (game_wiring.cpp).

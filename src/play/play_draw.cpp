@@ -6,9 +6,12 @@
 #include "board/board_draw.h"
 #include "core/frame_timer.h"
 #include "core/game_state.h"
+#include "platform/draw.h"
+#include "play/border_draw.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 #include "play/play_screen.h"
+#include "play/reveal_play.h"
 
 namespace {
 
@@ -21,7 +24,18 @@ BoardDrawParams Params(float alpha) {
     p.playState = GameState;
     p.tilesLeft = TilesLeft;
     p.revealActive = GameBoard.RevealActive != 0;
-    if (LevelLinks.Border_Draw) p.drawBorder = LevelLinks.Border_Draw;
+    // The frame fades with the board (out at the end of a level).
+    const float fade = p.boardFade;
+    if (LevelLinks.Border_Draw)
+        p.drawBorder = [fade] {
+            plat::SetAlpha(fade);
+            LevelLinks.Border_Draw();
+        };
+    p.revealAlpha = [](int x, int y) { return Reveal_GetValue(x, y, 1); };
+    p.drawVoidCell = [fade](int x, int y) {
+        plat::SetAlpha(fade);
+        Border_DrawVoidCell(GameBoard, GameBorderImages, x, y);
+    };
     if (LevelLinks.Spells_DrawPreview) p.drawSpellPreview = LevelLinks.Spells_DrawPreview;
     return p;
 }

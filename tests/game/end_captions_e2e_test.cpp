@@ -16,6 +16,7 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "play/level_flow.h"
+#include "platform/random.h"
 #include "support/harness.h"
 #include "support/test_paths.h"
 
@@ -102,6 +103,8 @@ TEST_P(EndCaptions, TheCaptionReadsAtItsFullest) {
     // The letters are measured against a black backdrop: without the city
     // that stands behind the board, only the caption and its sparks are lit.
     GObj_RemoveAll();
+    // The caption's sparks from a known draw, whatever start-up and the level's start drew before.
+    plat::GameRandom().Seed(7);
     if (c.win) {
         h.WinLevelByChord();
     } else {

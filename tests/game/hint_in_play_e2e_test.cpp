@@ -46,6 +46,7 @@ TEST(HintInPlay, TheMarkerLiesOnTheHintedCellsAtEveryCellSize) {
             h.RunFrames(1);
         }
         ASSERT_EQ(GameBoard.CellDX, cell) << "a level with cells of " << cell;
+        h.PassLevelStart();
         SCOPED_TRACE("level " + std::to_string(level) + ", cells of " + std::to_string(cell));
         h.MoveMouse(790, 590);
         h.RunFrames(60);  // the new pieces settle

@@ -90,11 +90,13 @@ protected:
     void StartLevelFromEntry() {
         h.EnterLevel(GameBoard.LevelCrt);
         ASSERT_EQ(GameState, kStatePlay);
+        h.PassLevelStart();
         ASSERT_EQ(Dlg_AnyOpen(), 0);
     }
 
     // The clock put just above the given time left; the alarm of the level already used when asked.
     void ClockTo(std::int64_t left, bool alarm_used) {
+        h.PassLevelStart();  // the clock runs once the board has risen in
         GameBoard.TimeLeft = left;
         GameBoard.TimeCredit = 0;
         AlarmTriggered = alarm_used ? 1 : 0;
@@ -371,6 +373,7 @@ TEST(LevelBoxesNewGame, TheGameTypeBoxStartsLevelOneTimedOrRelaxed) {
         EXPECT_EQ(Lives, 3);
         EXPECT_EQ(LevelStarts[0][1], 1);  // one start, counted once
         EXPECT_EQ(Match_Exists(), 1);
+        h.PassLevelStart();
         // A relaxed game has no clock and so no alarm.
         GameBoard.TimeLeft = TimeAlarm + 20000;
         AlarmTriggered = 0;
@@ -394,6 +397,7 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
         h.RunFrames(5);
         h.EnterLevel(1);
         ASSERT_EQ(GameState, kStatePlay);
+        h.PassLevelStart();
         // Level 1 lost once on time, retried and won (by the win chord).
         GameBoard.TimeLeft = 30000;
         AlarmTriggered = 1;
@@ -401,6 +405,7 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
         h.Type(" ");
         h.RunFrames(30);
         ASSERT_EQ(GameState, kStatePlay);
+        h.PassLevelStart();
         h.WinLevelByChord();
         ASSERT_EQ(GameState, kStateEndOfLevel);
         ASSERT_EQ(LevelResult, 1);
@@ -409,12 +414,14 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
         h.RunFrames(3);
         ASSERT_EQ(GameState, kStatePlay);
         ASSERT_EQ(GameBoard.LevelCrt, 2);
+        h.PassLevelStart();
         GameBoard.TimeLeft = 30000;
         AlarmTriggered = 1;
         ASSERT_TRUE(RunUntil(h, [] { return BoxOnTop(MsgBox_LoseLife_UI); }, 600));
         h.Type(" ");
         h.RunFrames(30);
         ASSERT_EQ(GameState, kStatePlay);
+        h.PassLevelStart();
         saved_time_left = GameBoard.TimeLeft;
         marked = MarkTheBoard();
         ASSERT_GE(marked.x, 0);

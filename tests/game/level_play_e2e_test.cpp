@@ -23,12 +23,7 @@ namespace {
 using testing_support::GameHarness;
 using testing_support::LevelBot;
 
-std::string CaptureDir() {
-    const char* dir = std::getenv("ORV_CAPTURE_DIR");
-    std::string d = dir ? dir : testing_support::FreshTempDir("captures");
-    std::filesystem::create_directories(d);
-    return d;
-}
+std::string CaptureDir() { return testing_support::CaptureDir("captures"); }
 
 TEST(LevelPlayEndToEnd, FreshGameToLevelOneWonAndOnToLevelTwo) {
     GameHarness h;

@@ -54,6 +54,7 @@ TEST(NoMoveRepairEndToEnd, AStuckLevelGetsAMoveBackOnePieceAtATime) {
     h.RunFrames(32 * 6);
     EXPECT_EQ(PieceIds(b), atStart);
     b.RevealActive = 0;
+    h.PassLevelStart();  // the wave ran to its end and opened the level-start box
 
     int replacements = 0, lastReplacement = -1000;
     bool moveBack = false;

@@ -14,14 +14,22 @@
 #include "meta/menu_links.h"
 #include "meta/saved_game_hooks.h"
 #include "play/game_counters.h"
+#include "play/hammer.h"
 #include "play/level_flow_links.h"
 #include "play/level_outcome.h"
+#include "play/reveal_play.h"
+#include "play/time_info.h"
 #include "play/panel.h"
 #include "play/spells.h"
 #include "support/harness.h"
 #include "ui/ui_hooks.h"
 
 namespace {
+
+// The hourglass's one slot, in the form the table macros read.
+struct {
+    TimeInfoView (*&view)() = TimeInfo_ViewOf;
+} HourglassLink;
 
 enum class Want { Set, Later, Unwired };
 
@@ -51,11 +59,11 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelLinks, SND_Play),
     NEEDED(LevelLinks, SND_ClearLists),
     NEEDED(LevelLinks, Music_Next),
-    LATER(LevelLinks, Music_ChangePending, "music changes between levels"),
-    LATER(LevelLinks, Music_CrossFadeRandom, "music changes between levels"),
-    LATER(LevelLinks, Music_LoadNextDebug, "music changes between levels"),
+    NEEDED(LevelLinks, Music_ChangePending),
+    NEEDED(LevelLinks, Music_CrossFadeRandom),
+    NEEDED(LevelLinks, Music_LoadNextDebug),
     NEEDED(LevelLinks, Ambient_Start),
-    LATER(LevelLinks, Ambient_Choose, "music changes between levels"),
+    NEEDED(LevelLinks, Ambient_Choose),
     NEEDED(LevelLinks, MsgBox_Alarm),
     NEEDED(LevelLinks, MsgBox_GameLost),
     NEEDED(LevelLinks, MsgBox_LoseGame),
@@ -65,13 +73,13 @@ std::vector<Slot> AllSlots() {
     LATER(LevelReport, HSDlg_Open, "high-score screen"),
     NEEDED(LevelReport, HS_PlaceFor),
     NEEDED(LevelReport, HS_Insert),
-    LATER(LevelLinks, Hammers_Reset, "hammers"),
-    LATER(LevelLinks, Hammers_ClearQueue, "hammers"),
-    LATER(LevelLinks, Hammers_QueueAdvance, "hammers"),
-    LATER(LevelLinks, Hammers_UpdateClicks, "hammers"),
-    LATER(LevelLinks, Hammers_SetPoints, "hammers"),
-    LATER(LevelLinks, Hammers_AddPoints, "hammers"),
-    LATER(LevelLinks, Hammers_DrawCursor, "hammers"),
+    NEEDED(LevelLinks, Hammers_Reset),
+    NEEDED(LevelLinks, Hammers_ClearQueue),
+    NEEDED(LevelLinks, Hammers_QueueAdvance),
+    NEEDED(LevelLinks, Hammers_UpdateClicks),
+    NEEDED(LevelLinks, Hammers_SetPoints),
+    NEEDED(LevelLinks, Hammers_AddPoints),
+    NEEDED(LevelLinks, Hammers_DrawCursor),
     NEEDED(LevelLinks, Spells_AnyRunning),
     NEEDED(LevelLinks, Spells_UpdateRunning),
     NEEDED(LevelLinks, Spells_StopAll),
@@ -82,10 +90,10 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelLinks, Panel_DrawBackground),
     NEEDED(LevelLinks, Panel_Draw),
     NEEDED(LevelLinks, Panel_Btn_Menu),
-    LATER(LevelLinks, ScoreMult_Reset, "hourglass multiplier"),
-    LATER(LevelLinks, ScoreMult_Update, "hourglass multiplier"),
-    LATER(LevelLinks, Reveal_Reset, "level-start reveal"),
-    LATER(LevelLinks, Reveal_Update, "level-start reveal"),
+    NEEDED(LevelLinks, ScoreMult_Reset),
+    NEEDED(LevelLinks, ScoreMult_Update),
+    NEEDED(LevelLinks, Reveal_Reset),
+    NEEDED(LevelLinks, Reveal_Update),
     NEEDED(LevelLinks, Hint_NoMoveCheck),
     NEEDED(LevelLinks, Hint_Update),
     NEEDED(LevelLinks, Hint_AutoMove),
@@ -93,8 +101,8 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelLinks, Collectibles_Expire),
     NEEDED(LevelLinks, Frozen_Spawn),
     NEEDED(LevelLinks, Frozen_ResetTimer),
-    LATER(LevelLinks, Border_Draw, "board border"),
-    LATER(LevelLinks, Border_ComputeHoles, "board border"),
+    NEEDED(LevelLinks, Border_Draw),
+    NEEDED(LevelLinks, Border_ComputeHoles),
     NEEDED(LevelReport, GameFrameHook),
     LATER(LevelReport, Gamble_ApplyPending, "gamble box"),
     NEEDED(LevelReport, ColorRes_ResetLevel),
@@ -171,7 +179,7 @@ std::vector<Slot> AllSlots() {
     LATER(SavedGameHooks, OpenHighScoreScreen, "high-score screen"),
     LATER(SavedGameHooks, OpenWallpaperScreen, "wallpaper screen"),
     // CounterHooks (GameCounterHooks)
-    LATER(CounterHooks, ScoreMultApply, "hourglass multiplier"),
+    NEEDED(CounterHooks, ScoreMultApply),
     LATER(CounterHooks, TutOnManaAdd, "tutorial"),
     NEEDED(CounterHooks, PlayManaFullSound),
     NEEDED(CounterHooks, ManaFullEffects),
@@ -190,7 +198,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameBoard.events, effect),
     NEEDED(GameBoard.events, scoreAdd),
     NEEDED(GameBoard.events, scoreAddMultiplied),
-    LATER(GameBoard.events, hammerOnMatch, "hammers"),
+    NEEDED(GameBoard.events, hammerOnMatch),
     NEEDED(GameBoard.events, moneyAdd),
     NEEDED(GameBoard.events, colorResAdd),
     LATER(GameBoard.events, tutChainRemoved, "tutorial"),
@@ -216,7 +224,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameBoard.events, chargeAdd),
     LATER(GameBoard.events, tutBottomLineAppear, "tutorial"),
     NEEDED(GameBoard.events, levelInit),
-    LATER(GameBoard.events, computeFrameHoles, "board border"),
+    NEEDED(GameBoard.events, computeFrameHoles),
     NEEDED(GameBoard.events, geometryChanged),
     NEEDED(GameBoard.events, notice),
     // MenuLinks (MenuHooks)
@@ -237,12 +245,21 @@ std::vector<Slot> AllSlots() {
     NEEDED(GfxBoard, piece_key),
     NEEDED(GfxBoard, gem_tile_strip),
     NEEDED(GfxBoard, game_state),
+    // HammerHooks (HammerLinks), RevealHooks (RevealLinks), the hourglass's view
+    NEEDED(HammerHooks, SpellWaits),
+    LATER(HammerHooks, Tut_OnHammerPoints, "tutorial"),
+    LATER(HammerHooks, Action_OnHammerAvailable, "tutorial"),
+    LATER(HammerHooks, Action_OnHammerPressed, "tutorial"),
+    LATER(HammerHooks, Tut_OnHammerTable, "tutorial"),
+    LATER(HammerHooks, Tut_HammerTableStep, "tutorial"),
+    LATER(RevealHooks, Tut_OnLevelIntro, "tutorial"),
+    NEEDED(HourglassLink, view),
     // PanelLinks (PanelHooks) and the spells' own hooks
     NEEDED(PanelLinks, openMenu),
-    LATER(PanelLinks, hammerClick, "hammers"),
-    LATER(PanelLinks, hammerDraw, "hammers"),
-    LATER(PanelLinks, hourglassDraw, "hourglass"),
-    LATER(PanelLinks, hourglassReset, "hourglass"),
+    NEEDED(PanelLinks, hammerClick),
+    NEEDED(PanelLinks, hammerDraw),
+    NEEDED(PanelLinks, hourglassDraw),
+    NEEDED(PanelLinks, hourglassReset),
     LATER(PanelLinks, tutOnBtnUpdate, "tutorial"),
     LATER(PanelLinks, dropMenuReset, "in-game menu"),
     LATER(PanelLinks, colorResCap, "colour resources"),
@@ -250,7 +267,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameSpells.hooks, manaAdd),
     NEEDED(GameSpells.hooks, sound),
     NEEDED(GameSpells.hooks, fx),
-    LATER(GameSpells.hooks, hourglassGlowReset, "hourglass"),
+    NEEDED(GameSpells.hooks, hourglassGlowReset),
     NEEDED(UiLinks, level_clock.lives),
     NEEDED(UiLinks, level_clock.time_left),
     NEEDED(UiLinks, level_clock.time_total),
@@ -277,6 +294,8 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     }
     // Every slot of every table is listed: a new slot must be added here.
     EXPECT_EQ(CountOf(slots, "LevelLinks"), sizeof(LevelFlowLinks) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "HammerHooks"), sizeof(HammerLinks) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "RevealHooks"), sizeof(RevealLinks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "LevelReport"), sizeof(LevelOutcome) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "UiLinks"), (sizeof(UiHooks) - sizeof(LevelClockLink)) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "SavedGameHooks"), sizeof(SavedGameHookTable) / sizeof(void (*)()));

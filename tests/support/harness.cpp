@@ -13,6 +13,7 @@
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "play/level_boxes.h"
 #include "play/level_flow.h"
 #include "support/test_paths.h"
 #include "ui/gui_dlg.h"
@@ -108,6 +109,15 @@ void GameHarness::EnterLevel(int level) {
     if (GameState == kStateGarden) Level_Play(0);
     else Level_StartAt(level);
     RunFrames(3);
+    PassLevelStart();
+}
+
+void GameHarness::PassLevelStart() {
+    // A key ends the board's rising in; the next one closes the level-start box.
+    for (int i = 0; i < 6 && GameState == kStatePlay && (GameBoard.RevealActive || Dlg_IsTop(MsgBox_LevelStart_UI)); ++i) {
+        Type(" ");
+        RunFrames(2);
+    }
 }
 
 void GameHarness::WinLevelByChord() {

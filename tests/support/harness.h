@@ -45,8 +45,10 @@ public:
     void Click(int x, int y, int button = 1);  // move, press for one pass, release
     // Into `level` past the intro and the menus: any box closed, the
     // first-run name box skipped; from the garden the game goes on with its
-    // next level.
+    // next level; then past the board's rising in and the level-start box.
     void EnterLevel(int level);
+    // Hurries the board's rising in and closes the level-start box with keys.
+    void PassLevelStart();
     // The debug chord that wins the level in play at once (left Ctrl, E and N).
     void WinLevelByChord();
     // The game opens on the intro; this skips it with Esc, as a player would.

@@ -8,6 +8,7 @@
 #include "board/board_ops.h"
 #include "core/game_state.h"
 #include "play/level_boxes.h"
+#include "play/level_boxes.h"
 #include "play/level_flow.h"
 #include "support/swap_gain.h"
 #include "ui/gui_dlg.h"
@@ -135,6 +136,12 @@ BotResult LevelBot::Play(int max_frames, const std::function<void(int, int)>& ev
     const Board& b = GameBoard;
     int settled_frames = 0;
     while (r.frames < max_frames && GameState == kStatePlay && !h_.QuitRequested()) {
+        if (b.RevealActive || Dlg_IsTop(MsgBox_LevelStart_UI)) {
+            // The board rising in, then the level-start box: a key hurries both, as a player would.
+            h_.Type(" ");
+            r.frames += h_.RunFrames(1);
+            continue;
+        }
         if (Dlg_IsTop(MsgBox_Alarm_UI) && MsgBoxBtns.size() == 2) {
             // The time alarm: play on without trading a life, so the level keeps its own time.
             const GUIBtn& risk = *MsgBoxBtns[1];

@@ -1,6 +1,7 @@
 #include "support/test_paths.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -13,6 +14,13 @@ std::string FreshTempDir(const std::string& tag) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();
+}
+
+std::string CaptureDir(const std::string& tag) {
+    const char* dir = std::getenv("ORV_CAPTURE_DIR");
+    const std::string d = dir ? dir : FreshTempDir(tag);
+    std::filesystem::create_directories(d);
+    return d;
 }
 
 }  // namespace testing_support

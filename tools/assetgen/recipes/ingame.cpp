@@ -512,66 +512,99 @@ struct HammerLook {
     Col head, head_dark, handle, trim;
 };
 const HammerLook kHammers[3] = {
-    {80, Rgb(150, 110, 70), Rgb(90, 60, 35), Rgb(120, 80, 45), pal::kBronze},        // cedar mallet
-    {84, Rgb(176, 120, 64), Rgb(100, 60, 30), Rgb(90, 60, 40), pal::kGold},          // bronze hammer
-    {94, Rgb(230, 186, 80), Rgb(140, 96, 24), Rgb(40, 60, 130), pal::kTurquoise},    // golden war hammer
+    // Literal colours: the palette's constants live in another file and may
+    // not be made yet when this table is.
+    {80, Rgb(205, 140, 72), Rgb(112, 66, 30), Rgb(120, 80, 45), Rgb(255, 222, 130)},  // bronze mallet
+    {84, Rgb(52, 84, 186), Rgb(18, 30, 96), Rgb(90, 60, 40), Rgb(224, 176, 64)},      // lapis war hammer
+    {94, Rgb(246, 204, 92), Rgb(150, 100, 20), Rgb(40, 60, 130), Rgb(48, 170, 168)},  // golden maul
 };
 
-// Draws hammer `index` at rest about its frame centre; `glow` 0..1 for the ready pulse.
+// Draws hammer `index` at rest about its frame centre; `glow` 0..1 for the
+// ready pulse. The three read apart by shape as well as colour: a round-ended
+// mallet, a war hammer with a back spike, a broad maul with a gem.
 void Hammer(cairo_t* cr, int index, double glow, bool grey, bool mask) {
     const HammerLook& h = kHammers[index];
     const double s = h.size, c = s / 2;
     auto colour = [&](Col col) {
-        if (mask) return Rgb(255, 255, 255);
+        if (mask) return Rgb(255, 0, 0);  // the emitter reads the red channel
         if (!grey) return col;
         const double l = 0.3 * col.r + 0.59 * col.g + 0.11 * col.b;
-        return Col{l * 0.8, l * 0.8, l * 0.85, col.a};
+        return Col{l * 0.72 + 0.08, l * 0.72 + 0.08, l * 0.74 + 0.09, col.a};  // dull stone
     };
-    if (glow > 0 && !grey && !mask) Glow(cr, c, c, c, Rgb(255, 220, 140), 0.5 * glow);
+    auto gradient = [&](double x0, double y0, double x1, double y1, Col a, Col b) {
+        cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+        const Col ca = colour(a), cb = colour(b);
+        cairo_pattern_add_color_stop_rgb(p, 0, ca.r, ca.g, ca.b);
+        cairo_pattern_add_color_stop_rgb(p, 1, cb.r, cb.g, cb.b);
+        cairo_set_source(cr, p);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(p);
+    };
+    auto outline = [&](double w) {
+        Source(cr, colour(Rgb(30, 20, 10)));
+        cairo_set_line_width(cr, w);
+        cairo_stroke(cr);
+    };
+    if (glow > 0 && !grey && !mask) Glow(cr, c, c, c * 0.95, Rgb(255, 220, 140), 0.45 * glow);
     cairo_save(cr);
     cairo_translate(cr, c, c);
     cairo_rotate(cr, -kPi / 4);
-    cairo_translate(cr, 0, s * 0.1);  // centre head and handle together
-    // Handle.
-    RoundRect(cr, -3.5 - index, -s * 0.08, 7 + 2 * index, s * 0.5, 3);
-    Source(cr, colour(h.handle));
-    cairo_fill(cr);
-    cairo_rectangle(cr, -4.5 - index, s * 0.3, 9 + 2 * index, 4);
-    Source(cr, colour(h.trim));
-    cairo_fill(cr);
-    // Head: a mallet block, a hammer with a claw, a war hammer with a spike.
-    const double hw = s * (0.42 + 0.06 * index), hh = s * (0.22 + 0.03 * index);
-    RoundRect(cr, -hw / 2, -s * 0.08 - hh, hw, hh, index == 0 ? 5 : 2);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, -s * 0.08 - hh, 0, -s * 0.08);
-    const Col a = colour(h.head), b = colour(h.head_dark);
-    cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    Source(cr, colour(Rgb(30, 20, 10)));
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
-    if (index >= 1) {
-        cairo_rectangle(cr, -hw / 2 - 2, -s * 0.08 - hh - 1, 4, hh + 2);
-        cairo_rectangle(cr, hw / 2 - 2, -s * 0.08 - hh - 1, 4, hh + 2);
-        Source(cr, colour(h.trim));
+    const double len = s * 0.8;             // head top to handle end
+    const double top = -len / 2;
+    const double hw = s * (0.46 + 0.06 * index), hh = s * (0.22 + 0.04 * index);
+    // Handle: wood with a leather grip and a pommel.
+    const double grip = 3.5 + 1.2 * index;
+    RoundRect(cr, -grip, top + hh - 2, 2 * grip, len - hh + 2, grip);
+    gradient(-grip, 0, grip, 0, Mix(h.handle, Rgb(255, 255, 255), 0.25), Mix(h.handle, Rgb(0, 0, 0), 0.35));
+    outline(1.2);
+    for (int i = 0; i < 4; ++i) {
+        cairo_rectangle(cr, -grip - 0.5, top + len * (0.62 + 0.07 * i), 2 * grip + 1, len * 0.035);
+        Source(cr, colour(Rgb(70, 40, 22)));
         cairo_fill(cr);
     }
-    if (index == 2) {
-        cairo_move_to(cr, -hw / 2, -s * 0.08 - hh * 0.8);
-        cairo_line_to(cr, -hw / 2 - 10, -s * 0.08 - hh / 2);
-        cairo_line_to(cr, -hw / 2, -s * 0.08 - hh * 0.2);
+    cairo_arc(cr, 0, top + len - 1, grip + 1.5, 0, 2 * kPi);
+    Source(cr, colour(h.trim));
+    cairo_fill_preserve(cr);
+    outline(1);
+    // Head.
+    const double hx = -hw / 2, hy = top;
+    if (index == 0) {
+        RoundRect(cr, hx, hy, hw, hh, hh * 0.45);
+    } else if (index == 1) {
+        cairo_move_to(cr, hx + hw * 0.18, hy);
+        cairo_line_to(cr, hx + hw, hy);
+        cairo_line_to(cr, hx + hw, hy + hh);
+        cairo_line_to(cr, hx + hw * 0.18, hy + hh);
+        cairo_line_to(cr, hx - hw * 0.12, hy + hh / 2);  // the back spike
         cairo_close_path(cr);
-        Source(cr, colour(pal::kGoldLight));
-        cairo_fill(cr);
-        PolyPath(cr, Regular(4, 0, -s * 0.08 - hh / 2, 5, 0));
-        Source(cr, colour(Rgb(30, 128, 236)));
+    } else {
+        RoundRect(cr, hx, hy, hw, hh, 3);
+    }
+    gradient(0, hy, 0, hy + hh, Mix(h.head, Rgb(255, 255, 255), 0.3), h.head_dark);
+    outline(1.5);
+    // Bands and faces.
+    const double bw = 3 + index;
+    for (double x : {-grip - bw - 1.0, grip + 1.0}) {
+        cairo_rectangle(cr, x, hy - 1, bw, hh + 2);
+        Source(cr, colour(h.trim));
+        cairo_fill_preserve(cr);
+        outline(0.8);
+    }
+    cairo_rectangle(cr, hx + hw - 4, hy + 2, 3, hh - 4);  // striking face
+    Source(cr, colour(Mix(h.head, Rgb(255, 255, 255), 0.55)));
+    cairo_fill(cr);
+    if (index == 2) {
+        PolyPath(cr, Regular(6, hx + hw * 0.3, hy + hh / 2, hh * 0.28, 0));
+        Source(cr, colour(h.trim));
+        cairo_fill_preserve(cr);
+        outline(1);
+        cairo_arc(cr, hx + hw * 0.3 - hh * 0.08, hy + hh / 2 - hh * 0.08, hh * 0.07, 0, 2 * kPi);
+        Source(cr, colour(Rgb(230, 255, 250)));
         cairo_fill(cr);
     }
     cairo_restore(cr);
     if (glow > 0 && !grey && !mask)
-        Sparkle(cr, c - s * 0.18, c - s * 0.2, 6 + 6 * glow, Rgb(255, 255, 230), 4, glow * 45, glow);
+        Sparkle(cr, c + s * 0.12, c - s * 0.22, 5 + 7 * glow, Rgb(255, 255, 230), 4, glow * 45, glow);
 }
 
 void HammerGauge(cairo_t* cr) {

@@ -1,0 +1,11 @@
+// Wiring of the hammers, score multiplier, hourglass, reveal, board frame,
+// contour tiles and the level flow's music rules.
+#pragma once
+
+extern int MusicChangePending;
+
+// Pictures loaded with the screens' resources.
+void PlayExtras_LoadScreens();
+// The start-up initialisers (border, reveal, contour tables).
+void PlayExtras_InitSubsystems();
+void PlayExtras_Wire();
