@@ -121,7 +121,7 @@ void ExecRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
     if (g_state.rotation == 0 && scx > 0 && scy > 0) {
         const SDL_FRect dst{dx - hx * scx, dy - hy * scy, sw * scx, sh * scy};
         const bool whole = sx0 == 0 && sy0 == 0 && sw == img->Width() && sh == img->Height();
-        const ScaledCopy* pre = nullptr;
+        ScaledCopy* pre = nullptr;
         // The renderer cuts the rectangle's size to whole pixels, as below.
         const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
         const std::uint32_t tint = g_state.blend == kBlendLight ? AdditiveTint() : kUntinted;
@@ -140,7 +140,8 @@ void ExecRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
         SDL_Texture* tex = TextureFor(img, frame);
         if (!tex) return;
         SetTextureBlend(tex);
-        SDL_Texture* use = pre ? pre->texture : tex;
+        SDL_Texture* use = pre ? Image_ScaledTexture(img, pre) : tex;
+        if (!use) return;
         if (pre) SetTextureBlend(use);
         if (pre && tint != kUntinted) {
             SDL_SetTextureColorMod(use, 255, 255, 255);

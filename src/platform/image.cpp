@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/draw_direct.h"
 #include "platform/frame_record.h"
 #include "platform/image_data.h"
 #include "platform/stream.h"
@@ -238,28 +239,44 @@ PixelBuffer ScaledPixels(const ImageData& d, const FrameData& f, int w, int h, s
 }  // namespace
 
 SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h, std::uint32_t tint) {
-    const ScaledCopy* copy = Image_FrameScaled(img, frame, w, h, tint);
-    return copy ? copy->texture : nullptr;
+    return Image_ScaledTexture(img, Image_FrameScaled(img, frame, w, h, tint));
 }
 
-const ScaledCopy* Image_FrameScaled(Image* img, int frame, int w, int h, std::uint32_t tint) {
+SDL_Texture* Image_ScaledTexture(Image* img, ScaledCopy* copy) {
+    SDL_Renderer* r = detail::Renderer();
+    if (!img || !copy || !r || copy->pixels.data.empty()) return nullptr;
+    if (!TextureAlive(copy->texture, copy->gen)) {
+        copy->texture = MakeTexture(r, img->Data(), copy->pixels);
+        copy->gen = detail::RendererGeneration();
+    }
+    return copy->texture;
+}
+
+ScaledCopy* Image_FrameScaled(Image* img, int frame, int w, int h, std::uint32_t tint) {
     // A size asked for this many times is worth a copy; effects that grow
     // or shrink every frame seldom ask one size that often.
     constexpr int kAsksBeforeCopy = 4;
-    SDL_Renderer* r = detail::Renderer();
-    if (!img || !r || w <= 0 || h <= 0) return nullptr;
+    // Pieces, halos and effects are small; a large picture drawn scaled (the
+    // intro's slowly zooming paintings) would keep a new copy of megabytes
+    // every few frames and save little: it takes the plain scaled draw.
+    constexpr std::int64_t kMaxCopyPixels = 256 * 256;
+    if (!img || !detail::Renderer() || w <= 0 || h <= 0) return nullptr;
+    if (static_cast<std::int64_t>(w) * h > kMaxCopyPixels) return nullptr;
     ImageData& d = img->Data();
     if ((d.flags & kImgDynamic) || frame < 0 || frame >= static_cast<int>(d.frames.size())) return nullptr;
     FrameData& f = d.frames[frame];
     const std::uint32_t gen = detail::RendererGeneration();
-    if (f.scaled_stale) {
-        for (ScaledCopy& c : f.scaled) DropTexture(c.texture, c.gen);
-        f.scaled_stale = false;
+    for (ScaledCopy& c : f.scaled) {
+        // Stale with the frame's old pixels, or made for a renderer now gone.
+        if (f.scaled_stale || c.made_gen != gen) {
+            DropTexture(c.texture, c.gen);
+            c = ScaledCopy{};
+        }
     }
+    f.scaled_stale = false;
     ++f.scaled_clock;
     for (ScaledCopy& c : f.scaled) {
-        if (c.gen != gen) c.texture = nullptr;  // died with its renderer
-        if (c.texture && c.w == w && c.h == h && c.tint == tint) {
+        if (!c.pixels.data.empty() && c.w == w && c.h == h && c.tint == tint) {
             c.last_used = f.scaled_clock;
             return &c;
         }
@@ -278,20 +295,23 @@ const ScaledCopy* Image_FrameScaled(Image* img, int frame, int w, int h, std::ui
     *ask = ScaledAsk{};
     ScaledCopy* slot = &f.scaled[0];
     for (ScaledCopy& c : f.scaled) {
-        if (!c.texture) {
+        if (c.pixels.data.empty()) {
             slot = &c;
             break;
         }
         if (c.last_used < slot->last_used) slot = &c;
     }
     DropTexture(slot->texture, slot->gen);
+    *slot = ScaledCopy{};
     slot->pixels = ScaledPixels(d, f, w, h, tint);
-    slot->texture = slot->pixels.data.empty() ? nullptr : MakeTexture(r, d, slot->pixels);
-    if (!slot->texture) {
-        slot->pixels = PixelBuffer{};
+    if (slot->pixels.data.empty()) return nullptr;
+    // On our own screen the blend loops read the pixels; the texture is made
+    // only when the renderer has to draw the copy.
+    if (!detail::Draw_DirectAvailable() && !Image_ScaledTexture(img, slot)) {
+        *slot = ScaledCopy{};
         return nullptr;
     }
-    slot->gen = gen;
+    slot->made_gen = gen;
     slot->w = w;
     slot->h = h;
     slot->tint = tint;

@@ -13,8 +13,9 @@ namespace plat {
 
 struct ScaledCopy {
     PixelBuffer pixels;  // BGRA32, what the texture holds (our own blend loops read these)
-    SDL_Texture* texture = nullptr;
-    std::uint32_t gen = 0;
+    SDL_Texture* texture = nullptr;  // made on first need (Image_ScaledTexture)
+    std::uint32_t gen = 0;           // the texture's renderer
+    std::uint32_t made_gen = 0;      // the renderer the copy was made for
     int w = 0, h = 0;
     std::uint32_t tint = 0;  // kUntinted, or the additive tint baked in
     std::uint32_t last_used = 0;
@@ -101,8 +102,11 @@ const PixelBuffer* Image_FramePixels(Image* img, int frame, bool mask);
 // additive loop.
 constexpr std::uint32_t kUntinted = 0;
 SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h, std::uint32_t tint = kUntinted);
-// The same copy with its pixels, for our own blend loops.
-const ScaledCopy* Image_FrameScaled(Image* img, int frame, int w, int h, std::uint32_t tint = kUntinted);
+// The same copy with its pixels, for our own blend loops (null as well for
+// copies too large to be worth keeping).
+ScaledCopy* Image_FrameScaled(Image* img, int frame, int w, int h, std::uint32_t tint = kUntinted);
+// A copy's texture, made when first asked for.
+SDL_Texture* Image_ScaledTexture(Image* img, ScaledCopy* copy);
 
 // Texel (0xAARRGGBB) as an additive draw with that tint adds it, in the
 // renderer's own integer steps, made opaque.
