@@ -323,6 +323,7 @@ bool ViewportIsScreen() {
 bool PartOpaque(Image* img, int frame, int sx0, int sy0, int sw, int sh) {
     ImageData& d = img->Data();
     if (frame < 0 || frame >= static_cast<int>(d.frames.size())) return false;
+    Image_EnsurePixels(d);
     FrameData& f = d.frames[static_cast<std::size_t>(frame)];
     if (f.locked || f.pixels.format != PixelFormat::BGRA32) return false;
     if (f.opaque < 0) {
@@ -529,6 +530,7 @@ void GrabBackBuffer(Image* img, int x, int y) {
     if (shot.data.empty()) return;
     for (std::size_t i = 3; i < shot.data.size(); i += 4) shot.data[i] = 255;
     detail::Record_FlushIfDrawn(img);
+    Image_EnsurePixels(img->Data());
     FrameData& f = img->Data().frames[0];
     f.pixels = std::move(shot);
     f.PixelsChanged();

@@ -303,6 +303,7 @@ bool Draw_Rotated(const RotatedDraw& d) {
     if (d.blend == SDL_BLENDMODE_BLEND && k.r == 255 && k.g == 255 && k.b == 255 && k.a == 255) return false;
     ImageData& data = d.img->Data();
     if (d.frame < 0 || d.frame >= static_cast<int>(data.frames.size())) return true;
+    Image_EnsurePixels(data);
     const PixelBuffer& px = data.frames[static_cast<std::size_t>(d.frame)].pixels;
     const int fw = px.width, fh = px.height;
     if (fw <= 0 || fh <= 0 || px.format != PixelFormat::BGRA32) return false;

@@ -3,10 +3,12 @@
 // be loaded before the display opens and outlive a change of renderer.
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 #include "platform/draw_direct.h"
 #include "platform/frame_record.h"
 #include "platform/image_data.h"
+#include "platform/store.h"
 #include "platform/stream.h"
 
 namespace plat {
@@ -127,6 +129,7 @@ float Image::HandleY() const { return data_->handle_y; }
 PixelBuffer* Image::Lock(int frame) {
     if (frame < 0 || frame >= Frames()) return nullptr;
     detail::Record_FlushIfDrawn(this);
+    Image_EnsurePixels(*data_);
     FrameData& f = data_->frames[frame];
     f.locked = true;
     if (!data_->source24) return &f.pixels;
@@ -163,6 +166,7 @@ SDL_Texture* Image_FrameTexture(Image* img, int frame, bool mask) {
     if (!img || !r) return nullptr;
     ImageData& d = img->Data();
     if (frame < 0 || frame >= static_cast<int>(d.frames.size())) return nullptr;
+    Image_EnsurePixels(d);
     FrameData& f = d.frames[frame];
     const std::uint32_t gen = detail::RendererGeneration();
     if (f.texture_gen != gen) {
@@ -195,6 +199,7 @@ const PixelBuffer* Image_FramePixels(Image* img, int frame, bool mask) {
     if (!img) return nullptr;
     ImageData& d = img->Data();
     if (frame < 0 || frame >= static_cast<int>(d.frames.size())) return nullptr;
+    Image_EnsurePixels(d);
     FrameData& f = d.frames[frame];
     if (f.locked || f.pixels.format != PixelFormat::BGRA32) return nullptr;
     if (!mask) return &f.pixels;
@@ -264,6 +269,7 @@ ScaledCopy* Image_FrameScaled(Image* img, int frame, int w, int h, std::uint32_t
     if (static_cast<std::int64_t>(w) * h > kMaxCopyPixels) return nullptr;
     ImageData& d = img->Data();
     if ((d.flags & kImgDynamic) || frame < 0 || frame >= static_cast<int>(d.frames.size())) return nullptr;
+    Image_EnsurePixels(d);
     FrameData& f = d.frames[frame];
     const std::uint32_t gen = detail::RendererGeneration();
     for (ScaledCopy& c : f.scaled) {
@@ -354,12 +360,75 @@ ImageRef Image_FromPixelsAnim(const PixelBuffer& pixels, int frame_w, int frame_
     return MakeImage(std::move(frames), frame_w, frame_h, flags, IsOpaqueFormat(pixels.format));
 }
 
+namespace {
+
+bool InStore(const std::string& path) {
+    constexpr std::string_view kIncbin = "incbin::";
+    return path.size() >= kIncbin.size() && std::string_view(path).substr(0, kIncbin.size()) == kIncbin;
+}
+
+// A picture of the executable's own store, its pixels left for first use:
+// start-up reads only the headers, and a screen never shown never pays for
+// its pictures. Null where the picture must be loaded at once (other
+// formats, files on disk, a header that does not read, a strip that does
+// not fit), so the loader's own checks and errors apply.
+ImageRef LoadLater(const std::string& path, int flags, const ImageData::Pending& how) {
+    if (!InStore(path)) return nullptr;
+    const std::optional<Bytes> bytes = Store_FindLasting(path);
+    if (!bytes) return nullptr;
+    const std::optional<PictureSize> size = DecodeImage_Size(*bytes);
+    if (!size) return nullptr;
+    int w = size->w, h = size->h, frames = 1;
+    if (how.strip) {
+        if (how.frame_w <= 0 || how.frame_h <= 0 || how.first < 0 || how.count <= 0) return nullptr;
+        const std::int64_t fit = static_cast<std::int64_t>(w / how.frame_w) * (h / how.frame_h);
+        if (fit < static_cast<std::int64_t>(how.first) + how.count) return nullptr;
+        w = how.frame_w, h = how.frame_h, frames = how.count;
+    }
+    auto data = std::make_unique<ImageData>();
+    data->width = w;
+    data->height = h;
+    data->flags = ResolveFlags(flags);
+    data->frames.resize(static_cast<std::size_t>(frames));
+    data->pending = std::make_unique<ImageData::Pending>(how);
+    data->pending->bytes = *bytes;
+    data->pending->path = path;
+    return std::make_shared<Image>(std::move(data));
+}
+
+}  // namespace
+
+void Image_EnsurePixels(ImageData& d) {
+    if (!d.pending) return;
+    const std::unique_ptr<ImageData::Pending> how = std::move(d.pending);
+    std::optional<PixelBuffer> pixels = DecodeImage(how->bytes);
+    ImageRef whole;
+    if (pixels) {
+        whole = how->strip ? Image_FromPixelsAnim(*pixels, how->frame_w, how->frame_h, how->first, how->count, d.flags)
+                           : FromDecoded(std::move(*pixels), d.flags);
+    }
+    if (!whole || whole->Width() != d.width || whole->Height() != d.height ||
+        whole->Frames() != static_cast<int>(d.frames.size()))
+        throw std::runtime_error("Image: failed decoding " + how->path + ": " + DecodeImage_LastError());
+    ImageData& made = whole->Data();
+    d.source24 = made.source24;
+    for (std::size_t i = 0; i < d.frames.size(); ++i) {
+        d.frames[i].pixels = std::move(made.frames[i].pixels);
+        d.frames[i].PixelsChanged();
+    }
+}
+
 ImageRef Image_Load(const std::string& path, int flags) {
+    if (ImageRef later = LoadLater(path, flags, ImageData::Pending{})) return later;
     auto pixels = LoadPixels(path);
     return pixels ? FromDecoded(std::move(*pixels), flags) : nullptr;
 }
 
 ImageRef Image_LoadAnim(const std::string& path, int frame_w, int frame_h, int first, int count, int flags) {
+    ImageData::Pending strip;
+    strip.strip = true;
+    strip.frame_w = frame_w, strip.frame_h = frame_h, strip.first = first, strip.count = count;
+    if (ImageRef later = LoadLater(path, flags, strip)) return later;
     auto pixels = LoadPixels(path);
     if (!pixels) return nullptr;
     ImageRef img = Image_FromPixelsAnim(*pixels, frame_w, frame_h, first, count, flags);

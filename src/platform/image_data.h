@@ -3,6 +3,7 @@
 // made on first draw. Platform files only.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,9 +77,31 @@ struct ImageData {
     float handle_y = 0;
     std::vector<FrameData> frames;
     std::uint64_t version = NextImageVersion();  // new whenever any frame's pixels may change
+    // A picture from the executable's own store is decoded when first
+    // needed; until then its frames have no pixels and this says how to make
+    // them, exactly as loading at once would have.
+    struct Pending {
+        Bytes bytes;
+        std::string path;
+        bool strip = false;
+        int frame_w = 0, frame_h = 0, first = 0, count = 0;
+    };
+    std::unique_ptr<Pending> pending;
 
     ~ImageData();
 };
+
+// Decodes a picture still waiting for its pixels (a no-op otherwise). Every
+// reader of a frame's pixels calls it first. A file whose header was sound
+// but whose data is damaged ends the program here, naming it.
+void Image_EnsurePixels(ImageData& d);
+
+// A PNG's or JPEG's size from its header alone; nothing for other formats
+// or a damaged header.
+struct PictureSize {
+    int w = 0, h = 0;
+};
+std::optional<PictureSize> DecodeImage_Size(Bytes bytes);
 
 // Why the last decode or load failed (DecodeImage_LastError).
 void DecodeImage_SetError(std::string text);
