@@ -28,6 +28,7 @@
 #include "meta/main_menu.h"
 #include "meta/menu_screens.h"
 #include "meta/saved_game.h"
+#include "meta/tutorial.h"
 #include "platform/files.h"
 #include "platform/notice.h"
 #include "platform/random.h"
@@ -65,6 +66,7 @@ void GUI_LoadAll() {
     Panel_Create();
     GfxObj::InitAll();
     Castles_InitAll();
+    Tut_Init();
     Intro_Start();
     PlayExtras_LoadScreens();
 }

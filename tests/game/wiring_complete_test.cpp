@@ -12,7 +12,9 @@
 #include "fx/fx_board_link.h"
 #include "game/main_loop.h"
 #include "meta/menu_links.h"
+#include "meta/color_res.h"
 #include "meta/saved_game_hooks.h"
+#include "meta/tutorial_links.h"
 #include "play/game_counters.h"
 #include "play/hammer.h"
 #include "play/level_flow_links.h"
@@ -112,9 +114,9 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelReport, Castle_ShowCurrent),
     NEEDED(LevelReport, Castle_SparklePart),
     LATER(LevelReport, Garden_SetEntryMode, "garden screen"),
-    LATER(LevelReport, Tut_Reset, "tutorial"),
-    LATER(LevelReport, Tut_OnFrame, "tutorial"),
-    LATER(LevelReport, Tut_StepShown, "tutorial"),
+    NEEDED(LevelReport, Tut_Reset),
+    NEEDED(LevelReport, Tut_OnFrame),
+    NEEDED(LevelReport, Tut_StepShown),
     LATER(LevelLinks, Gfx_TilesFlyAway, "end captions readable over the flying tiles"),
     LATER(LevelLinks, Text_Pause, "pause text of the text table"),
     // UiLinks (UiHooks)
@@ -146,8 +148,8 @@ std::vector<Slot> AllSlots() {
     LATER(UiLinks, gamble_roll, "gamble box"),
     LATER(UiLinks, gamble_draw_result, "gamble box"),
     LATER(UiLinks, shop_enable_back, "shop"),
-    LATER(UiLinks, set_tut_suspended, "tutorial"),
-    LATER(UiLinks, tut_on_level_entry, "tutorial"),
+    NEEDED(UiLinks, set_tut_suspended),
+    NEEDED(UiLinks, tut_on_level_entry),
     LATER(UiLinks, wall_export, "wallpaper screen"),
     LATER(UiLinks, reopen_wallpaper_screen, "wallpaper screen"),
     LATER(UiLinks, hs_reset_scores, "high-score screen"),
@@ -172,7 +174,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(SavedGameHooks, SetCurrentCastleLevel),
     NEEDED(SavedGameHooks, MakeFirstCastleCurrent),
     NEEDED(SavedGameHooks, ColorResResetAll),
-    LATER(SavedGameHooks, TutClearFlags, "tutorial"),
+    NEEDED(SavedGameHooks, TutClearFlags),
     LATER(SavedGameHooks, WaterFxOn, "water"),
     LATER(SavedGameHooks, SetGardenEntryMode, "garden screen"),
     NEEDED(SavedGameHooks, OpenCastlesCompletedBox),
@@ -180,7 +182,7 @@ std::vector<Slot> AllSlots() {
     LATER(SavedGameHooks, OpenWallpaperScreen, "wallpaper screen"),
     // CounterHooks (GameCounterHooks)
     NEEDED(CounterHooks, ScoreMultApply),
-    LATER(CounterHooks, TutOnManaAdd, "tutorial"),
+    NEEDED(CounterHooks, TutOnManaAdd),
     NEEDED(CounterHooks, PlayManaFullSound),
     NEEDED(CounterHooks, ManaFullEffects),
     // Loop (LoopServices)
@@ -201,12 +203,12 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameBoard.events, hammerOnMatch),
     NEEDED(GameBoard.events, moneyAdd),
     NEEDED(GameBoard.events, colorResAdd),
-    LATER(GameBoard.events, tutChainRemoved, "tutorial"),
-    LATER(GameBoard.events, tutTileRemoved, "tutorial"),
-    LATER(GameBoard.events, tutTableClick, "tutorial"),
-    LATER(GameBoard.events, tutTableDraw, "tutorial"),
-    LATER(GameBoard.events, tutCoinAppear, "tutorial"),
-    LATER(GameBoard.events, tutManaAppear, "tutorial"),
+    NEEDED(GameBoard.events, tutChainRemoved),
+    NEEDED(GameBoard.events, tutTileRemoved),
+    NEEDED(GameBoard.events, tutTableClick),
+    NEEDED(GameBoard.events, tutTableDraw),
+    NEEDED(GameBoard.events, tutCoinAppear),
+    NEEDED(GameBoard.events, tutManaAppear),
     NEEDED(GameBoard.events, spellsOnTableClick),
     LATER(GameBoard.events, bezierSetupGroup, "bacteria that skip their spread while they fly off"),
     LATER(GameBoard.events, pieceStartBezier, "bacteria that skip their spread while they fly off"),
@@ -222,7 +224,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameBoard.events, manaFull),
     NEEDED(GameBoard.events, charges),
     NEEDED(GameBoard.events, chargeAdd),
-    LATER(GameBoard.events, tutBottomLineAppear, "tutorial"),
+    NEEDED(GameBoard.events, tutBottomLineAppear),
     NEEDED(GameBoard.events, levelInit),
     NEEDED(GameBoard.events, computeFrameHoles),
     NEEDED(GameBoard.events, geometryChanged),
@@ -247,12 +249,12 @@ std::vector<Slot> AllSlots() {
     NEEDED(GfxBoard, game_state),
     // HammerHooks (HammerLinks), RevealHooks (RevealLinks), the hourglass's view
     NEEDED(HammerHooks, SpellWaits),
-    LATER(HammerHooks, Tut_OnHammerPoints, "tutorial"),
-    LATER(HammerHooks, Action_OnHammerAvailable, "tutorial"),
-    LATER(HammerHooks, Action_OnHammerPressed, "tutorial"),
-    LATER(HammerHooks, Tut_OnHammerTable, "tutorial"),
-    LATER(HammerHooks, Tut_HammerTableStep, "tutorial"),
-    LATER(RevealHooks, Tut_OnLevelIntro, "tutorial"),
+    NEEDED(HammerHooks, Tut_OnHammerPoints),
+    NEEDED(HammerHooks, Action_OnHammerAvailable),
+    NEEDED(HammerHooks, Action_OnHammerPressed),
+    NEEDED(HammerHooks, Tut_OnHammerTable),
+    NEEDED(HammerHooks, Tut_HammerTableStep),
+    NEEDED(RevealHooks, Tut_OnLevelIntro),
     NEEDED(HourglassLink, view),
     // PanelLinks (PanelHooks) and the spells' own hooks
     NEEDED(PanelLinks, openMenu),
@@ -260,7 +262,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(PanelLinks, hammerDraw),
     NEEDED(PanelLinks, hourglassDraw),
     NEEDED(PanelLinks, hourglassReset),
-    LATER(PanelLinks, tutOnBtnUpdate, "tutorial"),
+    NEEDED(PanelLinks, tutOnBtnUpdate),
     LATER(PanelLinks, dropMenuReset, "in-game menu"),
     LATER(PanelLinks, colorResCap, "colour resources"),
     NEEDED(GameSpells.hooks, mana),
@@ -274,6 +276,26 @@ std::vector<Slot> AllSlots() {
     NEEDED(UiLinks, level_clock.trade_time),
     NEEDED(UiLinks, level_clock.time_bought),
     NEEDED(UiLinks, level_clock.alarm_triggered),
+    // ColorResLinks (the colour resources' own hooks)
+    NEEDED(ColorResLinks, tutorial_event),
+    NEEDED(ColorResLinks, cap_reached),
+    // TutLinks: what the tutorial's garden and shop steps read of the menus that own it
+    LATER(TutLinks, garden_menu_button, "garden menu"),
+    LATER(TutLinks, garden_menu_on_top, "garden menu"),
+    LATER(TutLinks, build_part_button, "build menu"),
+    LATER(TutLinks, build_back_button, "build menu"),
+    LATER(TutLinks, shop_button, "shop"),
+    LATER(TutLinks, shop_back_button, "shop"),
+    LATER(TutLinks, shop_fireball_price, "shop"),
+    LATER(TutLinks, plant_menu_on_top, "plant menu"),
+    LATER(TutLinks, plant_flower_button, "plant menu"),
+    LATER(TutLinks, plant_back_button, "plant menu"),
+    LATER(TutLinks, plant_buy_button, "plant menu"),
+    LATER(TutLinks, plant_tool_button, "plant menu"),
+    LATER(TutLinks, plant_count, "plants"),
+    LATER(TutLinks, plant_at, "plants"),
+    LATER(TutLinks, plant_held, "plants"),
+    LATER(TutLinks, joy_fell_flag, "garden menu"),
     };
 }
 
@@ -306,6 +328,8 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "GameSpells.hooks"), sizeof(SpellHooks) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "MenuLinks"), sizeof(MenuHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "PlayerProfileLinks"), sizeof(PlayerProfileHooks) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "ColorResLinks"), sizeof(ColorResLinksT) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "TutLinks"), sizeof(TutLinksT) / sizeof(void (*)()));
 }
 
 }  // namespace
