@@ -3,7 +3,10 @@
 #include "game/tutorial_wiring.h"
 
 #include "board/board.h"
+#include "meta/castle.h"
+#include "meta/castle_links.h"
 #include "meta/color_res.h"
+#include "meta/ishtar.h"
 #include "meta/saved_game_hooks.h"
 #include "meta/tutorial.h"
 #include "play/game_counters.h"
@@ -40,4 +43,9 @@ void Tutorial_Wire() {
     SavedGameHooks.TutClearFlags = Tut_ClearFlags;
     UiLinks.set_tut_suspended = Tut_SetSuspended;
     UiLinks.tut_on_level_entry = Tut_OnLevelEntry;
+
+    CastleLinks.ishtar_reset = [](int castle_id) {
+        if (castle_id >= 0 && castle_id < static_cast<int>(Castles.size()) && Castles[static_cast<std::size_t>(castle_id)])
+            Ishtar_Reset(*Castles[static_cast<std::size_t>(castle_id)]);
+    };
 }

@@ -11,6 +11,7 @@ struct TutPlantView {
     float water = 0, pests = 0;
     int x = 0, y = 0;
     int img_crt_set = 0;
+    float enjoyment = 0;  // its health 0..5, as the garden's enjoyment counts it
 };
 
 struct TutLinksT {

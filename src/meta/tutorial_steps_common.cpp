@@ -1,6 +1,7 @@
 // Points on the board and the panel, and how a step opens its box.
 #include "board/board.h"
 #include "core/game_state.h"
+#include "meta/ishtar.h"
 #include "meta/tutorial_steps.h"
 #include "platform/draw.h"
 #include "play/spells.h"
@@ -83,6 +84,7 @@ void Tut_RegisterAll() {
 
 void Tut_Init() {
     Tut_InitBoxes();
+    Ishtar_LoadImages();
     TutIntro_Init();
     Tut_RegisterAll();
 }
