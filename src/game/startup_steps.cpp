@@ -24,6 +24,7 @@
 #include "game/play_extras_wiring.h"
 #include "meta/castle.h"
 #include "meta/highscores.h"
+#include "meta/plant_types.h"
 #include "meta/intro_screen.h"
 #include "meta/main_menu.h"
 #include "meta/menu_screens.h"
@@ -65,6 +66,7 @@ void GUI_LoadAll() {
     Panel_Create();
     GfxObj::InitAll();
     Castles_InitAll();
+    PlantType::CreateAll(0);
     Intro_Start();
     PlayExtras_LoadScreens();
 }
