@@ -32,6 +32,7 @@
 #include "platform/files.h"
 #include "platform/notice.h"
 #include "platform/random.h"
+#include "play/ingame_menu.h"
 #include "play/panel.h"
 #include "ui/dlg_images.h"
 
@@ -64,6 +65,7 @@ void GUI_LoadAll() {
     Board_LoadTileImages();
     Gfx_Init();
     Panel_Create();
+    IGMenu_Init();
     GfxObj::InitAll();
     Castles_InitAll();
     PlantType::CreateAll(0);
