@@ -335,72 +335,33 @@ void Plant::Destroy() {
         if (p->MapCastle() == c) p->PlaceOnCollisionMap(1);
 }
 
+// The fields a save record holds, named alike on both sides.
+#define PLANT_SAVED_FIELDS(X)                                                                                   \
+    X(z) X(ptype) X(castle_id) X(x) X(y) X(size_min) X(size_max) X(size) X(y_min) X(y_max) X(z_min) X(z_max)    \
+    X(states) X(img_crt) X(img_crt_set) X(alpha_transition) X(level_created) X(life_state) X(life_phase)         \
+    X(last_level_updated) X(last_level_watered) X(flash_alpha) X(flash_cnt) X(flash_dir_up) X(is_visible)      \
+    X(water) X(pests) X(enjoyment) X(timer_gfx) X(X_symmetry)
+
 void Plant::CopyToSaveStruc(PlantSave& s) const {
-    s.z = z;
-    s.ptype = ptype;
-    s.castle_id = castle_id;
-    s.x = x;
-    s.y = y;
-    s.size_min = size_min;
-    s.size_max = size_max;
-    s.size = size;
-    s.y_min = y_min;
-    s.y_max = y_max;
-    s.z_min = z_min;
-    s.z_max = z_max;
-    s.states = states;
-    s.img_crt = img_crt;
-    s.img_crt_set = img_crt_set;
-    s.alpha_transition = alpha_transition;
-    s.level_created = level_created;
-    s.life_state = life_state;
-    s.life_phase = life_phase;
-    s.last_level_updated = last_level_updated;
-    s.last_level_watered = last_level_watered;
-    s.flash_alpha = flash_alpha;
-    s.flash_cnt = flash_cnt;
-    s.flash_dir_up = flash_dir_up;
-    s.is_visible = is_visible;
-    s.water = water;
-    s.pests = pests;
-    s.enjoyment = enjoyment;
-    s.timer_gfx = timer_gfx;
-    s.X_symmetry = X_symmetry;
+#define PLANT_TO_SAVE(f) s.f = f;
+    PLANT_SAVED_FIELDS(PLANT_TO_SAVE)
+#undef PLANT_TO_SAVE
 }
 
 void Plant::CopyFromSaveStruc(const PlantSave& s) {
-    z = s.z;
-    ptype = s.ptype;
-    castle_id = s.castle_id;
-    // A flower stands on the screen at a sane scale, whatever the file says.
-    x = std::clamp(s.x, 0, ScreenW - 1);
-    y = std::clamp(s.y, 0, ScreenH - 1);
-    size_min = s.size_min;
-    size_max = s.size_max;
-    size = std::clamp(s.size, 0.05f, 4.0f);
-    y_min = s.y_min;
-    y_max = s.y_max;
-    z_min = s.z_min;
-    z_max = s.z_max;
-    // A planted flower is never held.
-    states = s.states & ~(kPlantHeld | kPlantMayPlant);
-    img_crt = s.img_crt;
-    img_crt_set = s.img_crt_set;
-    alpha_transition = std::clamp(s.alpha_transition, 0.0f, 1.0f);
-    level_created = s.level_created;
-    life_state = s.life_state;
-    life_phase = s.life_phase;
-    last_level_updated = s.last_level_updated;
-    last_level_watered = s.last_level_watered;
-    flash_alpha = s.flash_alpha;
-    flash_cnt = s.flash_cnt;
-    flash_dir_up = s.flash_dir_up;
-    is_visible = s.is_visible;
-    water = std::clamp(s.water, 0.0f, 5.0f);
-    pests = std::max(s.pests, 0.0f);
-    enjoyment = std::clamp(s.enjoyment, 0.0f, 5.0f);
-    timer_gfx = s.timer_gfx;
-    X_symmetry = s.X_symmetry ? 1 : 0;
+#define PLANT_FROM_SAVE(f) f = s.f;
+    PLANT_SAVED_FIELDS(PLANT_FROM_SAVE)
+#undef PLANT_FROM_SAVE
+    // A flower stands on the screen at a sane scale and health, and is never held.
+    x = std::clamp(x, 0, ScreenW - 1);
+    y = std::clamp(y, 0, ScreenH - 1);
+    size = std::clamp(size, 0.05f, 4.0f);
+    states &= ~(kPlantHeld | kPlantMayPlant);
+    alpha_transition = std::clamp(alpha_transition, 0.0f, 1.0f);
+    water = std::clamp(water, 0.0f, 5.0f);
+    pests = std::max(pests, 0.0f);
+    enjoyment = std::clamp(enjoyment, 0.0f, 5.0f);
+    X_symmetry = X_symmetry ? 1 : 0;
 }
 
 void Plant::UpdateWithMouseAll() {
