@@ -24,6 +24,7 @@
 #include "game/play_extras_wiring.h"
 #include "meta/castle.h"
 #include "meta/highscores.h"
+#include "meta/plant_types.h"
 #include "meta/intro_screen.h"
 #include "meta/main_menu.h"
 #include "meta/menu_screens.h"
@@ -68,7 +69,11 @@ void GUI_LoadAll() {
     IGMenu_Init();
     GfxObj::InitAll();
     Castles_InitAll();
+<<<<<<< HEAD
     Tut_Init();
+=======
+    PlantType::CreateAll(0);
+>>>>>>> main
     Intro_Start();
     PlayExtras_LoadScreens();
 }

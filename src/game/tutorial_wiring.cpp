@@ -7,6 +7,7 @@
 #include "meta/castle_links.h"
 #include "meta/color_res.h"
 #include "meta/ishtar.h"
+#include "meta/plant.h"
 #include "meta/saved_game_hooks.h"
 #include "meta/tutorial.h"
 #include "play/game_counters.h"
@@ -43,6 +44,14 @@ void Tutorial_Wire() {
     SavedGameHooks.TutClearFlags = Tut_ClearFlags;
     UiLinks.set_tut_suspended = Tut_SetSuspended;
     UiLinks.tut_on_level_entry = Tut_OnLevelEntry;
+
+    PlantLinks.ishtar_on_planted = Ishtar_OnPlanted;
+    PlantLinks.ishtar_on_level_win = Ishtar_OnLevelWinAll;
+    PlantLinks.ishtar_mood = [] { return IshtarMood; };
+    PlantLinks.ishtar_dialog_up = [] { return Ishtar_DialogUp() ? 1 : 0; };
+    PlantLinks.tut_on_planted = Tut_OnPlanted;
+    PlantLinks.tut_step_shown = [] { return Tut_StepShown() ? 1 : 0; };
+    PlantLinks.tut_forget_plant = Tut_ForgetPlant;
 
     CastleLinks.ishtar_reset = [](int castle_id) {
         if (castle_id >= 0 && castle_id < static_cast<int>(Castles.size()) && Castles[static_cast<std::size_t>(castle_id)])

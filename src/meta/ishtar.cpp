@@ -10,7 +10,7 @@
 #include "meta/castle.h"
 #include "meta/ishtar_links.h"
 #include "meta/tutorial.h"
-#include "meta/tutorial_links.h"
+#include "meta/plant.h"
 #include "platform/random.h"
 #include "play/game_counters.h"
 
@@ -32,18 +32,16 @@ Castle* Crt() { return Castle_Current(); }
 float Joy(Castle& c) { return c.Compute_Enjoyment(0, -1); }
 float Target(const Castle& c) { return static_cast<float>(c.enjoyment_target); }
 
+// The planted flowers of the current castle (not the one on the mouse).
 template <typename Fn>
 void ForEachPlant(Fn&& fn) {
-    if (!TutLinks.plant_count || !TutLinks.plant_at) return;
-    const int n = TutLinks.plant_count();
-    TutPlantView p;
-    for (int i = 0; i < n; ++i)
-        if (TutLinks.plant_at(i, p)) fn(p);
+    for (const PlantRef& p : Plants)
+        if (p && !p->destroyed && p->castle_id == CastleCrt && p->life_state != 0) fn(*p);
 }
 
-int PlantsWith(bool (*wants)(const TutPlantView&)) {
+int PlantsWith(bool (*wants)(const Plant&)) {
     int n = 0;
-    ForEachPlant([&](const TutPlantView& p) { n += wants(p) ? 1 : 0; });
+    ForEachPlant([&](const Plant& p) { n += wants(p) ? 1 : 0; });
     return n;
 }
 
@@ -99,7 +97,7 @@ void Ishtar_OnLevelWinAll() {
 void Ishtar_Check_Happy() {
     Castle* c = Crt();
     if (!c) return;
-    const int bad = PlantsWith([](const TutPlantView& p) { return p.pests >= 2.0f || p.water <= 3.5f; });
+    const int bad = PlantsWith([](const Plant& p) { return p.pests >= 2.0f || p.water <= 3.5f; });
     if (bad >= 2) {
         Log("Ishtar_Check_Happy:bad plants - no happy ishtar");
         return;
@@ -179,7 +177,7 @@ void Ishtar_OnPlanted() {
                 std::to_string(IshtarMood) + " trigger " + std::to_string(ishtarVeryfirsttimetriggered));
     }
     if (IshtarFirstTimeTriggered != 1 && AnyKindLocked(*c) &&
-        PlantsWith([](const TutPlantView& p) { return p.life_state >= 1; }) >= 4) {
+        PlantsWith([](const Plant& p) { return p.life_state >= 1; }) >= 4) {
         IshtarMood = kIshtarWantsFlowers;
         Log("ishtar first time triggered!");
     }
@@ -199,13 +197,6 @@ void Ishtar_OnPlanted() {
         Log("Ishtar_OnPlanted: very first time triggered  Ishtar state " + std::to_string(IshtarMood) + " trigger 1");
     if (IshtarMood == kIshtarWantsFlowers) Ishtar_Action_WantFlowers();
     else if (IshtarMood == kIshtarPleased) Ishtar_Action_Happy();
-}
-
-void Ishtar_AfterPlanting() {
-    Ishtar_OnPlanted();
-    // A step on show always hears the planting: a mood waiting behind it is
-    // delivered at the next planting or at the menu, never by holding the step.
-    if (IshtarMood == -1 || IshtarMood == kIshtarFirstMeeting || TutCrt != -1) Tut_OnPlanted();
 }
 
 int Ishtar_OnPlantMenuAction() {
@@ -272,7 +263,7 @@ void Ishtar_Check_Angry() {
     int score = 3;
     if (GardenPlantCount > 0) {
         score = 0;
-        ForEachPlant([&score](const TutPlantView& p) {
+        ForEachPlant([&score](const Plant& p) {
             if (p.life_state < 2) return;
             if (p.enjoyment <= 3.25f) score += 1;
             if (p.enjoyment <= 2.75f) score += 2;
@@ -286,8 +277,9 @@ void Ishtar_Check_Angry() {
         Log("Ishtar_Check_Angry(): ishtar angry but joymeter > 80 % so she is just unhappy!");
         IshtarMood = kIshtarUnhappyAt80;
         c->ishtar_cnt_unhappy = 0;
-        for (int twice = 0; twice < 2; ++twice)
-            if (IshtarLinks.plants_age_once) IshtarLinks.plants_age_once();
+        for (const PlantRef& p : Plants)
+            if (p && !p->destroyed && p->castle_id == CastleCrt)
+                for (int twice = 0; twice < 2; ++twice) p->UpdateOnLevelWin(0);
         return;
     }
     if (IshtarPlantedCnt > 0) {

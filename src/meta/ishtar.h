@@ -46,9 +46,6 @@ void Ishtar_OnGardenBuildEntry();
 void Ishtar_OnGardenMainEntry();
 void Ishtar_OnGardenPlantEntry();
 void Ishtar_OnPlanted();
-// What a planting raises: the goddess's hook, then the tutorial's planted
-// event (while no mood waits, at her first meeting, or whenever a step is on show).
-void Ishtar_AfterPlanting();
 int Ishtar_OnPlantMenuAction();  // 1: the plant menu may close now
 int Ishtar_OnGardenMainExit();   // 1: the level may start
 void Ishtar_Frame(int frame_ms);
@@ -74,6 +71,7 @@ int Ishtar_CheapestLockedKind(const Castle& c);
 
 // The dialog.
 void IshtarDlg_Open();
+bool Ishtar_DialogUp();
 void IshtarDlg_Update();
 void IshtarDlg_Click();
 void IshtarDlg_Draw();

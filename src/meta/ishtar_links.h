@@ -1,11 +1,8 @@
 // What the goddess does to the garden's menus and plants. Each slot is set by
-// the menu or the plants that own it; an unset slot is skipped. She reads the
-// plants through the tutorial's plant view (TutLinks.plant_count, plant_at).
+// the menu that owns it; an unset slot is skipped.
 #pragma once
 
 struct IshtarLinksT {
-    // Plant.UpdateOnLevelWin(0) on every plant of the current castle.
-    void (*plants_age_once)() = nullptr;
     // The plant menu: its kind buttons rebuilt, the centre of the first button
     // of a kind, its slide-out (-600, 200, 800, type 2 with its own slide
     // callbacks), its first button enabled.

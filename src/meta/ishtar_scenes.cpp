@@ -199,6 +199,8 @@ void IshtarDlg_Open() {
     g_dlg = Dlg_Open(IshtarDlg_Update, IshtarDlg_Click, IshtarDlg_Draw, 1, 0, 0);
 }
 
+bool Ishtar_DialogUp() { return g_dlg && !g_dlg->closed; }
+
 void IshtarDlg_Update() {
     g_text = Ishtar_DialogText();
     g_font = FitFont(g_text, 45, 280, 140);

@@ -114,6 +114,10 @@ void Tut_SetDone(int step) {
     Tut_SaveStates();
 }
 bool Tut_StepShown() { return TutCrt != -1; }
+void Tut_ForgetPlant(const Plant* plant) {
+    for (Tutorial* t : TutSteps)
+        if (t && t->p == plant) t->p = nullptr;
+}
 bool Tut_HammerTableStep() { return TutCrt == 10; }
 void Tut_SetSuspended(int on) { TutSuspended = on; }
 
@@ -131,7 +135,7 @@ void Tut_Reset() {
     for (Tutorial* t : TutSteps) {
         if (!t) continue;
         t->data1 = t->data2 = 0;
-        t->p = -1;
+        t->p = nullptr;
     }
 }
 
@@ -159,7 +163,7 @@ void Tut_Close(int close_dialog) {
     if (close_dialog == 1) Tut_CloseOwnBox();
     if (TutCrt >= 0 && TutCrt < kTutStepSlots) {
         ReleaseCurrent();
-        if (Tutorial* t = TutSteps[static_cast<std::size_t>(TutCrt)]) t->p = -1;
+        if (Tutorial* t = TutSteps[static_cast<std::size_t>(TutCrt)]) t->p = nullptr;
         Tut_State(TutCrt) |= kDoneBit;
     }
     Tut_SaveStates();

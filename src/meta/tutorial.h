@@ -39,6 +39,7 @@ enum TutEvent : int {
     kTutEventCount
 };
 
+class Plant;
 struct Tutorial;
 using TutHandler = int (*)(Tutorial& step, int a, int b);
 // What a step undoes whenever it stops being current (buttons it disabled).
@@ -50,7 +51,7 @@ struct Tutorial {
     int level_max = 0;
     int data1 = 0;
     int data2 = 0;
-    int p = -1;  // the plant the step points at, by handle; -1 none
+    const Plant* p = nullptr;  // the plant the step points at; let go when the plant leaves
     int game_mode = 0;
     std::array<TutHandler, kTutEventCount> Action{};
     TutRelease release = nullptr;
@@ -105,6 +106,8 @@ bool Tut_IsDone(int step);
 void Tut_SetDone(int step);  // without closing anything; saved at once
 void Tut_SaveStates();
 bool Tut_StepShown();
+// A plant leaves the garden: a step pointing at it lets go.
+void Tut_ForgetPlant(const Plant* plant);
 
 // The raisers.
 void Tut_OnLevelEntry();

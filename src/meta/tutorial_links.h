@@ -1,18 +1,9 @@
 // What the tutorial's garden and shop steps read of the garden menu, the
-// build and plant menus, the shop and the plants. Each slot is set by the
+// build and plant menus and the shop. Each slot is set by the
 // menu that owns it; a step whose slots are unset stays idle.
 #pragma once
 
 class GUIBtn;
-
-struct TutPlantView {
-    int handle = -1;
-    int life_state = 0;
-    float water = 0, pests = 0;
-    int x = 0, y = 0;
-    int img_crt_set = 0;
-    float enjoyment = 0;  // its health 0..5, as the garden's enjoyment counts it
-};
 
 struct TutLinksT {
     // The garden menu's six buttons by id (4 the shop), and whether it is the top dialog.
@@ -33,10 +24,6 @@ struct TutLinksT {
     GUIBtn* (*plant_back_button)() = nullptr;
     GUIBtn* (*plant_buy_button)(int which) = nullptr;
     GUIBtn* (*plant_tool_button)(int which) = nullptr;
-    // The plants of the current castle, by index and by handle; a flower on the mouse.
-    int (*plant_count)() = nullptr;
-    bool (*plant_at)(int index, TutPlantView& out) = nullptr;
-    int (*plant_held)() = nullptr;
     // The garden's enjoyment fell since the last level (JoyFellFlag).
     int (*joy_fell_flag)() = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "core/game_state.h"
 #include "core/log.h"
 #include "meta/castle.h"
+#include "meta/castle_parts.h"
+#include "meta/plant.h"
 #include "meta/saved_game.h"
 #include "meta/tutorial_links.h"
 #include "meta/tutorial_steps.h"
@@ -204,26 +206,26 @@ int Tut38_OnLevelEntry(Tutorial& t, int, int) {
 
 // --- Plants that need care -------------------------------------------------
 
-template <bool (*Wants)(const TutPlantView&)>
-bool FirstPlant(TutPlantView& out) {
-    if (!TutLinks.plant_count || !TutLinks.plant_at) return false;
-    const int n = TutLinks.plant_count();
-    for (int i = 0; i < n; ++i)
-        if (TutLinks.plant_at(i, out) && Wants(out)) return true;
-    return false;
+// The first planted flower of the current castle that `wants` picks.
+template <bool (*Wants)(const Plant&)>
+const Plant* FirstPlant() {
+    for (const PlantRef& p : Plants)
+        if (p && !p->destroyed && p->castle_id == CastleCrt && Wants(*p)) return p.get();
+    return nullptr;
 }
 
-bool Thirsty(const TutPlantView& p) { return p.life_state >= 2 && p.water <= 3.0f; }
-bool Infested(const TutPlantView& p) { return p.life_state >= 2 && p.pests >= 2.0f; }
-bool Withering(const TutPlantView& p) { return p.life_state == 3 && p.img_crt_set == -1; }
+bool Thirsty(const Plant& p) { return p.life_state >= 2 && p.water <= 3.0f; }
+bool Infested(const Plant& p) { return p.life_state >= 2 && p.pests >= 2.0f; }
+bool Withering(const Plant& p) { return p.life_state == 3 && p.img_crt_set == -1; }
 
-template <bool (*Wants)(const TutPlantView&)>
+template <bool (*Wants)(const Plant&)>
 int PointAtPlant(Tutorial& t) {
-    TutPlantView plant;
-    if (!NoneCurrent() || !FirstPlant<Wants>(plant)) return 0;
-    t.p = plant.handle;
+    if (!NoneCurrent()) return 0;
+    const Plant* plant = FirstPlant<Wants>();
+    if (!plant) return 0;
+    t.p = plant;
     Become(t);
-    ShowAt(TutBox::B, Pt{plant.x, plant.y});
+    ShowAt(TutBox::B, Pt{plant->x, plant->y});
     return 0;
 }
 
@@ -278,7 +280,7 @@ void HoldPlantMenu(bool hold) {
     for (int which = 0; which < 2; ++which) Enable(Ask(TutLinks.plant_buy_button, which), !hold);
 }
 void ReleasePlantMenu(Tutorial&) { HoldPlantMenu(false); }
-bool Holding() { return Yes(TutLinks.plant_held); }
+bool Holding() { return PlantHeld != 0; }
 
 int Tut50_OnFrame(Tutorial& t, int, int) {
     if (IsCurrent(t)) {
