@@ -69,11 +69,8 @@ void GUI_LoadAll() {
     IGMenu_Init();
     GfxObj::InitAll();
     Castles_InitAll();
-<<<<<<< HEAD
-    Tut_Init();
-=======
     PlantType::CreateAll(0);
->>>>>>> main
+    Tut_Init();
     Intro_Start();
     PlayExtras_LoadScreens();
 }
