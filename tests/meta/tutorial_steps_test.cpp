@@ -278,4 +278,22 @@ TEST_F(TutorialSteps, ButtonsAStepDisabledComeBackWhenItIsForgotten) {
     TutLinks = {};
 }
 
+TEST_F(TutorialSteps, TheShopsLastStepKeepsOneBoxAndGivesItsOkBackWhenItGoes) {
+    TutOkButton = GUIBtn::Create(0, 0, 0);
+    TutOkButton->On_MouseLeftUp = Tut_CloseDlgBtn;
+    GameState = kStateShop;
+    Level(6);
+    Done({25});
+    Spell_SetLevel(GameSpells, 5, 0);
+    Tut_OnFrame();
+    ASSERT_EQ(TutCrt, 34);
+    const GUIDlgRef box = TutBoxDlg;
+    Tut_OnFrame();
+    EXPECT_EQ(TutBoxDlg, box) << "one box, its OK kept";
+    EXPECT_NE(TutOkButton->On_MouseLeftUp, Tut_CloseDlgBtn) << "its own OK starts the next level";
+    Tut_Reset();  // the shop left another way
+    EXPECT_EQ(TutOkButton->On_MouseLeftUp, Tut_CloseDlgBtn);
+    TutOkButton.reset();
+}
+
 }  // namespace
