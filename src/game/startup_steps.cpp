@@ -32,6 +32,7 @@
 #include "platform/notice.h"
 #include "platform/random.h"
 #include "play/ingame_menu.h"
+#include "play/level_won.h"
 #include "play/panel.h"
 #include "ui/dlg_images.h"
 
@@ -65,6 +66,7 @@ void GUI_LoadAll() {
     Gfx_Init();
     Panel_Create();
     IGMenu_Init();
+    WinLevel_Init();
     GfxObj::InitAll();
     Castles_InitAll();
     Intro_Start();

@@ -69,7 +69,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelLinks, MsgBox_LoseGame),
     NEEDED(LevelLinks, MsgBox_LifeLost),
     NEEDED(LevelReport, MsgBox_AllCompleted),
-    LATER(LevelLinks, WinLevel_Open, "level-won dialog"),
+    NEEDED(LevelLinks, WinLevel_Open),
     LATER(LevelReport, HSDlg_Open, "high-score screen"),
     NEEDED(LevelReport, HS_PlaceFor),
     NEEDED(LevelReport, HS_Insert),

@@ -10,7 +10,9 @@
 #include "meta/menu_screens.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "play/game_counters.h"
 #include "play/ingame_menu.h"
+#include "play/level_won.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 
@@ -83,6 +85,29 @@ void EndOfLevel(GameHarness& h) {
     h.RunFrames(90);
 }
 
+// What a well-played level yields, so the count-up has every line to show.
+void RichWinnings() {
+    const int gains[7] = {14, 9, 0, 22, 5, 0, 11};
+    for (int k = 0; k < 7; ++k) ColorResGained[k] = gains[k];
+    Money = MoneyStartOfLevel + 130;
+    WaterCharges = WaterStartOfLevel + 2;
+    PesticideCharges = PesticideStartOfLevel + 1;
+}
+
+void LevelWonCounting(GameHarness& h) {
+    for (int i = 0; i < 600 && !Dlg_IsTop(WinLevel_UI); ++i) {
+        if (i == 0) RichWinnings();
+        h.RunFrames(1);
+    }
+    h.RunFrames(62);  // into the water's phase
+}
+
+void LevelWonDone(GameHarness& h) {
+    for (int i = 0; i < 600 && WinLevelState.phase != kWinPhaseDone; ++i) h.RunFrames(1);
+    h.MoveMouse(kWinLevelX + 94 + 75, kWinLevelY + 495 + 20);  // over Continue
+    h.RunFrames(30);
+}
+
 void MainMenu(GameHarness& h) {
     BackToMenu(h);
     h.MoveMouse(400, 291);  // Play under the pointer
@@ -150,6 +175,10 @@ std::vector<TourStop> Tour_Stops() {
         {"igmenu_down", "in-game menu: the tablet down, Restart, Main menu and Resume, the pointer on Resume",
          InGameMenuDown},
         {"end_of_level", "end of level: level 1 won (the win chord)", EndOfLevel},
+        {"level_won_counting", "level-won dialog: the count-up in the water phase, sparks over the stele",
+         LevelWonCounting},
+        {"level_won_done", "level-won dialog: counted up, time bonus and empty hourglass, the pointer on Continue",
+         LevelWonDone},
         {"main_menu", "main menu: tablet, five buttons, Play under the pointer", MainMenu},
         {"resume_or_new", "main menu, Play: the resume box when a match is saved, else the game type box",
          ResumeOrNewGame},
