@@ -27,6 +27,7 @@
 #include "game/main_loop.h"
 #include "game/menu_wiring.h"
 #include "game/play_extras_wiring.h"
+#include "game/reward_screens_wiring.h"
 #include "game/settings_link.h"
 #include "game/specials_wiring.h"
 #include "game/spells_wiring.h"
@@ -86,6 +87,7 @@ void Game_WireSubsystems() {
     Spells_Wire();
     Castles_Wire();
     Menu_Wire();
+    RewardScreens_Wire();
     PlayExtras_Wire();
 }
 

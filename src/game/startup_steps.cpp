@@ -23,6 +23,7 @@
 #include "fx/fx_scene_objects.h"
 #include "game/play_extras_wiring.h"
 #include "meta/castle.h"
+#include "meta/highscore_screen.h"
 #include "meta/highscores.h"
 #include "meta/intro_screen.h"
 #include "meta/main_menu.h"
@@ -57,6 +58,7 @@ void GUI_LoadAll() {
     Dlgs_LoadImages();
     MM_Players_Init();
     Opt_Init();
+    HSDlg_Init();
     Credits_Init();
     Help_Init();
     MM_Init();

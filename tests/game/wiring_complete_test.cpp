@@ -70,7 +70,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelLinks, MsgBox_LifeLost),
     NEEDED(LevelReport, MsgBox_AllCompleted),
     NEEDED(LevelLinks, WinLevel_Open),
-    LATER(LevelReport, HSDlg_Open, "high-score screen"),
+    NEEDED(LevelReport, HSDlg_Open),
     NEEDED(LevelReport, HS_PlaceFor),
     NEEDED(LevelReport, HS_Insert),
     NEEDED(LevelLinks, Hammers_Reset),
@@ -150,8 +150,8 @@ std::vector<Slot> AllSlots() {
     LATER(UiLinks, tut_on_level_entry, "tutorial"),
     LATER(UiLinks, wall_export, "wallpaper screen"),
     LATER(UiLinks, reopen_wallpaper_screen, "wallpaper screen"),
-    LATER(UiLinks, hs_reset_scores, "high-score screen"),
-    LATER(UiLinks, reopen_highscore_screen, "high-score screen"),
+    NEEDED(UiLinks, hs_reset_scores),
+    NEEDED(UiLinks, reopen_highscore_screen),
     // SavedGameHooks (SavedGameHookTable)
     NEEDED(SavedGameHooks, SaveBoard),
     NEEDED(SavedGameHooks, LoadBoard),
@@ -176,7 +176,7 @@ std::vector<Slot> AllSlots() {
     LATER(SavedGameHooks, WaterFxOn, "water"),
     LATER(SavedGameHooks, SetGardenEntryMode, "garden screen"),
     NEEDED(SavedGameHooks, OpenCastlesCompletedBox),
-    LATER(SavedGameHooks, OpenHighScoreScreen, "high-score screen"),
+    NEEDED(SavedGameHooks, OpenHighScoreScreen),
     LATER(SavedGameHooks, OpenWallpaperScreen, "wallpaper screen"),
     // CounterHooks (GameCounterHooks)
     NEEDED(CounterHooks, ScoreMultApply),
@@ -232,7 +232,6 @@ std::vector<Slot> AllSlots() {
     LATER(MenuLinks, scenery_update_all, "menu scenery"),
     LATER(MenuLinks, scenery_show_menu, "menu scenery"),
     LATER(MenuLinks, open_wallpapers, "wallpaper screen"),
-    LATER(MenuLinks, open_high_scores, "high-score screen"),
     NEEDED(MenuLinks, reopen_display),
     NEEDED(MenuLinks, toggle_windowed),
     // PlayerProfileLinks (PlayerProfileHooks)

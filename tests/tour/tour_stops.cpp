@@ -7,6 +7,7 @@
 #include "core/loading_progress.h"
 #include "core/loading_screen.h"
 #include "core/game_state.h"
+#include "meta/highscore_screen.h"
 #include "meta/menu_screens.h"
 #include "platform/draw.h"
 #include "platform/input.h"
@@ -163,6 +164,27 @@ void Exit(GameHarness& h) {
     ClickAt(h, 400, 491);
 }
 
+void HighScoresFromOptions(GameHarness& h) {
+    BackToMenu(h);
+    Opt_Open();
+    h.RunFrames(3);
+    ClickAt(h, kHSDlgX + 81 + 86, kHSDlgY + 457 + 20);
+    h.MoveMouse(kHSDlgX + 97 + 67, kHSDlgY + 498 + 19);  // over Back
+    h.RunFrames(3);
+}
+
+void HighScoresResetConfirm(GameHarness& h) { ClickAt(h, kHSDlgX + 81 + 86, kHSDlgY + 452 + 20); }
+
+// A match played to its end with the third-best score.
+void HighScoresMatchEnd(GameHarness& h) {
+    h.TapKey(plat::vk::kEscape);  // No: the table stays
+    h.RunFrames(3);
+    Dlg_CloseAll();
+    HSDlg_Open(2, kHSFromMatchEnd);
+    h.MoveMouse(20, 20);
+    h.RunFrames(3);
+}
+
 }  // namespace
 
 std::vector<TourStop> Tour_Stops() {
@@ -194,5 +216,10 @@ std::vector<TourStop> Tour_Stops() {
         {"help_3", "help page 3 of 4: hammers and spells", NextHelpPage},
         {"help_4", "help page 4 of 4: castles, gardens and the goddess", NextHelpPage},
         {"exit", "main menu, Exit: the exit box", Exit},
+        {"high_scores", "high scores from the options: eight rows on the tablet, none highlighted, Reset and Back",
+         HighScoresFromOptions},
+        {"high_scores_reset", "high scores, Reset: the confirmation box", HighScoresResetConfirm},
+        {"high_scores_match_end", "high scores at the end of a match: the third row highlighted over the all-cities picture",
+         HighScoresMatchEnd},
     };
 }
