@@ -29,6 +29,7 @@
 #include "game/play_extras_wiring.h"
 #include "game/reward_screens_wiring.h"
 #include "game/settings_link.h"
+#include "game/shop_wiring.h"
 #include "game/specials_wiring.h"
 #include "game/spells_wiring.h"
 #include "game/startup_steps.h"
@@ -86,6 +87,7 @@ void Game_WireSubsystems() {
     BoardEffects_Wire();
     Spells_Wire();
     Castles_Wire();
+    Shop_Wire();
     Menu_Wire();
     RewardScreens_Wire();
     PlayExtras_Wire();
