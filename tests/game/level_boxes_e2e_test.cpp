@@ -16,6 +16,7 @@
 #include "core/game_state.h"
 #include "game/main_loop.h"
 #include "meta/castle_boxes.h"
+#include "meta/highscore_screen.h"
 #include "meta/highscores.h"
 #include "meta/saved_game.h"
 #include "platform/files.h"
@@ -264,7 +265,13 @@ TEST_F(LevelBoxes, AGameOverWithAHighScoreEntersItInTheSavedTable) {
     ASSERT_TRUE(BoxOnTop(MsgBox_LoseGame0_UI));
     h.Type(" ");
     h.RunFrames(2);
-    EXPECT_TRUE(BoxOnTop(MsgBox_LoseGame_UI));  // where the high-score screen's Back leads
+    // The high-score screen shows the new row; its Continue leads to the lose box.
+    ASSERT_TRUE(BoxOnTop(HSDlg_UI));
+    EXPECT_EQ(HSDlgRow, 0);
+    EXPECT_EQ(HSDlgFrom, kHSFromLostGame);
+    h.TapKey(plat::vk::kReturn);
+    h.RunFrames(2);
+    EXPECT_TRUE(BoxOnTop(MsgBox_LoseGame_UI));
     HsSlots[0] = HS_Slot{};
     ASSERT_TRUE(HS_Load());
     EXPECT_EQ(HsSlots[0].score, 5000000);
