@@ -25,6 +25,7 @@
 #include "meta/castle.h"
 #include "meta/highscore_screen.h"
 #include "meta/highscores.h"
+#include "meta/plant_types.h"
 #include "meta/intro_screen.h"
 #include "meta/main_menu.h"
 #include "meta/menu_screens.h"
@@ -71,6 +72,7 @@ void GUI_LoadAll() {
     WinLevel_Init();
     GfxObj::InitAll();
     Castles_InitAll();
+    PlantType::CreateAll(0);
     Intro_Start();
     PlayExtras_LoadScreens();
 }
