@@ -30,6 +30,7 @@
 #include "meta/main_menu.h"
 #include "meta/menu_screens.h"
 #include "meta/saved_game.h"
+#include "meta/wallpaper_screen.h"
 #include "platform/files.h"
 #include "platform/notice.h"
 #include "platform/random.h"
@@ -63,6 +64,7 @@ void GUI_LoadAll() {
     Credits_Init();
     Help_Init();
     MM_Init();
+    Wall_Init();
     Tilesets_Init();
     PieceImages_Load();
     Board_LoadTileImages();

@@ -36,6 +36,8 @@ protected:
         h.PassLevelStart();
     }
 
+    void TearDown() override { LevelReport.Garden_SetEntryMode = nullptr; }
+
     // Wins the level with these colour gains and waits for the dialog.
     void WinInto(const std::vector<int>& colours, int money) {
         h.WinLevelByChord();

@@ -156,8 +156,9 @@ std::vector<Slot> AllSlots() {
     LATER(UiLinks, shop_enable_back, "shop"),
     LATER(UiLinks, set_tut_suspended, "tutorial"),
     LATER(UiLinks, tut_on_level_entry, "tutorial"),
-    LATER(UiLinks, wall_export, "wallpaper screen"),
-    LATER(UiLinks, reopen_wallpaper_screen, "wallpaper screen"),
+    NEEDED(UiLinks, wall_export),
+    NEEDED(UiLinks, reopen_wallpaper_screen),
+    NEEDED(UiLinks, wall_confirm_backdrop),
     NEEDED(UiLinks, hs_reset_scores),
     NEEDED(UiLinks, reopen_highscore_screen),
     // SavedGameHooks (SavedGameHookTable)
@@ -185,7 +186,7 @@ std::vector<Slot> AllSlots() {
     LATER(SavedGameHooks, SetGardenEntryMode, "garden screen"),
     NEEDED(SavedGameHooks, OpenCastlesCompletedBox),
     NEEDED(SavedGameHooks, OpenHighScoreScreen),
-    LATER(SavedGameHooks, OpenWallpaperScreen, "wallpaper screen"),
+    NEEDED(SavedGameHooks, OpenWallpaperScreen),
     // CounterHooks (GameCounterHooks)
     NEEDED(CounterHooks, ScoreMultApply),
     LATER(CounterHooks, TutOnManaAdd, "tutorial"),
@@ -239,7 +240,6 @@ std::vector<Slot> AllSlots() {
     LATER(MenuLinks, scenery_create_menu, "menu scenery"),
     LATER(MenuLinks, scenery_update_all, "menu scenery"),
     LATER(MenuLinks, scenery_show_menu, "menu scenery"),
-    LATER(MenuLinks, open_wallpapers, "wallpaper screen"),
     NEEDED(MenuLinks, reopen_display),
     NEEDED(MenuLinks, toggle_windowed),
     // PlayerProfileLinks (PlayerProfileHooks)
@@ -275,8 +275,6 @@ std::vector<Slot> AllSlots() {
     LATER(CastleLinks, falling_leaf, "scenery"),
     LATER(CastleLinks, ishtar_reset, "goddess"),
     LATER(CastleLinks, completion_slide_start, "garden screen"),
-    LATER(CastleLinks, wallpaper_screen_on_top, "wallpaper screen"),
-    LATER(CastleLinks, open_wallpaper, "wallpaper screen"),
     // LoadingPlantLinks (LoadingPlantHooks)
     NEEDED(LoadingPlantLinks, create_plant_types),
     NEEDED(LoadingPlantLinks, plant_frames),

@@ -7,7 +7,10 @@
 #include "core/loading_progress.h"
 #include "core/loading_screen.h"
 #include "core/game_state.h"
+#include "core/config_bin.h"
+#include "meta/castle.h"
 #include "meta/highscore_screen.h"
+#include "meta/wallpaper_screen.h"
 #include "meta/menu_screens.h"
 #include "platform/draw.h"
 #include "platform/input.h"
@@ -185,6 +188,30 @@ void HighScoresMatchEnd(GameHarness& h) {
     h.RunFrames(3);
 }
 
+// From the main menu's Wallpaper button, no city completed yet.
+void WallpaperLocked(GameHarness& h) {
+    BackToMenu(h);
+    for (int c = 0; c < kCastleCount; ++c) CastleCompleted[PlayerCrt * kCastleCount + c] = 0;
+    ClickAt(h, 294 + 106, 422 + 20);
+}
+
+// The first city completed: the screen opens on its painting.
+void WallpaperUnlocked(GameHarness& h) {
+    Dlg_CloseAll();
+    CastleCompleted[PlayerCrt * kCastleCount + CastleFirst] = 1;
+    Wall_Open(0, CastleFirst);
+    h.MoveMouse(328 + 65, 556 + 18);  // over Set
+    h.RunFrames(4);
+}
+
+void WallpaperHelp(GameHarness& h) { ClickAt(h, 654 + 50, 560 + 20); }
+
+void WallpaperConfirm(GameHarness& h) {
+    h.TapKey(plat::vk::kEscape);  // out of the help
+    h.RunFrames(2);
+    ClickAt(h, 328 + 65, 556 + 18);
+}
+
 }  // namespace
 
 std::vector<TourStop> Tour_Stops() {
@@ -219,6 +246,12 @@ std::vector<TourStop> Tour_Stops() {
         {"high_scores", "high scores from the options: eight rows on the tablet, none highlighted, Reset and Back",
          HighScoresFromOptions},
         {"high_scores_reset", "high scores, Reset: the confirmation box", HighScoresResetConfirm},
+        {"wallpaper_locked", "wallpaper screen, nothing completed: the veiled preview, the seal and how to unlock it",
+         WallpaperLocked},
+        {"wallpaper_unlocked", "wallpaper screen, the first city completed: its painting letterboxed, the pointer on Set",
+         WallpaperUnlocked},
+        {"wallpaper_help", "wallpaper screen, Help: the help picture over the help frame", WallpaperHelp},
+        {"wallpaper_confirm", "wallpaper screen, Set: the confirmation over the painting", WallpaperConfirm},
         {"high_scores_match_end", "high scores at the end of a match: the third row highlighted over the all-cities picture",
          HighScoresMatchEnd},
     };

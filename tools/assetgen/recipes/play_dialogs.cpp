@@ -290,6 +290,74 @@ void PestFlask(cairo_t* cr) {
     Sparkle(cr, 16, 22, 5, Rgb(240, 255, 220), 4, 0, 0.8);
 }
 
+// The wallpaper screen's frame (800 x 600, open in the middle): a slim gold
+// and lapis border and a glazed-brick footing for the controls at y 547..596,
+// so a letterboxed painting (y 75..525) stands clear of it.
+void WallFrame(cairo_t* cr) {
+    constexpr double kFoot = 540;
+    // Border.
+    cairo_rectangle(cr, 0, 0, 800, 600);
+    cairo_rectangle(cr, 800 - 8, 8, -784, kFoot - 8);  // reversed: the hole
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    StoneFill(cr, 0, 0, 800, 600, pal::kLapis, pal::kLapisDeep, 7, 961, 0.25);
+    cairo_rectangle(cr, 1.5, 1.5, 797, 597);
+    GoldStroke(cr, 2.5);
+    cairo_rectangle(cr, 8.5, 8.5, 783, kFoot - 8);
+    GoldStroke(cr, 2);
+    // The footing: lapis brick courses, a gold lintel and a tile row.
+    cairo_save(cr);
+    cairo_rectangle(cr, 8, kFoot, 784, 600 - kFoot - 8);
+    cairo_clip(cr);
+    cairo_set_source_rgba(cr, 0.02, 0.04, 0.12, 0.5);
+    cairo_set_line_width(cr, 0.8);
+    for (double y = kFoot + 7; y < 600; y += 7) {
+        cairo_move_to(cr, 8, y);
+        cairo_line_to(cr, 792, y);
+    }
+    for (int row = 0; kFoot + row * 7 < 600; ++row)
+        for (double x = 8 + (row % 2) * 8; x < 792; x += 16) {
+            cairo_move_to(cr, x, kFoot + row * 7);
+            cairo_line_to(cr, x, kFoot + (row + 1) * 7);
+        }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_rectangle(cr, 8, kFoot - 3, 784, 6);
+    Source(cr, pal::kGold);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 8, kFoot - 3, 784, 6);
+    Sheen(cr, kFoot - 3, kFoot + 3, Rgb(255, 255, 255), 0.4, 0);
+    cairo_new_path(cr);
+    for (int i = 0; i < 65; ++i) {
+        const double tx = 14 + i * 12, ty = 590;
+        PolyPath(cr, {{tx + 5, ty - 3}, {tx + 9, ty}, {tx + 5, ty + 3}, {tx + 1, ty}});
+        Source(cr, i % 2 ? pal::kTerracotta : pal::kTurquoise);
+        cairo_fill(cr);
+    }
+    for (const Pt& c : {Pt{8, 8}, Pt{792, 8}, Pt{8, kFoot}, Pt{792, kFoot}}) Rosette(cr, c.x, c.y, 9, pal::kGold, pal::kTurquoise);
+}
+
+// Behind an unlocked painting: a dark glazed-brick wall with gold rosette
+// friezes where the letterbox leaves bars.
+void WallBackground(cairo_t* cr) {
+    cairo_rectangle(cr, 0, 0, 800, 600);
+    StoneFill(cr, 0, 0, 800, 600, Mix(pal::kLapisDeep, pal::kNight, 0.3), pal::kNight, 8, 962, 0.25);
+    cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, 0.35);
+    cairo_set_line_width(cr, 1);
+    for (double y = 9; y < 600; y += 9) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, 800, y);
+    }
+    cairo_stroke(cr);
+    for (double band : {38.0, 562.0}) {
+        for (double x = 30; x < 800; x += 56) Rosette(cr, x, band, 11, pal::kGold, pal::kTurquoise);
+        for (double y : {band - 20, band + 20}) {
+            cairo_move_to(cr, 0, y);
+            cairo_line_to(cr, 800, y);
+            GoldStroke(cr, 1.5);
+        }
+    }
+}
+
 }  // namespace
 
 void DefineRecipes(RecipeList& list) {
@@ -300,6 +368,8 @@ void DefineRecipes(RecipeList& list) {
     list.Single(kDir + "wl_brc.png", 44, 36, ColourGems);
     list.Single(kDir + "wl_pest.png", 44, 44, PestFlask);
     list.Single(kDir + "wl_water.png", 38, 56, WaterJug);
+    list.Single(kDir + "wall_frame.png", 800, 600, WallFrame);
+    list.Single(kDir + "wall_bg.jpg", 800, 600, WallBackground, Format::Jpeg);
 }
 
 }  // namespace assetgen
