@@ -30,6 +30,7 @@
 #include "meta/main_menu.h"
 #include "meta/menu_screens.h"
 #include "meta/saved_game.h"
+#include "meta/tutorial.h"
 #include "meta/wallpaper_screen.h"
 #include "platform/files.h"
 #include "platform/notice.h"
@@ -75,6 +76,7 @@ void GUI_LoadAll() {
     GfxObj::InitAll();
     Castles_InitAll();
     PlantType::CreateAll(0);
+    Tut_Init();
     Intro_Start();
     PlayExtras_LoadScreens();
 }
