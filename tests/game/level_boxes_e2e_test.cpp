@@ -19,6 +19,7 @@
 #include "meta/highscore_screen.h"
 #include "meta/highscores.h"
 #include "meta/saved_game.h"
+#include "meta/wallpaper_screen.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/notice.h"
@@ -336,7 +337,8 @@ TEST_F(LevelBoxes, TheLastCastleShowsThePictureThenTheLevelsLeftOrTheEnd) {
         h.Click(400, 300);
         h.RunFrames(2);
         if (c.match_ends) {
-            EXPECT_EQ(Dlg_AnyOpen(), 0);
+            // The match's end shows the wallpapers, over the main menu.
+            EXPECT_TRUE(BoxOnTop(Wall_UI));
             EXPECT_EQ(GameState, kStateMainMenu);
             EXPECT_EQ(Match_Exists(), 0);
         } else {
