@@ -215,7 +215,7 @@ void WallpaperConfirm(GameHarness& h) {
 }  // namespace
 
 std::vector<TourStop> Tour_Stops() {
-    return {
+    std::vector<TourStop> stops = {
         {"loading", "loading screen: logo, bar at 60 per cent, the plants' pots (plants come with the garden)", Loading},
         {"intro", "intro: four seconds into the painted intro", Intro},
         {"welcome", "main menu, first run: the welcome box asks the first player's name (typed: Ada)", Welcome},
@@ -255,4 +255,7 @@ std::vector<TourStop> Tour_Stops() {
         {"high_scores_match_end", "high scores at the end of a match: the third row highlighted over the all-cities picture",
          HighScoresMatchEnd},
     };
+    const std::vector<TourStop> tutorial = Tour_TutorialStops();
+    stops.insert(stops.end(), tutorial.begin(), tutorial.end());
+    return stops;
 }
