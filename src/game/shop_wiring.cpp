@@ -1,8 +1,11 @@
-// The gamble box in the game: the shop information box rolls and draws it,
-// and every level start pays its pending prizes.
+// The shop and the gamble box in the game: state 6 is the shop, the shop
+// information box rolls and draws the gamble, and every level start pays its
+// pending prizes.
 #include "game/shop_wiring.h"
 
+#include "core/game_state.h"
 #include "meta/gamble.h"
+#include "meta/shop.h"
 #include "play/level_outcome.h"
 #include "ui/ui_hooks.h"
 
@@ -11,4 +14,6 @@ void Shop_Wire() {
     UiLinks.gamble_roll = Gamble_Roll;
     UiLinks.gamble_draw_result = Gamble_DrawResult;
     LevelReport.Gamble_ApplyPending = Gamble_ApplyPending;
+    UiLinks.shop_enable_back = SM_EnableBack;
+    GameState_Register(kStateShop, StateHandlers{SM_Frame, SM_OnEnter, SM_OnExit});
 }

@@ -145,7 +145,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(UiLinks, gamble_init),
     NEEDED(UiLinks, gamble_roll),
     NEEDED(UiLinks, gamble_draw_result),
-    LATER(UiLinks, shop_enable_back, "shop"),
+    NEEDED(UiLinks, shop_enable_back),
     LATER(UiLinks, set_tut_suspended, "tutorial"),
     LATER(UiLinks, tut_on_level_entry, "tutorial"),
     LATER(UiLinks, wall_export, "wallpaper screen"),

@@ -2,6 +2,8 @@
 // box, level 1, the main menu and everything it opens.
 #include "tour/tour_stops.h"
 
+#include "tour/tour_shop.h"
+
 #include "board/board.h"
 #include "core/config.h"
 #include "core/loading_progress.h"
@@ -141,7 +143,7 @@ void Exit(GameHarness& h) {
 }  // namespace
 
 std::vector<TourStop> Tour_Stops() {
-    return {
+    std::vector<TourStop> stops = {
         {"loading", "loading screen: logo, bar at 60 per cent, the plants' pots (plants come with the garden)", Loading},
         {"intro", "intro: four seconds into the painted intro", Intro},
         {"welcome", "main menu, first run: the welcome box asks the first player's name (typed: Ada)", Welcome},
@@ -166,4 +168,6 @@ std::vector<TourStop> Tour_Stops() {
         {"help_4", "help page 4 of 4: castles, gardens and the goddess", NextHelpPage},
         {"exit", "main menu, Exit: the exit box", Exit},
     };
+    for (const TourStop& stop : Tour_ShopStops()) stops.push_back(stop);
+    return stops;
 }
