@@ -15,6 +15,7 @@
 #include "meta/castle.h"
 #include "meta/color_res.h"
 #include "meta/shop_layout.h"
+#include "meta/tutorial.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/notice.h"
@@ -25,7 +26,6 @@
 #include "ui/dlg_images.h"
 #include "ui/gui_dlg.h"
 #include "ui/ui_assets.h"
-#include "ui/ui_hooks.h"
 
 std::array<SM_Slot, kShopSlots> SM_Slots;
 std::array<GUIBtnRef, kShopButtons> SM_Buttons;
@@ -51,9 +51,6 @@ std::array<StateImages, kShopOfferLevels> g_treasure_images;
 // Set when the panel has risen out while a fade still ran: the garden waits
 // for the purchase to finish here.
 bool g_leaving = false;
-
-// The tutorial while it has no raisers of its own in this layer.
-bool TutStepShown() { return LevelReport.Tut_StepShown && LevelReport.Tut_StepShown(); }
 
 StateImages LoadStates(const std::string& base) {
     StateImages s;
@@ -249,7 +246,7 @@ void SM_RefreshTreasureButton() {
 void SM_OnEnter() {
     SM_TooltipW = DlgFrameNoBtn ? DlgFrameNoBtn->Width() : 0;
     SM_TooltipH = DlgFrameNoBtn ? DlgFrameNoBtn->Height() : 0;
-    if (LevelReport.Tut_Reset) LevelReport.Tut_Reset();
+    Tut_Reset();
     DropMenu_Start(-ScreenH, kDropSpeed);
     g_leaving = false;
     for (int spell = 0; spell < kSpellCount; ++spell) SM_RefreshSpellButton(spell);
@@ -290,7 +287,7 @@ bool SM_Update() {
         (plat::KeyDown(plat::vk::kLControl) || plat::KeyDown(plat::vk::kRControl)))
         ToggleTreasureUnlimited();
 
-    const bool tutorial = TutStepShown();
+    const bool tutorial = Tut_StepShown();
     const bool rule = !tutorial && !Dlg_AnyOpen();
     const bool modal = Dlg_TopIsModal() != 0;
     const ShopCounters counters = SM_Counters();
@@ -300,6 +297,7 @@ bool SM_Update() {
         if (!b) continue;
         if (!modal) b->Update();
         if (b->id != kSmBack && rule) ApplyRule(*b, counters);
+        Tut_OnBtnUpdate(static_cast<int>(i));
         fading = fading || b->fade != 0;
     }
     if (!tutorial) {
@@ -310,7 +308,7 @@ bool SM_Update() {
     const int state = DropMenuState;
     const DropStep step = DropMenu_Update(FrameSec);
     if (state != kDropStill) MoveButtons(DropMenu_DrawY());
-    if (step == DropStep::ArrivedIn && UiLinks.tut_on_level_entry) UiLinks.tut_on_level_entry();
+    if (step == DropStep::ArrivedIn) Tut_OnLevelEntry();
     if (step == DropStep::ArrivedOut) g_leaving = true;
     if (g_leaving && !fading) {
         g_leaving = false;
@@ -323,7 +321,7 @@ bool SM_Update() {
 
 void SM_Frame() {
     if (!SM_Update()) return;
-    if (LevelReport.Tut_OnFrame) LevelReport.Tut_OnFrame();
+    Tut_OnFrame();
     plat::Cls();
     GObj_DrawAll();
     SM_DrawStall();

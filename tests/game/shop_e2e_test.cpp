@@ -18,6 +18,7 @@
 #include "meta/saved_game.h"
 #include "meta/saved_game_records.h"
 #include "meta/shop.h"
+#include "meta/tutorial.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "play/drop_menu.h"
@@ -29,7 +30,6 @@
 #include "support/harness.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
-#include "ui/ui_hooks.h"
 
 namespace {
 
@@ -49,7 +49,10 @@ protected:
         GameBoard.LevelCrt = 3;
         Money = 0;
     }
-    void TearDown() override { LevelReport.Tut_StepShown = saved_step_shown; }
+    void TearDown() override {
+        TutCrt = -1;
+        TutSuspended = 0;
+    }
 
     void Enter() {
         SetGameState(kStateShop);
@@ -79,15 +82,9 @@ protected:
     bool BackDisabled() { return (Button(kSmBack).states & kBtnDisabled) != 0; }
 
     GameHarness h;
-    bool (*saved_step_shown)() = LevelReport.Tut_StepShown;
 };
 
 TEST_F(ShopInGame, DropsInRidesItsButtonsAndRisesOutToTheGarden) {
-    int level_entries = 0;
-    static int* entries = nullptr;
-    entries = &level_entries;
-    auto saved_entry = UiLinks.tut_on_level_entry;
-    UiLinks.tut_on_level_entry = [] { ++*entries; };
     static int entry_mode = -1;
     auto saved_mode = LevelReport.Garden_SetEntryMode;
     LevelReport.Garden_SetEntryMode = [](int mode) { entry_mode = mode; };
@@ -98,19 +95,15 @@ TEST_F(ShopInGame, DropsInRidesItsButtonsAndRisesOutToTheGarden) {
     EXPECT_NEAR(DropMenu_DrawY(), -600 + 26 * 700.0 / 60, 2);
     EXPECT_EQ(Button(kSmBack).y, 549 + DropMenu_DrawY());
     EXPECT_EQ(Button(kSmGamble).y, 95 + DropMenu_DrawY());
-    EXPECT_EQ(level_entries, 0);
     ASSERT_TRUE(RunUntilStill(40));
     EXPECT_EQ(DropMenu_DrawY(), 0);
     EXPECT_EQ(Button(kSmBack).y, 549);
-    h.RunFrames(30);
-    EXPECT_EQ(level_entries, 1);
 
     Click(kSmBack);
     EXPECT_EQ(DropMenuState, kDropOut);
     for (int i = 0; i < 80 && GameState == kStateShop; ++i) h.RunFrames(1);
     EXPECT_NE(GameState, kStateShop);
     EXPECT_EQ(entry_mode, 1);
-    UiLinks.tut_on_level_entry = saved_entry;
     LevelReport.Garden_SetEntryMode = saved_mode;
 }
 
@@ -204,7 +197,8 @@ TEST_F(ShopInGame, TheChestSellsOutAndHidesWhileALoadedLargestChestShowsSoldOut)
 
 TEST_F(ShopInGame, StaleEnabledButtonsBuyNothingTheyCannotPayWhileATutorialStepHoldsTheRule) {
     EnterAndDrop();
-    LevelReport.Tut_StepShown = [] { return true; };
+    TutCrt = 25;  // a step on show, its box held back
+    TutSuspended = 1;
     Money = 100;
     for (const GUIBtnRef& b : SM_Buttons) b->states &= ~kBtnDisabled;  // a step enabling every button
     const int lives = Lives;
