@@ -169,5 +169,7 @@ std::vector<TourStop> Tour_Stops() {
         {"exit", "main menu, Exit: the exit box", Exit},
     };
     for (const TourStop& stop : Tour_ShopStops()) stops.push_back(stop);
+    const std::vector<TourStop> tutorial = Tour_TutorialStops();
+    stops.insert(stops.end(), tutorial.begin(), tutorial.end());
     return stops;
 }
