@@ -2,6 +2,8 @@
 // box, level 1, the main menu and everything it opens.
 #include "tour/tour_stops.h"
 
+#include "tour/tour_shop.h"
+
 #include "board/board.h"
 #include "core/config.h"
 #include "core/loading_progress.h"
@@ -255,6 +257,7 @@ std::vector<TourStop> Tour_Stops() {
         {"high_scores_match_end", "high scores at the end of a match: the third row highlighted over the all-cities picture",
          HighScoresMatchEnd},
     };
+    for (const TourStop& stop : Tour_ShopStops()) stops.push_back(stop);
     const std::vector<TourStop> tutorial = Tour_TutorialStops();
     stops.insert(stops.end(), tutorial.begin(), tutorial.end());
     return stops;
