@@ -25,6 +25,7 @@
 #include "meta/castle.h"
 #include "meta/highscores.h"
 #include "meta/plant_types.h"
+#include "meta/water.h"
 #include "meta/intro_screen.h"
 #include "meta/main_menu.h"
 #include "meta/menu_screens.h"
@@ -67,6 +68,7 @@ void GUI_LoadAll() {
     Panel_Create();
     IGMenu_Init();
     GfxObj::InitAll();
+    Water_LoadTextures();
     Castles_InitAll();
     PlantType::CreateAll(0);
     Intro_Start();

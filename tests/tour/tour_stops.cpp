@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "meta/menu_screens.h"
 #include "platform/draw.h"
+#include "support/garden_scene.h"
 #include "platform/input.h"
 #include "play/ingame_menu.h"
 #include "ui/gui_dlg.h"
@@ -83,6 +84,10 @@ void EndOfLevel(GameHarness& h) {
     h.RunFrames(90);
 }
 
+// Until the garden screen lands: the city of level 1 fully built, planted and
+// alive, drawn as the garden draws its display lists.
+void PlantedGarden(GameHarness&) { testing_support::GardenScene_Show(4, 150); }
+
 void MainMenu(GameHarness& h) {
     BackToMenu(h);
     h.MoveMouse(400, 291);  // Play under the pointer
@@ -150,6 +155,9 @@ std::vector<TourStop> Tour_Stops() {
         {"igmenu_down", "in-game menu: the tablet down, Restart, Main menu and Resume, the pointer on Resume",
          InGameMenuDown},
         {"end_of_level", "end of level: level 1 won (the win chord)", EndOfLevel},
+        {"garden_planted", "garden (display lists only): Quays built, flowers of every kind and stage, a dry and a "
+                           "pest-ridden one, butterflies, fronds, pools",
+         PlantedGarden},
         {"main_menu", "main menu: tablet, five buttons, Play under the pointer", MainMenu},
         {"resume_or_new", "main menu, Play: the resume box when a match is saved, else the game type box",
          ResumeOrNewGame},
