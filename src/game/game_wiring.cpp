@@ -35,6 +35,7 @@
 #include "game/specials_wiring.h"
 #include "game/spells_wiring.h"
 #include "game/startup_steps.h"
+#include "game/tutorial_wiring.h"
 #include "game/ui_wiring.h"
 #include "meta/highscores.h"
 #include "meta/saved_game.h"
@@ -95,6 +96,7 @@ void Game_WireSubsystems() {
     Water_Wire();
     Menu_Wire();
     PlayExtras_Wire();
+    Tutorial_Wire();
 }
 
 void Settings_StoreWindowedMode(int windowed) { CFG_WriteKey("WINDOWED_MODE", std::to_string(windowed)); }

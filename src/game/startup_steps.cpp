@@ -30,6 +30,7 @@
 #include "meta/main_menu.h"
 #include "meta/menu_screens.h"
 #include "meta/saved_game.h"
+#include "meta/tutorial.h"
 #include "platform/files.h"
 #include "platform/notice.h"
 #include "platform/random.h"
@@ -71,6 +72,7 @@ void GUI_LoadAll() {
     Water_LoadTextures();
     Castles_InitAll();
     PlantType::CreateAll(0);
+    Tut_Init();
     Intro_Start();
     PlayExtras_LoadScreens();
 }
