@@ -30,6 +30,7 @@
 #include "meta/main_menu.h"
 #include "meta/menu_screens.h"
 #include "meta/saved_game.h"
+#include "meta/shop.h"
 #include "meta/tutorial.h"
 #include "platform/files.h"
 #include "platform/notice.h"
@@ -67,6 +68,7 @@ void GUI_LoadAll() {
     Board_LoadTileImages();
     Gfx_Init();
     Panel_Create();
+    SM_Create();
     IGMenu_Init();
     GfxObj::InitAll();
     Water_LoadTextures();
