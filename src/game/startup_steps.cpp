@@ -26,6 +26,7 @@
 #include "meta/highscore_screen.h"
 #include "meta/highscores.h"
 #include "meta/plant_types.h"
+#include "meta/water.h"
 #include "meta/intro_screen.h"
 #include "meta/main_menu.h"
 #include "meta/menu_screens.h"
@@ -76,6 +77,7 @@ void GUI_LoadAll() {
     IGMenu_Init();
     WinLevel_Init();
     GfxObj::InitAll();
+    Water_LoadTextures();
     Castles_InitAll();
     PlantType::CreateAll(0);
     Tut_Init();

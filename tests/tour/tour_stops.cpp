@@ -15,6 +15,7 @@
 #include "meta/wallpaper_screen.h"
 #include "meta/menu_screens.h"
 #include "platform/draw.h"
+#include "support/garden_scene.h"
 #include "platform/input.h"
 #include "play/game_counters.h"
 #include "play/ingame_menu.h"
@@ -113,6 +114,9 @@ void LevelWonDone(GameHarness& h) {
     h.MoveMouse(kWinLevelX + 94 + 75, kWinLevelY + 495 + 20);  // over Continue
     h.RunFrames(30);
 }
+// Until the garden screen lands: the city of level 1 fully built, planted and
+// alive, drawn as the garden draws its display lists.
+void PlantedGarden(GameHarness&) { testing_support::GardenScene_Show(4, 150); }
 
 void MainMenu(GameHarness& h) {
     BackToMenu(h);
@@ -230,6 +234,9 @@ std::vector<TourStop> Tour_Stops() {
          LevelWonCounting},
         {"level_won_done", "level-won dialog: counted up, time bonus and empty hourglass, the pointer on Continue",
          LevelWonDone},
+        {"garden_planted", "garden (display lists only): Quays built, flowers of every kind and stage, a dry and a "
+                           "pest-ridden one, butterflies, fronds, pools",
+         PlantedGarden},
         {"main_menu", "main menu: tablet, five buttons, Play under the pointer", MainMenu},
         {"resume_or_new", "main menu, Play: the resume box when a match is saved, else the game type box",
          ResumeOrNewGame},
