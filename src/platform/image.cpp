@@ -383,6 +383,7 @@ ImageRef LoadLater(const std::string& path, int flags, const ImageData::Pending&
         if (how.frame_w <= 0 || how.frame_h <= 0 || how.first < 0 || how.count <= 0) return nullptr;
         const std::int64_t fit = static_cast<std::int64_t>(w / how.frame_w) * (h / how.frame_h);
         if (fit < static_cast<std::int64_t>(how.first) + how.count) return nullptr;
+        if (how.whole_frames && (w % how.frame_w != 0 || h % how.frame_h != 0)) return nullptr;
         w = how.frame_w, h = how.frame_h, frames = how.count;
     }
     auto data = std::make_unique<ImageData>();
@@ -424,16 +425,38 @@ ImageRef Image_Load(const std::string& path, int flags) {
     return pixels ? FromDecoded(std::move(*pixels), flags) : nullptr;
 }
 
-ImageRef Image_LoadAnim(const std::string& path, int frame_w, int frame_h, int first, int count, int flags) {
-    ImageData::Pending strip;
-    strip.strip = true;
-    strip.frame_w = frame_w, strip.frame_h = frame_h, strip.first = first, strip.count = count;
+namespace {
+
+ImageRef LoadStripAs(const std::string& path, const ImageData::Pending& strip, int flags) {
     if (ImageRef later = LoadLater(path, flags, strip)) return later;
     auto pixels = LoadPixels(path);
     if (!pixels) return nullptr;
-    ImageRef img = Image_FromPixelsAnim(*pixels, frame_w, frame_h, first, count, flags);
+    if (strip.whole_frames && (strip.frame_w <= 0 || strip.frame_h <= 0 || pixels->width % strip.frame_w != 0 ||
+                               pixels->height % strip.frame_h != 0)) {
+        DecodeImage_SetError(path + ": picture not whole frames across and down");
+        return nullptr;
+    }
+    ImageRef img = Image_FromPixelsAnim(*pixels, strip.frame_w, strip.frame_h, strip.first, strip.count, flags);
     if (!img) DecodeImage_SetError(path + ": picture too small for the frames asked for");
     return img;
+}
+
+ImageData::Pending StripOf(int frame_w, int frame_h, int first, int count, bool whole_frames) {
+    ImageData::Pending strip;
+    strip.strip = true;
+    strip.whole_frames = whole_frames;
+    strip.frame_w = frame_w, strip.frame_h = frame_h, strip.first = first, strip.count = count;
+    return strip;
+}
+
+}  // namespace
+
+ImageRef Image_LoadAnim(const std::string& path, int frame_w, int frame_h, int first, int count, int flags) {
+    return LoadStripAs(path, StripOf(frame_w, frame_h, first, count, false), flags);
+}
+
+ImageRef Image_LoadStrip(const std::string& path, int frame_w, int frame_h, int first, int count, int flags) {
+    return LoadStripAs(path, StripOf(frame_w, frame_h, first, count, true), flags);
 }
 
 ImageRef Image_Create(int w, int h, int frames, int flags) {

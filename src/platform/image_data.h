@@ -84,6 +84,7 @@ struct ImageData {
         Bytes bytes;
         std::string path;
         bool strip = false;
+        bool whole_frames = false;  // the picture must be whole frames across and down
         int frame_w = 0, frame_h = 0, first = 0, count = 0;
     };
     std::unique_ptr<Pending> pending;

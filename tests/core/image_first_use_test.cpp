@@ -35,10 +35,13 @@ struct Picture {
     std::vector<std::uint8_t> bytes;
     int flags;
     int frame_w = 0, frame_h = 0, frames = 0;  // a strip when frames > 0
+    bool whole_frames = false;                 // as the game's loaders ask for strips
 };
 
 ImageRef LoadAs(const Picture& p, const std::string& path) {
-    return p.frames > 0 ? Image_LoadAnim(path, p.frame_w, p.frame_h, 0, p.frames, p.flags) : Image_Load(path, p.flags);
+    if (p.frames <= 0) return Image_Load(path, p.flags);
+    return p.whole_frames ? Image_LoadStrip(path, p.frame_w, p.frame_h, 0, p.frames, p.flags)
+                          : Image_LoadAnim(path, p.frame_w, p.frame_h, 0, p.frames, p.flags);
 }
 
 // Opaque pictures lock in 24 bits; a masked one turns black see-through.
@@ -56,6 +59,8 @@ TEST(ImageFirstUse, PicturesDecodedOnFirstUseMatchPicturesLoadedAtOnce) {
         {"a jpeg", AssetBytes("images/gui/loading_logo.jpg"), kImgDefault},
         {"an opaque png, masked", EncodePng(OpaqueWithBlack()), kImgMasked},
         {"an opaque png as a strip", EncodePng(OpaqueWithBlack()), 0, 6, 3, 3},
+        {"an effect strip of whole frames", AssetBytes("images/effects/gem_explode.png"), kImgDefault, 40, 40, 40, true},
+        {"an opaque strip of whole frames, masked", EncodePng(OpaqueWithBlack()), kImgMasked, 4, 3, 5, true},
     };
     const std::string dir = testing_support::FreshTempDir("image_first_use");
     int n = 0;
@@ -90,6 +95,9 @@ TEST(ImageFirstUse, WhatTheHeaderShowsWrongStillFailsAtLoad) {
     const std::vector<std::uint8_t> strip = AssetBytes("images/pieces/gem0.png");
     Store_Register("images/first_use/strip.png", Keep(strip), strip.size(), true);
     EXPECT_FALSE(Image_LoadAnim("incbin::images/first_use/strip.png", 56, 56, 0, 33, 0)) << "one frame too many";
+    EXPECT_TRUE(Image_LoadAnim("incbin::images/first_use/strip.png", 50, 50, 0, 4, 0)) << "a part of the picture";
+    EXPECT_FALSE(Image_LoadStrip("incbin::images/first_use/strip.png", 50, 50, 0, 4, 0)) << "not whole frames";
+    EXPECT_TRUE(Image_LoadStrip("incbin::images/first_use/strip.png", 56, 56, 0, 32, 0));
     const std::vector<std::uint8_t> junk = {0x89, 'P', 'N', 'G', 1, 2, 3, 4, 5, 6, 7, 8};
     Store_Register("images/first_use/junk.png", Keep(junk), junk.size(), true);
     EXPECT_FALSE(Image_Load("incbin::images/first_use/junk.png", 0));
