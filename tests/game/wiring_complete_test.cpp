@@ -196,12 +196,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(CounterHooks, PlayManaFullSound),
     NEEDED(CounterHooks, ManaFullEffects),
     // Loop (LoopServices)
-    NEEDED(Loop, sound_update_delayed),
-    NEEDED(Loop, sound_update_dynamic),
-    NEEDED(Loop, music_update),
-    NEEDED(Loop, ambient_update),
-    NEEDED(Loop, mute_music_ambient),
-    NEEDED(Loop, restore_voice_over),
     NEEDED(Loop, dialogs_any_open),
     NEEDED(Loop, save_settings),
     NEEDED(Loop, save_match),
