@@ -8,6 +8,7 @@
 #include "board/board.h"
 #include "core/config.h"
 #include "core/game_state.h"
+#include "core/screen.h"
 #include "meta/saved_game.h"
 #include "meta/shop.h"
 #include "meta/shop_rules.h"
@@ -20,7 +21,9 @@
 #include "play/level_flow.h"
 #include "play/spells.h"
 #include "support/harness.h"
+#include "support/test_display.h"
 #include "support/tutorial_player.h"
+#include "ui/dlg_images.h"
 #include "ui/gui_btn.h"
 #include "ui/gui_dlg.h"
 
@@ -105,6 +108,19 @@ TEST_F(TutorialMenus, TheShopLeadsToTheFireballAndItsOkStartsTheLevel) {
     ASSERT_EQ(TutCrt, 34);
     ASSERT_TRUE(TutOkButton);
     EXPECT_EQ(TutArrowOn, 0) << "centred, pointing at nothing";
+    {
+        // The box stands round its OK button in the middle (it is shown again every frame).
+        plat::Display_DiscardDraws(false);
+        h.RunFrames(2);
+        const plat::ImageRef& frame = DlgFrame1Btn;
+        ASSERT_TRUE(frame);
+        const int x = ScreenCX - frame->Width() / 2 + frame->Width() / 2, y = ScreenCY - frame->Height() / 2 + 40;
+        const std::uint32_t seen = testing_support::ScreenSquare(x, y, 1)[0];
+        const std::uint32_t own = frame->Lock(0)->ReadPixel(frame->Width() / 2, 40) & 0xFFFFFFu;
+        frame->Unlock(0);
+        EXPECT_EQ(seen, own) << "the box's own parchment under its title line";
+        plat::Display_DiscardDraws(true);
+    }
     Press(*TutOkButton);
     for (int i = 0; i < 30 && GameState != kStatePlay; ++i) h.RunFrames(1);
     EXPECT_TRUE(Tut_IsDone(34));
