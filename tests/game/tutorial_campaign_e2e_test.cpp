@@ -64,11 +64,7 @@ private:
 
 // From the first run's name box into level 1, as a new player starts.
 void NewPlayerIntoLevelOne(GameHarness& h) {
-    h.SkipIntro();
-    h.RunFrames(5);
-    h.Type("Ada");
-    h.RunFrames(1);
-    h.TapKey(plat::vk::kReturn);
+    testing_support::Tutorial_NewPlayer(h);
     for (int i = 0; i < 300 && GameState != kStatePlay; ++i) h.RunFrames(1);
 }
 

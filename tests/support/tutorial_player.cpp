@@ -55,6 +55,14 @@ bool ClickArrowPiece(GameHarness& h) {
 
 }  // namespace
 
+void Tutorial_NewPlayer(GameHarness& h) {
+    h.SkipIntro();
+    h.RunFrames(5);
+    h.Type("Ada");
+    h.RunFrames(1);
+    h.TapKey(plat::vk::kReturn);
+}
+
 void Tutorial_PressButton(GameHarness& h, const GUIBtn& b) {
     const int x = static_cast<int>((b.hit_x_left + b.hit_x_right) / 2);
     const int y = static_cast<int>((b.hit_y_top + b.hit_y_bottom) / 2);

@@ -15,6 +15,10 @@ namespace testing_support {
 // would make anyway. True when it acted (frames have run).
 bool Tutorial_Answer(GameHarness& h);
 
+// A first run as a new player: past the intro, the name typed into the
+// name box and confirmed; the game then goes on into level 1.
+void Tutorial_NewPlayer(GameHarness& h);
+
 // Presses and releases on the middle of a button's hit area, as a player clicks.
 void Tutorial_PressButton(GameHarness& h, const GUIBtn& button);
 
