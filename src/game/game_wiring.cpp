@@ -21,6 +21,7 @@
 #include "fx/fx_particles.h"
 #include "game/board_effects_wiring.h"
 #include "game/castle_wiring.h"
+#include "game/garden_wiring.h"
 #include "game/debug_overlay.h"
 #include "game/hint_wiring.h"
 #include "game/level_links_wiring.h"
@@ -85,6 +86,7 @@ void Game_WireSubsystems() {
     BoardEffects_Wire();
     Spells_Wire();
     Castles_Wire();
+    Garden_Wire();
     Menu_Wire();
     PlayExtras_Wire();
 }

@@ -27,6 +27,8 @@
 #include "meta/intro_screen.h"
 #include "meta/main_menu.h"
 #include "meta/menu_screens.h"
+#include "meta/garden.h"
+#include "meta/garden_menu.h"
 #include "meta/saved_game.h"
 #include "platform/files.h"
 #include "platform/notice.h"
@@ -65,6 +67,8 @@ void GUI_LoadAll() {
     Panel_Create();
     GfxObj::InitAll();
     Castles_InitAll();
+    Garden_LoadImages();
+    GM_Create();
     Intro_Start();
     PlayExtras_LoadScreens();
 }

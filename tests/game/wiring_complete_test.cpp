@@ -11,6 +11,8 @@
 #include "core/player_profiles.h"
 #include "fx/fx_board_link.h"
 #include "game/main_loop.h"
+#include "meta/castle_links.h"
+#include "meta/garden_links.h"
 #include "meta/menu_links.h"
 #include "meta/saved_game_hooks.h"
 #include "play/game_counters.h"
@@ -111,7 +113,7 @@ std::vector<Slot> AllSlots() {
     LATER(LevelReport, Plants_UpdateOnLevelWinAll, "plants"),
     NEEDED(LevelReport, Castle_ShowCurrent),
     NEEDED(LevelReport, Castle_SparklePart),
-    LATER(LevelReport, Garden_SetEntryMode, "garden screen"),
+    NEEDED(LevelReport, Garden_SetEntryMode),
     LATER(LevelReport, Tut_Reset, "tutorial"),
     LATER(LevelReport, Tut_OnFrame, "tutorial"),
     LATER(LevelReport, Tut_StepShown, "tutorial"),
@@ -141,7 +143,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(UiLinks, win_states),
     NEEDED(UiLinks, current_level),
     NEEDED(UiLinks, completed_castle_id),
-    LATER(UiLinks, open_garden_menu, "garden screen"),
+    NEEDED(UiLinks, open_garden_menu),
     LATER(UiLinks, gamble_init, "gamble box"),
     LATER(UiLinks, gamble_roll, "gamble box"),
     LATER(UiLinks, gamble_draw_result, "gamble box"),
@@ -174,7 +176,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(SavedGameHooks, ColorResResetAll),
     LATER(SavedGameHooks, TutClearFlags, "tutorial"),
     LATER(SavedGameHooks, WaterFxOn, "water"),
-    LATER(SavedGameHooks, SetGardenEntryMode, "garden screen"),
+    NEEDED(SavedGameHooks, SetGardenEntryMode),
     NEEDED(SavedGameHooks, OpenCastlesCompletedBox),
     LATER(SavedGameHooks, OpenHighScoreScreen, "high-score screen"),
     LATER(SavedGameHooks, OpenWallpaperScreen, "wallpaper screen"),
@@ -274,6 +276,22 @@ std::vector<Slot> AllSlots() {
     NEEDED(UiLinks, level_clock.trade_time),
     NEEDED(UiLinks, level_clock.time_bought),
     NEEDED(UiLinks, level_clock.alarm_triggered),
+    // GardenLinks: the goddess's and the tutorial's garden events
+    LATER(GardenLinks, ishtar_frame, "goddess"),
+    LATER(GardenLinks, ishtar_mood, "goddess"),
+    LATER(GardenLinks, ishtar_on_garden_main_entry, "goddess"),
+    LATER(GardenLinks, ishtar_on_garden_main_exit, "goddess"),
+    LATER(GardenLinks, ishtar_on_garden_build_entry, "goddess"),
+    LATER(GardenLinks, ishtar_on_garden_plant_entry, "goddess"),
+    LATER(GardenLinks, ishtar_on_plant_menu_action, "goddess"),
+    LATER(GardenLinks, tut_on_level_entry, "tutorial"),
+    LATER(GardenLinks, tut_on_garden_btn_play, "tutorial"),
+    LATER(GardenLinks, tut_on_garden_build_entry, "tutorial"),
+    LATER(GardenLinks, tut_on_garden_plant_entry, "tutorial"),
+    LATER(GardenLinks, tut_on_btn_update, "tutorial"),
+    LATER(GardenLinks, tut_set_current, "tutorial"),
+    LATER(GardenLinks, tut_current, "tutorial"),
+    NEEDED(CastleLinks, completion_slide_start),
     };
 }
 
@@ -306,6 +324,7 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "GameSpells.hooks"), sizeof(SpellHooks) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "MenuLinks"), sizeof(MenuHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "PlayerProfileLinks"), sizeof(PlayerProfileHooks) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "GardenLinks"), sizeof(GardenLinksT) / sizeof(void (*)()));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "core/loading_progress.h"
 #include "core/loading_screen.h"
 #include "core/game_state.h"
+#include "meta/build_menu.h"
+#include "meta/color_res.h"
 #include "meta/menu_screens.h"
 #include "platform/draw.h"
 #include "platform/input.h"
@@ -61,6 +63,34 @@ void FirstLevel(GameHarness& h) {
 void EndOfLevel(GameHarness& h) {
     h.WinLevelByChord();
     h.RunFrames(90);
+}
+
+// Continue after the won level: the garden opens its build menu under the
+// fading caption.
+void GardenBuild(GameHarness& h) {
+    h.TapKey(plat::vk::kSpace);
+    h.RunFrames(45);
+}
+
+// Over the first part button: its price and the part lit on the castle.
+void GardenBuildPrice(GameHarness& h) {
+    ColorRes_Add(0, 150, 1);
+    GB_PartButtons_Create();
+    if (!GB_PartButtons.empty()) {
+        const GUIBtn& b = *GB_PartButtons.front();
+        h.MoveMouse(static_cast<int>(b.x) + 55, static_cast<int>(b.y) + 50);
+    }
+    h.RunFrames(40);
+}
+
+void GardenMenu(GameHarness& h) {
+    ClickAt(h, 334 + 67, 561 + 19);
+    h.RunFrames(130);
+}
+
+void GardenRelax(GameHarness& h) {
+    ClickAt(h, 400, 555);
+    h.RunFrames(150);
 }
 
 void MainMenu(GameHarness& h) {
@@ -127,6 +157,10 @@ std::vector<TourStop> Tour_Stops() {
         {"welcome", "main menu, first run: the welcome box asks the first player's name (typed: Ada)", Welcome},
         {"level1", "level play: Enter in the welcome box starts level 1 at once", FirstLevel},
         {"end_of_level", "end of level: level 1 won (the win chord)", EndOfLevel},
+        {"garden_build", "garden after the won level: build menu, level caption fading, part buttons", GardenBuild},
+        {"garden_build_price", "build menu: the pointer on the first part, its price tooltip, the part lit", GardenBuildPrice},
+        {"garden_menu", "garden menu: play, menu, shop, enjoyment bar; build, relax, plant, counters", GardenMenu},
+        {"garden_relax", "garden menu, relax: the rows slid away, the hint at the bottom", GardenRelax},
         {"main_menu", "main menu: tablet, five buttons, Play under the pointer", MainMenu},
         {"resume_or_new", "main menu, Play: the resume box when a match is saved, else the game type box",
          ResumeOrNewGame},
