@@ -55,14 +55,7 @@ protected:
         h.RunFrames(75);
     }
 
-    void Press(const GUIBtn& b) {
-        const int x = static_cast<int>((b.hit_x_left + b.hit_x_right) / 2);
-        const int y = static_cast<int>((b.hit_y_top + b.hit_y_bottom) / 2);
-        h.MoveMouse(x, y);
-        h.RunFrames(1);
-        h.Click(x, y);
-        h.RunFrames(2);
-    }
+    void Press(const GUIBtn& b) { h.PressButton(b); }
 
     Castle& Current() { return *Castle_Current(); }
 
