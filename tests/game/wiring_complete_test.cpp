@@ -257,13 +257,11 @@ std::vector<Slot> AllSlots() {
     LATER(RevealHooks, Tut_OnLevelIntro, "tutorial"),
     NEEDED(HourglassLink, view),
     // PanelLinks (PanelHooks) and the spells' own hooks
-    NEEDED(PanelLinks, openMenu),
     NEEDED(PanelLinks, hammerClick),
     NEEDED(PanelLinks, hammerDraw),
     NEEDED(PanelLinks, hourglassDraw),
     NEEDED(PanelLinks, hourglassReset),
     LATER(PanelLinks, tutOnBtnUpdate, "tutorial"),
-    LATER(PanelLinks, dropMenuReset, "in-game menu"),
     LATER(PanelLinks, colorResCap, "colour resources"),
     NEEDED(GameSpells.hooks, mana),
     NEEDED(GameSpells.hooks, manaAdd),

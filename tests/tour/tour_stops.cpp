@@ -12,6 +12,7 @@
 #include "meta/menu_screens.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "play/ingame_menu.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 
@@ -60,7 +61,26 @@ void FirstLevel(GameHarness& h) {
     h.RunFrames(60);
 }
 
+void InGameMenuDropping(GameHarness& h) {
+    h.PassLevelStart();
+    h.RunFrames(20);
+    h.TapKey(plat::vk::kEscape);
+    h.RunFrames(9);
+}
+
+void InGameMenuDown(GameHarness& h) {
+    h.MoveMouse(kIGMenuX + 18 + 110, kIGMenuY + 174 + 22);  // over Resume
+    h.RunFrames(40);
+}
+
+// Resume: the tablet rises and play goes on.
+void LeaveInGameMenu(GameHarness& h) {
+    h.TapKey(plat::vk::kEscape);
+    h.RunFrames(40);
+}
+
 void EndOfLevel(GameHarness& h) {
+    LeaveInGameMenu(h);
     h.WinLevelByChord();
     h.RunFrames(90);
 }
@@ -156,6 +176,9 @@ std::vector<TourStop> Tour_Stops() {
         {"intro", "intro: four seconds into the painted intro", Intro},
         {"welcome", "main menu, first run: the welcome box asks the first player's name (typed: Ada)", Welcome},
         {"level1", "level play: Enter in the welcome box starts level 1 at once", FirstLevel},
+        {"igmenu_dropping", "in-game menu: Esc in play, the tablet half-way down on its chains", InGameMenuDropping},
+        {"igmenu_down", "in-game menu: the tablet down, Restart, Main menu and Resume, the pointer on Resume",
+         InGameMenuDown},
         {"end_of_level", "end of level: level 1 won (the win chord)", EndOfLevel},
         {"garden_build", "garden after the won level: build menu, level caption fading, part buttons", GardenBuild},
         {"garden_build_price", "build menu: the pointer on the first part, its price tooltip, the part lit", GardenBuildPrice},
