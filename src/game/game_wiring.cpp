@@ -29,6 +29,7 @@
 #include "game/menu_wiring.h"
 #include "game/play_extras_wiring.h"
 #include "game/settings_link.h"
+#include "game/shop_wiring.h"
 #include "game/specials_wiring.h"
 #include "game/spells_wiring.h"
 #include "game/startup_steps.h"
@@ -87,6 +88,7 @@ void Game_WireSubsystems() {
     Spells_Wire();
     Castles_Wire();
     Garden_Wire();
+    Shop_Wire();
     Menu_Wire();
     PlayExtras_Wire();
 }
