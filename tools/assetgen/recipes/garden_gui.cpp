@@ -6,6 +6,7 @@
 #include <string>
 
 #include "art.h"
+#include "garden_art.h"
 #include "recipe.h"
 
 using namespace art;
@@ -226,18 +227,8 @@ void Darken(cairo_t* cr) {
 // The build menu's price tooltip: a sandstone tablet with the title on top
 // and a row of gems beside the price at (51, ...).
 void Tooltip(cairo_t* cr) {
-    const double w = 200, h = 110;
-    RoundRect(cr, 3, 5, w - 6, h - 7, 12);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
-    cairo_fill(cr);
-    RoundRect(cr, 1, 1, w - 4, h - 5, 12);
-    StoneFill(cr, 1, 1, w - 4, h - 5, Mix(pal::kSandstone, pal::kIvory, 0.35), pal::kSandstone, 10, 91, 0.25);
-    RoundRect(cr, 1, 1, w - 4, h - 5, 12);
-    GoldStroke(cr, 2.2);
-    RoundRect(cr, 7, 7, w - 16, h - 17, 8);
-    Source(cr, WithAlpha(pal::kLapis, 0.7));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    const double w = 200;
+    GardenTablet(cr, w, 110, 12, 91);
     cairo_move_to(cr, 30, 36);
     cairo_line_to(cr, w - 34, 36);
     Source(cr, WithAlpha(pal::kGoldDark, 0.7));
