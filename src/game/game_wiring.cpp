@@ -28,6 +28,7 @@
 #include "game/main_loop.h"
 #include "game/menu_wiring.h"
 #include "game/play_extras_wiring.h"
+#include "game/plants_wiring.h"
 #include "game/settings_link.h"
 #include "game/shop_wiring.h"
 #include "game/specials_wiring.h"
@@ -87,6 +88,7 @@ void Game_WireSubsystems() {
     BoardEffects_Wire();
     Spells_Wire();
     Castles_Wire();
+    Plants_Wire();
     Garden_Wire();
     Shop_Wire();
     Menu_Wire();

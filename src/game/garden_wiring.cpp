@@ -8,6 +8,7 @@
 #include "meta/castle_links.h"
 #include "meta/garden.h"
 #include "meta/garden_menu.h"
+#include "meta/plant.h"
 #include "meta/saved_game_hooks.h"
 #include "play/level_outcome.h"
 #include "ui/gui_dlg.h"
@@ -39,4 +40,6 @@ void Garden_Wire() {
     SavedGameHooks.SetGardenEntryMode = SetEntryMode;
     UiLinks.open_garden_menu = GM_Open;
     CastleLinks.completion_slide_start = CompletionSlideStart;
+    // Plants keep their frames while the build menu is on top or a panel slides.
+    PlantLinks.menus_hold_frames = [] { return Dlg_IsTop(GB_OnUpdate) || MenuSlideType != kSlideIdle ? 1 : 0; };
 }

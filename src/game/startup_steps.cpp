@@ -24,6 +24,7 @@
 #include "game/play_extras_wiring.h"
 #include "meta/castle.h"
 #include "meta/highscores.h"
+#include "meta/plant_types.h"
 #include "meta/intro_screen.h"
 #include "meta/main_menu.h"
 #include "meta/menu_screens.h"
@@ -69,6 +70,7 @@ void GUI_LoadAll() {
     IGMenu_Init();
     GfxObj::InitAll();
     Castles_InitAll();
+    PlantType::CreateAll(0);
     Garden_LoadImages();
     GM_Create();
     Intro_Start();

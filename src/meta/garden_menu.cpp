@@ -30,8 +30,6 @@
 std::array<GUIBtnRef, kGMButtonCount> GM_Buttons;
 plat::ImageRef GM_BtnImg0[3], GM_BtnImg1[3];
 plat::ImageRef GM_ResFrameImg;
-float JoyPreviewFraction = 0;
-float JoyPreviewTimer = 0;
 float JoyPreviewScroll = 0;
 int JoyPreviewLastType = kJoyPreviewNoneOnEntry;
 int RelaxState = 0;

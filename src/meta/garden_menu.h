@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 
+#include "meta/plant.h"
 #include "platform/image.h"
 #include "ui/gui_btn.h"
 
@@ -14,9 +15,8 @@ extern std::array<GUIBtnRef, kGMButtonCount> GM_Buttons;
 extern plat::ImageRef GM_BtnImg0[3], GM_BtnImg1[3];  // default, hovered, pressed
 extern plat::ImageRef GM_ResFrameImg;
 
-// The planting gain blinking on the bar, and the hover preview's state.
-extern float JoyPreviewFraction;
-extern float JoyPreviewTimer;  // degrees of the blink, counting down
+// The hover preview's state (the planting gain that blinks on the bar,
+// JoyPreviewFraction and JoyPreviewTimer, comes with the plants).
 extern float JoyPreviewScroll;
 extern int JoyPreviewLastType;
 constexpr int kJoyPreviewNoneOnEntry = -999;

@@ -11,9 +11,12 @@
 #include "core/player_profiles.h"
 #include "fx/fx_board_link.h"
 #include "game/main_loop.h"
+#include "core/loading_screen.h"
+#include "fx/fx_scene_objects.h"
 #include "meta/castle_links.h"
 #include "meta/garden_links.h"
 #include "meta/menu_links.h"
+#include "meta/plant.h"
 #include "meta/saved_game_hooks.h"
 #include "play/game_counters.h"
 #include "play/hammer.h"
@@ -32,6 +35,10 @@ namespace {
 struct {
     TimeInfoView (*&view)() = TimeInfo_ViewOf;
 } HourglassLink;
+// The falling leaves' ground, likewise.
+struct {
+    const plat::PixelBuffer* (*&plants_map)() = GfxObjPlantsMap;
+} FallingLeavesLink;
 
 enum class Want { Set, Later, Unwired };
 
@@ -110,7 +117,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelReport, ColorRes_ResetLevel),
     NEEDED(LevelReport, ColorRes_UndoLevelGains),
     NEEDED(LevelReport, ColorRes_LevelUp),
-    LATER(LevelReport, Plants_UpdateOnLevelWinAll, "plants"),
+    NEEDED(LevelReport, Plants_UpdateOnLevelWinAll),
     NEEDED(LevelReport, Castle_ShowCurrent),
     NEEDED(LevelReport, Castle_SparklePart),
     NEEDED(LevelReport, Garden_SetEntryMode),
@@ -163,10 +170,10 @@ std::vector<Slot> AllSlots() {
     NEEDED(SavedGameHooks, SpellsResetLevels),
     NEEDED(SavedGameHooks, CastleElemsToSave),
     NEEDED(SavedGameHooks, CastleElemsFromSave),
-    LATER(SavedGameHooks, PlantsReleaseFromMouse, "plants"),
-    LATER(SavedGameHooks, PlantsToSave, "plants"),
-    LATER(SavedGameHooks, PlantsFromSave, "plants"),
-    LATER(SavedGameHooks, PlantsDestroyAll, "plants"),
+    NEEDED(SavedGameHooks, PlantsReleaseFromMouse),
+    NEEDED(SavedGameHooks, PlantsToSave),
+    NEEDED(SavedGameHooks, PlantsFromSave),
+    NEEDED(SavedGameHooks, PlantsDestroyAll),
     NEEDED(SavedGameHooks, CastlesToSave),
     NEEDED(SavedGameHooks, CastlesFromSave),
     NEEDED(SavedGameHooks, SetCurrentCastle),
@@ -256,6 +263,40 @@ std::vector<Slot> AllSlots() {
     LATER(HammerHooks, Tut_HammerTableStep, "tutorial"),
     LATER(RevealHooks, Tut_OnLevelIntro, "tutorial"),
     NEEDED(HourglassLink, view),
+    NEEDED(FallingLeavesLink, plants_map),
+    // CastleLinks (CastleLinksT)
+    LATER(CastleLinks, water_create, "water"),
+    LATER(CastleLinks, water_build, "water"),
+    LATER(CastleLinks, water_visible, "water"),
+    LATER(CastleLinks, scenery_add, "scenery"),
+    LATER(CastleLinks, scenery_clouds_side, "scenery"),
+    LATER(CastleLinks, scenery_visible, "scenery"),
+    NEEDED(CastleLinks, plants_of_current),
+    NEEDED(CastleLinks, plants_destroy_all),
+    NEEDED(CastleLinks, plants_visible),
+    LATER(CastleLinks, falling_leaf, "scenery"),
+    LATER(CastleLinks, ishtar_reset, "goddess"),
+    NEEDED(CastleLinks, completion_slide_start),
+    LATER(CastleLinks, wallpaper_screen_on_top, "wallpaper screen"),
+    LATER(CastleLinks, open_wallpaper, "wallpaper screen"),
+    // LoadingPlantLinks (LoadingPlantHooks)
+    NEEDED(LoadingPlantLinks, create_plant_types),
+    NEEDED(LoadingPlantLinks, plant_frames),
+    NEEDED(LoadingPlantLinks, draw_plant),
+    // PlantLinks (PlantHookTable): the goddess, the tutorial and the garden set them.
+    LATER(PlantLinks, ishtar_on_planted, "goddess"),
+    LATER(PlantLinks, ishtar_on_level_win, "goddess"),
+    LATER(PlantLinks, ishtar_mood, "goddess"),
+    LATER(PlantLinks, ishtar_dialog_up, "goddess"),
+    LATER(PlantLinks, tut_on_planted, "tutorial"),
+    LATER(PlantLinks, tut_step_shown, "tutorial"),
+    LATER(PlantLinks, tut_forget_plant, "tutorial"),
+    LATER(PlantLinks, cursor_tool, "garden screen"),
+    LATER(PlantLinks, cursor_rings_visible, "garden screen"),
+    LATER(PlantLinks, cursor_mirrored, "garden screen"),
+    LATER(PlantLinks, cursor_hovers, "garden screen"),
+    LATER(PlantLinks, cursor_forget_hovered, "garden screen"),
+    NEEDED(PlantLinks, menus_hold_frames),
     // PanelLinks (PanelHooks) and the spells' own hooks
     NEEDED(PanelLinks, hammerClick),
     NEEDED(PanelLinks, hammerDraw),
@@ -289,7 +330,6 @@ std::vector<Slot> AllSlots() {
     LATER(GardenLinks, tut_on_btn_update, "tutorial"),
     LATER(GardenLinks, tut_set_current, "tutorial"),
     LATER(GardenLinks, tut_current, "tutorial"),
-    NEEDED(CastleLinks, completion_slide_start),
     };
 }
 
@@ -323,6 +363,9 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "MenuLinks"), sizeof(MenuHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "PlayerProfileLinks"), sizeof(PlayerProfileHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "GardenLinks"), sizeof(GardenLinksT) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "CastleLinks"), sizeof(CastleLinksT) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "LoadingPlantLinks"), sizeof(LoadingPlantHooks) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "PlantLinks"), sizeof(PlantHookTable) / sizeof(void (*)()));
 }
 
 }  // namespace
