@@ -3,12 +3,16 @@
 // open menu away.
 #include "game/garden_wiring.h"
 
+#include <algorithm>
+
 #include "meta/build_menu.h"
 #include "meta/castle.h"
 #include "meta/castle_links.h"
 #include "meta/garden.h"
 #include "meta/garden_menu.h"
+#include "meta/garden_cursor.h"
 #include "meta/plant.h"
+#include "meta/plant_menu.h"
 #include "meta/saved_game_hooks.h"
 #include "play/level_outcome.h"
 #include "ui/gui_dlg.h"
@@ -26,7 +30,9 @@ int CompletionSlideDone() {
 
 // The menu on top slides out of the way of the castle's completion.
 void CompletionSlideStart() {
-    if (Dlg_IsTop(GB_OnUpdate))
+    if (Dlg_IsTop(GP_OnUpdate))
+        MenuSlide_Start(-300, 400, 200, kSlideOut, GP_SlideFrame, CompletionSlideDone);
+    else if (Dlg_IsTop(GB_OnUpdate))
         MenuSlide_Start(-200, 400, 200, kSlideOut, GB_SlideFrame, CompletionSlideDone);
     else
         MenuSlide_Start(-200, 400, 200, kSlideOut, GM_SlideFrame, CompletionSlideDone);
@@ -41,5 +47,15 @@ void Garden_Wire() {
     UiLinks.open_garden_menu = GM_Open;
     CastleLinks.completion_slide_start = CompletionSlideStart;
     // Plants keep their frames while the build menu is on top or a panel slides.
+    PlantLinks.cursor_tool = [] { return GardenTool + 1; };  // the plants count 0 none, 1 water, 2 pesticide
+    PlantLinks.cursor_rings_visible = [] { return GCursorRingAlpha > 0 ? 1 : 0; };
+    PlantLinks.cursor_mirrored = [] {
+        const int tool = GardenTool != kToolNone ? GardenTool : GardenToolLast;
+        return tool >= 0 && GCursors[static_cast<std::size_t>(tool)] ? GCursors[static_cast<std::size_t>(tool)]->is_mirrored : 0;
+    };
+    PlantLinks.cursor_hovers = [](const Plant* plant) {
+        return std::find(GardenHovered.begin(), GardenHovered.end(), plant) != GardenHovered.end() ? 1 : 0;
+    };
+    PlantLinks.cursor_forget_hovered = [] { GardenHovered.clear(); };
     PlantLinks.menus_hold_frames = [] { return Dlg_IsTop(GB_OnUpdate) || MenuSlideType != kSlideIdle ? 1 : 0; };
 }

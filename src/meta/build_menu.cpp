@@ -16,6 +16,7 @@
 #include "meta/garden_links.h"
 #include "meta/garden_menu.h"
 #include "meta/garden_rules.h"
+#include "meta/plant_menu.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "play/game_counters.h"
@@ -51,7 +52,8 @@ int OnSlideDone() {
 
 int OnBackSlideDone() {
     Dlg_Close(nullptr);
-    GM_Open();
+    if (GardenAfterLevel == 1 && GB_BackLeadsToPlantMenu()) GP_Open();
+    else GM_Open();
     return MenuSlideType;
 }
 

@@ -20,6 +20,8 @@
 #include "meta/castle_links.h"
 #include "meta/garden_links.h"
 #include "meta/garden_menu.h"
+#include "meta/plant.h"
+#include "meta/plant_menu.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "play/game_counters.h"
@@ -136,11 +138,15 @@ void Garden_Update() {
     Garden_CheckFps();
     Castle_UpdateOnGarden(static_cast<int>(FrameMs));
     CastleElem::UpdateAllCurrentCastle(FrameSec);
+    Plant::UpdateOnGardenAll();
     GfxObj::MoveAll();
     if (GardenLinks.ishtar_frame) GardenLinks.ishtar_frame();
     if (LevelReport.Tut_OnFrame) LevelReport.Tut_OnFrame();
     if (Castle* c = Castle_Current()) c->CheckCompleted();
     Gfx_MoveAll();
+    // A flower taken as the plant menu closed (its slide-out, a box that
+    // closed every dialog) would stay frozen on top for good.
+    if (PlantHeld == 1 && !GP_IsOpen()) Plant::ReleaseFromMouseAll();
     CaptionFade();
     Garden_Draw();
 }
@@ -158,4 +164,6 @@ void Garden_Draw() {
     plat::Cls();
     Garden_DrawScene();
     DrawCaptions();
+    for (const PlantRef& p : Plants)
+        if (p->states & kPlantHeld) p->Draw();
 }

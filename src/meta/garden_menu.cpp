@@ -17,8 +17,10 @@
 #include "meta/build_menu.h"
 #include "meta/castle.h"
 #include "meta/garden.h"
+#include "meta/garden_cursor.h"
 #include "meta/garden_links.h"
 #include "meta/garden_rules.h"
+#include "meta/plant_menu.h"
 #include "meta/saved_game.h"
 #include "platform/draw.h"
 #include "platform/input.h"
@@ -86,6 +88,12 @@ int ToBuildMenu() {
     return MenuSlideType;
 }
 
+int ToPlantMenu() {
+    Dlg_Close(nullptr);
+    GP_Open();
+    return MenuSlideType;
+}
+
 int RelaxSlideDone() {
     if (MenuSlideType == kSlideOut) {
         RelaxState = 2;
@@ -133,6 +141,11 @@ void DrawRelaxHint() {
 
 void DebugKeys() {
     if (DebugMode != 1) return;
+    if (plat::KeyHit('E') > 0)
+        if (const Castle* c = Castle_Current())
+            for (const PlantRef& p : Plants)
+                if (CastlePlantInfo_GetSlot(*c, p->ptype) >= 0) p->enjoyment = 5.0f;
+    Garden_DebugKeysFromInput();
     if (plat::KeyHit('T') > 0) GB_DebugKeys(CastleDebugKeys{false, false, false, true, 0, false});
 }
 
@@ -155,13 +168,15 @@ void GM_Create() {
     LoadSet(GM_BtnImg0, dir + "gm_btn0");
     LoadSet(GM_BtnImg1, dir + "gm_btn1");
     GM_ResFrameImg = Img_Load(dir + "gm_res_frame.png", plat::kImgDefault, 0, 0);
-    GM_Buttons[kGMPlant] = MakeButton(kGMPlant, 536, 562, GM_BtnImg0, [](GUIBtn*) {});
+    GM_Buttons[kGMPlant] = MakeButton(kGMPlant, 536, 562, GM_BtnImg0, [](GUIBtn*) { Navigate(ToPlantMenu); });
     GM_Buttons[kGMRelax] = GUIBtn::Std2_Create(kGMRelax, 360, 531, Relax, dir + "gm_btn_relax", "", kRelaxFont);
     GM_Buttons[kGMRelax]->data2 = 531;
     GM_Buttons[kGMBuild] = MakeButton(kGMBuild, 129, 562, GM_BtnImg0, [](GUIBtn*) { Navigate(ToBuildMenu); });
     GM_Buttons[kGMMenu] = MakeButton(kGMMenu, 23, 8, GM_BtnImg1, [](GUIBtn*) { Navigate(ToMainMenu); });
     GM_Buttons[kGMShop] = MakeButton(kGMShop, 666, 8, GM_BtnImg1, [](GUIBtn*) { Navigate(ToShop); });
     GM_Buttons[kGMPlay] = MakeButton(kGMPlay, 333, 40, GM_BtnImg0, GM_Btn_Play_Action);
+    GCursor::Create(kToolWater, "water", 106, 115, 0, 14, 106);
+    GCursor::Create(kToolPesticide, "pests", 69, 98, 0, 16, 76);
     GM_EnjoyBar_Load();
 }
 
@@ -176,7 +191,8 @@ void GM_OnEnter() {
         else GM_Buttons[id]->states |= kBtnDisabled;
     };
     enable(kGMShop, GM_ShopOpen(LevelCrt));
-    enable(kGMPlant, false);
+    enable(kGMPlant, GM_PlantMenuOpen(LevelCrt));
+    GardenTool = kToolNone;
     JoyPreviewFraction = 0;
     RelaxState = 0;
 }
@@ -203,6 +219,7 @@ void GM_OnUpdate() {
         GM_Buttons[i]->Update();
         if (GardenLinks.tut_on_btn_update) GardenLinks.tut_on_btn_update(i);
     }
+    GCursor::Handle_UI();
 }
 
 void GM_OnDraw() {
@@ -214,6 +231,8 @@ void GM_OnDraw() {
     DrawTextCentered(std::to_string(Brc), 443, static_cast<int>(580 + MenuSlideY));
     GM_EnjoyBar_Draw(224, 0);
     for (const GUIBtnRef& b : GM_Buttons) b->Draw();
+    Plant::UpdateTooltipsAll();
+    if (GCursorRingAlpha > 0) GCursor::DrawCurrent();
     if (RelaxState != 0) DrawRelaxHint();
 }
 
