@@ -34,6 +34,7 @@
 #include "game/specials_wiring.h"
 #include "game/spells_wiring.h"
 #include "game/startup_steps.h"
+#include "game/tutorial_wiring.h"
 #include "game/ui_wiring.h"
 #include "meta/highscores.h"
 #include "meta/saved_game.h"
@@ -93,6 +94,7 @@ void Game_WireSubsystems() {
     Shop_Wire();
     Menu_Wire();
     PlayExtras_Wire();
+    Tutorial_Wire();
 }
 
 void Settings_StoreWindowedMode(int windowed) { CFG_WriteKey("WINDOWED_MODE", std::to_string(windowed)); }

@@ -31,6 +31,7 @@
 #include "meta/garden.h"
 #include "meta/garden_menu.h"
 #include "meta/saved_game.h"
+#include "meta/tutorial.h"
 #include "platform/files.h"
 #include "platform/notice.h"
 #include "platform/random.h"
@@ -73,6 +74,7 @@ void GUI_LoadAll() {
     PlantType::CreateAll(0);
     Garden_LoadImages();
     GM_Create();
+    Tut_Init();
     Intro_Start();
     PlayExtras_LoadScreens();
 }
