@@ -171,7 +171,7 @@ void Exit(GameHarness& h) {
 }  // namespace
 
 std::vector<TourStop> Tour_Stops() {
-    return {
+    std::vector<TourStop> stops = {
         {"loading", "loading screen: logo, bar at 60 per cent, the plants' pots (plants come with the garden)", Loading},
         {"intro", "intro: four seconds into the painted intro", Intro},
         {"welcome", "main menu, first run: the welcome box asks the first player's name (typed: Ada)", Welcome},
@@ -200,4 +200,7 @@ std::vector<TourStop> Tour_Stops() {
         {"help_4", "help page 4 of 4: castles, gardens and the goddess", NextHelpPage},
         {"exit", "main menu, Exit: the exit box", Exit},
     };
+    const std::vector<TourStop> tutorial = Tour_TutorialStops();
+    stops.insert(stops.end(), tutorial.begin(), tutorial.end());
+    return stops;
 }
