@@ -31,6 +31,7 @@
 #include "meta/garden.h"
 #include "meta/garden_menu.h"
 #include "meta/saved_game.h"
+#include "meta/shop.h"
 #include "meta/tutorial.h"
 #include "platform/files.h"
 #include "platform/notice.h"
@@ -68,6 +69,7 @@ void GUI_LoadAll() {
     Board_LoadTileImages();
     Gfx_Init();
     Panel_Create();
+    SM_Create();
     IGMenu_Init();
     GfxObj::InitAll();
     Castles_InitAll();

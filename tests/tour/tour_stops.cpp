@@ -2,6 +2,8 @@
 // box, level 1, the main menu and everything it opens.
 #include "tour/tour_stops.h"
 
+#include "tour/tour_shop.h"
+
 #include "board/board.h"
 #include "core/config.h"
 #include "core/loading_progress.h"
@@ -200,6 +202,7 @@ std::vector<TourStop> Tour_Stops() {
         {"help_4", "help page 4 of 4: castles, gardens and the goddess", NextHelpPage},
         {"exit", "main menu, Exit: the exit box", Exit},
     };
+    for (const TourStop& stop : Tour_ShopStops()) stops.push_back(stop);
     const std::vector<TourStop> tutorial = Tour_TutorialStops();
     stops.insert(stops.end(), tutorial.begin(), tutorial.end());
     return stops;
