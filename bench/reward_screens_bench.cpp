@@ -4,6 +4,8 @@
 // 1920 x 1080 painting, and the wallpaper export with its flush to disk.
 #include <benchmark/benchmark.h>
 
+#include "bench_game.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -25,15 +27,7 @@ namespace {
 
 void Start() {
     static bool up = [] {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        plat::Platform_Init();
-        Game_WireSubsystems();
-        StartupOptions o;
-        o.have_seed = true;
-        o.seed = 3;
-        Game_Startup(o);
-        plat::Display_SetPacing(false);
+        BenchGame_Start();
         return true;
     }();
     (void)up;

@@ -5,6 +5,8 @@
 // choice with its fitted text (target: under 20 us).
 #include <benchmark/benchmark.h>
 
+#include "bench_game.h"
+
 #include <cstdlib>
 
 #include "core/frame_timer.h"
@@ -26,15 +28,7 @@ bool g_up = false;
 
 void Start() {
     if (g_up) return;
-    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    plat::Platform_Init();
-    Game_WireSubsystems();
-    StartupOptions o;
-    o.have_seed = true;
-    o.seed = 3;
-    Game_Startup(o);
-    plat::Display_SetPacing(false);
+    BenchGame_Start();
     Dlg_CloseAll();
     FrameUs = 16667;
     FrameMs = 16.667f;

@@ -91,6 +91,7 @@ TEST_F(SceneryGarden, TheGardenKeepsButterfliesByItsFlowersInBloom) {
 
 TEST_F(SceneryGarden, ASurplusButterflyLeavesOnlyAtAWrapAfterTenSeconds) {
     Scenery* b = Scenery::Create(0, kButterflyA, 0, 0, 40, 0, 0, 0);
+    const std::shared_ptr<Scenery> keep = Sceneries.back();  // the list lets go of it when it leaves
     b->VisibleSet(1);
     auto wrap = [&] {
         b->x = static_cast<float>(ScreenW) + 1;
