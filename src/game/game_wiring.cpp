@@ -29,11 +29,15 @@
 #include "game/menu_wiring.h"
 #include "game/play_extras_wiring.h"
 #include "game/plants_wiring.h"
+#include "game/scenery_wiring.h"
+#include "game/water_wiring.h"
+#include "game/reward_screens_wiring.h"
 #include "game/settings_link.h"
 #include "game/shop_wiring.h"
 #include "game/specials_wiring.h"
 #include "game/spells_wiring.h"
 #include "game/startup_steps.h"
+#include "game/tutorial_wiring.h"
 #include "game/ui_wiring.h"
 #include "meta/highscores.h"
 #include "meta/saved_game.h"
@@ -91,8 +95,12 @@ void Game_WireSubsystems() {
     Plants_Wire();
     Garden_Wire();
     Shop_Wire();
+    Scenery_Wire();
+    Water_Wire();
     Menu_Wire();
+    RewardScreens_Wire();
     PlayExtras_Wire();
+    Tutorial_Wire();
 }
 
 void Settings_StoreWindowedMode(int windowed) { CFG_WriteKey("WINDOWED_MODE", std::to_string(windowed)); }

@@ -295,7 +295,9 @@ int Plant::Planted(int /*chain*/) {
     ReleaseFromMouseAll();
     if (PlantLinks.ishtar_on_planted) PlantLinks.ishtar_on_planted();
     const int mood = PlantLinks.ishtar_mood ? PlantLinks.ishtar_mood() : -1;
-    if ((mood == -1 || mood == 5) && PlantLinks.tut_on_planted) PlantLinks.tut_on_planted();
+    // A step on show always hears it: a mood waiting behind a step would hold it for ever.
+    const bool step_shown = PlantLinks.tut_step_shown && PlantLinks.tut_step_shown();
+    if ((mood == -1 || mood == 5 || step_shown) && PlantLinks.tut_on_planted) PlantLinks.tut_on_planted();
     return 1;
 }
 

@@ -16,8 +16,11 @@
 #include "meta/castle_links.h"
 #include "meta/garden_links.h"
 #include "meta/menu_links.h"
+#include "meta/color_res.h"
 #include "meta/plant.h"
 #include "meta/saved_game_hooks.h"
+#include "meta/ishtar_links.h"
+#include "meta/tutorial_links.h"
 #include "play/game_counters.h"
 #include "play/hammer.h"
 #include "play/level_flow_links.h"
@@ -78,8 +81,8 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelLinks, MsgBox_LoseGame),
     NEEDED(LevelLinks, MsgBox_LifeLost),
     NEEDED(LevelReport, MsgBox_AllCompleted),
-    LATER(LevelLinks, WinLevel_Open, "level-won dialog"),
-    LATER(LevelReport, HSDlg_Open, "high-score screen"),
+    NEEDED(LevelLinks, WinLevel_Open),
+    NEEDED(LevelReport, HSDlg_Open),
     NEEDED(LevelReport, HS_PlaceFor),
     NEEDED(LevelReport, HS_Insert),
     NEEDED(LevelLinks, Hammers_Reset),
@@ -121,9 +124,9 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelReport, Castle_ShowCurrent),
     NEEDED(LevelReport, Castle_SparklePart),
     NEEDED(LevelReport, Garden_SetEntryMode),
-    LATER(LevelReport, Tut_Reset, "tutorial"),
-    LATER(LevelReport, Tut_OnFrame, "tutorial"),
-    LATER(LevelReport, Tut_StepShown, "tutorial"),
+    NEEDED(LevelReport, Tut_Reset),
+    NEEDED(LevelReport, Tut_OnFrame),
+    NEEDED(LevelReport, Tut_StepShown),
     LATER(LevelLinks, Gfx_TilesFlyAway, "end captions readable over the flying tiles"),
     LATER(LevelLinks, Text_Pause, "pause text of the text table"),
     // UiLinks (UiHooks)
@@ -154,13 +157,14 @@ std::vector<Slot> AllSlots() {
     NEEDED(UiLinks, gamble_init),
     NEEDED(UiLinks, gamble_roll),
     NEEDED(UiLinks, gamble_draw_result),
-    LATER(UiLinks, shop_enable_back, "shop"),
-    LATER(UiLinks, set_tut_suspended, "tutorial"),
-    LATER(UiLinks, tut_on_level_entry, "tutorial"),
-    LATER(UiLinks, wall_export, "wallpaper screen"),
-    LATER(UiLinks, reopen_wallpaper_screen, "wallpaper screen"),
-    LATER(UiLinks, hs_reset_scores, "high-score screen"),
-    LATER(UiLinks, reopen_highscore_screen, "high-score screen"),
+    NEEDED(UiLinks, shop_enable_back),
+    NEEDED(UiLinks, set_tut_suspended),
+    NEEDED(UiLinks, tut_on_level_entry),
+    NEEDED(UiLinks, wall_export),
+    NEEDED(UiLinks, reopen_wallpaper_screen),
+    NEEDED(UiLinks, wall_confirm_backdrop),
+    NEEDED(UiLinks, hs_reset_scores),
+    NEEDED(UiLinks, reopen_highscore_screen),
     // SavedGameHooks (SavedGameHookTable)
     NEEDED(SavedGameHooks, SaveBoard),
     NEEDED(SavedGameHooks, LoadBoard),
@@ -181,15 +185,15 @@ std::vector<Slot> AllSlots() {
     NEEDED(SavedGameHooks, SetCurrentCastleLevel),
     NEEDED(SavedGameHooks, MakeFirstCastleCurrent),
     NEEDED(SavedGameHooks, ColorResResetAll),
-    LATER(SavedGameHooks, TutClearFlags, "tutorial"),
-    LATER(SavedGameHooks, WaterFxOn, "water"),
+    NEEDED(SavedGameHooks, TutClearFlags),
+    NEEDED(SavedGameHooks, WaterFxOn),
     NEEDED(SavedGameHooks, SetGardenEntryMode),
     NEEDED(SavedGameHooks, OpenCastlesCompletedBox),
-    LATER(SavedGameHooks, OpenHighScoreScreen, "high-score screen"),
-    LATER(SavedGameHooks, OpenWallpaperScreen, "wallpaper screen"),
+    NEEDED(SavedGameHooks, OpenHighScoreScreen),
+    NEEDED(SavedGameHooks, OpenWallpaperScreen),
     // CounterHooks (GameCounterHooks)
     NEEDED(CounterHooks, ScoreMultApply),
-    LATER(CounterHooks, TutOnManaAdd, "tutorial"),
+    NEEDED(CounterHooks, TutOnManaAdd),
     NEEDED(CounterHooks, PlayManaFullSound),
     NEEDED(CounterHooks, ManaFullEffects),
     // Loop (LoopServices)
@@ -210,12 +214,12 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameBoard.events, hammerOnMatch),
     NEEDED(GameBoard.events, moneyAdd),
     NEEDED(GameBoard.events, colorResAdd),
-    LATER(GameBoard.events, tutChainRemoved, "tutorial"),
-    LATER(GameBoard.events, tutTileRemoved, "tutorial"),
-    LATER(GameBoard.events, tutTableClick, "tutorial"),
-    LATER(GameBoard.events, tutTableDraw, "tutorial"),
-    LATER(GameBoard.events, tutCoinAppear, "tutorial"),
-    LATER(GameBoard.events, tutManaAppear, "tutorial"),
+    NEEDED(GameBoard.events, tutChainRemoved),
+    NEEDED(GameBoard.events, tutTileRemoved),
+    NEEDED(GameBoard.events, tutTableClick),
+    NEEDED(GameBoard.events, tutTableDraw),
+    NEEDED(GameBoard.events, tutCoinAppear),
+    NEEDED(GameBoard.events, tutManaAppear),
     NEEDED(GameBoard.events, spellsOnTableClick),
     LATER(GameBoard.events, bezierSetupGroup, "bacteria that skip their spread while they fly off"),
     LATER(GameBoard.events, pieceStartBezier, "bacteria that skip their spread while they fly off"),
@@ -231,17 +235,15 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameBoard.events, manaFull),
     NEEDED(GameBoard.events, charges),
     NEEDED(GameBoard.events, chargeAdd),
-    LATER(GameBoard.events, tutBottomLineAppear, "tutorial"),
+    NEEDED(GameBoard.events, tutBottomLineAppear),
     NEEDED(GameBoard.events, levelInit),
     NEEDED(GameBoard.events, computeFrameHoles),
     NEEDED(GameBoard.events, geometryChanged),
     NEEDED(GameBoard.events, notice),
     // MenuLinks (MenuHooks)
-    LATER(MenuLinks, scenery_create_menu, "menu scenery"),
-    LATER(MenuLinks, scenery_update_all, "menu scenery"),
-    LATER(MenuLinks, scenery_show_menu, "menu scenery"),
-    LATER(MenuLinks, open_wallpapers, "wallpaper screen"),
-    LATER(MenuLinks, open_high_scores, "high-score screen"),
+    NEEDED(MenuLinks, scenery_create_menu),
+    NEEDED(MenuLinks, scenery_update_all),
+    NEEDED(MenuLinks, scenery_show_menu),
     NEEDED(MenuLinks, reopen_display),
     NEEDED(MenuLinks, toggle_windowed),
     // PlayerProfileLinks (PlayerProfileHooks)
@@ -256,41 +258,39 @@ std::vector<Slot> AllSlots() {
     NEEDED(GfxBoard, game_state),
     // HammerHooks (HammerLinks), RevealHooks (RevealLinks), the hourglass's view
     NEEDED(HammerHooks, SpellWaits),
-    LATER(HammerHooks, Tut_OnHammerPoints, "tutorial"),
-    LATER(HammerHooks, Action_OnHammerAvailable, "tutorial"),
-    LATER(HammerHooks, Action_OnHammerPressed, "tutorial"),
-    LATER(HammerHooks, Tut_OnHammerTable, "tutorial"),
-    LATER(HammerHooks, Tut_HammerTableStep, "tutorial"),
-    LATER(RevealHooks, Tut_OnLevelIntro, "tutorial"),
+    NEEDED(HammerHooks, Tut_OnHammerPoints),
+    NEEDED(HammerHooks, Action_OnHammerAvailable),
+    NEEDED(HammerHooks, Action_OnHammerPressed),
+    NEEDED(HammerHooks, Tut_OnHammerTable),
+    NEEDED(HammerHooks, Tut_HammerTableStep),
+    NEEDED(RevealHooks, Tut_OnLevelIntro),
     NEEDED(HourglassLink, view),
     NEEDED(FallingLeavesLink, plants_map),
     // CastleLinks (CastleLinksT)
-    LATER(CastleLinks, water_create, "water"),
-    LATER(CastleLinks, water_build, "water"),
-    LATER(CastleLinks, water_visible, "water"),
-    LATER(CastleLinks, scenery_add, "scenery"),
-    LATER(CastleLinks, scenery_clouds_side, "scenery"),
-    LATER(CastleLinks, scenery_visible, "scenery"),
+    NEEDED(CastleLinks, water_create),
+    NEEDED(CastleLinks, water_build),
+    NEEDED(CastleLinks, water_visible),
+    NEEDED(CastleLinks, scenery_add),
+    NEEDED(CastleLinks, scenery_clouds_side),
+    NEEDED(CastleLinks, scenery_visible),
     NEEDED(CastleLinks, plants_of_current),
     NEEDED(CastleLinks, plants_destroy_all),
     NEEDED(CastleLinks, plants_visible),
-    LATER(CastleLinks, falling_leaf, "scenery"),
-    LATER(CastleLinks, ishtar_reset, "goddess"),
+    NEEDED(CastleLinks, falling_leaf),
+    NEEDED(CastleLinks, ishtar_reset),
     NEEDED(CastleLinks, completion_slide_start),
-    LATER(CastleLinks, wallpaper_screen_on_top, "wallpaper screen"),
-    LATER(CastleLinks, open_wallpaper, "wallpaper screen"),
     // LoadingPlantLinks (LoadingPlantHooks)
     NEEDED(LoadingPlantLinks, create_plant_types),
     NEEDED(LoadingPlantLinks, plant_frames),
     NEEDED(LoadingPlantLinks, draw_plant),
     // PlantLinks (PlantHookTable): the goddess, the tutorial and the garden set them.
-    LATER(PlantLinks, ishtar_on_planted, "goddess"),
-    LATER(PlantLinks, ishtar_on_level_win, "goddess"),
-    LATER(PlantLinks, ishtar_mood, "goddess"),
-    LATER(PlantLinks, ishtar_dialog_up, "goddess"),
-    LATER(PlantLinks, tut_on_planted, "tutorial"),
-    LATER(PlantLinks, tut_step_shown, "tutorial"),
-    LATER(PlantLinks, tut_forget_plant, "tutorial"),
+    NEEDED(PlantLinks, ishtar_on_planted),
+    NEEDED(PlantLinks, ishtar_on_level_win),
+    NEEDED(PlantLinks, ishtar_mood),
+    NEEDED(PlantLinks, ishtar_dialog_up),
+    NEEDED(PlantLinks, tut_on_planted),
+    NEEDED(PlantLinks, tut_step_shown),
+    NEEDED(PlantLinks, tut_forget_plant),
     NEEDED(PlantLinks, cursor_tool),
     NEEDED(PlantLinks, cursor_rings_visible),
     NEEDED(PlantLinks, cursor_mirrored),
@@ -302,7 +302,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(PanelLinks, hammerDraw),
     NEEDED(PanelLinks, hourglassDraw),
     NEEDED(PanelLinks, hourglassReset),
-    LATER(PanelLinks, tutOnBtnUpdate, "tutorial"),
+    NEEDED(PanelLinks, tutOnBtnUpdate),
     LATER(PanelLinks, colorResCap, "colour resources"),
     NEEDED(GameSpells.hooks, mana),
     NEEDED(GameSpells.hooks, manaAdd),
@@ -330,6 +330,31 @@ std::vector<Slot> AllSlots() {
     LATER(GardenLinks, tut_on_btn_update, "tutorial"),
     LATER(GardenLinks, tut_set_current, "tutorial"),
     LATER(GardenLinks, tut_current, "tutorial"),
+    // ColorResLinks (the colour resources' own hooks)
+    NEEDED(ColorResLinks, tutorial_event),
+    NEEDED(ColorResLinks, cap_reached),
+    // TutLinks: what the tutorial's garden and shop steps read of the menus that own it
+    LATER(TutLinks, garden_menu_button, "garden menu"),
+    LATER(TutLinks, garden_menu_on_top, "garden menu"),
+    LATER(TutLinks, build_part_button, "build menu"),
+    LATER(TutLinks, build_back_button, "build menu"),
+    NEEDED(TutLinks, shop_button),
+    NEEDED(TutLinks, shop_back_button),
+    NEEDED(TutLinks, shop_fireball_price),
+    LATER(TutLinks, plant_menu_on_top, "plant menu"),
+    LATER(TutLinks, plant_flower_button, "plant menu"),
+    LATER(TutLinks, plant_back_button, "plant menu"),
+    LATER(TutLinks, plant_buy_button, "plant menu"),
+    LATER(TutLinks, plant_tool_button, "plant menu"),
+    LATER(TutLinks, joy_fell_flag, "garden menu"),
+    // IshtarLinks: what the goddess does to the garden's menus
+    LATER(IshtarLinks, plant_menu_rebuild_kinds, "plant menu"),
+    LATER(IshtarLinks, plant_kind_button_centre, "plant menu"),
+    LATER(IshtarLinks, plant_menu_slide_out, "plant menu"),
+    LATER(IshtarLinks, plant_menu_enable_first, "plant menu"),
+    LATER(IshtarLinks, build_menu_rebuild, "build menu"),
+    LATER(IshtarLinks, garden_menu_enable, "garden menu"),
+    LATER(IshtarLinks, garden_play_slide_out, "garden menu"),
     };
 }
 
@@ -363,6 +388,9 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "MenuLinks"), sizeof(MenuHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "PlayerProfileLinks"), sizeof(PlayerProfileHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "GardenLinks"), sizeof(GardenLinksT) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "ColorResLinks"), sizeof(ColorResLinksT) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "TutLinks"), sizeof(TutLinksT) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "IshtarLinks"), sizeof(IshtarLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "CastleLinks"), sizeof(CastleLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "LoadingPlantLinks"), sizeof(LoadingPlantHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "PlantLinks"), sizeof(PlantHookTable) / sizeof(void (*)()));
