@@ -18,10 +18,11 @@
 #include "meta/castle.h"
 #include "meta/garden.h"
 #include "meta/garden_cursor.h"
-#include "meta/garden_links.h"
 #include "meta/garden_rules.h"
+#include "meta/ishtar.h"
 #include "meta/plant_menu.h"
 #include "meta/saved_game.h"
+#include "meta/tutorial.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "play/game_counters.h"
@@ -59,8 +60,8 @@ void CloseOwnDialog() {
 
 int OnSlideInDone() {
     if (MenuSlideType == kSlideIn && GardenEntryMode == kGardenAfterLevel) {
-        if (GardenLinks.ishtar_on_garden_main_entry) GardenLinks.ishtar_on_garden_main_entry();
-        if (Garden_IshtarMood() == -1 && GardenLinks.tut_on_level_entry) GardenLinks.tut_on_level_entry();
+        Ishtar_OnGardenMainEntry();
+        if (IshtarMood == -1) Tut_OnLevelEntry();
     }
     return kSlideIdle;
 }
@@ -149,6 +150,11 @@ void DebugKeys() {
     if (plat::KeyHit('T') > 0) GB_DebugKeys(CastleDebugKeys{false, false, false, true, 0, false});
 }
 
+void Enable(int id, bool on) {
+    if (on) GM_Buttons[id]->states &= ~kBtnDisabled;
+    else GM_Buttons[id]->states |= kBtnDisabled;
+}
+
 GUIBtnRef MakeButton(int id, int x, int y, const plat::ImageRef (&set)[3], BtnFn handler) {
     GUIBtnRef b = GUIBtn::Std1_Create(id, x, y, handler, set[0], set[1], set[2], GM_Captions[id], kCaptionFont);
     b->data2 = static_cast<float>(y);
@@ -186,12 +192,8 @@ void GM_OnEnter() {
     if (GUIDlgRef top = Dlg_Top()) top->ModalFlushesKb = 0;
     if (!GM_Buttons[0]) GM_Create();
     MenuSlide_Start(kSlideTop, kSlideBottom, kSlideSpeed, kSlideIn, GM_SlideFrame, OnSlideInDone);
-    auto enable = [](int id, bool on) {
-        if (on) GM_Buttons[id]->states &= ~kBtnDisabled;
-        else GM_Buttons[id]->states |= kBtnDisabled;
-    };
-    enable(kGMShop, GM_ShopOpen(LevelCrt));
-    enable(kGMPlant, GM_PlantMenuOpen(LevelCrt));
+    Enable(kGMShop, GM_ShopOpen(LevelCrt));
+    Enable(kGMPlant, GM_PlantMenuOpen(LevelCrt));
     GardenTool = kToolNone;
     JoyPreviewFraction = 0;
     RelaxState = 0;
@@ -217,7 +219,7 @@ void GM_OnUpdate() {
     if (MenuSlideType == kSlideOut) MouseHit1 = MouseUp1 = MouseHit2 = 0;
     for (int i = 0; i < kGMButtonCount; ++i) {
         GM_Buttons[i]->Update();
-        if (GardenLinks.tut_on_btn_update) GardenLinks.tut_on_btn_update(i);
+        Tut_OnBtnUpdate(i);
     }
     GCursor::Handle_UI();
 }
@@ -236,13 +238,20 @@ void GM_OnDraw() {
     if (RelaxState != 0) DrawRelaxHint();
 }
 
+void GM_EnableButtons(int on) {
+    if (!GM_Buttons[0]) return;
+    for (int id : {kGMPlay, kGMMenu, kGMBuild}) Enable(id, on != 0);
+    Enable(kGMShop, on != 0 && GM_ShopOpen(LevelCrt));
+    Enable(kGMPlant, on != 0 && GM_PlantMenuOpen(LevelCrt));
+}
+
 void GM_Btn_Play_Action(GUIBtn*) {
     if (Castle* c = Castle_Current()) {
         const float joy = c->Compute_Enjoyment(0, -1);
         JoyFellFlag = (c->enjoyment_onexit != -1.0f && joy < c->enjoyment_onexit) ? 1 : 0;
     }
-    if (GardenLinks.ishtar_on_garden_main_exit && GardenLinks.ishtar_on_garden_main_exit() == 0) return;
-    if (GardenLinks.tut_on_garden_btn_play && GardenLinks.tut_on_garden_btn_play() == 0) return;
+    if (Ishtar_OnGardenMainExit() == 0) return;
+    if (Tut_OnGardenBtnPlay() == 0) return;
     GM_Play_SlideOut();
 }
 

@@ -15,11 +15,12 @@
 #include "meta/castle.h"
 #include "meta/garden.h"
 #include "meta/garden_cursor.h"
-#include "meta/garden_links.h"
 #include "meta/garden_menu.h"
 #include "meta/garden_rules.h"
+#include "meta/ishtar.h"
 #include "meta/plant.h"
 #include "meta/plant_types.h"
+#include "meta/tutorial.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/random.h"
@@ -218,13 +219,13 @@ void GP_SlideFrame() {
 
 int GP_OnSlideDone() {
     if (MenuSlideType == kSlideIn) {
-        if (GardenLinks.ishtar_on_garden_plant_entry) GardenLinks.ishtar_on_garden_plant_entry();
-        if (Garden_IshtarMood() == -1 && GardenLinks.tut_on_garden_plant_entry) GardenLinks.tut_on_garden_plant_entry();
+        Ishtar_OnGardenPlantEntry();
+        if (IshtarMood == -1) Tut_OnGardenPlantEntry();
         MenuSlideType = kSlideIdle;
         return MenuSlideType;
     }
     GardenAfterLevel = 0;
-    if (GardenLinks.tut_set_current) GardenLinks.tut_set_current(-1);
+    Tut_Forget();
     Dlg_Close(nullptr);
     GM_Open();
     return MenuSlideType;
@@ -280,8 +281,33 @@ void GP_Cancel(GUIBtn*) {
 
 void GP_Btn_Done(GUIBtn*) {
     if (PlantHeld == 1) GP_Cancel();
-    if (GardenLinks.ishtar_on_plant_menu_action && GardenLinks.ishtar_on_plant_menu_action() != 1) return;
-    MenuSlide_Start(kSlideUp, kSlideDown, kSlideSpeed, kSlideOut, GP_SlideFrame, GP_OnSlideDone);
+    if (Ishtar_OnPlantMenuAction() != 1) return;
+    GP_SlideOut();
+}
+
+void GP_SlideOut() { MenuSlide_Start(kSlideUp, kSlideDown, kSlideSpeed, kSlideOut, GP_SlideFrame, GP_OnSlideDone); }
+
+GUIBtn* GP_FlowerButton(int index) {
+    for (int id = kGPFirstFlower; id < kGPButtonCount; ++id)
+        if (Button(id) && index-- == 0) return Button(id);
+    return nullptr;
+}
+
+bool GP_KindButtonCentre(int kind, int& x, int& y) {
+    if (!GP_IsOpen()) return false;
+    for (int id = kGPFirstFlower; id < kGPButtonCount; ++id) {
+        const GUIBtn* b = Button(id);
+        if (!b || b->data1 != kind) continue;
+        const plat::ImageRef& img = b->img_default.img;
+        x = static_cast<int>(b->x) + (img ? img->Width() / 2 : 0);
+        y = static_cast<int>(b->y) + (img ? img->Height() / 2 : 0);
+        return true;
+    }
+    return false;
+}
+
+void GP_EnableFirstFlower() {
+    if (GUIBtn* b = GP_FlowerButton(0)) Enable(*b, true);
 }
 
 void GP_OnDraw() {
@@ -320,9 +346,8 @@ void GP_OnDraw() {
 }
 
 void GP_PlantBtn_Tooltip(GUIBtn* button) {
-    const int step = GardenLinks.tut_current ? GardenLinks.tut_current() : -1;
     for (int s : kTutStepsWithoutFlowerTooltip)
-        if (step == s) return;
+        if (TutCrt == s) return;
     const int x = (ScreenW - GP_TooltipW) / 2;
     int y = MouseY + 20;
     if (y + GP_TooltipH > ScreenH) y = ScreenH - GP_TooltipH;

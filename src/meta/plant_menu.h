@@ -37,3 +37,12 @@ void GP_PlantBtn_Tooltip(GUIBtn* button);
 
 // Whether the plant menu is anywhere on the dialog stack.
 bool GP_IsOpen();
+
+// Leaves the plant menu for the garden menu (what Back does once it may).
+void GP_SlideOut();
+// The flower buttons in list order, gaps skipped; null past the last.
+GUIBtn* GP_FlowerButton(int index);
+// The centre of the button of a flower kind; false when the menu shows none.
+bool GP_KindButtonCentre(int kind, int& x, int& y);
+// The first flower button takes presses again.
+void GP_EnableFirstFlower();
