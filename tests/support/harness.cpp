@@ -78,6 +78,7 @@ int GameHarness::RunFrames(int count, int frame_us) {
         bool more = MainLoop_Pass();
         ++frame_;
         ++ran;
+        if (after_pass) after_pass();
         if (!more) break;
     }
     return ran;

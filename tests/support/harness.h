@@ -69,6 +69,8 @@ public:
 
     // The seed start-up gives the random generator.
     int seed = 12345;
+    // Called after every pass of the main loop (a test's recorder of what showed).
+    std::function<void()> after_pass;
     // Off unless a test is about the tutorial: its boxes would stop the bots
     // and scripts of the other tests, which play as a player who has seen them.
     bool tutorial = false;

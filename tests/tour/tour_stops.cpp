@@ -19,7 +19,6 @@
 #include "play/game_counters.h"
 #include "meta/menu_screens.h"
 #include "platform/draw.h"
-#include "support/garden_scene.h"
 #include "platform/input.h"
 #include "play/game_counters.h"
 #include "play/ingame_menu.h"
@@ -118,9 +117,6 @@ void LevelWonDone(GameHarness& h) {
     h.MoveMouse(kWinLevelX + 94 + 75, kWinLevelY + 495 + 20);  // over Continue
     h.RunFrames(30);
 }
-// Until the garden screen lands: the city of level 1 fully built, planted and
-// alive, drawn as the garden draws its display lists.
-void PlantedGarden(GameHarness&) { testing_support::GardenScene_Show(4, 150); }
 // Continue after the won level: the garden opens its build menu under the
 // fading caption.
 void GardenBuild(GameHarness& h) {
@@ -311,9 +307,6 @@ std::vector<TourStop> Tour_Stops() {
          LevelWonCounting},
         {"level_won_done", "level-won dialog: counted up, time bonus and empty hourglass, the pointer on Continue",
          LevelWonDone},
-        {"garden_planted", "garden (display lists only): Quays built, flowers of every kind and stage, a dry and a "
-                           "pest-ridden one, butterflies, fronds, pools",
-         PlantedGarden},
         {"garden_build", "garden after the won level: build menu, level caption fading, part buttons", GardenBuild},
         {"garden_build_price", "build menu: the pointer on the first part, its price tooltip, the part lit", GardenBuildPrice},
         {"garden_menu", "garden menu: play, menu, shop, enjoyment bar; build, relax, plant, counters", GardenMenu},
