@@ -165,7 +165,9 @@ protected:
 };
 
 TEST_P(DamagedFiles, StartingKeepsEveryByteAndLoadsAWholeSave) {
-    const auto [name, damage] = GetParam();
+    // Plain variables, since clang 14 lets no lambda capture a structured binding.
+    const char* const name = std::get<0>(GetParam());
+    const Damage damage = std::get<1>(GetParam());
     MakeIntactFiles();
     const std::string path = PathOf(name);
     Bytes bytes = Read(name);
