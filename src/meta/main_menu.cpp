@@ -160,17 +160,14 @@ void MM_Btn_Wallpaper_LeftUp(GUIBtn*) { MENU_HOOK(open_wallpapers); }
 void MM_Btn_Options_LeftUp(GUIBtn*) { Opt_Open(); }
 void MM_Btn_Exit_LeftUp(GUIBtn*) { MsgBox_Exit_Open(); }
 
-namespace {
-// Screens not built yet lead where theirs would: the garden and the shop on
-// to the next level.
-void GardenStandIn() { Level_Play(0); }
-}  // namespace
+void ScreenStandIn_Frame() { Level_Play(0); }
 
 void MainMenu_Register() {
     GameState_Register(kStateMainMenu, StateHandlers{MM_Frame, MM_Enter, MM_Leave});
     if (!GameState_Handlers(kStateGarden).frame)
-        GameState_Register(kStateGarden, StateHandlers{GardenStandIn, nullptr, nullptr});
-    if (!GameState_Handlers(kStateShop).frame) GameState_Register(kStateShop, StateHandlers{GardenStandIn, nullptr, nullptr});
+        GameState_Register(kStateGarden, StateHandlers{ScreenStandIn_Frame, nullptr, nullptr});
+    if (!GameState_Handlers(kStateShop).frame)
+        GameState_Register(kStateShop, StateHandlers{ScreenStandIn_Frame, nullptr, nullptr});
 }
 
 void MM_PlayFirstLevel() {

@@ -8,9 +8,15 @@
 #include <string>
 
 #include "board/board.h"
+#include "core/game_state.h"
+#include "core/loading_screen.h"
 #include "core/player_profiles.h"
 #include "fx/fx_board_link.h"
+#include "fx/intro_player.h"
 #include "game/main_loop.h"
+#include "meta/castle_links.h"
+#include "meta/color_res.h"
+#include "meta/main_menu.h"
 #include "meta/menu_links.h"
 #include "meta/saved_game_hooks.h"
 #include "play/game_counters.h"
@@ -274,8 +280,53 @@ std::vector<Slot> AllSlots() {
     NEEDED(UiLinks, level_clock.trade_time),
     NEEDED(UiLinks, level_clock.time_bought),
     NEEDED(UiLinks, level_clock.alarm_triggered),
+    // CastleLinks (CastleLinksT), ColorResLinks (ColorResLinksT)
+    LATER(CastleLinks, water_create, "water"),
+    LATER(CastleLinks, water_build, "water"),
+    LATER(CastleLinks, water_visible, "water"),
+    LATER(CastleLinks, scenery_add, "scenery"),
+    LATER(CastleLinks, scenery_clouds_side, "scenery"),
+    LATER(CastleLinks, scenery_visible, "scenery"),
+    LATER(CastleLinks, plants_of_current, "plants"),
+    LATER(CastleLinks, plants_destroy_all, "plants"),
+    LATER(CastleLinks, plants_visible, "plants"),
+    LATER(CastleLinks, falling_leaf, "scenery"),
+    LATER(CastleLinks, ishtar_reset, "goddess"),
+    LATER(CastleLinks, completion_slide_start, "garden screen"),
+    LATER(CastleLinks, wallpaper_screen_on_top, "wallpaper screen"),
+    LATER(CastleLinks, open_wallpaper, "wallpaper screen"),
+    LATER(ColorResLinks, tutorial_event, "tutorial"),
+    NEEDED(ColorResLinks, cap_reached),
+    // LoadingPlantLinks (LoadingPlantHooks), Intro (IntroHooks)
+    LATER(LoadingPlantLinks, create_plant_types, "plants"),
+    LATER(LoadingPlantLinks, plant_frames, "plants"),
+    LATER(LoadingPlantLinks, draw_plant, "plants"),
+    NEEDED(Intro, voice_over),
+    NEEDED(Intro, end),
+    NEEDED(Intro, draw_caption),
     };
 }
+
+// Every screen state the game switches to: built (its own screen registered)
+// or still waiting for its feature (nothing, or the stand-in that leads on).
+struct Screen {
+    int state;
+    const char* name;
+    Want want;
+    const char* waits_for;
+};
+
+const Screen kScreens[] = {
+    {kStateMainMenu, "main menu", Want::Set, ""},
+    {kStatePlay, "play", Want::Set, ""},
+    {kStateEndOfLevel, "end of level", Want::Set, ""},
+    {kStateGarden, "garden", Want::Later, "garden screen"},
+    {kStateShop, "shop", Want::Later, "shop"},
+    {kStateIntro, "intro", Want::Set, ""},
+};
+
+// The loop's own placeholder while the window is away draws nothing by design.
+constexpr int kUnlistedStates[] = {kStateAway};
 
 std::size_t CountOf(const std::vector<Slot>& slots, const std::string& table) {
     std::size_t n = 0;
@@ -306,6 +357,29 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "GameSpells.hooks"), sizeof(SpellHooks) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "MenuLinks"), sizeof(MenuHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "PlayerProfileLinks"), sizeof(PlayerProfileHooks) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "CastleLinks"), sizeof(CastleLinksT) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "ColorResLinks"), sizeof(ColorResLinksT) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "LoadingPlantLinks"), sizeof(LoadingPlantHooks) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "Intro"), sizeof(IntroHooks) / sizeof(void (*)()));
+}
+
+TEST(Wiring, EveryScreenTheGameSwitchesToIsItsOwn) {
+    testing_support::GameHarness h;
+    ASSERT_TRUE(h.Start());
+    for (const Screen& s : kScreens) {
+        const StateFn frame = GameState_Handlers(s.state).frame;
+        const bool own = frame && frame != ScreenStandIn_Frame;
+        if (s.want == Want::Set) EXPECT_TRUE(own) << "state " << s.state << " (" << s.name << ") has no screen of its own";
+        else EXPECT_FALSE(own) << "state " << s.state << " (" << s.name << ") has its screen now: list it as built (it "
+                               << "waited for " << s.waits_for << ")";
+    }
+    // A state registered by nobody listed here is a screen the table misses.
+    for (int state = 0; state <= kStateIntro; ++state) {
+        bool listed = false;
+        for (const Screen& s : kScreens) listed = listed || s.state == state;
+        for (int unlisted : kUnlistedStates) listed = listed || unlisted == state;
+        EXPECT_TRUE(listed || !GameState_Handlers(state).frame) << "state " << state << " is registered: list it";
+    }
 }
 
 }  // namespace
