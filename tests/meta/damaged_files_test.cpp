@@ -165,7 +165,9 @@ protected:
 };
 
 TEST_P(DamagedFiles, StartingKeepsEveryByteAndLoadsAWholeSave) {
-    const auto [name, damage] = GetParam();
+    // Plain copies: the lambda below captures them (clang 14 cannot capture structured bindings).
+    const std::string name = std::get<0>(GetParam());
+    const Damage damage = std::get<1>(GetParam());
     MakeIntactFiles();
     const std::string path = PathOf(name);
     Bytes bytes = Read(name);
