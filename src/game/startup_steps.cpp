@@ -24,13 +24,16 @@
 #include "game/play_extras_wiring.h"
 #include "meta/castle.h"
 #include "meta/highscores.h"
+#include "meta/plant_types.h"
 #include "meta/intro_screen.h"
 #include "meta/main_menu.h"
 #include "meta/menu_screens.h"
 #include "meta/saved_game.h"
+#include "meta/tutorial.h"
 #include "platform/files.h"
 #include "platform/notice.h"
 #include "platform/random.h"
+#include "play/ingame_menu.h"
 #include "play/panel.h"
 #include "ui/dlg_images.h"
 
@@ -63,8 +66,11 @@ void GUI_LoadAll() {
     Board_LoadTileImages();
     Gfx_Init();
     Panel_Create();
+    IGMenu_Init();
     GfxObj::InitAll();
     Castles_InitAll();
+    PlantType::CreateAll(0);
+    Tut_Init();
     Intro_Start();
     PlayExtras_LoadScreens();
 }

@@ -14,7 +14,10 @@
 #include "core/texts.h"
 #include "platform/draw.h"
 #include "platform/font.h"
+#include "platform/input.h"
+#include "play/drop_menu.h"
 #include "play/game_counters.h"
+#include "play/ingame_menu.h"
 #include "play/spells.h"
 
 std::array<GUIBtnRef, kPanelButtons> PanelSpellBtns;
@@ -136,6 +139,11 @@ void DrawChest() {
 
 }  // namespace
 
+Point Panel_ChestPos(int level) {
+    const Treasure& t = Treasures[static_cast<std::size_t>(level < 0 ? 0 : level > 3 ? 3 : level)];
+    return Point{t.draw_x, t.draw_y};
+}
+
 bool Panel_BoardHasChains() {
     const Board& b = GameBoard;
     for (int y = 0; y < b.TableDY; ++y)
@@ -199,7 +207,7 @@ void Panel_Create() {
 }
 
 void Panel_Reset() {
-    if (PanelLinks.dropMenuReset) PanelLinks.dropMenuReset();
+    DropMenu_Reset();
     PanelChest = ChestState{};
     if (PanelLinks.hourglassReset) PanelLinks.hourglassReset();
 }
@@ -239,7 +247,9 @@ void Panel_Frame() {
 }
 
 void Panel_Btn_Menu() {
-    if (PanelLinks.openMenu) PanelLinks.openMenu();
+    // Esc with E held is the quit chord, not a call for the menu.
+    if (plat::KeyDown('E')) return;
+    IGMenu_Open();
 }
 
 void Panel_StartManaPulse(int count) { Panel_ManaPulse(PanelPulse, count); }

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "core/point.h"
 #include "play/panel_rules.h"
 #include "ui/gui_btn.h"
 
@@ -23,13 +24,13 @@ struct PanelHooks {
     std::function<void()> hammerDraw;      // Hammer_Draw
     std::function<void()> hourglassDraw;   // TimeInfo_Draw at 677, 400
     std::function<void()> hourglassReset;  // the grains cleared at level start
-    std::function<void()> openMenu;        // the in-game menu on the dialog stack
     std::function<void(int button)> tutOnBtnUpdate;
-    std::function<void()> dropMenuReset;   // the drop-down panel still and fully shown
     std::function<int()> colorResCap;      // the level's collection cap
 };
 extern PanelHooks PanelLinks;
 
+// Where the chest of a treasure level (0..3) is drawn.
+Point Panel_ChestPos(int level);
 // Once, while the screens' resources load: buttons, images and chests.
 void Panel_Create();
 // At every level start: chest, drop-down panel and hourglass back to their start.
@@ -38,6 +39,7 @@ void Panel_Reset();
 void Panel_DrawBackground();
 // After the pieces: buttons, orb, frame, texts, hourglass, chest, hammer, tooltip.
 void Panel_Frame();
+// The in-game menu (Esc does the same).
 void Panel_Btn_Menu();
 // Blinks of the mana orb (the mana counter asks for six at its ceiling).
 void Panel_StartManaPulse(int count);

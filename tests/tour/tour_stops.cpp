@@ -10,6 +10,7 @@
 #include "meta/menu_screens.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "play/ingame_menu.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 
@@ -58,7 +59,26 @@ void FirstLevel(GameHarness& h) {
     h.RunFrames(60);
 }
 
+void InGameMenuDropping(GameHarness& h) {
+    h.PassLevelStart();
+    h.RunFrames(20);
+    h.TapKey(plat::vk::kEscape);
+    h.RunFrames(9);
+}
+
+void InGameMenuDown(GameHarness& h) {
+    h.MoveMouse(kIGMenuX + 18 + 110, kIGMenuY + 174 + 22);  // over Resume
+    h.RunFrames(40);
+}
+
+// Resume: the tablet rises and play goes on.
+void LeaveInGameMenu(GameHarness& h) {
+    h.TapKey(plat::vk::kEscape);
+    h.RunFrames(40);
+}
+
 void EndOfLevel(GameHarness& h) {
+    LeaveInGameMenu(h);
     h.WinLevelByChord();
     h.RunFrames(90);
 }
@@ -121,11 +141,14 @@ void Exit(GameHarness& h) {
 }  // namespace
 
 std::vector<TourStop> Tour_Stops() {
-    return {
+    std::vector<TourStop> stops = {
         {"loading", "loading screen: logo, bar at 60 per cent, the plants' pots (plants come with the garden)", Loading},
         {"intro", "intro: four seconds into the painted intro", Intro},
         {"welcome", "main menu, first run: the welcome box asks the first player's name (typed: Ada)", Welcome},
         {"level1", "level play: Enter in the welcome box starts level 1 at once", FirstLevel},
+        {"igmenu_dropping", "in-game menu: Esc in play, the tablet half-way down on its chains", InGameMenuDropping},
+        {"igmenu_down", "in-game menu: the tablet down, Restart, Main menu and Resume, the pointer on Resume",
+         InGameMenuDown},
         {"end_of_level", "end of level: level 1 won (the win chord)", EndOfLevel},
         {"main_menu", "main menu: tablet, five buttons, Play under the pointer", MainMenu},
         {"resume_or_new", "main menu, Play: the resume box when a match is saved, else the game type box",
@@ -143,4 +166,7 @@ std::vector<TourStop> Tour_Stops() {
         {"help_4", "help page 4 of 4: castles, gardens and the goddess", NextHelpPage},
         {"exit", "main menu, Exit: the exit box", Exit},
     };
+    const std::vector<TourStop> tutorial = Tour_TutorialStops();
+    stops.insert(stops.end(), tutorial.begin(), tutorial.end());
+    return stops;
 }
