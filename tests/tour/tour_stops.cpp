@@ -2,15 +2,24 @@
 // box, level 1, the main menu and everything it opens.
 #include "tour/tour_stops.h"
 
+#include "tour/tour_shop.h"
+
 #include "board/board.h"
 #include "core/config.h"
 #include "core/loading_progress.h"
 #include "core/loading_screen.h"
 #include "core/game_state.h"
+#include "core/config_bin.h"
+#include "meta/castle.h"
+#include "meta/highscore_screen.h"
+#include "meta/wallpaper_screen.h"
 #include "meta/menu_screens.h"
 #include "platform/draw.h"
+#include "support/garden_scene.h"
 #include "platform/input.h"
+#include "play/game_counters.h"
 #include "play/ingame_menu.h"
+#include "play/level_won.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 
@@ -83,6 +92,32 @@ void EndOfLevel(GameHarness& h) {
     h.RunFrames(90);
 }
 
+// What a well-played level yields, so the count-up has every line to show.
+void RichWinnings() {
+    const int gains[7] = {14, 9, 0, 22, 5, 0, 11};
+    for (int k = 0; k < 7; ++k) ColorResGained[k] = gains[k];
+    Money = MoneyStartOfLevel + 130;
+    WaterCharges = WaterStartOfLevel + 2;
+    PesticideCharges = PesticideStartOfLevel + 1;
+}
+
+void LevelWonCounting(GameHarness& h) {
+    for (int i = 0; i < 600 && !Dlg_IsTop(WinLevel_UI); ++i) {
+        if (i == 0) RichWinnings();
+        h.RunFrames(1);
+    }
+    h.RunFrames(62);  // into the water's phase
+}
+
+void LevelWonDone(GameHarness& h) {
+    for (int i = 0; i < 600 && WinLevelState.phase != kWinPhaseDone; ++i) h.RunFrames(1);
+    h.MoveMouse(kWinLevelX + 94 + 75, kWinLevelY + 495 + 20);  // over Continue
+    h.RunFrames(30);
+}
+// Until the garden screen lands: the city of level 1 fully built, planted and
+// alive, drawn as the garden draws its display lists.
+void PlantedGarden(GameHarness&) { testing_support::GardenScene_Show(4, 150); }
+
 void MainMenu(GameHarness& h) {
     BackToMenu(h);
     h.MoveMouse(400, 291);  // Play under the pointer
@@ -138,6 +173,51 @@ void Exit(GameHarness& h) {
     ClickAt(h, 400, 491);
 }
 
+void HighScoresFromOptions(GameHarness& h) {
+    BackToMenu(h);
+    Opt_Open();
+    h.RunFrames(3);
+    ClickAt(h, kHSDlgX + 81 + 86, kHSDlgY + 457 + 20);
+    h.MoveMouse(kHSDlgX + 97 + 67, kHSDlgY + 498 + 19);  // over Back
+    h.RunFrames(3);
+}
+
+void HighScoresResetConfirm(GameHarness& h) { ClickAt(h, kHSDlgX + 81 + 86, kHSDlgY + 452 + 20); }
+
+// A match played to its end with the third-best score.
+void HighScoresMatchEnd(GameHarness& h) {
+    h.TapKey(plat::vk::kEscape);  // No: the table stays
+    h.RunFrames(3);
+    Dlg_CloseAll();
+    HSDlg_Open(2, kHSFromMatchEnd);
+    h.MoveMouse(20, 20);
+    h.RunFrames(3);
+}
+
+// From the main menu's Wallpaper button, no city completed yet.
+void WallpaperLocked(GameHarness& h) {
+    BackToMenu(h);
+    for (int c = 0; c < kCastleCount; ++c) CastleCompleted[PlayerCrt * kCastleCount + c] = 0;
+    ClickAt(h, 294 + 106, 422 + 20);
+}
+
+// The first city completed: the screen opens on its painting.
+void WallpaperUnlocked(GameHarness& h) {
+    Dlg_CloseAll();
+    CastleCompleted[PlayerCrt * kCastleCount + CastleFirst] = 1;
+    Wall_Open(0, CastleFirst);
+    h.MoveMouse(328 + 65, 556 + 18);  // over Set
+    h.RunFrames(4);
+}
+
+void WallpaperHelp(GameHarness& h) { ClickAt(h, 654 + 50, 560 + 20); }
+
+void WallpaperConfirm(GameHarness& h) {
+    h.TapKey(plat::vk::kEscape);  // out of the help
+    h.RunFrames(2);
+    ClickAt(h, 328 + 65, 556 + 18);
+}
+
 }  // namespace
 
 std::vector<TourStop> Tour_Stops() {
@@ -150,6 +230,13 @@ std::vector<TourStop> Tour_Stops() {
         {"igmenu_down", "in-game menu: the tablet down, Restart, Main menu and Resume, the pointer on Resume",
          InGameMenuDown},
         {"end_of_level", "end of level: level 1 won (the win chord)", EndOfLevel},
+        {"level_won_counting", "level-won dialog: the count-up in the water phase, sparks over the stele",
+         LevelWonCounting},
+        {"level_won_done", "level-won dialog: counted up, time bonus and empty hourglass, the pointer on Continue",
+         LevelWonDone},
+        {"garden_planted", "garden (display lists only): Quays built, flowers of every kind and stage, a dry and a "
+                           "pest-ridden one, butterflies, fronds, pools",
+         PlantedGarden},
         {"main_menu", "main menu: tablet, five buttons, Play under the pointer", MainMenu},
         {"resume_or_new", "main menu, Play: the resume box when a match is saved, else the game type box",
          ResumeOrNewGame},
@@ -165,7 +252,19 @@ std::vector<TourStop> Tour_Stops() {
         {"help_3", "help page 3 of 4: hammers and spells", NextHelpPage},
         {"help_4", "help page 4 of 4: castles, gardens and the goddess", NextHelpPage},
         {"exit", "main menu, Exit: the exit box", Exit},
+        {"high_scores", "high scores from the options: eight rows on the tablet, none highlighted, Reset and Back",
+         HighScoresFromOptions},
+        {"high_scores_reset", "high scores, Reset: the confirmation box", HighScoresResetConfirm},
+        {"wallpaper_locked", "wallpaper screen, nothing completed: the veiled preview, the seal and how to unlock it",
+         WallpaperLocked},
+        {"wallpaper_unlocked", "wallpaper screen, the first city completed: its painting letterboxed, the pointer on Set",
+         WallpaperUnlocked},
+        {"wallpaper_help", "wallpaper screen, Help: the help picture over the help frame", WallpaperHelp},
+        {"wallpaper_confirm", "wallpaper screen, Set: the confirmation over the painting", WallpaperConfirm},
+        {"high_scores_match_end", "high scores at the end of a match: the third row highlighted over the all-cities picture",
+         HighScoresMatchEnd},
     };
+    for (const TourStop& stop : Tour_ShopStops()) stops.push_back(stop);
     const std::vector<TourStop> tutorial = Tour_TutorialStops();
     stops.insert(stops.end(), tutorial.begin(), tutorial.end());
     return stops;
