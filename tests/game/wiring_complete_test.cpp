@@ -363,7 +363,7 @@ const Screen kScreens[] = {
     {kStatePlay, "play", Want::Set, ""},
     {kStateEndOfLevel, "end of level", Want::Set, ""},
     {kStateGarden, "garden", Want::Later, "garden screen"},
-    {kStateShop, "shop", Want::Later, "shop"},
+    {kStateShop, "shop", Want::Set, ""},
     {kStateIntro, "intro", Want::Set, ""},
 };
 
