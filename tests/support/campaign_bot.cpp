@@ -9,11 +9,15 @@
 #include "game/main_loop.h"
 #include "meta/castle_parts.h"
 #include "meta/menu_screens.h"
+#include "meta/plant.h"
+#include "meta/tutorial.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "play/game_counters.h"
 #include "play/level_boxes.h"
 #include "play/level_flow.h"
+#include "play/level_won.h"
+#include "play/spells.h"
 #include "support/level_bot.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
@@ -50,14 +54,56 @@ std::uint64_t NextRandom(std::uint64_t& state) {
 
 }  // namespace
 
-std::string CampaignState::Describe() const {
-    char line[256];
-    std::snprintf(line, sizeof line,
-                  "level %d, score %d, lives %d, money %d, mana %d (level %d), castle %d with %d parts, colours "
-                  "%d %d %d %d %d %d %d",
-                  level, score, lives, money, mana, mana_level, castle, parts_built, colour_res[0], colour_res[1],
-                  colour_res[2], colour_res[3], colour_res[4], colour_res[5], colour_res[6]);
-    return line;
+namespace {
+
+std::string Fields(const std::int32_t* v, std::size_t n) {
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) out += (i ? " " : "") + std::to_string(v[i]);
+    return out;
+}
+
+}  // namespace
+
+std::string CampaignState::Changes(const CampaignState& a, const CampaignState& b) {
+    std::string out;
+    auto field = [&out](const char* name, const std::string& was, const std::string& is) {
+        if (was != is) out += std::string(name) + ": " + was + " -> " + is + "\n";
+    };
+    auto num = [&field](const char* name, long long was, long long is) {
+        field(name, std::to_string(was), std::to_string(is));
+    };
+    num("level", a.level, b.level);
+    num("score", a.score, b.score);
+    num("lives", a.lives, b.lives);
+    num("money", a.money, b.money);
+    num("mana", a.mana, b.mana);
+    num("mana level", a.mana_level, b.mana_level);
+    num("water", a.water, b.water);
+    num("pesticide", a.pesticide, b.pesticide);
+    num("hammer points", a.hammer_points, b.hammer_points);
+    num("castle", a.castle, b.castle);
+    num("castle parts built", a.parts_built, b.parts_built);
+    field("colour resources", Fields(a.colour_res.data(), a.colour_res.size()),
+          Fields(b.colour_res.data(), b.colour_res.size()));
+    std::array<std::int32_t, 8> sa{}, sb{};
+    std::copy(a.spell_levels.begin(), a.spell_levels.end(), sa.begin());
+    std::copy(b.spell_levels.begin(), b.spell_levels.end(), sb.begin());
+    field("spell levels", Fields(sa.data(), sa.size()), Fields(sb.data(), sb.size()));
+    auto plants = [](const CampaignState& s) {
+        std::string out;
+        for (const auto& p : s.plants)
+            out += "(kind " + std::to_string(p[0]) + " castle " + std::to_string(p[1]) + " at " + std::to_string(p[2]) +
+                   "," + std::to_string(p[3]) + " stage " + std::to_string(p[4]) + ")";
+        return out.empty() ? std::string("none") : out;
+    };
+    field("plants", plants(a), plants(b));
+    auto steps = [](const CampaignState& s) {
+        std::string out;
+        for (int step : s.tutorial_done) out += (out.empty() ? "" : " ") + std::to_string(step);
+        return out.empty() ? std::string("none") : out;
+    };
+    field("tutorial steps seen", steps(a), steps(b));
+    return out;
 }
 
 CampaignState CampaignState_Now() {
@@ -68,9 +114,21 @@ CampaignState CampaignState_Now() {
     s.money = Money;
     s.mana = Mana;
     s.mana_level = ManaLevel;
+    s.water = WaterCharges;
+    s.pesticide = PesticideCharges;
+    s.hammer_points = HammerPoints;
     s.castle = CastleCrt;
     for (const auto& part : CastleElems) s.parts_built += part && part->built ? 1 : 0;
-    for (int c = 0; c < 7; ++c) s.colour_res[c] = ColorResPots[c];
+    for (int c = 0; c < 7; ++c) s.colour_res[static_cast<std::size_t>(c)] = ColorResPots[c];
+    for (int spell = 0; spell < kSpellCount; ++spell) {
+        const int slot = Spell_GetIndex(GameSpells, spell);
+        s.spell_levels[static_cast<std::size_t>(spell)] =
+            slot < 0 ? -1 : GameSpells.SpellDataTable[static_cast<std::size_t>(slot)].level;
+    }
+    for (const auto& p : Plants)
+        if (p) s.plants.push_back({p->ptype, p->castle_id, p->x, p->y, p->life_state});
+    for (int step = 0; step < kTutStepSlots; ++step)
+        if (Tut_IsDone(step)) s.tutorial_done.push_back(step);
     return s;
 }
 
@@ -84,10 +142,34 @@ void CampaignBot::Launch() {
     FreshProcessState();
     h_ = std::make_unique<GameHarness>(user_dir_);
     h_->seed = static_cast<int>(seed_);
+    h_->tutorial = tutorial_;
 }
 
-void CampaignBot::ClickButton(int index) {
-    const GUIBtn& b = *MsgBoxBtns[static_cast<std::size_t>(index)];
+bool CampaignBot::Start(bool tutorial) {
+    tutorial_ = tutorial;
+    Launch();
+    if (!h_->Start()) return false;
+    // Nothing is drawn: the campaign is about playing on, and drawing is most of a frame's cost.
+    plat::Display_DiscardDraws(true);
+    return true;
+}
+
+bool CampaignBot::PlayUntil(const std::function<bool()>& reached, int max_frames, CampaignResult& r) {
+    const int end = h_->Frame() + max_frames;
+    while (h_->Frame() < end) {
+        if (reached()) return true;
+        if (h_->QuitRequested()) {
+            r.faults.push_back("the game ended by itself in state " + std::to_string(GameState));
+            return false;
+        }
+        if (!Step(r, /*play_frames=*/30)) return false;
+    }
+    return reached();
+}
+
+void CampaignBot::ClickButton(int index) { Press(*MsgBoxBtns[static_cast<std::size_t>(index)]); }
+
+void CampaignBot::Press(const GUIBtn& b) {
     const int x = static_cast<int>((b.hit_x_left + b.hit_x_right) / 2);
     const int y = static_cast<int>((b.hit_y_top + b.hit_y_bottom) / 2);
     h_->MoveMouse(x, y);
@@ -97,6 +179,11 @@ void CampaignBot::ClickButton(int index) {
 }
 
 bool CampaignBot::AnswerBox(CampaignResult& r) {
+    if (Dlg_IsTop(WinLevel_UI)) {
+        // What the level yielded counts up; Continue goes on to the garden.
+        Press(*WinLevelContinueBtn);
+        return true;
+    }
     if (Dlg_IsTop(MsgBox_Username_UI)) {
         // The first player's name, typed and confirmed as a person does.
         h_->Type("Campaign");
@@ -121,6 +208,8 @@ bool CampaignBot::AnswerBox(CampaignResult& r) {
 bool CampaignBot::QuitAndResume(CampaignResult& r) {
     const CampaignState before = CampaignState_Now();
     const int state_before = GameState;
+    // A won level is saved with what it yielded, to go on from the garden.
+    const bool level_won = Dlg_IsTop(WinLevel_UI);
     // Esc and E held together, the way a player leaves the game.
     h_->PressKey(plat::vk::kEscape);
     h_->PressKey('E');
@@ -130,6 +219,8 @@ bool CampaignBot::QuitAndResume(CampaignResult& r) {
         return false;
     }
     MainLoop_Exit();  // what the program does once its loop ends: settings and the match saved
+    h_->ReleaseKey(plat::vk::kEscape);
+    h_->ReleaseKey('E');
     ++r.quits;
 
     Launch();
@@ -153,15 +244,25 @@ bool CampaignBot::QuitAndResume(CampaignResult& r) {
             h_->RunFrames(2);
         }
     }
+    CampaignState expected = before;
+    if (level_won && GameState == kStatePlay) {
+        // A garden that leads on by itself has already started the next level.
+        h_->RunFrames(3);
+        expected.level = std::min(before.level + 1, static_cast<int>(kLevelsTotal));
+    }
     const CampaignState after = CampaignState_Now();
     if (state_before == kStatePlay && GameState != kStatePlay)
         r.faults.push_back("quit in a level, the game came back in state " + std::to_string(GameState));
-    if (!(after == before))
-        r.faults.push_back("quit at " + before.Describe() + "; came back at " + after.Describe());
+    if (level_won && GameState != kStateGarden && GameState != kStatePlay)
+        r.faults.push_back("quit in the level-won dialog, the game came back in state " + std::to_string(GameState) +
+                           ", neither in the garden nor in the next level");
+    if (!(after == expected))
+        r.faults.push_back("quit in state " + std::to_string(state_before) + ", came back changed:\n" +
+                           CampaignState::Changes(expected, after));
     return r.faults.empty();
 }
 
-bool CampaignBot::Step(CampaignResult& r) {
+bool CampaignBot::Step(CampaignResult& r, int play_frames) {
     if (GameState == kStateIntro) {
         h_->SkipIntro();
         return true;
@@ -175,8 +276,8 @@ bool CampaignBot::Step(CampaignResult& r) {
     switch (GameState) {
         case kStatePlay: {
             // Play up to the next quit, if one falls in this level.
-            int budget = kLevelFrames;
-            if (next_quit_frame_ >= 0) budget = std::max(1, next_quit_frame_ - h_->Frame());
+            int budget = play_frames;
+            if (next_quit_frame_ >= 0) budget = std::min(budget, std::max(1, next_quit_frame_ - h_->Frame()));
             LevelBot bot(*h_);
             const BotResult played = bot.Play(budget);
             if (played.won) ++r.levels_won;
@@ -184,9 +285,9 @@ bool CampaignBot::Step(CampaignResult& r) {
             return true;
         }
         case kStateEndOfLevel:
-            // The end-of-level screen goes on with a key once its counting is done.
-            h_->TapKey(plat::vk::kSpace);
-            h_->RunFrames(3);
+            // The end-of-level screen opens its box by itself: the bot waits for it as
+            // a player watching the board clear does.
+            h_->RunFrames(5);
             return true;
         case kStateMainMenu:
             h_->MoveMouse(kPlayX, kPlayY);
@@ -203,13 +304,10 @@ bool CampaignBot::Step(CampaignResult& r) {
 
 CampaignResult CampaignBot::Play(int levels, int quits, int max_frames) {
     CampaignResult r;
-    Launch();
-    if (!h_->Start()) {
+    if (!Start(tutorial_)) {
         r.faults.push_back("the game did not start");
         return r;
     }
-    // Nothing is drawn: the campaign is about playing on, and drawing is most of a frame's cost.
-    plat::Display_DiscardDraws(true);
     int quits_left = quits;
     int frames_done = 0;
     auto plan_quit = [&] {
@@ -218,6 +316,10 @@ CampaignResult CampaignBot::Play(int levels, int quits, int max_frames) {
     };
     plan_quit();
     while (r.levels_won < levels && frames_done + h_->Frame() < max_frames) {
+        if (h_->QuitRequested()) {
+            r.faults.push_back("the game ended by itself in state " + std::to_string(GameState));
+            break;
+        }
         if (next_quit_frame_ >= 0 && h_->Frame() >= next_quit_frame_ && GameState == kStatePlay &&
             !GameBoard.RevealActive && !Dlg_AnyOpen()) {
             frames_done += h_->Frame();
@@ -226,7 +328,7 @@ CampaignResult CampaignBot::Play(int levels, int quits, int max_frames) {
             plan_quit();
             continue;
         }
-        if (!Step(r)) break;
+        if (!Step(r, kLevelFrames)) break;
     }
     r.frames = frames_done + h_->Frame();
     return r;
