@@ -165,8 +165,8 @@ protected:
 };
 
 TEST_P(DamagedFiles, StartingKeepsEveryByteAndLoadsAWholeSave) {
-    // Plain copies: the lambda below captures them (clang 14 cannot capture structured bindings).
-    const std::string name = std::get<0>(GetParam());
+    // Plain variables, since clang 14 lets no lambda capture a structured binding.
+    const char* const name = std::get<0>(GetParam());
     const Damage damage = std::get<1>(GetParam());
     MakeIntactFiles();
     const std::string path = PathOf(name);

@@ -13,9 +13,12 @@
 #include "meta/castle.h"
 #include "meta/highscore_screen.h"
 #include "meta/wallpaper_screen.h"
+#include "meta/build_menu.h"
+#include "meta/color_res.h"
+#include "meta/plant_menu.h"
+#include "play/game_counters.h"
 #include "meta/menu_screens.h"
 #include "platform/draw.h"
-#include "support/garden_scene.h"
 #include "platform/input.h"
 #include "play/game_counters.h"
 #include "play/ingame_menu.h"
@@ -114,9 +117,79 @@ void LevelWonDone(GameHarness& h) {
     h.MoveMouse(kWinLevelX + 94 + 75, kWinLevelY + 495 + 20);  // over Continue
     h.RunFrames(30);
 }
-// Until the garden screen lands: the city of level 1 fully built, planted and
-// alive, drawn as the garden draws its display lists.
-void PlantedGarden(GameHarness&) { testing_support::GardenScene_Show(4, 150); }
+// Continue after the won level: the garden opens its build menu under the
+// fading caption.
+void GardenBuild(GameHarness& h) {
+    h.TapKey(plat::vk::kSpace);
+    h.RunFrames(45);
+}
+
+// Over the first part button: its price and the part lit on the castle.
+void GardenBuildPrice(GameHarness& h) {
+    ColorRes_Add(0, 150, 1);
+    GB_PartButtons_Create();
+    if (!GB_PartButtons.empty()) {
+        const GUIBtn& b = *GB_PartButtons.front();
+        h.MoveMouse(static_cast<int>(b.x) + 55, static_cast<int>(b.y) + 50);
+    }
+    h.RunFrames(40);
+}
+
+void GardenMenu(GameHarness& h) {
+    ClickAt(h, 334 + 67, 561 + 19);
+    h.RunFrames(130);
+}
+
+void GardenRelax(GameHarness& h) {
+    ClickAt(h, 400, 555);
+    h.RunFrames(150);
+}
+
+// The plant menu from level 3 with money to spend.
+void GardenPlant(GameHarness& h) {
+    h.TapKey('A');  // back from relax mode
+    h.RunFrames(70);
+    LevelCrt = 3;
+    Money = 900;
+    WaterCharges = 3;
+    PesticideCharges = 1;
+    Dlg_CloseAll();
+    GP_Open();
+    h.MoveMouse(400, 400);
+    h.RunFrames(60);
+}
+
+void GardenPlantTooltip(GameHarness& h) {
+    h.MoveMouse(175 + 27, 12 + 27);
+    h.RunFrames(30);
+}
+
+// A flower taken onto the mouse, over the river where nothing grows.
+void GardenFlowerDenied(GameHarness& h) {
+    ClickAt(h, 175 + 27, 12 + 27);
+    h.MoveMouse(300, 320);
+    h.RunFrames(10);
+}
+
+// Planted on the lawn: the gain blinks on the bar.
+void GardenPlanted(GameHarness& h) {
+    for (const auto& [x, y] : {std::pair{180, 470}, std::pair{300, 500}}) {
+        ClickAt(h, 175 + 27, 12 + 27);
+        h.MoveMouse(x, y);
+        h.RunFrames(3);
+        h.Click(x, y);
+        h.RunFrames(3);
+    }
+    h.MoveMouse(560, 420);
+    h.RunFrames(12);
+}
+
+// The watering can over the new flowers: its rings and the plants lit.
+void GardenRings(GameHarness& h) {
+    ClickAt(h, 649 + 27, 34 + 27);
+    h.MoveMouse(240, 470);
+    h.RunFrames(20);
+}
 
 void MainMenu(GameHarness& h) {
     BackToMenu(h);
@@ -234,9 +307,15 @@ std::vector<TourStop> Tour_Stops() {
          LevelWonCounting},
         {"level_won_done", "level-won dialog: counted up, time bonus and empty hourglass, the pointer on Continue",
          LevelWonDone},
-        {"garden_planted", "garden (display lists only): Quays built, flowers of every kind and stage, a dry and a "
-                           "pest-ridden one, butterflies, fronds, pools",
-         PlantedGarden},
+        {"garden_build", "garden after the won level: build menu, level caption fading, part buttons", GardenBuild},
+        {"garden_build_price", "build menu: the pointer on the first part, its price tooltip, the part lit", GardenBuildPrice},
+        {"garden_menu", "garden menu: play, menu, shop, enjoyment bar; build, relax, plant, counters", GardenMenu},
+        {"garden_relax", "garden menu, relax: the rows slid away, the hint at the bottom", GardenRelax},
+        {"garden_plant", "plant menu: flower niches with prices, tools and charges, money, enjoyment bar", GardenPlant},
+        {"garden_plant_tooltip", "plant menu: the first flower's tooltip and its gain previewed on the bar", GardenPlantTooltip},
+        {"garden_flower_denied", "plant menu: a flower on the mouse over the river, tinted red with the marker", GardenFlowerDenied},
+        {"garden_planted", "plant menu: two flowers planted on the lawn, the gain blinking on the bar", GardenPlanted},
+        {"garden_rings", "plant menu: the watering can's rings over the new flowers", GardenRings},
         {"main_menu", "main menu: tablet, five buttons, Play under the pointer", MainMenu},
         {"resume_or_new", "main menu, Play: the resume box when a match is saved, else the game type box",
          ResumeOrNewGame},
