@@ -272,6 +272,11 @@ bool CampaignBot::Step(CampaignResult& r, int play_frames) {
         h_->RunFrames(1);
         return true;
     }
+    if (GameState == kStateGarden) {
+        // The garden's menus, then Play, as the harness goes on from the garden.
+        if (!h_->PlayOnFromGarden()) r.faults.push_back("the garden did not lead on to the next level");
+        return r.faults.empty();
+    }
     if (Dlg_AnyOpen() && !Dlg_IsTop(MsgBox_Alarm_UI)) return AnswerBox(r);
     switch (GameState) {
         case kStatePlay: {
