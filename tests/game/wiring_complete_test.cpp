@@ -115,7 +115,6 @@ std::vector<Slot> AllSlots() {
     LATER(LevelReport, Tut_Reset, "tutorial"),
     LATER(LevelReport, Tut_OnFrame, "tutorial"),
     LATER(LevelReport, Tut_StepShown, "tutorial"),
-    LATER(LevelLinks, Gfx_TilesFlyAway, "end captions readable over the flying tiles"),
     LATER(LevelLinks, Text_Pause, "pause text of the text table"),
     // UiLinks (UiHooks)
     NEEDED(UiLinks, play_click_at),
@@ -208,8 +207,8 @@ std::vector<Slot> AllSlots() {
     LATER(GameBoard.events, tutCoinAppear, "tutorial"),
     LATER(GameBoard.events, tutManaAppear, "tutorial"),
     NEEDED(GameBoard.events, spellsOnTableClick),
-    LATER(GameBoard.events, bezierSetupGroup, "bacteria that skip their spread while they fly off"),
-    LATER(GameBoard.events, pieceStartBezier, "bacteria that skip their spread while they fly off"),
+    NEEDED(GameBoard.events, bezierSetupGroup),
+    NEEDED(GameBoard.events, pieceStartBezier),
     NEEDED(GameBoard.events, fireLauncher),
     NEEDED(GameBoard.events, fireLaser),
     NEEDED(GameBoard.events, bombAround),
