@@ -28,6 +28,7 @@
 #include "game/menu_wiring.h"
 #include "game/play_extras_wiring.h"
 #include "game/settings_link.h"
+#include "game/shop_wiring.h"
 #include "game/specials_wiring.h"
 #include "game/spells_wiring.h"
 #include "game/startup_steps.h"
@@ -85,6 +86,7 @@ void Game_WireSubsystems() {
     BoardEffects_Wire();
     Spells_Wire();
     Castles_Wire();
+    Shop_Wire();
     Menu_Wire();
     PlayExtras_Wire();
 }

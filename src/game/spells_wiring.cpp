@@ -20,14 +20,12 @@
 #include "fx/fx_rules.h"
 #include "game/settings_link.h"
 #include "meta/saved_game_hooks.h"
-#include "platform/input.h"
 #include "platform/notice.h"
 #include "play/game_counters.h"
 #include "play/level_flow_links.h"
 #include "play/panel.h"
 #include "play/spell_preview_draw.h"
 #include "play/spells.h"
-#include "ui/msgbox.h"
 
 namespace {
 
@@ -228,13 +226,5 @@ void Spells_Wire() {
     CounterHooks.ManaFullEffects = [] {
         Gfx_SparkSpiral(724, 104, 6);
         Panel_StartManaPulse(6);
-    };
-
-    // Until the in-game menu exists, the menu button offers to leave the game
-    // (the match is saved on the way out).
-    PanelLinks.openMenu = [] {
-        // Esc with E held is the quit chord, not a call for the menu.
-        if (plat::KeyDown('E')) return;
-        MsgBox_Exit_Open();
     };
 }

@@ -31,6 +31,7 @@
 #include "platform/files.h"
 #include "platform/notice.h"
 #include "platform/random.h"
+#include "play/ingame_menu.h"
 #include "play/panel.h"
 #include "ui/dlg_images.h"
 
@@ -63,6 +64,7 @@ void GUI_LoadAll() {
     Board_LoadTileImages();
     Gfx_Init();
     Panel_Create();
+    IGMenu_Init();
     GfxObj::InitAll();
     Castles_InitAll();
     Intro_Start();

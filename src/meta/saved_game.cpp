@@ -12,6 +12,7 @@
 #include "core/log.h"
 #include "core/player_name.h"
 #include "core/user_files.h"
+#include "meta/gamble.h"
 #include "meta/highscores.h"
 #include "meta/saved_game_hooks.h"
 #include "platform/files.h"
@@ -286,6 +287,8 @@ void Match_Load() {
     for (int i = 0; i < 7; ++i) ColorResGained[i] = SavedGame.color_res_gained[i];
     if (SavedGameHooks.PlantsFromSave) SavedGameHooks.PlantsFromSave(SavedGame.plants);
     if (SavedGameHooks.CastlesFromSave) SavedGameHooks.CastlesFromSave(SavedGame.castles);
+    // The pool is not saved: what is pending must not be won a second time.
+    Gamble_PoolFromPending();
 }
 
 void Match_Continue() {
@@ -325,6 +328,7 @@ void Match_NewGame() {
     WinStates = 0;
     WaterCharges = 0;
     PesticideCharges = 0;
+    Gamble_ResetPool();  // an old match's pending prizes are not this one's
     ResetColorResources();
     if (SavedGameHooks.SpellsResetLevels) {
         SavedGameHooks.SpellsResetLevels();

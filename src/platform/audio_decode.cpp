@@ -1,6 +1,7 @@
 // Turning sound files into samples: WAV through SDL, Ogg Vorbis through
 // libvorbisfile over memory. Short sounds are decoded once; long Ogg files
-// are checked and kept compressed for streaming.
+// are checked by their headers and first pages and kept compressed for
+// streaming.
 #include <SDL.h>
 
 #include <algorithm>
@@ -98,6 +99,64 @@ std::shared_ptr<SoundData> DecodeWav(Bytes bytes, std::string* error) {
     return s;
 }
 
+// An Ogg sound is checked without decoding it all: every link's headers
+// (the seekable open reads them, and the sample count from the last page),
+// the same channel count throughout, and the first pages decoded. Long
+// sounds are then streamed, short ones decoded when first played.
+bool CheckPages(OggVorbis_File& vf, int src_channels) {
+    for (long link = 0; link < ov_streams(&vf); ++link) {
+        const vorbis_info* info = ov_info(&vf, static_cast<int>(link));
+        if (!info || info->channels != src_channels) return false;
+    }
+    constexpr std::int64_t kCheckFrames = 4096;
+    std::int64_t frames = 0;
+    int section = 0;
+    while (frames < kCheckFrames) {
+        float** pcm = nullptr;
+        const long n = ov_read_float(&vf, &pcm, 1024, &section);
+        if (n == 0) break;
+        if (n == OV_HOLE) continue;
+        if (n < 0) return false;
+        frames += n;
+    }
+    return frames > 0;
+}
+
+// A short sound decoded whole into samples sized from the sample count the
+// last page gives (grown, should the file hold more).
+bool DecodeWhole(OggVorbis_File& vf, int src_channels, std::int64_t total, const SoundData& s) {
+    const std::size_t step = static_cast<std::size_t>(s.channels);
+    s.pcm.resize(static_cast<std::size_t>(std::max<std::int64_t>(total, 0)) * step);
+    std::int64_t frames = 0;
+    int section = 0;
+    bool good = true;
+    for (;;) {
+        float** pcm = nullptr;
+        const long n = ov_read_float(&vf, &pcm, 1024, &section);
+        if (n == 0) break;
+        if (n == OV_HOLE) continue;
+        if (n < 0 || ov_info(&vf, -1)->channels != src_channels) {
+            good = false;
+            break;
+        }
+        const std::size_t need = static_cast<std::size_t>(frames + n) * step;
+        if (need > s.pcm.size()) s.pcm.resize(std::max(need, s.pcm.size() * 2));
+        float* out = s.pcm.data() + static_cast<std::size_t>(frames) * step;
+        if (step == 2) {
+            for (long i = 0; i < n; ++i) {
+                out[2 * i] = pcm[0][i];
+                out[2 * i + 1] = pcm[1][i];
+            }
+        } else {
+            std::memcpy(out, pcm[0], static_cast<std::size_t>(n) * sizeof(float));
+        }
+        frames += n;
+    }
+    s.pcm.resize(static_cast<std::size_t>(frames) * step);
+    s.frames = frames;
+    return good;
+}
+
 std::shared_ptr<SoundData> DecodeOgg(Bytes bytes, std::string* error) {
     MemCursor cursor{bytes.data, bytes.size, 0};
     OggVorbis_File vf;
@@ -114,42 +173,17 @@ std::shared_ptr<SoundData> DecodeOgg(Bytes bytes, std::string* error) {
     auto s = std::make_shared<SoundData>();
     s->rate = static_cast<int>(info->rate);
     s->channels = info->channels >= 2 ? 2 : 1;
-    int srcChannels = info->channels;
-    ogg_int64_t total = ov_pcm_total(&vf, -1);
-    bool stream = total > 0 && static_cast<double>(total) > kStreamAboveSeconds * s->rate;
-    // A streamed sound is still decoded once here (into a scratch window) so
-    // that a corrupt file fails at load, not while it plays.
-    std::int64_t limit = static_cast<std::int64_t>(kStreamAboveSeconds * s->rate) + 1;
-    int section = 0;
-    bool failed = false;
-    std::int64_t frames = 0;
-    for (;;) {
-        float** pcm = nullptr;
-        long n = ov_read_float(&vf, &pcm, 1024, &section);
-        if (n == 0) break;
-        if (n == OV_HOLE) continue;
-        if (n < 0) { failed = true; break; }
-        if (ov_info(&vf, -1)->channels != srcChannels) { failed = true; break; }
-        frames += n;
-        if (!stream) {
-            if (frames > limit) { stream = true; s->pcm.clear(); continue; }
-            for (long i = 0; i < n; ++i) {
-                s->pcm.push_back(pcm[0][i]);
-                if (s->channels == 2) s->pcm.push_back(pcm[1][i]);
-            }
-        }
-    }
+    const int src_channels = info->channels;
+    const ogg_int64_t total = ov_pcm_total(&vf, -1);
+    const bool good = CheckPages(vf, src_channels);
     ov_clear(&vf);
-    if (failed) { SetError(error, "corrupt Vorbis data"); return nullptr; }
-    if (frames == 0) { SetError(error, "no samples"); return nullptr; }
-    s->frames = frames;
-    if (stream) {
-        s->pcm.clear();
-        s->pcm.shrink_to_fit();
-        s->streamed = true;
-        s->bytes = bytes.data;
-        s->size = bytes.size;
-    }
+    if (!good) { SetError(error, "corrupt Vorbis data"); return nullptr; }
+    if (total <= 0) { SetError(error, "no samples"); return nullptr; }
+    s->frames = total;
+    s->streamed = static_cast<double>(total) > kStreamAboveSeconds * s->rate;
+    s->decoded = s->streamed;
+    s->bytes = bytes.data;
+    s->size = bytes.size;
     return s;
 }
 
@@ -175,7 +209,7 @@ Sound Sound_FromBytes(Bytes bytes, bool copy, std::string* error) {
     if (IsOgg(bytes.data, bytes.size)) s = DecodeOgg(bytes, error);
     else if (IsWav(bytes.data, bytes.size)) s = DecodeWav(bytes, error);
     else SetError(error, "unknown sound format");
-    if (s && s->streamed && copy) {
+    if (s && s->bytes && copy) {
         s->owned = std::move(owned);
         s->bytes = s->owned.data();
     }
@@ -193,6 +227,19 @@ Sound Sound_Load(const std::string& path, std::string* error) {
     std::vector<std::uint8_t> data(static_cast<std::size_t>(std::max<std::int64_t>(in->Size(), 0)));
     if (!in->ReadBytes(data.data(), data.size())) { SetError(error, "cannot read"); return nullptr; }
     return Sound_FromBytes(Bytes{data.data(), data.size()}, true, error);
+}
+
+void Sound_DecodeNow(const SoundData& s) {
+    if (s.decoded) return;
+    s.decoded = true;
+    MemCursor cursor{s.bytes, s.size, 0};
+    OggVorbis_File vf;
+    if (ov_open_callbacks(&cursor, &vf, nullptr, 0, MemCursor_Callbacks(true)) != 0) return;
+    const vorbis_info* info = ov_info(&vf, -1);
+    // Checked at load, so a failure here is damage past the first pages:
+    // what decoded before it plays.
+    DecodeWhole(vf, info ? info->channels : s.channels, s.frames, s);
+    ov_clear(&vf);
 }
 
 double Sound_Seconds(const Sound& s) { return s ? static_cast<double>(s->frames) / s->rate : 0.0; }

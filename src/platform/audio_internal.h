@@ -13,13 +13,20 @@ namespace plat {
 struct SoundData {
     int rate = kMixRate;
     int channels = 1;  // 1 or 2
-    std::int64_t frames = 0;
-    std::vector<float> pcm;  // whole sounds, interleaved
+    // Short Ogg sounds are checked at load and decoded the first time a
+    // channel is cued with them (on the game thread, before the mix can see
+    // them): until then `frames` is the count the file's last page gives.
+    mutable std::int64_t frames = 0;
+    mutable std::vector<float> pcm;  // whole sounds, interleaved
+    mutable bool decoded = true;
     bool streamed = false;
-    const std::uint8_t* bytes = nullptr;  // streamed sounds: the Ogg file
+    const std::uint8_t* bytes = nullptr;  // the Ogg file: streamed sounds, and short ones until decoded
     std::size_t size = 0;
     std::vector<std::uint8_t> owned;  // bytes copied from a plain file
 };
+
+// Decodes a short sound checked at load, once. Game thread.
+void Sound_DecodeNow(const SoundData& s);
 
 // Reads Ogg bytes in place for libvorbisfile.
 struct MemCursor {

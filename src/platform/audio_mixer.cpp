@@ -398,6 +398,7 @@ bool Channel_Cue(Channel h, const Sound& s) {
     if (ch < 0 || !s) return false;
     Mixer& m = M();
     std::unique_ptr<StreamDecoder> dec;
+    Sound_DecodeNow(*s);  // a short sound's first play
     if (s->streamed) {
         dec = std::make_unique<StreamDecoder>();
         if (!dec->Open(*s)) return false;

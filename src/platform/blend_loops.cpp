@@ -1,5 +1,5 @@
 // The blend loops: plain C for every target, SSE2 (baseline on x86-64) four
-// pixels at a time. Exact division by 255 in 16-bit lanes is the high half
+// pixels at a time, AVX2 eight (blend_loops_avx2.cpp) where the machine has it. Exact division by 255 in 16-bit lanes is the high half
 // of x * 0x8081 shifted by 7, true for every 16-bit x.
 #include "platform/blend_loops.h"
 
@@ -219,14 +219,42 @@ void BlendRowsPortable(BlendOp op, Tint tint, const std::uint32_t* src, std::ptr
     for (int y = 0; y < h; ++y, src += src_stride, dst += dst_stride) PortableSpan(op, tint, src, dst, w);
 }
 
+bool BlendPath_Available(BlendPath path) {
+    switch (path) {
+        case BlendPath::Portable: return true;
+#if defined(__SSE2__)
+        case BlendPath::Sse2: return true;
+        case BlendPath::Avx2: {
+            static const bool avx2 = __builtin_cpu_supports("avx2");
+            return avx2;
+        }
+#endif
+        default: return false;
+    }
+}
+
+void BlendRowsOn(BlendPath path, BlendOp op, Tint tint, const std::uint32_t* src, std::ptrdiff_t src_stride,
+                 std::uint32_t* dst, std::ptrdiff_t dst_stride, int w, int h) {
+    if (w <= 0 || !BlendPath_Available(path)) return;
+#if defined(__SSE2__)
+    if (path == BlendPath::Avx2 && w >= 8) {
+        for (int y = 0; y < h; ++y, src += src_stride, dst += dst_stride) BlendSpanAvx2(op, tint, src, dst, w);
+        return;
+    }
+    if (path != BlendPath::Portable) {
+        for (int y = 0; y < h; ++y, src += src_stride, dst += dst_stride) FastSpan(op, tint, src, dst, w);
+        return;
+    }
+#endif
+    BlendRowsPortable(op, tint, src, src_stride, dst, dst_stride, w, h);
+}
+
 void BlendRows(BlendOp op, Tint tint, const std::uint32_t* src, std::ptrdiff_t src_stride, std::uint32_t* dst,
                std::ptrdiff_t dst_stride, int w, int h) {
-#if defined(__SSE2__)
-    if (w <= 0) return;
-    for (int y = 0; y < h; ++y, src += src_stride, dst += dst_stride) FastSpan(op, tint, src, dst, w);
-#else
-    BlendRowsPortable(op, tint, src, src_stride, dst, dst_stride, w, h);
-#endif
+    static const BlendPath best = BlendPath_Available(BlendPath::Avx2)   ? BlendPath::Avx2
+                                  : BlendPath_Available(BlendPath::Sse2) ? BlendPath::Sse2
+                                                                         : BlendPath::Portable;
+    BlendRowsOn(best, op, tint, src, src_stride, dst, dst_stride, w, h);
 }
 
 }  // namespace plat::detail

@@ -35,4 +35,14 @@ inline void BlendSpan(BlendOp op, Tint tint, const std::uint32_t* src, std::uint
 void BlendRowsPortable(BlendOp op, Tint tint, const std::uint32_t* src, std::ptrdiff_t src_stride, std::uint32_t* dst,
                        std::ptrdiff_t dst_stride, int w, int h);
 
+// Each set of loops by name (BlendRows takes the widest the machine has),
+// so tests can hold every one of them to the plain loops.
+enum class BlendPath { Portable, Sse2, Avx2 };
+bool BlendPath_Available(BlendPath path);
+void BlendRowsOn(BlendPath path, BlendOp op, Tint tint, const std::uint32_t* src, std::ptrdiff_t src_stride,
+                 std::uint32_t* dst, std::ptrdiff_t dst_stride, int w, int h);
+
+// Eight pixels at a time; AVX2 machines only, spans of at least eight.
+void BlendSpanAvx2(BlendOp op, Tint t, const std::uint32_t* s, std::uint32_t* d, int n);
+
 }  // namespace plat::detail

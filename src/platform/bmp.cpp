@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/bmp_write.h"
 #include "platform/image_data.h"
 
 namespace plat {
@@ -19,10 +20,6 @@ std::uint32_t U32(const std::uint8_t* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-void PutU32(std::uint8_t* p, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-void PutU16(std::uint8_t* p, std::uint16_t v) { p[0] = v & 255; p[1] = v >> 8; }
 
 // One colour channel of a bit-field pixel, widened to 8 bits.
 struct Channel {
@@ -116,24 +113,15 @@ std::optional<PixelBuffer> DecodeBmp(Bytes bytes) {
 
 std::vector<std::uint8_t> EncodeBmp24(const PixelBuffer& pixels) {
     const PixelBuffer bgr = pixels.Converted(PixelFormat::BGR24);
-    const std::size_t image_size = static_cast<std::size_t>(bgr.pitch) * bgr.height;
-    std::vector<std::uint8_t> out(54 + image_size, 0);
-    std::uint8_t* h = out.data();
-    h[0] = 'B';
-    h[1] = 'M';
-    PutU32(h + 2, static_cast<std::uint32_t>(out.size()));
-    PutU32(h + 10, 54);
-    PutU32(h + 14, 40);
-    PutU32(h + 18, static_cast<std::uint32_t>(bgr.width));
-    PutU32(h + 22, static_cast<std::uint32_t>(bgr.height));
-    PutU16(h + 26, 1);
-    PutU16(h + 28, 24);
-    PutU32(h + 34, static_cast<std::uint32_t>(image_size));
-    PutU32(h + 38, 2835);
-    PutU32(h + 42, 2835);
-    for (int y = 0; y < bgr.height; ++y)
-        std::memcpy(h + 54 + static_cast<std::size_t>(bgr.height - 1 - y) * bgr.pitch,
-                    bgr.data.data() + static_cast<std::size_t>(y) * bgr.pitch, bgr.pitch);
+    std::vector<std::uint8_t> out;
+    const auto row = [&](int y, std::uint8_t* line) {
+        std::memcpy(line, bgr.data.data() + static_cast<std::size_t>(y) * bgr.pitch, static_cast<std::size_t>(bgr.width) * 3);
+    };
+    const auto sink = [&](const std::uint8_t* bytes, std::size_t n) {
+        out.insert(out.end(), bytes, bytes + n);
+        return true;
+    };
+    if (!Bmp24_Write(bgr.width, bgr.height, row, sink)) out.clear();
     return out;
 }
 

@@ -1,15 +1,20 @@
 // The game window over SDL: one window kept for the whole run, the 800 x 600
 // logical screen (our own pixels on the software renderer, a render target
-// on OpenGL) presented letter-boxed, 60 Hz pacing,
-// and the window events the main loop asks about.
+// on OpenGL) presented letter-boxed when it differs from what the window
+// shows, 60 Hz pacing, and the window events the main loop asks about.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
 
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
+
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/frame_record.h"
 #include "platform/input.h"
 #include "platform/latin1.h"
 #include "platform/letterbox.h"
@@ -29,13 +34,16 @@ DisplayMode g_mode;
 
 bool g_pacing = true;
 bool g_discard_draws = false;
+bool g_skip_still = true;
+std::int64_t g_presents = 0;
 double g_next_flip_us = 0;  // running deadline, so rounding never drifts
 constexpr double kFramePeriodUs = 1e6 / 60.0;
 // Further behind than this (a stall, a breakpoint) the deadline restarts
 // instead of rushing frames out to catch up.
 constexpr double kFarBehindUs = 4 * kFramePeriodUs;
-constexpr std::int64_t kCoarseSleepMarginUs = 1500;
-constexpr std::int64_t kSpinUs = 250;
+// Wake-ups are late by the timer slack; a small one keeps the frame's start
+// steady without spinning for it.
+constexpr unsigned long kTimerSlackNs = 20000;
 
 struct WindowFlags {
     bool focus = true;
@@ -54,6 +62,7 @@ void WindowToLogical(int wx, int wy, int& lx, int& ly) {
 }
 
 void DestroyRenderer() {
+    detail::Record_Reset();  // the calls point at textures of this renderer
     if (g_target) SDL_DestroyTexture(g_target);
     if (detail::OwnedScreen_Active())
         detail::OwnedScreen_Destroy();
@@ -119,6 +128,8 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_HIDDEN: Window_Simulate(WindowEvent::Hidden); break;
         case SDL_WINDOWEVENT_SHOWN: Window_Simulate(WindowEvent::Shown); break;
         case SDL_WINDOWEVENT_CLOSE: Window_Simulate(WindowEvent::CloseRequest); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Window_Simulate(WindowEvent::Exposed); break;
         default: break;
     }
 }
@@ -162,26 +173,13 @@ void ForwardMousePosition(int wx, int wy) {
     Input_MouseMoveEvent(lx, ly);
 }
 
-inline void Spin() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
-}
-
+// Sleeps to the deadline itself. Lateness does not add up: the next
+// deadline is counted from this one, not from the wake-up.
 void WaitUntil(double deadline_us) {
     for (;;) {
         const std::int64_t left = static_cast<std::int64_t>(deadline_us) - Clock_Micros();
         if (left <= 0) return;
-        if (left > kCoarseSleepMarginUs) {
-            std::this_thread::sleep_for(std::chrono::microseconds(left - kCoarseSleepMarginUs));
-        } else if (left > kSpinUs) {
-            // Short sleeps here overshoot by tens of microseconds on Linux,
-            // well inside the spin margin, and keep an idle game off the CPU.
-            std::this_thread::sleep_for(std::chrono::microseconds(left - kSpinUs));
-        } else {
-            // Busy: yielding here can hand the core away for a whole slice.
-            Spin();
-        }
+        std::this_thread::sleep_for(std::chrono::microseconds(left));
     }
 }
 
@@ -233,6 +231,7 @@ SDL_Texture* ScreenTarget() { return g_target; }
 std::uint32_t RendererGeneration() { return g_generation; }
 
 PixelBuffer ReadScreen(int x, int y, int w, int h) {
+    Record_Flush();
     PixelBuffer out = PixelBuffer::Make(w, h, PixelFormat::BGRA32);
     if (!g_renderer || out.data.empty()) return PixelBuffer{};
     SDL_Rect want{x, y, w, h};
@@ -253,6 +252,11 @@ PixelBuffer ReadScreen(int x, int y, int w, int h) {
 
 bool Display_Open(const DisplayMode& mode) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+    detail::Record_Flush();
+    detail::Record_MustPresent();
+#if defined(__linux__)
+    prctl(PR_SET_TIMERSLACK, kTimerSlackNs, 0, 0, 0);  // the game thread's own
+#endif
     g_mode = mode;
     const std::string title = detail::Latin1ToUtf8(mode.title);
     if (!g_window) {
@@ -314,9 +318,12 @@ std::string Display_RendererName() {
 }
 
 void Display_Flip() {
-    if (g_renderer && !g_discard_draws && detail::OwnedScreen_Active()) {
+    // A frame the window already shows is not presented again.
+    const bool present = g_renderer && !g_discard_draws && (!g_skip_still || detail::Record_FinishFrame());
+    if (present) ++g_presents;
+    if (present && detail::OwnedScreen_Active()) {
         detail::OwnedScreen_Present(g_window);
-    } else if (g_renderer && !g_discard_draws) {
+    } else if (present) {
         SDL_SetRenderTarget(g_renderer, nullptr);
         int out_w = 0, out_h = 0;
         SDL_GetRendererOutputSize(g_renderer, &out_w, &out_h);
@@ -334,7 +341,19 @@ void Display_Flip() {
     Pace();
 }
 
-void Display_DiscardDraws(bool on) { g_discard_draws = on; }
+void Display_DiscardDraws(bool on) {
+    detail::Record_Flush();
+    detail::Record_MustPresent();
+    g_discard_draws = on;
+}
+
+void Display_SkipStillFrames(bool on) {
+    detail::Record_Flush();
+    detail::Record_MustPresent();
+    g_skip_still = on;
+}
+bool Display_SkipsStillFrames() { return g_skip_still; }
+std::int64_t Display_Presents() { return g_presents; }
 
 PixelBuffer Display_ReadWindow() { return detail::OwnedScreen_ReadWindow(g_window); }
 
@@ -422,7 +441,11 @@ void Window_Simulate(WindowEvent e) {
         case WindowEvent::Hidden: g_flags.visible = false; break;
         case WindowEvent::Shown: g_flags.visible = true; break;
         case WindowEvent::CloseRequest: g_flags.close = true; break;
+        case WindowEvent::Exposed: break;
     }
+    // Whatever the window showed may be gone.
+    if (e != WindowEvent::FocusLost && e != WindowEvent::FocusGained && e != WindowEvent::CloseRequest)
+        detail::Record_MustPresent();
 }
 
 void Desktop_GetSize(int& w, int& h) {

@@ -30,10 +30,18 @@ void Display_SetIcon(const PixelBuffer& pixels);
 // Name of the renderer in use ("software", "opengl", ...), for the log.
 std::string Display_RendererName();
 
-// Presents the frame and waits for the next 60 Hz tick (sleep, then a short
-// spin). Pacing can be switched off (tests on the virtual clock).
+// Presents the frame and sleeps to the next 60 Hz tick. Pacing can be
+// switched off (tests on the virtual clock). A frame whose draw calls are
+// those of the frame the window shows (same pictures unchanged, same
+// arguments and state) and which covers the whole screen is neither drawn
+// nor presented again, unless the window was exposed, resized or reopened.
 void Display_Flip();
 void Display_SetPacing(bool on);
+// On by default; off, every frame is drawn and presented (measurements).
+void Display_SkipStillFrames(bool on);
+bool Display_SkipsStillFrames();
+// Frames presented since start.
+std::int64_t Display_Presents();
 // For headless runs that only play (long test sweeps): every drawing call and
 // the presenting of frames return at once, so nothing reaches the screen.
 void Display_DiscardDraws(bool on);
@@ -65,7 +73,7 @@ bool Display_CapturePng(const std::string& path);
 PixelBuffer Display_ReadWindow();
 
 // Test hooks for the window events the dummy driver never sends.
-enum class WindowEvent { FocusLost, FocusGained, Minimised, Restored, Maximised, Hidden, Shown, CloseRequest };
+enum class WindowEvent { FocusLost, FocusGained, Minimised, Restored, Maximised, Hidden, Shown, CloseRequest, Exposed };
 void Window_Simulate(WindowEvent e);
 
 }  // namespace plat

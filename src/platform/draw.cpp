@@ -3,27 +3,25 @@
 // their copies) are blended by our own loops into the software renderer's
 // screen, or by SDL's rectangle copy on OpenGL; rotated or mirrored whole
 // frames are turned by our own texel walk, other rotated parts become quads.
+// Every call goes through the frame recorder, which carries it out later
+// with the state it saw.
 #include <algorithm>
 #include <cmath>
 
 #include "platform/draw.h"
 #include "platform/draw_direct.h"
 #include "platform/draw_rotated.h"
+#include "platform/frame_record.h"
 #include "platform/image_data.h"
 
 namespace plat {
 namespace {
 
-struct DrawState {
-    int r = 255, g = 255, b = 255;
-    float alpha = 1;
-    int blend = kBlendSolid;
-    float scale_x = 1, scale_y = 1;
-    float rotation = 0;
-    float origin_x = 0, origin_y = 0;
-    SDL_Rect viewport{0, 0, detail::kLogicalW, detail::kLogicalH};
-    int cls_r = 0, cls_g = 0, cls_b = 0;
-};
+using detail::DrawCommand;
+using detail::DrawKind;
+using detail::DrawState;
+static_assert(kBlendSolid == DrawState{}.blend);
+
 DrawState g_state;
 
 constexpr float kPi = 3.14159265358979f;
@@ -116,7 +114,7 @@ void DrawQuad(SDL_Texture* tex, const SDL_FPoint pos[4], const SDL_FPoint uv[4],
 }
 
 // Draws the part (sx0, sy0, sw, sh) of a frame about the handle (hx, hy).
-void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x, float y, float hx, float hy) {
+void ExecRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x, float y, float hx, float hy) {
     if (ShowsNothing() || detail::DrawsDiscarded() || MaskHidesAll() || !detail::Renderer()) return;
     const float dx = x + g_state.origin_x, dy = y + g_state.origin_y;
     const float scx = g_state.scale_x, scy = g_state.scale_y;
@@ -194,6 +192,196 @@ void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
     DrawQuad(tex, pos, uv, StateColour());
 }
 
+
+void ExecCls() {
+    SDL_Renderer* r = detail::Renderer();
+    if (!r) return;
+    SDL_SetRenderDrawColor(r, Channel(g_state.cls_r), Channel(g_state.cls_g), Channel(g_state.cls_b), 255);
+    SDL_RenderClear(r);
+}
+
+void ExecStretched(Image* img, float x, float y, float w, float h, int frame) {
+    SDL_Texture* tex = TextureFor(img, frame);
+    if (!tex) return;
+    SetTextureBlend(tex);
+    SDL_SetTextureColorMod(tex, Channel(g_state.r), Channel(g_state.g), Channel(g_state.b));
+    SDL_SetTextureAlphaMod(tex, g_state.blend == kBlendMask ? 255 : AlphaByte());
+    const SDL_FRect dst{x + g_state.origin_x, y + g_state.origin_y, w, h};
+    SDL_RenderCopyF(detail::Renderer(), tex, nullptr, &dst);
+}
+
+void ExecTriangles(Image* img, int frame, const Vertex* vertices, int count) {
+    SDL_Renderer* r = detail::Renderer();
+    if (!r || MaskHidesAll()) return;
+    SDL_Texture* tex = nullptr;
+    if (img) {
+        tex = TextureFor(img, frame);
+        if (!tex) return;
+        SetTextureBlend(tex);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    } else if (!PreparePrimitive()) {
+        return;
+    }
+    std::vector<SDL_Vertex> v(static_cast<std::size_t>(count - count % 3));
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const Vertex& in = vertices[i];
+        v[i] = SDL_Vertex{{in.x + g_state.origin_x, in.y + g_state.origin_y}, {in.r, in.g, in.b, in.a}, {in.u, in.v}};
+    }
+    // Untextured triangles blend like primitives.
+    SDL_RenderGeometry(r, tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void ExecRect(float x, float y, float w, float h, bool filled) {
+    if (!PreparePrimitive()) return;
+    SDL_Renderer* r = detail::Renderer();
+    const float dx = x + g_state.origin_x, dy = y + g_state.origin_y;
+    const float sw = w * g_state.scale_x, sh = h * g_state.scale_y;
+    if (g_state.rotation == 0) {
+        SDL_FRect rect{dx, dy, sw, sh};
+        if (rect.w < 0) rect.x += rect.w, rect.w = -rect.w;
+        if (rect.h < 0) rect.y += rect.h, rect.h = -rect.h;
+        if (filled)
+            SDL_RenderFillRectF(r, &rect);
+        else
+            SDL_RenderDrawRectF(r, &rect);
+        return;
+    }
+    const float rad = g_state.rotation * kPi / 180.0f;
+    const float c = std::cos(rad), s = std::sin(rad);
+    const SDL_FPoint pos[4] = {Place(0, 0, dx, dy, 1, 1, c, s), Place(sw, 0, dx, dy, 1, 1, c, s),
+                               Place(sw, sh, dx, dy, 1, 1, c, s), Place(0, sh, dx, dy, 1, 1, c, s)};
+    if (filled) {
+        const SDL_FPoint uv[4] = {};
+        DrawQuad(nullptr, pos, uv, StateColour());
+    } else {
+        const SDL_FPoint loop[5] = {pos[0], pos[1], pos[2], pos[3], pos[0]};
+        SDL_RenderDrawLinesF(r, loop, 5);
+    }
+}
+
+void ExecLine(float x1, float y1, float x2, float y2) {
+    if (!PreparePrimitive()) return;
+    SDL_RenderDrawLineF(detail::Renderer(), x1 + g_state.origin_x, y1 + g_state.origin_y, x2 + g_state.origin_x,
+                        y2 + g_state.origin_y);
+}
+
+void ExecPlot(float x, float y) {
+    if (!PreparePrimitive()) return;
+    SDL_RenderDrawPointF(detail::Renderer(), x + g_state.origin_x, y + g_state.origin_y);
+}
+
+void ExecOval(float x, float y, float w, float h, bool filled) {
+    if (!PreparePrimitive()) return;
+    const float rx = std::fabs(w * g_state.scale_x) * 0.5f, ry = std::fabs(h * g_state.scale_y) * 0.5f;
+    if (rx <= 0 || ry <= 0) return;
+    const float cx = x + g_state.origin_x + rx, cy = y + g_state.origin_y + ry;
+    const int segments = std::clamp(static_cast<int>(rx + ry), 12, 96);
+    std::vector<SDL_FPoint> rim(segments + 1);
+    for (int i = 0; i <= segments; ++i) {
+        const float a = 2 * kPi * i / segments;
+        rim[i] = SDL_FPoint{cx + rx * std::cos(a), cy + ry * std::sin(a)};
+    }
+    SDL_Renderer* r = detail::Renderer();
+    if (!filled) {
+        SDL_RenderDrawLinesF(r, rim.data(), segments + 1);
+        return;
+    }
+    const SDL_Color colour = StateColour();
+    std::vector<SDL_Vertex> v;
+    v.reserve(static_cast<std::size_t>(segments) * 3);
+    for (int i = 0; i < segments; ++i) {
+        v.push_back(SDL_Vertex{{cx, cy}, colour, {0, 0}});
+        v.push_back(SDL_Vertex{rim[i], colour, {0, 0}});
+        v.push_back(SDL_Vertex{rim[i + 1], colour, {0, 0}});
+    }
+    SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void Execute(const DrawCommand& c, const Vertex* vertices) {
+    const float* f = c.f;
+    const std::int32_t* i = c.i;
+    switch (c.kind) {
+        case DrawKind::Region: ExecRegion(c.img, c.frame, i[0], i[1], i[2], i[3], f[0], f[1], f[2], f[3]); break;
+        case DrawKind::Stretched: ExecStretched(c.img, f[0], f[1], f[2], f[3], c.frame); break;
+        case DrawKind::Triangles: ExecTriangles(c.img, c.frame, vertices + c.vertex_at, static_cast<int>(c.vertex_count)); break;
+        case DrawKind::Rect: ExecRect(f[0], f[1], f[2], f[3], i[0] != 0); break;
+        case DrawKind::Line: ExecLine(f[0], f[1], f[2], f[3]); break;
+        case DrawKind::Plot: ExecPlot(f[0], f[1]); break;
+        case DrawKind::Oval: ExecOval(f[0], f[1], f[2], f[3], i[0] != 0); break;
+        case DrawKind::Cls: ExecCls(); break;
+    }
+}
+
+bool ViewportIsScreen() {
+    const SDL_Rect& v = g_state.viewport;
+    return v.x <= 0 && v.y <= 0 && v.x + v.w >= detail::kLogicalW && v.y + v.h >= detail::kLogicalH;
+}
+
+// Every pixel of the frame's part opaque (remembered until the pixels change).
+bool PartOpaque(Image* img, int frame, int sx0, int sy0, int sw, int sh) {
+    ImageData& d = img->Data();
+    if (frame < 0 || frame >= static_cast<int>(d.frames.size())) return false;
+    FrameData& f = d.frames[static_cast<std::size_t>(frame)];
+    if (f.locked || f.pixels.format != PixelFormat::BGRA32) return false;
+    if (f.opaque < 0) {
+        f.opaque = 1;
+        const auto* px = reinterpret_cast<const std::uint32_t*>(f.pixels.data.data());
+        const std::size_t n = f.pixels.data.size() / 4;
+        for (std::size_t k = 0; k < n && f.opaque; ++k)
+            if ((px[k] >> 24) != 255) f.opaque = 0;
+    }
+    return f.opaque == 1 && sx0 >= 0 && sy0 >= 0 && sw <= d.width && sh <= d.height;
+}
+
+// An unscaled, unturned part over the whole screen that replaces what lay
+// under it: a solid copy, or an untinted-alpha blend of opaque pixels.
+bool RegionCovers(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x, float y, float hx, float hy) {
+    if (g_state.rotation != 0 || g_state.scale_x != 1 || g_state.scale_y != 1 || !ViewportIsScreen()) return false;
+    if (frame < 0 || frame >= img->Frames()) return false;  // draws nothing
+    const float dx = x + g_state.origin_x - hx, dy = y + g_state.origin_y - hy;
+    if (dx != std::floor(dx) || dy != std::floor(dy) || dx > 0 || dy > 0) return false;
+    if (dx + sw < detail::kLogicalW || dy + sh < detail::kLogicalH) return false;
+    if (g_state.blend == kBlendSolid) return true;
+    return g_state.blend == kBlendAlpha && AlphaByte() == 255 && PartOpaque(img, frame, sx0, sy0, sw, sh);
+}
+
+DrawCommand Command(DrawKind kind, Image* img = nullptr, int frame = 0) {
+    DrawCommand c;
+    c.kind = kind;
+    c.img = img;
+    c.frame = frame;
+    c.img_version = img ? img->Data().version : 0;
+    c.state = g_state;
+    return c;
+}
+
+void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x, float y, float hx, float hy) {
+    if (!detail::Record_Active()) {
+        ExecRegion(img, frame, sx0, sy0, sw, sh, x, y, hx, hy);
+        return;
+    }
+    if (ShowsNothing() || MaskHidesAll()) return;
+    DrawCommand c = Command(DrawKind::Region, img, frame);
+    c.i[0] = sx0, c.i[1] = sy0, c.i[2] = sw, c.i[3] = sh;
+    c.f[0] = x, c.f[1] = y, c.f[2] = hx, c.f[3] = hy;
+    detail::Record_Push(c, RegionCovers(img, frame, sx0, sy0, sw, sh, x, y, hx, hy));
+}
+
+// A primitive or plain call: carried out now, or recorded with four numbers.
+template <typename Exec>
+void Shape(DrawKind kind, float a, float b, float w, float h, bool filled, Exec exec) {
+    if (!detail::Record_Active()) {
+        exec();
+        return;
+    }
+    if (MaskHidesAll() && kind != DrawKind::Cls) return;
+    DrawCommand c = Command(kind);
+    c.f[0] = a, c.f[1] = b, c.f[2] = w, c.f[3] = h;
+    c.i[0] = filled;
+    detail::Record_Push(c, kind == DrawKind::Cls);
+}
+
 }  // namespace
 
 namespace detail {
@@ -209,6 +397,22 @@ void Draw_ApplyViewport() {
         SDL_RenderSetClipRect(r, nullptr);
     else
         SDL_RenderSetClipRect(r, &v);
+}
+
+void Draw_Replay(const DrawCommand* cmds, std::size_t n, const Vertex* vertices) {
+    const DrawState live = g_state;
+    SDL_Rect applied{-1, -1, -1, -1};
+    for (std::size_t k = 0; k < n; ++k) {
+        g_state = cmds[k].state;
+        const SDL_Rect& v = g_state.viewport;
+        if (v.x != applied.x || v.y != applied.y || v.w != applied.w || v.h != applied.h) {
+            Draw_ApplyViewport();
+            applied = v;
+        }
+        Execute(cmds[k], vertices);
+    }
+    g_state = live;
+    Draw_ApplyViewport();
 }
 }  // namespace detail
 
@@ -243,7 +447,8 @@ void SetOrigin(float x, float y) {
 
 void SetViewport(int x, int y, int w, int h) {
     g_state.viewport = SDL_Rect{x, y, std::max(0, w), std::max(0, h)};
-    detail::Draw_ApplyViewport();
+    // Recorded calls take their clip with them.
+    if (!detail::Record_Active()) detail::Draw_ApplyViewport();
 }
 
 void ResetViewport() { SetViewport(0, 0, detail::kLogicalW, detail::kLogicalH); }
@@ -255,17 +460,15 @@ void SetClsColor(int r, int g, int b) {
 }
 
 void Cls() {
-    SDL_Renderer* r = detail::Renderer();
-    if (!r || detail::DrawsDiscarded()) return;
-    SDL_SetRenderDrawColor(r, Channel(g_state.cls_r), Channel(g_state.cls_g), Channel(g_state.cls_b), 255);
-    SDL_RenderClear(r);
+    if (!detail::Renderer() || detail::DrawsDiscarded()) return;
+    Shape(DrawKind::Cls, 0, 0, 0, 0, false, [] { ExecCls(); });
 }
 
 void ResetDrawState() {
     const int cr = g_state.cls_r, cg = g_state.cls_g, cb = g_state.cls_b;
     g_state = DrawState{};
     SetClsColor(cr, cg, cb);
-    detail::Draw_ApplyViewport();
+    if (!detail::Record_Active()) detail::Draw_ApplyViewport();
 }
 
 void DrawImage(Image* img, float x, float y, int frame) {
@@ -283,105 +486,40 @@ void DrawImageRect(Image* img, float x, float y, int sx, int sy, int sw, int sh,
 
 void DrawImageStretched(Image* img, float x, float y, float w, float h, int frame) {
     if (!img || w <= 0 || h <= 0 || detail::DrawsDiscarded()) return;
-    SDL_Texture* tex = TextureFor(img, frame);
-    if (!tex) return;
-    SetTextureBlend(tex);
-    SDL_SetTextureColorMod(tex, Channel(g_state.r), Channel(g_state.g), Channel(g_state.b));
-    SDL_SetTextureAlphaMod(tex, g_state.blend == kBlendMask ? 255 : AlphaByte());
-    const SDL_FRect dst{x + g_state.origin_x, y + g_state.origin_y, w, h};
-    SDL_RenderCopyF(detail::Renderer(), tex, nullptr, &dst);
+    if (!detail::Record_Active()) {
+        ExecStretched(img, x, y, w, h, frame);
+        return;
+    }
+    if (MaskHidesAll()) return;
+    DrawCommand c = Command(DrawKind::Stretched, img, frame);
+    c.f[0] = x, c.f[1] = y, c.f[2] = w, c.f[3] = h;
+    detail::Record_Push(c, false);
 }
 
 void DrawTriangles(Image* img, int frame, const Vertex* vertices, int count) {
-    SDL_Renderer* r = detail::Renderer();
-    if (!r || !vertices || count < 3 || MaskHidesAll() || detail::DrawsDiscarded()) return;
-    SDL_Texture* tex = nullptr;
-    if (img) {
-        tex = TextureFor(img, frame);
-        if (!tex) return;
-        SetTextureBlend(tex);
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
-    } else if (!PreparePrimitive()) {
+    if (!detail::Renderer() || !vertices || count < 3 || MaskHidesAll() || detail::DrawsDiscarded()) return;
+    if (!detail::Record_Active()) {
+        ExecTriangles(img, frame, vertices, count);
         return;
     }
-    std::vector<SDL_Vertex> v(static_cast<std::size_t>(count - count % 3));
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const Vertex& in = vertices[i];
-        v[i] = SDL_Vertex{{in.x + g_state.origin_x, in.y + g_state.origin_y}, {in.r, in.g, in.b, in.a}, {in.u, in.v}};
-    }
-    if (!img) {
-        // Untextured triangles blend like primitives.
-        SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
-        return;
-    }
-    SDL_RenderGeometry(r, tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
+    DrawCommand c = Command(DrawKind::Triangles, img, frame);
+    detail::Record_Push(c, false, vertices, count - count % 3);
 }
 
 void DrawRect(float x, float y, float w, float h, bool filled) {
-    if (!PreparePrimitive()) return;
-    SDL_Renderer* r = detail::Renderer();
-    const float dx = x + g_state.origin_x, dy = y + g_state.origin_y;
-    const float sw = w * g_state.scale_x, sh = h * g_state.scale_y;
-    if (g_state.rotation == 0) {
-        SDL_FRect rect{dx, dy, sw, sh};
-        if (rect.w < 0) rect.x += rect.w, rect.w = -rect.w;
-        if (rect.h < 0) rect.y += rect.h, rect.h = -rect.h;
-        if (filled)
-            SDL_RenderFillRectF(r, &rect);
-        else
-            SDL_RenderDrawRectF(r, &rect);
-        return;
-    }
-    const float rad = g_state.rotation * kPi / 180.0f;
-    const float c = std::cos(rad), s = std::sin(rad);
-    const SDL_FPoint pos[4] = {Place(0, 0, dx, dy, 1, 1, c, s), Place(sw, 0, dx, dy, 1, 1, c, s),
-                               Place(sw, sh, dx, dy, 1, 1, c, s), Place(0, sh, dx, dy, 1, 1, c, s)};
-    if (filled) {
-        const SDL_FPoint uv[4] = {};
-        DrawQuad(nullptr, pos, uv, StateColour());
-    } else {
-        const SDL_FPoint loop[5] = {pos[0], pos[1], pos[2], pos[3], pos[0]};
-        SDL_RenderDrawLinesF(r, loop, 5);
-    }
+    Shape(DrawKind::Rect, x, y, w, h, filled, [&] { ExecRect(x, y, w, h, filled); });
 }
 
 void DrawLine(float x1, float y1, float x2, float y2) {
-    if (!PreparePrimitive()) return;
-    SDL_RenderDrawLineF(detail::Renderer(), x1 + g_state.origin_x, y1 + g_state.origin_y, x2 + g_state.origin_x,
-                        y2 + g_state.origin_y);
+    Shape(DrawKind::Line, x1, y1, x2, y2, false, [&] { ExecLine(x1, y1, x2, y2); });
 }
 
 void Plot(float x, float y) {
-    if (!PreparePrimitive()) return;
-    SDL_RenderDrawPointF(detail::Renderer(), x + g_state.origin_x, y + g_state.origin_y);
+    Shape(DrawKind::Plot, x, y, 0, 0, false, [&] { ExecPlot(x, y); });
 }
 
 void DrawOval(float x, float y, float w, float h, bool filled) {
-    if (!PreparePrimitive()) return;
-    const float rx = std::fabs(w * g_state.scale_x) * 0.5f, ry = std::fabs(h * g_state.scale_y) * 0.5f;
-    if (rx <= 0 || ry <= 0) return;
-    const float cx = x + g_state.origin_x + rx, cy = y + g_state.origin_y + ry;
-    const int segments = std::clamp(static_cast<int>(rx + ry), 12, 96);
-    std::vector<SDL_FPoint> rim(segments + 1);
-    for (int i = 0; i <= segments; ++i) {
-        const float a = 2 * kPi * i / segments;
-        rim[i] = SDL_FPoint{cx + rx * std::cos(a), cy + ry * std::sin(a)};
-    }
-    SDL_Renderer* r = detail::Renderer();
-    if (!filled) {
-        SDL_RenderDrawLinesF(r, rim.data(), segments + 1);
-        return;
-    }
-    const SDL_Color colour = StateColour();
-    std::vector<SDL_Vertex> v;
-    v.reserve(static_cast<std::size_t>(segments) * 3);
-    for (int i = 0; i < segments; ++i) {
-        v.push_back(SDL_Vertex{{cx, cy}, colour, {0, 0}});
-        v.push_back(SDL_Vertex{rim[i], colour, {0, 0}});
-        v.push_back(SDL_Vertex{rim[i + 1], colour, {0, 0}});
-    }
-    SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+    Shape(DrawKind::Oval, x, y, w, h, filled, [&] { ExecOval(x, y, w, h, filled); });
 }
 
 void GrabBackBuffer(Image* img, int x, int y) {
@@ -389,9 +527,11 @@ void GrabBackBuffer(Image* img, int x, int y) {
     PixelBuffer shot = detail::ReadScreen(x, y, img->Width(), img->Height());
     if (shot.data.empty()) return;
     for (std::size_t i = 3; i < shot.data.size(); i += 4) shot.data[i] = 255;
+    detail::Record_FlushIfDrawn(img);
     FrameData& f = img->Data().frames[0];
     f.pixels = std::move(shot);
     f.PixelsChanged();
+    img->Data().version = NextImageVersion();
 }
 
 }  // namespace plat

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/frame_record.h"
 #include "platform/image_data.h"
 #include "platform/stream.h"
 
@@ -34,12 +35,19 @@ void ApplyColourKey(PixelBuffer& bgra) {
         if (bgra.data[i] == 0 && bgra.data[i + 1] == 0 && bgra.data[i + 2] == 0) bgra.data[i + 3] = 0;
 }
 
+// Rows appended rather than copied over zeros: strips are most of what
+// start-up loads.
 PixelBuffer CutFrame(const PixelBuffer& src, int x0, int y0, int w, int h) {
-    PixelBuffer out = PixelBuffer::Make(w, h, PixelFormat::BGRA32);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(out.data.data() + static_cast<std::size_t>(y) * out.pitch,
-                    src.data.data() + static_cast<std::size_t>(y0 + y) * src.pitch + static_cast<std::size_t>(x0) * 4,
-                    static_cast<std::size_t>(w) * 4);
+    PixelBuffer out;
+    out.format = PixelFormat::BGRA32;
+    out.width = w;
+    out.height = h;
+    out.pitch = w * 4;
+    out.data.reserve(static_cast<std::size_t>(out.pitch) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = src.data.data() + static_cast<std::size_t>(y0 + y) * src.pitch + static_cast<std::size_t>(x0) * 4;
+        out.data.insert(out.data.end(), row, row + static_cast<std::size_t>(w) * 4);
+    }
     return out;
 }
 
@@ -99,7 +107,8 @@ ImageData::~ImageData() {
 }
 
 Image::Image(std::unique_ptr<ImageData> data) : data_(std::move(data)) {}
-Image::~Image() = default;
+// Draws still pending must see the picture as it was when they were made.
+Image::~Image() { detail::Record_FlushIfDrawn(this); }
 
 int Image::Width() const { return data_->width; }
 int Image::Height() const { return data_->height; }
@@ -116,6 +125,7 @@ float Image::HandleY() const { return data_->handle_y; }
 
 PixelBuffer* Image::Lock(int frame) {
     if (frame < 0 || frame >= Frames()) return nullptr;
+    detail::Record_FlushIfDrawn(this);
     FrameData& f = data_->frames[frame];
     f.locked = true;
     if (!data_->source24) return &f.pixels;
@@ -127,7 +137,9 @@ void Image::Unlock(int frame) {
     if (frame < 0 || frame >= Frames()) return;
     FrameData& f = data_->frames[frame];
     if (!f.locked) return;
+    detail::Record_FlushIfDrawn(this);
     f.locked = false;
+    data_->version = NextImageVersion();
     if (data_->source24) {
         // The pixels may have been converted or replaced while locked.
         f.pixels = f.locked24.Converted(PixelFormat::BGRA32);
@@ -294,12 +306,27 @@ ImageRef Image_FromPixels(const PixelBuffer& pixels, int flags) {
     return MakeImage(std::move(frames), pixels.width, pixels.height, flags, IsOpaqueFormat(pixels.format));
 }
 
+namespace {
+// A decoded picture taken over whole: already BGRA32, its pixels move in.
+ImageRef FromDecoded(PixelBuffer pixels, int flags) {
+    if (pixels.format != PixelFormat::BGRA32 || pixels.width <= 0 || pixels.height <= 0)
+        return Image_FromPixels(pixels, flags);
+    const int w = pixels.width, h = pixels.height;
+    std::vector<PixelBuffer> frames;
+    frames.push_back(std::move(pixels));
+    return MakeImage(std::move(frames), w, h, flags, false);
+}
+}  // namespace
+
 ImageRef Image_FromPixelsAnim(const PixelBuffer& pixels, int frame_w, int frame_h, int first, int count, int flags) {
     if (frame_w <= 0 || frame_h <= 0 || first < 0 || count <= 0) return nullptr;
     const int cols = pixels.width / frame_w;
     const int rows = pixels.height / frame_h;
     if (static_cast<std::int64_t>(cols) * rows < static_cast<std::int64_t>(first) + count) return nullptr;
-    const PixelBuffer bgra = pixels.Converted(PixelFormat::BGRA32);
+    // Cut from the pixels themselves when they need no conversion.
+    PixelBuffer converted;
+    if (pixels.format != PixelFormat::BGRA32) converted = pixels.Converted(PixelFormat::BGRA32);
+    const PixelBuffer& bgra = pixels.format == PixelFormat::BGRA32 ? pixels : converted;
     std::vector<PixelBuffer> frames;
     frames.reserve(count);
     for (int i = first; i < first + count; ++i)
@@ -309,7 +336,7 @@ ImageRef Image_FromPixelsAnim(const PixelBuffer& pixels, int frame_w, int frame_
 
 ImageRef Image_Load(const std::string& path, int flags) {
     auto pixels = LoadPixels(path);
-    return pixels ? Image_FromPixels(*pixels, flags) : nullptr;
+    return pixels ? FromDecoded(std::move(*pixels), flags) : nullptr;
 }
 
 ImageRef Image_LoadAnim(const std::string& path, int frame_w, int frame_h, int first, int count, int flags) {

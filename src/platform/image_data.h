@@ -26,6 +26,13 @@ struct ScaledAsk {
 constexpr int kScaledCopies = 6;
 constexpr int kScaledAsks = 6;
 
+// A number no other picture content ever had: draws of a picture are told
+// apart from draws of the same picture after it changed.
+inline std::uint64_t NextImageVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 struct FrameData {
     PixelBuffer pixels;          // always BGRA32, what the texture holds
     PixelBuffer locked24;        // RGB24 view handed out by Lock for 24-bit images
@@ -47,6 +54,7 @@ struct FrameData {
     ScaledAsk asked[kScaledAsks];
     std::uint32_t scaled_clock = 0;  // draw count, for dropping the least used copy
     bool scaled_stale = false;       // pixels changed since the copies were made
+    signed char opaque = -1;         // every pixel's alpha 255: 1 yes, 0 no, -1 not looked at yet
 
     // New pixels: every texture and copy made from the old ones is stale.
     void PixelsChanged() {
@@ -54,6 +62,7 @@ struct FrameData {
         mask_dirty = true;
         mask_pixels_stale = true;
         scaled_stale = true;
+        opaque = -1;
     }
 };
 
@@ -65,6 +74,7 @@ struct ImageData {
     float handle_x = 0;
     float handle_y = 0;
     std::vector<FrameData> frames;
+    std::uint64_t version = NextImageVersion();  // new whenever any frame's pixels may change
 
     ~ImageData();
 };

@@ -76,6 +76,21 @@ void PixelBuffer::WritePixel(int x, int y, std::uint32_t argb) {
 PixelBuffer PixelBuffer::Converted(PixelFormat f) const {
     if (f == format) return *this;
     PixelBuffer out = Make(width, height, f);
+    // Every opaque picture takes this one at load: row loops, not pixel calls.
+    if (f == PixelFormat::BGRA32 && (format == PixelFormat::RGB24 || format == PixelFormat::BGR24) && !out.data.empty()) {
+        const int r = format == PixelFormat::RGB24 ? 0 : 2, b = 2 - r;
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* in = data.data() + static_cast<std::size_t>(y) * pitch;
+            std::uint8_t* to = out.data.data() + static_cast<std::size_t>(y) * out.pitch;
+            for (int x = 0; x < width; ++x, in += 3, to += 4) {
+                to[0] = in[b];
+                to[1] = in[1];
+                to[2] = in[r];
+                to[3] = 255;
+            }
+        }
+        return out;
+    }
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) out.WritePixel(x, y, ReadPixel(x, y));
     return out;

@@ -1,12 +1,13 @@
 // Two passes a row: the two source rows mixed into one, then each output
-// pixel mixed from its two neighbours in that row. p + (q - p) * w / 128
+// pixel mixed from its two neighbours in that row; SSE2, and AVX2 where the
+// machine has it. p + (q - p) * w / 128
 // keeps every product inside 16-bit lanes.
 #include "platform/screen_stretch.h"
 
 #include <vector>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace plat::detail {
@@ -109,7 +110,64 @@ void MixAlong(const std::uint32_t* row, const Plan& plan, std::uint32_t* out, in
     MixAlongPortable(row, cols, out, j, n);
 }
 
+// The same steps eight (rows) and four (along) pixels at a time, within
+// 128-bit halves as the SSE2 steps work, so the pixels are the same.
+#define ORV_AVX2 __attribute__((target("avx2")))
+
+ORV_AVX2 inline __m256i Lerp8(__m256i p, __m256i q, __m256i w) {
+    return _mm256_add_epi16(p, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(q, p), w), 7));
+}
+
+ORV_AVX2 void MixRowsAvx2(const std::uint32_t* a, const std::uint32_t* b, int w, std::uint32_t* out, int n) {
+    const __m256i zero = _mm256_setzero_si256(), weight = _mm256_set1_epi16(static_cast<short>(w));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+        const __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+        const __m256i lo = Lerp8(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(q, zero), weight);
+        const __m256i hi = Lerp8(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(q, zero), weight);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+    }
+    MixRows(a + i, b + i, w, out + i, n - i);
+}
+
+// The two source pixels of outputs j and j + 1: first of each, then second of each.
+ORV_AVX2 inline __m128i Pairs(const std::uint32_t* row, const Tap* cols, int j) {
+    const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + cols[j].at));
+    const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + cols[j + 1].at));
+    return _mm_unpacklo_epi32(a, b);
+}
+
+ORV_AVX2 void MixAlongAvx2(const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int n) {
+    const __m256i zero = _mm256_setzero_si256();
+    const Tap* cols = plan.cols.data();
+    int j = 0;
+    for (; j + 4 <= n; j += 4) {
+        const __m256i both =
+            _mm256_inserti128_si256(_mm256_castsi128_si256(Pairs(row, cols, j)), Pairs(row, cols, j + 2), 1);
+        const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(plan.pair_weights.data() + j * 4));
+        const __m256i mixed = Lerp8(_mm256_unpacklo_epi8(both, zero), _mm256_unpackhi_epi8(both, zero), w);
+        // Each half holds its two pixels in its low 64 bits.
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(mixed, mixed), _MM_SHUFFLE(3, 1, 2, 0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), _mm256_castsi256_si128(packed));
+    }
+    MixAlongPortable(row, plan.cols, out, j, n);
+}
+
+bool HaveAvx2() {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+
 #else
+
+bool HaveAvx2() { return false; }
+void MixRowsAvx2(const std::uint32_t* a, const std::uint32_t* b, int w, std::uint32_t* out, int n) {
+    MixRowsPortable(a, b, w, out, n);
+}
+void MixAlongAvx2(const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int n) {
+    MixAlongPortable(row, plan.cols, out, 0, n);
+}
 
 void MixRows(const std::uint32_t* a, const std::uint32_t* b, int w, std::uint32_t* out, int n) {
     MixRowsPortable(a, b, w, out, n);
@@ -140,7 +198,13 @@ void Stretch(const PixelRows& src, const PixelRows& dst, Rows mix_rows, Along mi
 
 }  // namespace
 
-void StretchLinear(const PixelRows& src, const PixelRows& dst) { Stretch(src, dst, MixRows, MixAlong); }
+void StretchLinear(const PixelRows& src, const PixelRows& dst) {
+    if (HaveAvx2()) Stretch(src, dst, MixRowsAvx2, MixAlongAvx2);
+    else Stretch(src, dst, MixRows, MixAlong);
+}
+
+void StretchLinearSse2(const PixelRows& src, const PixelRows& dst) { Stretch(src, dst, MixRows, MixAlong); }
+bool StretchLinear_HasAvx2() { return HaveAvx2(); }
 
 void StretchLinearPortable(const PixelRows& src, const PixelRows& dst) {
     Stretch(src, dst, MixRowsPortable, [](const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int n) {

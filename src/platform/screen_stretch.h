@@ -1,5 +1,5 @@
 // The logical screen stretched into a larger (or smaller) window: bilinear,
-// centre-aligned, 7-bit weights, SSE2 with a plain fallback. A full-screen
+// centre-aligned, 7-bit weights, AVX2 or SSE2 with a plain fallback. A full-screen
 // present pays it every frame, and SDL's own linear stretch takes about 1.7
 // times as long. No SDL.
 #pragma once
@@ -17,5 +17,9 @@ struct PixelRows {
 // src and dst at least 2 x 2; dst must not overlap src.
 void StretchLinear(const PixelRows& src, const PixelRows& dst);
 void StretchLinearPortable(const PixelRows& src, const PixelRows& dst);
+// The SSE2 passes alone (StretchLinear takes AVX2 where the machine has it),
+// so tests can hold both to the plain passes.
+void StretchLinearSse2(const PixelRows& src, const PixelRows& dst);
+bool StretchLinear_HasAvx2();
 
 }  // namespace plat::detail

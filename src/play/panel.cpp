@@ -14,7 +14,10 @@
 #include "core/texts.h"
 #include "platform/draw.h"
 #include "platform/font.h"
+#include "platform/input.h"
+#include "play/drop_menu.h"
 #include "play/game_counters.h"
+#include "play/ingame_menu.h"
 #include "play/spells.h"
 
 std::array<GUIBtnRef, kPanelButtons> PanelSpellBtns;
@@ -199,7 +202,7 @@ void Panel_Create() {
 }
 
 void Panel_Reset() {
-    if (PanelLinks.dropMenuReset) PanelLinks.dropMenuReset();
+    DropMenu_Reset();
     PanelChest = ChestState{};
     if (PanelLinks.hourglassReset) PanelLinks.hourglassReset();
 }
@@ -239,7 +242,9 @@ void Panel_Frame() {
 }
 
 void Panel_Btn_Menu() {
-    if (PanelLinks.openMenu) PanelLinks.openMenu();
+    // Esc with E held is the quit chord, not a call for the menu.
+    if (plat::KeyDown('E')) return;
+    IGMenu_Open();
 }
 
 void Panel_StartManaPulse(int count) { Panel_ManaPulse(PanelPulse, count); }

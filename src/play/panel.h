@@ -23,9 +23,7 @@ struct PanelHooks {
     std::function<void()> hammerDraw;      // Hammer_Draw
     std::function<void()> hourglassDraw;   // TimeInfo_Draw at 677, 400
     std::function<void()> hourglassReset;  // the grains cleared at level start
-    std::function<void()> openMenu;        // the in-game menu on the dialog stack
     std::function<void(int button)> tutOnBtnUpdate;
-    std::function<void()> dropMenuReset;   // the drop-down panel still and fully shown
     std::function<int()> colorResCap;      // the level's collection cap
 };
 extern PanelHooks PanelLinks;
@@ -38,6 +36,7 @@ void Panel_Reset();
 void Panel_DrawBackground();
 // After the pieces: buttons, orb, frame, texts, hourglass, chest, hammer, tooltip.
 void Panel_Frame();
+// The in-game menu (Esc does the same).
 void Panel_Btn_Menu();
 // Blinks of the mana orb (the mana counter asks for six at its ceiling).
 void Panel_StartManaPulse(int count);

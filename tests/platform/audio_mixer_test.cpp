@@ -176,6 +176,26 @@ TEST_F(Mixer, OggShortIsDecodedLongIsStreamedAndBothSoundTheSame) {
     EXPECT_NEAR(frames, R * (plat::kStreamAboveSeconds + 2.0) / 2.0, plat::kMixBlock * 2);
 }
 
+TEST_F(Mixer, LongSoundsAreCheckedThroughEveryLink) {
+    // Two links of a chained file with different channel counts: refused, as
+    // the whole decode refused it; a single link of either is taken.
+    const double seconds = plat::kStreamAboveSeconds / 2 + 1.0;
+    auto mono = MakeOgg(Sine(440, 0.5f, seconds, R, 1), R, 1);
+    auto stereo = MakeOgg(Sine(440, 0.5f, seconds, R, 2), R, 2, 0.3f, 99);
+    auto chained = mono;
+    chained.insert(chained.end(), stereo.begin(), stereo.end());
+    std::string err;
+    EXPECT_FALSE(FromBytes(chained, &err));
+    EXPECT_EQ(err, "corrupt Vorbis data");
+    auto twice = mono;
+    const auto again = MakeOgg(Sine(440, 0.5f, seconds, R, 1), R, 1, 0.3f, 98);
+    twice.insert(twice.end(), again.begin(), again.end());
+    plat::Sound s = FromBytes(twice);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(plat::Sound_IsStreamed(s));
+    EXPECT_NEAR(plat::Sound_Seconds(s), 2 * seconds, 0.01);
+}
+
 TEST_F(Mixer, BadBytesAreRefusedWithAReason) {
     auto ogg = MakeOgg(Sine(440, 0.5f, 0.5, R, 1), R, 1);
     auto wav = MakeWav16(Sine(440, 0.5f, 0.5, R, 1), R, 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/blend_loops.h"
@@ -46,22 +47,40 @@ const LoopCase kLoopCases[] = {
 };
 
 TEST(BlendLoops, SimdLoopsMatchThePlainLoopsAtEveryWidthAndStart) {
-    plat::Random r(7);
-    constexpr int kStride = 48;
-    for (const LoopCase& c : kLoopCases) {
-        SCOPED_TRACE(c.name);
-        const std::vector<std::uint32_t> src = Texels(r, kStride * 3);
-        const std::vector<std::uint32_t> screen = Texels(r, kStride * 3);
-        for (int width = 0; width <= 37; ++width)
-            for (int start = 0; start < 4; ++start) {
-                std::vector<std::uint32_t> fast = screen, plain = screen;
-                // Three rows, source and screen starting at different offsets.
-                plat::detail::BlendRows(c.op, c.tint, src.data() + start, kStride, fast.data() + 3 - start % 3, kStride,
-                                        width, 3);
-                plat::detail::BlendRowsPortable(c.op, c.tint, src.data() + start, kStride, plain.data() + 3 - start % 3,
-                                                kStride, width, 3);
-                ASSERT_EQ(fast, plain) << "width " << width << " start " << start;
-            }
+    using plat::detail::BlendPath;
+    struct Path {
+        const char* name;
+        BlendPath path;
+    };
+    // The loops the game takes here, and each set on its own.
+    const Path paths[] = {{"best", BlendPath::Portable}, {"sse2", BlendPath::Sse2}, {"avx2", BlendPath::Avx2}};
+    for (const Path& p : paths) {
+        if (p.path != BlendPath::Portable && !plat::detail::BlendPath_Available(p.path)) {
+            ::testing::Test::RecordProperty(std::string("unchecked ") + p.name, "not on this machine");
+            continue;
+        }
+        SCOPED_TRACE(p.name);
+        plat::Random r(7);
+        constexpr int kStride = 48;
+        for (const LoopCase& c : kLoopCases) {
+            SCOPED_TRACE(c.name);
+            const std::vector<std::uint32_t> src = Texels(r, kStride * 3);
+            const std::vector<std::uint32_t> screen = Texels(r, kStride * 3);
+            for (int width = 0; width <= 41; ++width)
+                for (int start = 0; start < 8; ++start) {
+                    std::vector<std::uint32_t> fast = screen, plain = screen;
+                    // Three rows, source and screen starting at different offsets.
+                    const std::uint32_t* from = src.data() + start;
+                    std::uint32_t* to = fast.data() + 3 - start % 3;
+                    if (p.path == BlendPath::Portable)
+                        plat::detail::BlendRows(c.op, c.tint, from, kStride, to, kStride, width, 3);
+                    else
+                        plat::detail::BlendRowsOn(p.path, c.op, c.tint, from, kStride, to, kStride, width, 3);
+                    plat::detail::BlendRowsPortable(c.op, c.tint, from, kStride, plain.data() + 3 - start % 3, kStride,
+                                                    width, 3);
+                    ASSERT_EQ(fast, plain) << "width " << width << " start " << start;
+                }
+        }
     }
 }
 

@@ -51,12 +51,14 @@ TEST(PixelBuffer, ConversionKeepsColoursAndMakesOpaqueWhereAlphaIsLost) {
     PixelBuffer p = PixelBuffer::Make(5, 3, PixelFormat::RGBA32);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x) p.WritePixel(x, y, 0x40000000u | (x * 40) << 16 | (y * 60) << 8 | 7);
-    const PixelBuffer bgr = p.Converted(PixelFormat::BGR24);
-    const PixelBuffer back = bgr.Converted(PixelFormat::BGRA32);
-    EXPECT_EQ(bgr.format, PixelFormat::BGR24);
-    EXPECT_EQ(bgr.pitch, 16);  // 15 bytes padded
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x) EXPECT_EQ(back.ReadPixel(x, y), (p.ReadPixel(x, y) & 0xFFFFFF) | 0xFF000000u);
+    for (PixelFormat f : {PixelFormat::BGR24, PixelFormat::RGB24}) {
+        const PixelBuffer opaque = p.Converted(f);
+        const PixelBuffer back = opaque.Converted(PixelFormat::BGRA32);
+        EXPECT_EQ(opaque.format, f);
+        EXPECT_EQ(opaque.pitch, 16);  // 15 bytes padded
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x) EXPECT_EQ(back.ReadPixel(x, y), (p.ReadPixel(x, y) & 0xFFFFFF) | 0xFF000000u);
+    }
 }
 
 TEST(PixelBuffer, ScalingKeepsFlatColourAndBlendsEdges) {

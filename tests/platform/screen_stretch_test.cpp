@@ -37,10 +37,12 @@ TEST(ScreenStretch, SimdMatchesPlainAtAnySize) {
         SCOPED_TRACE(std::to_string(s.sw) + "x" + std::to_string(s.sh) + " to " + std::to_string(s.dw) + "x" +
                      std::to_string(s.dh));
         Picture src = Noise(s.sw, s.sh);
-        Picture fast(s.dw, s.dh, 1), plain(s.dw, s.dh, 1);
+        Picture fast(s.dw, s.dh, 1), sse2(s.dw, s.dh, 1), plain(s.dw, s.dh, 1);
         plat::detail::StretchLinear(src.Rows(), fast.Rows());
+        plat::detail::StretchLinearSse2(src.Rows(), sse2.Rows());
         plat::detail::StretchLinearPortable(src.Rows(), plain.Rows());
-        EXPECT_EQ(fast.px, plain.px);
+        EXPECT_EQ(fast.px, plain.px) << (plat::detail::StretchLinear_HasAvx2() ? "avx2" : "sse2");
+        EXPECT_EQ(sse2.px, plain.px) << "sse2";
         if (s.dw >= s.sw && s.dh >= s.sh) {
             // Grown, the corners are the source's corners.
             EXPECT_EQ(fast.At(0, 0), src.At(0, 0));

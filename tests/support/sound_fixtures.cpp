@@ -53,7 +53,7 @@ std::vector<std::uint8_t> MakeWav16(const std::vector<float>& pcm, int rate, int
     return b;
 }
 
-std::vector<std::uint8_t> MakeOgg(const std::vector<float>& pcm, int rate, int channels, float quality) {
+std::vector<std::uint8_t> MakeOgg(const std::vector<float>& pcm, int rate, int channels, float quality, int serial) {
     std::vector<std::uint8_t> out;
     vorbis_info vi;
     vorbis_info_init(&vi);
@@ -65,7 +65,7 @@ std::vector<std::uint8_t> MakeOgg(const std::vector<float>& pcm, int rate, int c
     vorbis_analysis_init(&vd, &vi);
     vorbis_block_init(&vd, &vb);
     ogg_stream_state os;
-    ogg_stream_init(&os, 1234);
+    ogg_stream_init(&os, serial);
     ogg_packet h, hc, hcode;
     vorbis_analysis_headerout(&vd, &vc, &h, &hc, &hcode);
     ogg_stream_packetin(&os, &h);
@@ -160,6 +160,15 @@ double MaxStep(const std::vector<float>& s, int side, std::size_t from, std::siz
     double m = 0;
     for (std::size_t i = from + 1; i < to; ++i) m = std::max(m, double(std::fabs(s[i * 2 + side] - s[(i - 1) * 2 + side])));
     return m;
+}
+
+double WorstFromSineStart(const std::vector<float>& s, float hz, double amp, int frames, int rate) {
+    double worst = 0;
+    for (int k = 0; k < frames && static_cast<std::size_t>(k) * 2 < s.size(); ++k) {
+        const double want = amp * std::sin(2 * 3.14159265358979 * hz * k / rate);
+        worst = std::max(worst, std::fabs(s[static_cast<std::size_t>(k) * 2] - want));
+    }
+    return worst;
 }
 
 }  // namespace testing_support

@@ -17,6 +17,7 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "play/ingame_menu.h"
 #include "play/level_flow.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
@@ -78,7 +79,26 @@ void FirstLevel(GameHarness& h) {
     h.RunFrames(60);
 }
 
+void InGameMenuDropping(GameHarness& h) {
+    h.PassLevelStart();
+    h.RunFrames(20);
+    h.TapKey(plat::vk::kEscape);
+    h.RunFrames(9);
+}
+
+void InGameMenuDown(GameHarness& h) {
+    h.MoveMouse(kIGMenuX + 18 + 110, kIGMenuY + 174 + 22);  // over Resume
+    h.RunFrames(40);
+}
+
+// Resume: the tablet rises and play goes on.
+void LeaveInGameMenu(GameHarness& h) {
+    h.TapKey(plat::vk::kEscape);
+    h.RunFrames(40);
+}
+
 void EndOfLevel(GameHarness& h) {
+    LeaveInGameMenu(h);
     h.WinLevelByChord();
     h.RunFrames(90);
 }
@@ -202,6 +222,9 @@ std::vector<TourStop> Tour_Stops() {
         {"intro_60s", "intro at 60 s: fading to black", IntroAt<60>},
         {"welcome", "main menu, first run: the welcome box asks the first player's name (typed: Ada)", Welcome},
         {"level1", "level play: Enter in the welcome box starts level 1 at once", FirstLevel},
+        {"igmenu_dropping", "in-game menu: Esc in play, the tablet half-way down on its chains", InGameMenuDropping},
+        {"igmenu_down", "in-game menu: the tablet down, Restart, Main menu and Resume, the pointer on Resume",
+         InGameMenuDown},
         {"end_of_level", "end of level: level 1 won (the win chord), 1.5 s on", EndOfLevel},
         {"end_of_level_3s", "end of level: level 1 won, 3 s on: the board's tiles fly off", EndOfLevelLater},
         {"level_lost", "end of level: level 2 lost on time, 2 s on: the lose caption over the flying tiles", LevelLost},

@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+#include "platform/bmp_write.h"
+
 namespace assetgen {
 namespace {
 
@@ -78,36 +80,20 @@ std::vector<std::uint8_t> EncodeJpeg(const Rgba& img, int quality) {
 }
 
 std::vector<std::uint8_t> EncodeBmp24(const Rgba& img) {
-    const std::uint32_t row_bytes = (static_cast<std::uint32_t>(img.width) * 3 + 3) & ~3u;
-    const std::uint32_t pixel_bytes = row_bytes * static_cast<std::uint32_t>(img.height);
     std::vector<std::uint8_t> out;
-    auto u16 = [&](std::uint32_t v) { out.push_back(v & 0xFF); out.push_back((v >> 8) & 0xFF); };
-    auto u32 = [&](std::uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
-    out.push_back('B');
-    out.push_back('M');
-    u32(54 + pixel_bytes);
-    u32(0);
-    u32(54);
-    u32(40);
-    u32(static_cast<std::uint32_t>(img.width));
-    u32(static_cast<std::uint32_t>(img.height));  // positive: bottom-up rows
-    u16(1);
-    u16(24);
-    u32(0);
-    u32(pixel_bytes);
-    u32(2835);
-    u32(2835);
-    u32(0);
-    u32(0);
-    for (int y = img.height - 1; y >= 0; --y) {
+    const auto row = [&](int y, std::uint8_t* bgr) {
         const std::uint8_t* src = &img.px[static_cast<std::size_t>(y) * img.width * 4];
         for (int x = 0; x < img.width; ++x) {
-            out.push_back(src[x * 4 + 2]);
-            out.push_back(src[x * 4 + 1]);
-            out.push_back(src[x * 4 + 0]);
+            bgr[x * 3 + 0] = src[x * 4 + 2];
+            bgr[x * 3 + 1] = src[x * 4 + 1];
+            bgr[x * 3 + 2] = src[x * 4 + 0];
         }
-        for (std::uint32_t pad = static_cast<std::uint32_t>(img.width) * 3; pad < row_bytes; ++pad) out.push_back(0);
-    }
+    };
+    const auto sink = [&](const std::uint8_t* bytes, std::size_t n) {
+        out.insert(out.end(), bytes, bytes + n);
+        return true;
+    };
+    if (!plat::Bmp24_Write(img.width, img.height, row, sink)) out.clear();
     return out;
 }
 

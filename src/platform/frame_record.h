@@ -1,0 +1,55 @@
+// The frame's draw calls, recorded as they are made and carried out when the
+// screen is needed: at the present, or earlier when something reads the
+// screen or changes a picture a pending call draws. A frame whose calls are
+// the very calls of the frame on the window, and whose pixels do not hang on
+// what the screen held before it, is neither drawn nor presented again.
+// Platform files only.
+#pragma once
+#include <cstdint>
+
+#include "platform/draw.h"
+#include "platform/draw_state.h"
+
+namespace plat::detail {
+
+enum class DrawKind : std::uint32_t { Region, Stretched, Triangles, Rect, Line, Plot, Oval, Cls };
+
+// One call with the state it saw. Compared as bytes from frame to frame, so
+// it is cleared whole before it is filled.
+struct DrawCommand {
+    DrawKind kind;
+    std::int32_t frame;
+    Image* img;
+    std::uint64_t img_version;  // the picture's content when the call was made
+    float f[6];                 // positions, sizes, handles
+    std::int32_t i[4];          // source rectangle, or the filled flag
+    std::uint32_t vertex_at, vertex_count;
+    DrawState state;
+
+    DrawCommand();
+};
+
+// Whether draw calls are recorded (false: they are carried out at once).
+bool Record_Active();
+// Adds a call; `covers` when its pixels cover the whole screen whatever lay
+// under them. Triangles pass their vertices.
+void Record_Push(DrawCommand& c, bool covers, const Vertex* vertices = nullptr, int count = 0);
+// Carries out every pending call (the screen is about to be read).
+void Record_Flush();
+// Carries out the pending calls if one of them draws `img` (it is about to
+// change or go away).
+void Record_FlushIfDrawn(const Image* img);
+// At the present: false when the frame equals the one on the window (nothing
+// was drawn for it unless something read the screen). True otherwise, with
+// every call carried out: present it.
+bool Record_FinishFrame();
+// The window lost what it showed (exposed, resized, a new renderer): the next
+// frame is presented whatever it holds.
+void Record_MustPresent();
+// Forgets the frame on the window and everything pending (display closed).
+void Record_Reset();
+
+// Carries out recorded calls in order with their states (draw.cpp).
+void Draw_Replay(const DrawCommand* cmds, std::size_t n, const Vertex* vertices);
+
+}  // namespace plat::detail
