@@ -27,11 +27,13 @@
 #include "game/main_loop.h"
 #include "game/menu_wiring.h"
 #include "game/play_extras_wiring.h"
+#include "game/plants_wiring.h"
 #include "game/settings_link.h"
 #include "game/shop_wiring.h"
 #include "game/specials_wiring.h"
 #include "game/spells_wiring.h"
 #include "game/startup_steps.h"
+#include "game/tutorial_wiring.h"
 #include "game/ui_wiring.h"
 #include "meta/highscores.h"
 #include "meta/saved_game.h"
@@ -86,9 +88,11 @@ void Game_WireSubsystems() {
     BoardEffects_Wire();
     Spells_Wire();
     Castles_Wire();
+    Plants_Wire();
     Shop_Wire();
     Menu_Wire();
     PlayExtras_Wire();
+    Tutorial_Wire();
 }
 
 void Settings_StoreWindowedMode(int windowed) { CFG_WriteKey("WINDOWED_MODE", std::to_string(windowed)); }

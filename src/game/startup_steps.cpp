@@ -24,10 +24,12 @@
 #include "game/play_extras_wiring.h"
 #include "meta/castle.h"
 #include "meta/highscores.h"
+#include "meta/plant_types.h"
 #include "meta/intro_screen.h"
 #include "meta/main_menu.h"
 #include "meta/menu_screens.h"
 #include "meta/saved_game.h"
+#include "meta/tutorial.h"
 #include "platform/files.h"
 #include "platform/notice.h"
 #include "platform/random.h"
@@ -67,6 +69,8 @@ void GUI_LoadAll() {
     IGMenu_Init();
     GfxObj::InitAll();
     Castles_InitAll();
+    PlantType::CreateAll(0);
+    Tut_Init();
     Intro_Start();
     PlayExtras_LoadScreens();
 }

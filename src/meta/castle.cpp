@@ -79,6 +79,7 @@ Castle* Castle::Create(const std::string& name, int levels) {
     c->id = static_cast<int>(Castles.size());
     c->name = name;
     c->levels_no = levels;
+    c->plants_collision_map = plat::PixelBuffer::Make(800, 600);
     Castles.push_back(std::move(c));
     Castle* castle = Castles.back().get();
     BldsGhost::Create(castle->id);
@@ -136,9 +137,18 @@ void Castle::LoadPlantsMap() {
     plant_y_max = 600;
     if (const plat::PixelBuffer* px = plants_map ? plants_map->Lock(0) : nullptr) {
         PlantsMap_Rows(*px, plant_y_min, plant_y_max);
+        plants_map_pixels = *px;
         plants_map->Unlock(0);
     }
+    plants_map_read = true;
 }
+
+const plat::PixelBuffer* Castle::PlantsMapPixels() {
+    if (!plants_map_read) LoadPlantsMap();
+    return plants_map_pixels.width > 0 ? &plants_map_pixels : nullptr;
+}
+
+void Castle::ClearCollisionMap() { std::fill(plants_collision_map.data.begin(), plants_collision_map.data.end(), 0); }
 
 void Castle::Reset() {
     crt_level = 0;
@@ -147,6 +157,7 @@ void Castle::Reset() {
         if (e.castle_id == id && e.built != e.is_built_default) e.Build(e.is_built_default, 1, 1);
     }
     if (CastleLinks.plants_destroy_all) CastleLinks.plants_destroy_all();
+    ClearCollisionMap();
     for (CastlePlantInfo& p : plants_info) p.available = p.avail_default;
     elem_built_id = -1;
     completed_timer = -1;

@@ -38,6 +38,10 @@ public:
     int id = 0;
     std::string name;
     plat::ImageRef plants_map;
+    // The plants map's pixels, read once; planted footprints (800 x 600).
+    plat::PixelBuffer plants_map_pixels;
+    bool plants_map_read = false;
+    plat::PixelBuffer plants_collision_map;
     int plant_y_min = -1, plant_y_max = 600;
     int crt_level = 0;
     std::vector<CastlePlantInfo> plants_info;
@@ -60,6 +64,9 @@ public:
     std::string DefinitionFile() const;
     void InfoFromFile();
     void LoadPlantsMap();
+    // The plants map, loaded on first use.
+    const plat::PixelBuffer* PlantsMapPixels();
+    void ClearCollisionMap();
     void Reset();
     void VisibleSet(int show);
     void ElemAdd(int level, int elem_id);

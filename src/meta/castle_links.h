@@ -8,7 +8,7 @@
 
 struct CastleGardenPlant {
     int ptype;      // plant kind
-    int enjoyment;  // health 0..5
+    float enjoyment;  // health 0..5
 };
 
 struct CastleLinksT {

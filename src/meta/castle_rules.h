@@ -38,7 +38,7 @@ struct GardenJoyRules {
 // city does not offer it) and its health 0..5.
 struct GardenPlantJoy {
     int points;
-    int enjoyment;
+    float enjoyment;
 };
 // The garden's enjoyment; `extra_points` >= 0 counts one more plant at full
 // health (the enjoyment bar's preview), -1 none. Single precision on purpose.

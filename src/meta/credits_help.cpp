@@ -90,25 +90,35 @@ void Help_Init() {
     HelpCtrls[kHelpBack] = GUIBtn::Std2_Create(11, 69, 552, Help_Btn_Back_LeftUp, base, MbBtnTexts[11], 25);
     HelpCtrls[kHelpPrev] = GUIBtn::Std2_Create(2, 455, 552, Help_Btn_Prev_LeftUp, base, HelpCaptionTexts[2], 25);
     HelpCtrls[kHelpNext] = GUIBtn::Std2_Create(1, 590, 552, Help_Btn_Next_LeftUp, base, HelpCaptionTexts[1], 25);
-    GUIBtnRef check = GUIBtn::Create(3, 210, 546);
+    GUIBtnRef check = TutorialTick_Create(3, 210, 546, 205);
+    HelpCtrls[kHelpCheck] = check;
+}
+
+GUIBtnRef TutorialTick_Create(int id, int x, int y, int caption_w) {
+    const std::string dir = ".\\images\\gui\\dlgs\\";
+    GUIBtnRef check = GUIBtn::Create(id, x, y);
     const plat::ImageRef box = Img_Load(dir + "opt_check_default.png", -1, 0, 0);
     check->SetInfo_Img2(box, kBtnHasDefault, 1, 0);
     check->SetInfo_Img2(Img_Load(dir + "opt_check_checked.png", -1, 0, 0), kBtnHasChecked, 1, 0);
-    check->SetInfo_Hit(0, 0, static_cast<float>(box->Width()), static_cast<float>(box->Height()));
-    const int font = FitFont(DLG_HELP_CHECK_CAPTION, 31, 205, 25);
+    const float w = box ? static_cast<float>(box->Width()) : 0, h = box ? static_cast<float>(box->Height()) : 0;
+    check->SetInfo_Hit(0, 0, w, h);
+    const int font = FitFont(DLG_HELP_CHECK_CAPTION, 31, caption_w, 25);
     plat::SetFont(Font_Get(font));
-    check->SetInfo_Caption(DLG_HELP_CHECK_CAPTION, Font_Get(font), 70, 55, 40, 0, 45,
-                           (box->Height() - plat::TextHeight()) / 2.0);
+    check->SetInfo_Caption(DLG_HELP_CHECK_CAPTION, Font_Get(font), 70, 55, 40, 0, 45, (h - plat::TextHeight()) / 2.0);
     check->On_MouseLeftDown = Help_Check_ShowHelp_LeftUp;
-    HelpCtrls[kHelpCheck] = check;
+    TutorialTick_Refresh(*check);
+    return check;
+}
+
+void TutorialTick_Refresh(GUIBtn& check) {
+    if (TutorialStepZero() & kTutorialOffBit) check.states &= ~kBtnChecked;
+    else check.states |= kBtnChecked;
 }
 
 void Help_Open() { Dlg_Open(Help_Setup, Help_UI, Help_Draw, 1, 1, 1); }
 
 void Help_Setup() {
-    GUIBtn& check = *HelpCtrls[kHelpCheck];
-    if (TutorialStepZero() & kTutorialOffBit) check.states &= ~kBtnChecked;
-    else check.states |= kBtnChecked;
+    TutorialTick_Refresh(*HelpCtrls[kHelpCheck]);
     Help_PageSet();
 }
 

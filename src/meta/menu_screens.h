@@ -90,3 +90,7 @@ void Help_Btn_Back_LeftUp(GUIBtn*);
 void Help_Btn_Prev_LeftUp(GUIBtn*);
 void Help_Btn_Next_LeftUp(GUIBtn*);
 void Help_Check_ShowHelp_LeftUp(GUIBtn*);
+// The tick box that switches the tutorial's intro dialog on and off, shared by
+// the help's first page and that dialog; ticked while the dialog is on.
+GUIBtnRef TutorialTick_Create(int id, int x, int y, int caption_w);
+void TutorialTick_Refresh(GUIBtn& check);

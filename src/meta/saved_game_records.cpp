@@ -1,6 +1,8 @@
 // Byte layout of the match file: writing and checked reading of every record.
 #include "meta/saved_game_records.h"
 
+#include "meta/plant_rules.h"
+
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -153,15 +155,7 @@ bool SpellSaveRecord_IsValid(const SpellSaveRecord& r, int slot) {
     return true;
 }
 
-bool PlantSave_IsValid(const PlantSave& r) {
-    if (r.ptype < 0 || r.ptype > 15 || r.castle_id < 0 || r.castle_id > 6) return false;
-    if (r.z < 0 || r.z > 127 || r.life_state < 0 || r.life_state > 3) return false;
-    if (r.img_crt < 0 || r.img_crt_set < -1) return false;
-    bool finite = true;
-    PlantSave c = r;
-    ForEachPlantField(c, [](std::int32_t&) {}, [&](float& v) { finite = finite && Finite(v); });
-    return finite;
-}
+bool PlantSave_IsValid(const PlantSave& r) { return PlantSave_BadField(r) == nullptr; }
 
 bool CastleBlock_IsValid(const CastleBlock& r) {
     const CastleSave& s = r.save;
@@ -269,8 +263,10 @@ bool SavedGame_Decode(const std::vector<std::uint8_t>& bytes, int elem_count, Ma
             report.notices.push_back("Match_Load(): plant records cut short, " + std::to_string(count - i) + " dropped");
             break;
         }
-        if (PlantSave_IsValid(r)) records.plants.push_back(r);
-        else report.notices.push_back("Match_Load(): damaged plant record " + std::to_string(i) + ", dropped");
+        if (const char* bad = PlantSave_BadField(r))
+            report.notices.push_back("Match_Load(): damaged plant record " + std::to_string(i) + " (" + bad + "), dropped");
+        else
+            records.plants.push_back(r);
     }
     header.PlantsCount = static_cast<std::int32_t>(records.plants.size());
 

@@ -139,6 +139,11 @@ void DrawChest() {
 
 }  // namespace
 
+Point Panel_ChestPos(int level) {
+    const Treasure& t = Treasures[static_cast<std::size_t>(level < 0 ? 0 : level > 3 ? 3 : level)];
+    return Point{t.draw_x, t.draw_y};
+}
+
 bool Panel_BoardHasChains() {
     const Board& b = GameBoard;
     for (int y = 0; y < b.TableDY; ++y)

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "core/point.h"
 #include "play/panel_rules.h"
 #include "ui/gui_btn.h"
 
@@ -28,6 +29,8 @@ struct PanelHooks {
 };
 extern PanelHooks PanelLinks;
 
+// Where the chest of a treasure level (0..3) is drawn.
+Point Panel_ChestPos(int level);
 // Once, while the screens' resources load: buttons, images and chests.
 void Panel_Create();
 // At every level start: chest, drop-down panel and hourglass back to their start.

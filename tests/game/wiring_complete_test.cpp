@@ -11,8 +11,14 @@
 #include "core/player_profiles.h"
 #include "fx/fx_board_link.h"
 #include "game/main_loop.h"
+#include "core/loading_screen.h"
+#include "fx/fx_scene_objects.h"
+#include "meta/castle_links.h"
 #include "meta/menu_links.h"
+#include "meta/color_res.h"
+#include "meta/plant.h"
 #include "meta/saved_game_hooks.h"
+#include "meta/tutorial_links.h"
 #include "play/game_counters.h"
 #include "play/hammer.h"
 #include "play/level_flow_links.h"
@@ -30,6 +36,10 @@ namespace {
 struct {
     TimeInfoView (*&view)() = TimeInfo_ViewOf;
 } HourglassLink;
+// The falling leaves' ground, likewise.
+struct {
+    const plat::PixelBuffer* (*&plants_map)() = GfxObjPlantsMap;
+} FallingLeavesLink;
 
 enum class Want { Set, Later, Unwired };
 
@@ -108,13 +118,13 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelReport, ColorRes_ResetLevel),
     NEEDED(LevelReport, ColorRes_UndoLevelGains),
     NEEDED(LevelReport, ColorRes_LevelUp),
-    LATER(LevelReport, Plants_UpdateOnLevelWinAll, "plants"),
+    NEEDED(LevelReport, Plants_UpdateOnLevelWinAll),
     NEEDED(LevelReport, Castle_ShowCurrent),
     NEEDED(LevelReport, Castle_SparklePart),
     LATER(LevelReport, Garden_SetEntryMode, "garden screen"),
-    LATER(LevelReport, Tut_Reset, "tutorial"),
-    LATER(LevelReport, Tut_OnFrame, "tutorial"),
-    LATER(LevelReport, Tut_StepShown, "tutorial"),
+    NEEDED(LevelReport, Tut_Reset),
+    NEEDED(LevelReport, Tut_OnFrame),
+    NEEDED(LevelReport, Tut_StepShown),
     LATER(LevelLinks, Text_Pause, "pause text of the text table"),
     // UiLinks (UiHooks)
     NEEDED(UiLinks, play_click_at),
@@ -145,8 +155,8 @@ std::vector<Slot> AllSlots() {
     NEEDED(UiLinks, gamble_roll),
     NEEDED(UiLinks, gamble_draw_result),
     LATER(UiLinks, shop_enable_back, "shop"),
-    LATER(UiLinks, set_tut_suspended, "tutorial"),
-    LATER(UiLinks, tut_on_level_entry, "tutorial"),
+    NEEDED(UiLinks, set_tut_suspended),
+    NEEDED(UiLinks, tut_on_level_entry),
     LATER(UiLinks, wall_export, "wallpaper screen"),
     LATER(UiLinks, reopen_wallpaper_screen, "wallpaper screen"),
     LATER(UiLinks, hs_reset_scores, "high-score screen"),
@@ -160,10 +170,10 @@ std::vector<Slot> AllSlots() {
     NEEDED(SavedGameHooks, SpellsResetLevels),
     NEEDED(SavedGameHooks, CastleElemsToSave),
     NEEDED(SavedGameHooks, CastleElemsFromSave),
-    LATER(SavedGameHooks, PlantsReleaseFromMouse, "plants"),
-    LATER(SavedGameHooks, PlantsToSave, "plants"),
-    LATER(SavedGameHooks, PlantsFromSave, "plants"),
-    LATER(SavedGameHooks, PlantsDestroyAll, "plants"),
+    NEEDED(SavedGameHooks, PlantsReleaseFromMouse),
+    NEEDED(SavedGameHooks, PlantsToSave),
+    NEEDED(SavedGameHooks, PlantsFromSave),
+    NEEDED(SavedGameHooks, PlantsDestroyAll),
     NEEDED(SavedGameHooks, CastlesToSave),
     NEEDED(SavedGameHooks, CastlesFromSave),
     NEEDED(SavedGameHooks, SetCurrentCastle),
@@ -171,7 +181,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(SavedGameHooks, SetCurrentCastleLevel),
     NEEDED(SavedGameHooks, MakeFirstCastleCurrent),
     NEEDED(SavedGameHooks, ColorResResetAll),
-    LATER(SavedGameHooks, TutClearFlags, "tutorial"),
+    NEEDED(SavedGameHooks, TutClearFlags),
     LATER(SavedGameHooks, WaterFxOn, "water"),
     LATER(SavedGameHooks, SetGardenEntryMode, "garden screen"),
     NEEDED(SavedGameHooks, OpenCastlesCompletedBox),
@@ -179,7 +189,7 @@ std::vector<Slot> AllSlots() {
     LATER(SavedGameHooks, OpenWallpaperScreen, "wallpaper screen"),
     // CounterHooks (GameCounterHooks)
     NEEDED(CounterHooks, ScoreMultApply),
-    LATER(CounterHooks, TutOnManaAdd, "tutorial"),
+    NEEDED(CounterHooks, TutOnManaAdd),
     NEEDED(CounterHooks, PlayManaFullSound),
     NEEDED(CounterHooks, ManaFullEffects),
     // Loop (LoopServices)
@@ -200,12 +210,12 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameBoard.events, hammerOnMatch),
     NEEDED(GameBoard.events, moneyAdd),
     NEEDED(GameBoard.events, colorResAdd),
-    LATER(GameBoard.events, tutChainRemoved, "tutorial"),
-    LATER(GameBoard.events, tutTileRemoved, "tutorial"),
-    LATER(GameBoard.events, tutTableClick, "tutorial"),
-    LATER(GameBoard.events, tutTableDraw, "tutorial"),
-    LATER(GameBoard.events, tutCoinAppear, "tutorial"),
-    LATER(GameBoard.events, tutManaAppear, "tutorial"),
+    NEEDED(GameBoard.events, tutChainRemoved),
+    NEEDED(GameBoard.events, tutTileRemoved),
+    NEEDED(GameBoard.events, tutTableClick),
+    NEEDED(GameBoard.events, tutTableDraw),
+    NEEDED(GameBoard.events, tutCoinAppear),
+    NEEDED(GameBoard.events, tutManaAppear),
     NEEDED(GameBoard.events, spellsOnTableClick),
     NEEDED(GameBoard.events, bezierSetupGroup),
     NEEDED(GameBoard.events, pieceStartBezier),
@@ -221,7 +231,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameBoard.events, manaFull),
     NEEDED(GameBoard.events, charges),
     NEEDED(GameBoard.events, chargeAdd),
-    LATER(GameBoard.events, tutBottomLineAppear, "tutorial"),
+    NEEDED(GameBoard.events, tutBottomLineAppear),
     NEEDED(GameBoard.events, levelInit),
     NEEDED(GameBoard.events, computeFrameHoles),
     NEEDED(GameBoard.events, geometryChanged),
@@ -246,19 +256,53 @@ std::vector<Slot> AllSlots() {
     NEEDED(GfxBoard, game_state),
     // HammerHooks (HammerLinks), RevealHooks (RevealLinks), the hourglass's view
     NEEDED(HammerHooks, SpellWaits),
-    LATER(HammerHooks, Tut_OnHammerPoints, "tutorial"),
-    LATER(HammerHooks, Action_OnHammerAvailable, "tutorial"),
-    LATER(HammerHooks, Action_OnHammerPressed, "tutorial"),
-    LATER(HammerHooks, Tut_OnHammerTable, "tutorial"),
-    LATER(HammerHooks, Tut_HammerTableStep, "tutorial"),
-    LATER(RevealHooks, Tut_OnLevelIntro, "tutorial"),
+    NEEDED(HammerHooks, Tut_OnHammerPoints),
+    NEEDED(HammerHooks, Action_OnHammerAvailable),
+    NEEDED(HammerHooks, Action_OnHammerPressed),
+    NEEDED(HammerHooks, Tut_OnHammerTable),
+    NEEDED(HammerHooks, Tut_HammerTableStep),
+    NEEDED(RevealHooks, Tut_OnLevelIntro),
     NEEDED(HourglassLink, view),
+    NEEDED(FallingLeavesLink, plants_map),
+    // CastleLinks (CastleLinksT)
+    LATER(CastleLinks, water_create, "water"),
+    LATER(CastleLinks, water_build, "water"),
+    LATER(CastleLinks, water_visible, "water"),
+    LATER(CastleLinks, scenery_add, "scenery"),
+    LATER(CastleLinks, scenery_clouds_side, "scenery"),
+    LATER(CastleLinks, scenery_visible, "scenery"),
+    NEEDED(CastleLinks, plants_of_current),
+    NEEDED(CastleLinks, plants_destroy_all),
+    NEEDED(CastleLinks, plants_visible),
+    LATER(CastleLinks, falling_leaf, "scenery"),
+    NEEDED(CastleLinks, ishtar_reset),
+    LATER(CastleLinks, completion_slide_start, "garden screen"),
+    LATER(CastleLinks, wallpaper_screen_on_top, "wallpaper screen"),
+    LATER(CastleLinks, open_wallpaper, "wallpaper screen"),
+    // LoadingPlantLinks (LoadingPlantHooks)
+    NEEDED(LoadingPlantLinks, create_plant_types),
+    NEEDED(LoadingPlantLinks, plant_frames),
+    NEEDED(LoadingPlantLinks, draw_plant),
+    // PlantLinks (PlantHookTable): the goddess, the tutorial and the garden set them.
+    NEEDED(PlantLinks, ishtar_on_planted),
+    NEEDED(PlantLinks, ishtar_on_level_win),
+    NEEDED(PlantLinks, ishtar_mood),
+    NEEDED(PlantLinks, ishtar_dialog_up),
+    NEEDED(PlantLinks, tut_on_planted),
+    NEEDED(PlantLinks, tut_step_shown),
+    NEEDED(PlantLinks, tut_forget_plant),
+    LATER(PlantLinks, cursor_tool, "garden screen"),
+    LATER(PlantLinks, cursor_rings_visible, "garden screen"),
+    LATER(PlantLinks, cursor_mirrored, "garden screen"),
+    LATER(PlantLinks, cursor_hovers, "garden screen"),
+    LATER(PlantLinks, cursor_forget_hovered, "garden screen"),
+    LATER(PlantLinks, menus_hold_frames, "garden screen"),
     // PanelLinks (PanelHooks) and the spells' own hooks
     NEEDED(PanelLinks, hammerClick),
     NEEDED(PanelLinks, hammerDraw),
     NEEDED(PanelLinks, hourglassDraw),
     NEEDED(PanelLinks, hourglassReset),
-    LATER(PanelLinks, tutOnBtnUpdate, "tutorial"),
+    NEEDED(PanelLinks, tutOnBtnUpdate),
     LATER(PanelLinks, colorResCap, "colour resources"),
     NEEDED(GameSpells.hooks, mana),
     NEEDED(GameSpells.hooks, manaAdd),
@@ -271,6 +315,23 @@ std::vector<Slot> AllSlots() {
     NEEDED(UiLinks, level_clock.trade_time),
     NEEDED(UiLinks, level_clock.time_bought),
     NEEDED(UiLinks, level_clock.alarm_triggered),
+    // ColorResLinks (the colour resources' own hooks)
+    NEEDED(ColorResLinks, tutorial_event),
+    NEEDED(ColorResLinks, cap_reached),
+    // TutLinks: what the tutorial's garden and shop steps read of the menus that own it
+    LATER(TutLinks, garden_menu_button, "garden menu"),
+    LATER(TutLinks, garden_menu_on_top, "garden menu"),
+    LATER(TutLinks, build_part_button, "build menu"),
+    LATER(TutLinks, build_back_button, "build menu"),
+    LATER(TutLinks, shop_button, "shop"),
+    LATER(TutLinks, shop_back_button, "shop"),
+    LATER(TutLinks, shop_fireball_price, "shop"),
+    LATER(TutLinks, plant_menu_on_top, "plant menu"),
+    LATER(TutLinks, plant_flower_button, "plant menu"),
+    LATER(TutLinks, plant_back_button, "plant menu"),
+    LATER(TutLinks, plant_buy_button, "plant menu"),
+    LATER(TutLinks, plant_tool_button, "plant menu"),
+    LATER(TutLinks, joy_fell_flag, "garden menu"),
     };
 }
 
@@ -303,6 +364,11 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "GameSpells.hooks"), sizeof(SpellHooks) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "MenuLinks"), sizeof(MenuHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "PlayerProfileLinks"), sizeof(PlayerProfileHooks) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "ColorResLinks"), sizeof(ColorResLinksT) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "TutLinks"), sizeof(TutLinksT) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "CastleLinks"), sizeof(CastleLinksT) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "LoadingPlantLinks"), sizeof(LoadingPlantHooks) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "PlantLinks"), sizeof(PlantHookTable) / sizeof(void (*)()));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/config.h"
 #include "core/game_state.h"
 #include "game/main_loop.h"
+#include "meta/tutorial.h"
 #include "game/startup.h"
 #include "game/startup_steps.h"
 #include "platform/clock.h"
@@ -49,7 +50,10 @@ bool GameHarness::Start(std::vector<std::string> args) {
     options.args = std::move(args);
     options.have_seed = true;
     options.seed = seed;
-    return Game_Startup(options);
+    const bool ok = Game_Startup(options);
+    if (!tutorial)
+        for (Tutorial*& step : TutSteps) step = nullptr;  // the raisers stay wired, with no step to hear them
+    return ok;
 }
 
 void GameHarness::RunScheduled() {

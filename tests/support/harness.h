@@ -61,6 +61,9 @@ public:
 
     // The seed start-up gives the random generator.
     int seed = 12345;
+    // Off unless a test is about the tutorial: its boxes would stop the bots
+    // and scripts of the other tests, which play as a player who has seen them.
+    bool tutorial = false;
 
     bool QuitRequested() const;
     const std::string& UserDir() const { return user_dir_; }

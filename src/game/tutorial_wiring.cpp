@@ -1,0 +1,60 @@
+// Connects the tutorial's raisers to the board, the level, the hammers, the
+// side panel, the counters and the boxes that call them from below.
+#include "game/tutorial_wiring.h"
+
+#include "board/board.h"
+#include "meta/castle.h"
+#include "meta/castle_links.h"
+#include "meta/color_res.h"
+#include "meta/ishtar.h"
+#include "meta/plant.h"
+#include "meta/saved_game_hooks.h"
+#include "meta/tutorial.h"
+#include "play/game_counters.h"
+#include "play/hammer.h"
+#include "play/level_outcome.h"
+#include "play/panel.h"
+#include "play/reveal_play.h"
+#include "ui/ui_hooks.h"
+
+void Tutorial_Wire() {
+    LevelReport.Tut_Reset = Tut_Reset;
+    LevelReport.Tut_OnFrame = Tut_OnFrame;
+    LevelReport.Tut_StepShown = Tut_StepShown;
+
+    BoardEvents& e = GameBoard.events;
+    e.tutChainRemoved = Tut_OnChainRemoved;
+    e.tutTileRemoved = Tut_OnTileRemoved;
+    e.tutTableClick = [](int x, int y) { return Tut_OnTableClick(x, y) == 1; };
+    e.tutTableDraw = Tut_OnTableDraw;
+    e.tutCoinAppear = Tut_OnCoinAppear;
+    e.tutManaAppear = Tut_OnManaAppear;
+    e.tutBottomLineAppear = Tut_OnBottomLineAppear;
+
+    HammerHooks.Tut_OnHammerPoints = Tut_OnHammerPoints;
+    HammerHooks.Action_OnHammerAvailable = Tut_OnHammerAvailable;
+    HammerHooks.Action_OnHammerPressed = Tut_OnHammerPressed;
+    HammerHooks.Tut_OnHammerTable = [](int x, int y) { return Tut_OnHammerTable(x, y) == 1; };
+    HammerHooks.Tut_HammerTableStep = Tut_HammerTableStep;
+    RevealHooks.Tut_OnLevelIntro = Tut_OnLevelIntro;
+    PanelLinks.tutOnBtnUpdate = Tut_OnBtnUpdate;
+
+    CounterHooks.TutOnManaAdd = Tut_OnManaAdd;
+    ColorResLinks.tutorial_event = Tut_OnColorResAdd;
+    SavedGameHooks.TutClearFlags = Tut_ClearFlags;
+    UiLinks.set_tut_suspended = Tut_SetSuspended;
+    UiLinks.tut_on_level_entry = Tut_OnLevelEntry;
+
+    PlantLinks.ishtar_on_planted = Ishtar_OnPlanted;
+    PlantLinks.ishtar_on_level_win = Ishtar_OnLevelWinAll;
+    PlantLinks.ishtar_mood = [] { return IshtarMood; };
+    PlantLinks.ishtar_dialog_up = [] { return Ishtar_DialogUp() ? 1 : 0; };
+    PlantLinks.tut_on_planted = Tut_OnPlanted;
+    PlantLinks.tut_step_shown = [] { return Tut_StepShown() ? 1 : 0; };
+    PlantLinks.tut_forget_plant = Tut_ForgetPlant;
+
+    CastleLinks.ishtar_reset = [](int castle_id) {
+        if (castle_id >= 0 && castle_id < static_cast<int>(Castles.size()) && Castles[static_cast<std::size_t>(castle_id)])
+            Ishtar_Reset(*Castles[static_cast<std::size_t>(castle_id)]);
+    };
+}
