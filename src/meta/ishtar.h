@@ -71,6 +71,8 @@ int Ishtar_CheapestLockedKind(const Castle& c);
 
 // The dialog.
 void IshtarDlg_Open();
+// The dialog's OK button (made with the first dialog).
+class GUIBtn* Ishtar_OkButton();
 bool Ishtar_DialogUp();
 void IshtarDlg_Update();
 void IshtarDlg_Click();

@@ -199,6 +199,8 @@ void IshtarDlg_Open() {
     g_dlg = Dlg_Open(IshtarDlg_Update, IshtarDlg_Click, IshtarDlg_Draw, 1, 0, 0);
 }
 
+GUIBtn* Ishtar_OkButton() { return g_ok.get(); }
+
 bool Ishtar_DialogUp() { return g_dlg && !g_dlg->closed; }
 
 void IshtarDlg_Update() {

@@ -211,7 +211,10 @@ void TutOk_Update() {
 void TutOk_Click() {
     TutOk_Update();
     if (plat::KeyHit(plat::vk::kReturn) > 0) {
-        Tut_CloseDlg();
+        // Enter is the OK button: a step with its own OK (the shop's last, which
+        // starts the level over a shop its box has closed) acts the same way.
+        if (TutOkButton && TutOkButton->On_MouseLeftUp) TutOkButton->On_MouseLeftUp(TutOkButton.get());
+        else Tut_CloseDlg();
         return;
     }
     if (GUIBtnRef keep = TutOkButton) keep->Update();

@@ -23,9 +23,13 @@ struct Frame {
         covers = false;
     }
     bool SameAs(const Frame& o) const {
-        return cmds.size() == o.cmds.size() && vertices.size() == o.vertices.size() &&
-               std::memcmp(cmds.data(), o.cmds.data(), cmds.size() * sizeof(DrawCommand)) == 0 &&
-               std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
+        return cmds.size() == o.cmds.size() && vertices.size() == o.vertices.size() && SameBytes(cmds, o.cmds) &&
+               SameBytes(vertices, o.vertices);
+    }
+    // An empty list may have no storage at all, which memcmp must not see.
+    template <typename T>
+    static bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+        return a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
     }
 };
 

@@ -18,6 +18,7 @@
 #include "meta/color_res.h"
 #include "meta/plant.h"
 #include "meta/saved_game_hooks.h"
+#include "meta/ishtar_links.h"
 #include "meta/tutorial_links.h"
 #include "play/game_counters.h"
 #include "play/hammer.h"
@@ -332,6 +333,14 @@ std::vector<Slot> AllSlots() {
     LATER(TutLinks, plant_buy_button, "plant menu"),
     LATER(TutLinks, plant_tool_button, "plant menu"),
     LATER(TutLinks, joy_fell_flag, "garden menu"),
+    // IshtarLinks: what the goddess does to the garden's menus
+    LATER(IshtarLinks, plant_menu_rebuild_kinds, "plant menu"),
+    LATER(IshtarLinks, plant_kind_button_centre, "plant menu"),
+    LATER(IshtarLinks, plant_menu_slide_out, "plant menu"),
+    LATER(IshtarLinks, plant_menu_enable_first, "plant menu"),
+    LATER(IshtarLinks, build_menu_rebuild, "build menu"),
+    LATER(IshtarLinks, garden_menu_enable, "garden menu"),
+    LATER(IshtarLinks, garden_play_slide_out, "garden menu"),
     };
 }
 
@@ -366,6 +375,7 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "PlayerProfileLinks"), sizeof(PlayerProfileHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "ColorResLinks"), sizeof(ColorResLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "TutLinks"), sizeof(TutLinksT) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "IshtarLinks"), sizeof(IshtarLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "CastleLinks"), sizeof(CastleLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "LoadingPlantLinks"), sizeof(LoadingPlantHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "PlantLinks"), sizeof(PlantHookTable) / sizeof(void (*)()));

@@ -210,7 +210,7 @@ void Exit(GameHarness& h) {
 }  // namespace
 
 std::vector<TourStop> Tour_Stops() {
-    return {
+    std::vector<TourStop> stops = {
         {"loading", "loading screen: logo, bar at 60 per cent, the plants' pots (plants come with the garden)", Loading},
         {"intro_04s", "intro at 4 s: the king's garden at dawn, petals falling", IntroAt<4>},
         {"intro_12s", "intro at 12 s", IntroAt<12>},
@@ -252,4 +252,7 @@ std::vector<TourStop> Tour_Stops() {
         {"help_4", "help page 4 of 4: castles, gardens and the goddess", NextHelpPage},
         {"exit", "main menu, Exit: the exit box", Exit},
     };
+    const std::vector<TourStop> tutorial = Tour_TutorialStops();
+    stops.insert(stops.end(), tutorial.begin(), tutorial.end());
+    return stops;
 }

@@ -16,3 +16,6 @@ struct TourStop {
 // Every stop, in tour order. The tour starts on a fresh user folder, so the
 // game is on its very first run.
 std::vector<TourStop> Tour_Stops();
+
+// The tutorial's boxes and the goddess's scenes, after the menus.
+std::vector<TourStop> Tour_TutorialStops();

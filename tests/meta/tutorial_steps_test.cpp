@@ -1,0 +1,299 @@
+// The play screen's tutorial steps from small boards: each one shows on its
+// event and closes by what its box asks, so no step leaves the player stuck;
+// and the faults a step could cause (a mana gift raising itself, a box opened
+// anew each frame, a coin that went, buttons left dead).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "board/hints.h"
+#include "board_picture.h"
+#include "core/config.h"
+#include "core/config_bin.h"
+#include "core/game_state.h"
+#include "meta/color_res.h"
+#include "meta/tutorial.h"
+#include "meta/tutorial_box.h"
+#include "meta/tutorial_links.h"
+#include "play/game_counters.h"
+#include "play/hammer.h"
+#include "play/panel.h"
+#include "play/spells.h"
+#include "support/test_paths.h"
+#include "ui/gui_dlg.h"
+
+namespace {
+
+// A board with a three-in-a-row move and room for the specials each row places.
+const std::vector<std::string> kBoard = {
+    "12312",
+    "23121",
+    "31213",
+    "12131",
+    "23312",
+};
+
+class TutorialSteps : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CfgBinPath = testing_support::FreshTempDir("tutsteps") + "/config.bin";
+        std::fill(std::begin(TutStates), std::end(TutStates), 0);
+        PlayerCrt = 0;
+        GameState = kStatePlay;
+        GamePaused = 0;
+        RelaxedMode = 0;
+        Dlg_CloseAll();
+        for (Tutorial*& t : TutSteps) t = nullptr;
+        Tut_RegisterAll();
+        Tut_Reset();
+        Board_Create(GameBoard);
+        boardtest::Fill(GameBoard, kBoard);
+        Board_SetGeometry(GameBoard, 40, 40, 60);
+        GameBoard.rng = &random;
+        GameBoard.MatchList.clear();
+        GameBoard.MatchCount = 0;
+        GameBoard.MatchFromSwap = 1;
+        GameBoard.LevelWinPhase = 0;
+        Mana = 0;
+        ManaLevel = 0;
+        ColorResLevel = 0;
+        ColorResSum = 0;
+        for (int s = 0; s < 8; ++s) Spell_SetLevel(GameSpells, s, -1);
+        CounterHooks.TutOnManaAdd = Tut_OnManaAdd;
+    }
+    void TearDown() override {
+        Dlg_CloseAll();
+        Tut_Reset();
+        GamePaused = 0;
+        CounterHooks.TutOnManaAdd = nullptr;
+        PanelSpellBtns[7].reset();
+        Spell_SetLevel(GameSpells, 5, -1);
+    }
+    static void Level(int level) { LevelCrt = level; GameBoard.LevelCrt = level; }
+    static Piece& At(int x, int y) { return *GameBoard.Cell(x, y).piece_id; }
+    static void Done(std::initializer_list<int> steps) {
+        for (int s : steps) Tut_State(s) |= 1;
+    }
+    static void Ok() { TutOkButton ? TutOkButton->On_MouseLeftUp(nullptr) : Tut_CloseDlg(); }
+    plat::Random random{7};
+};
+
+struct StepCase {
+    int step;
+    int level;
+    std::function<void()> arrange;  // the board and counters it needs
+    std::function<void()> trigger;  // the event that brings it about
+    std::function<void()> close;    // what the player does about its box
+};
+
+// Every play step shows on its event and closes by what its box asks.
+TEST_F(TutorialSteps, EveryPlayStepShowsAndThenClosesByWhatItAsks) {
+    auto none = [] {};
+    auto ok = [] { Ok(); };
+    auto chains = [](int n) { for (int i = 0; i < n; ++i) Tut_OnChainRemoved(); };
+    auto match_at = [](int x, int y, int count) {
+        GameBoard.MatchList = {Point{x, y}};
+        GameBoard.MatchCount = count;
+    };
+    const StepCase cases[] = {
+        {1, 1, none, [] { Tut_OnLevelEntry(); }, [] { Tut_OnChainRemoved(); }},
+        {2, 1, [] { Done({1}); }, [=] { chains(5); }, ok},
+        {3, 1, [] { Done({1, 2}); }, [] { Tut_OnTileRemoved(0, 0); }, ok},
+        {4, 2, none, [] { Tut_OnLevelEntry(); }, ok},
+        {5, 2, [] { At(1, 1).color = kKindCoin1; }, [] { Tut_OnCoinAppear(1, 1); },
+         [] { EXPECT_EQ(Tut_OnTableClick(1, 1), 1); }},
+        {6, 3, [] { At(2, 0).color = kKindBottomLine; }, [] { Tut_OnBottomLineAppear(2, 0); }, ok},
+        {7, 6, [] { At(3, 2).color = kKindManaBottle; }, [] { Tut_OnManaAppear(3, 2); },
+         [] { EXPECT_EQ(Tut_OnTableClick(3, 2), 1); }},
+        {9, 2, none, [] { Tut_OnHammerAvailable(1); }, [] { Tut_OnHammerPressed(); }},
+        {10, 2, [] { Done({9}); }, [] { Tut_OnHammerPressed(); },
+         [] { EXPECT_EQ(Tut_OnHammerTable(TutSteps[10]->data1, TutSteps[10]->data2), 1); }},
+        {11, 4, [] { Done({4}); GameBoard.Cell(3, 1).proxy = 1; }, [] { Tut_OnLevelEntry(); }, ok},
+        {12, 5, [] { Done({4}); At(2, 3).shields_count = 1; }, [] { Tut_OnLevelEntry(); }, ok},
+        {13, 6, [] { Done({4}); At(4, 4).shields_count = 2; }, [] { Tut_OnLevelEntry(); }, ok},
+        {14, 7, [] { Done({4}); GameBoard.Cell(1, 2).background = 2; }, [] { Tut_OnLevelEntry(); }, ok},
+        {16, 3, [=] { At(2, 2).color = kKindMulticolor; match_at(2, 2, 4); }, [] { Tut_OnChainRemoved(); }, ok},
+        {17, 3, [=] { Done({16}); At(2, 2).color = kKindLauncher; match_at(2, 2, 5); }, [] { Tut_OnChainRemoved(); },
+         ok},
+        {18, 3, [] { Done({9}); }, [] { Tut_OnHammerAvailable(1); }, ok},
+        {19, 3, [] { Done({9}); }, [] { Tut_OnHammerAvailable(2); }, ok},
+        {20, 4, none, [] { Tut_OnHammerAvailable(3); }, ok},
+        {22, 2, [] { Done({5}); }, [] { for (int i = 0; i < 6; ++i) Tut_OnTileRemoved(1, 1); }, ok},
+        {26, 6, [] { Spell_SetLevel(GameSpells, 5, 0); }, [] { Tut_OnManaAdd(5, 0); }, ok},
+        {29, 9, [] { ColorResSum = ColorRes_Cap(); }, [] { Tut_OnColorResAdd(0, 1); }, ok},
+        {30, 9, [] { ColorResLevel = 1; ColorResSum = ColorRes_Cap(); }, [] { Tut_OnColorResAdd(2, 1); }, ok},
+        {31, 3, [=] { for (auto& c : GameBoard.cells) c.background = 0; match_at(0, 0, 3); }, [=] { chains(10); }, ok},
+        {32, 9, [] { At(0, 4).color = kKindTar; }, [] { Tut_OnFrame(); }, ok},
+        {33, 3, [=] { GameBoard.LevelWinPhase = 1; match_at(0, 0, 3); }, [=] { chains(10); }, ok},
+        {35, 6, [] { Done({26}); Spell_SetLevel(GameSpells, 5, 0); }, [] { Tut_OnManaAdd(3, 1); }, ok},
+        {44, 5, [=] { GameBoard.LevelWinPhase = 1; match_at(0, 0, 3); }, [=] { chains(10); }, ok},
+        {57, 9, [] { At(4, 0).color = kKindWater; }, [] { Tut_OnCoinAppear(4, 0); },
+         [] { EXPECT_EQ(Tut_OnTableClick(4, 0), 1); }},
+        {58, 9, [] { At(0, 1).color = kKindPesticide; }, [] { Tut_OnCoinAppear(0, 1); },
+         [] { EXPECT_EQ(Tut_OnTableClick(0, 1), 1); }},
+    };
+    for (const StepCase& c : cases) {
+        SetUp();
+        Level(c.level);
+        c.arrange();
+        c.trigger();
+        ASSERT_EQ(TutCrt, c.step) << "step " << c.step << " did not show";
+        EXPECT_TRUE(Tut_BoxOpen() || c.step == 2) << c.step;
+        c.close();
+        EXPECT_TRUE(Tut_IsDone(c.step)) << "step " << c.step << " did not close";
+        EXPECT_NE(TutCrt, c.step) << c.step;
+        EXPECT_EQ(GamePaused, 0) << c.step;
+        TearDown();
+    }
+}
+
+TEST_F(TutorialSteps, TheFirstHintLetsOnlyAMatchingPressThrough) {
+    Level(1);
+    Tut_OnLevelEntry();
+    ASSERT_EQ(TutCrt, 1);
+    ASSERT_NE(GameBoard.hint.HintBestDist, -1);
+    for (int y = 0; y < GameBoard.TableDY; ++y)
+        for (int x = 0; x < GameBoard.TableDX; ++x) {
+            bool makes = false;
+            for (const auto& n : kHintNeighbours)
+                if (Board_IsInside(GameBoard, x + n[0], y + n[1]) &&
+                    Hint_TrySwap(GameBoard, x, y, x + n[0], y + n[1]))
+                    makes = true;
+            EXPECT_EQ(Tut_OnTableClick(x, y), makes ? 1 : 0) << x << "," << y;
+        }
+    EXPECT_EQ(Tut_OnTableClick(-1, 2), 0) << "off the board nothing passes";
+    // The closing match is step 2's first.
+    Tut_OnChainRemoved();
+    EXPECT_EQ(TutCrt, 2);
+    EXPECT_EQ(TutChainCountdown, 4);
+}
+
+TEST_F(TutorialSteps, TheHammerHintHandsOverToTheStrikeOnTheMarkedCellOnly) {
+    Level(2);
+    Tut_OnHammerAvailable(1);
+    ASSERT_EQ(TutCrt, 9);
+    EXPECT_EQ(Tut_OnTableClick(2, 2), 0) << "the board waits for the hammer";
+    Tut_OnHammerPressed();
+    ASSERT_EQ(TutCrt, 10) << "the same press opens the strike step";
+    EXPECT_TRUE(Tut_IsDone(9));
+    EXPECT_TRUE(Tut_HammerTableStep());
+    const int x = TutSteps[10]->data1, y = TutSteps[10]->data2;
+    EXPECT_EQ(x, 2);
+    EXPECT_EQ(y, 2);
+    EXPECT_EQ(Tut_OnHammerTable(0, 0), 0);
+    EXPECT_EQ(Tut_OnHammerTable(-1, -1), 0);
+    EXPECT_EQ(Tut_OnTableClick(x, y), 0);
+    EXPECT_EQ(Tut_OnHammerTable(x, y), 1);
+    EXPECT_EQ(TutCrt, -1);
+}
+
+TEST_F(TutorialSteps, TheManaGiftRaisesTheManaEventOnlyForItself) {
+    Level(6);
+    Spell_SetLevel(GameSpells, 5, 0);
+    Mana_Add(1);  // raises the event; the gift inside it raises it again
+    EXPECT_EQ(TutCrt, 26);
+    EXPECT_EQ(Mana, ManaCap_For(0) - 1);
+    EXPECT_FALSE(Tut_IsDone(35)) << "the nested event reached no other step";
+}
+
+TEST_F(TutorialSteps, TheTarBoxStaysOneBoxWithItsOkWhileItShowsEveryFrame) {
+    Level(9);
+    At(0, 4).color = kKindTar;
+    Tut_OnFrame();
+    ASSERT_EQ(TutCrt, 32);
+    const GUIDlgRef box = TutBoxDlg;
+    const float arrow_x = TutArrowX;
+    for (int i = 0; i < 5; ++i) Tut_OnFrame();
+    EXPECT_EQ(TutBoxDlg, box);
+    EXPECT_EQ(DlgList.size(), 1u);
+    EXPECT_EQ(TutArrowX, arrow_x);
+    Ok();
+    EXPECT_TRUE(Tut_IsDone(32));
+}
+
+TEST_F(TutorialSteps, ACoinThatGoesUntakenLetsTheBoardGo) {
+    Level(2);
+    At(1, 1).color = kKindCoin1;
+    Tut_OnCoinAppear(1, 1);
+    ASSERT_EQ(TutCrt, 5);
+    Tut_OnFrame();
+    EXPECT_EQ(At(1, 1).coin_timer, 10000) << "the coin waits for the player";
+    GameBoard.Pieces.Remove(&At(1, 1));  // a match took it
+    Tut_OnFrame();
+    EXPECT_EQ(TutCrt, -1);
+    EXPECT_FALSE(Tut_IsDone(5)) << "it comes again with the next coin";
+    EXPECT_EQ(Tut_OnTableClick(3, 3), 1);
+}
+
+TEST_F(TutorialSteps, TheFireballStepsHandOverOnTheButtonsClick) {
+    Level(6);
+    Done({26});
+    Spell_SetLevel(GameSpells, 5, 0);
+    Mana = 200;
+    PanelSpellBtns[7] = GUIBtn::Create(7, 660, 120);
+    Tut_OnFrame();
+    ASSERT_EQ(TutCrt, 27);
+    PanelSpellBtns[7]->states |= kBtnClicked;
+    Tut_OnBtnUpdate(7);
+    EXPECT_TRUE(Tut_IsDone(27));
+    ASSERT_EQ(TutCrt, 28);
+    EXPECT_EQ(Tut_OnTableClick(-1, 0), 0);
+    EXPECT_EQ(Tut_OnTableClick(TutSteps[28]->data1, TutSteps[28]->data2), 1);
+    EXPECT_TRUE(Tut_IsDone(28));
+}
+
+TEST_F(TutorialSteps, MatchesOnTilesRestartTheCountOfMatchesAwayFromThem) {
+    Level(2);
+    for (auto& c : GameBoard.cells) c.background = 0;
+    GameBoard.MatchList = {Point{0, 0}};
+    GameBoard.MatchCount = 3;
+    for (int i = 0; i < 9; ++i) Tut_OnChainRemoved();
+    GameBoard.Cell(0, 0).background = 1;
+    Tut_OnChainRemoved();
+    GameBoard.Cell(0, 0).background = 0;
+    for (int i = 0; i < 9; ++i) Tut_OnChainRemoved();
+    EXPECT_EQ(TutCrt, -1);
+    Tut_OnChainRemoved();
+    EXPECT_EQ(TutCrt, 31);
+}
+
+// Buttons a step turned off come back whenever it stops being current.
+TEST_F(TutorialSteps, ButtonsAStepDisabledComeBackWhenItIsForgotten) {
+    static std::vector<GUIBtnRef> menu;
+    menu.clear();
+    for (int i = 0; i < 6; ++i) menu.push_back(GUIBtn::Create(i, 100 + 100 * i, 10));
+    TutLinks.garden_menu_button = [](int id) { return id >= 0 && id < 6 ? menu[static_cast<std::size_t>(id)].get() : nullptr; };
+    TutLinks.garden_menu_on_top = [] { return 1; };
+    GameState = kStateGarden;
+    Level(6);
+    Done({23});
+    Tut_OnFrame();
+    ASSERT_EQ(TutCrt, 24);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ((menu[static_cast<std::size_t>(i)]->states & kBtnDisabled) != 0, i != 4) << i;
+    Tut_Reset();  // leaving the garden
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(menu[static_cast<std::size_t>(i)]->states & kBtnDisabled, 0) << i;
+    TutLinks = {};
+}
+
+TEST_F(TutorialSteps, TheShopsLastStepKeepsOneBoxAndGivesItsOkBackWhenItGoes) {
+    TutOkButton = GUIBtn::Create(0, 0, 0);
+    TutOkButton->On_MouseLeftUp = Tut_CloseDlgBtn;
+    GameState = kStateShop;
+    Level(6);
+    Done({25});
+    Spell_SetLevel(GameSpells, 5, 0);
+    Tut_OnFrame();
+    ASSERT_EQ(TutCrt, 34);
+    const GUIDlgRef box = TutBoxDlg;
+    Tut_OnFrame();
+    EXPECT_EQ(TutBoxDlg, box) << "one box, its OK kept";
+    EXPECT_NE(TutOkButton->On_MouseLeftUp, Tut_CloseDlgBtn) << "its own OK starts the next level";
+    Tut_Reset();  // the shop left another way
+    EXPECT_EQ(TutOkButton->On_MouseLeftUp, Tut_CloseDlgBtn);
+    TutOkButton.reset();
+}
+
+}  // namespace
