@@ -37,6 +37,8 @@ void Start() {
     o.seed = 3;
     Game_Startup(o);
     plat::Display_SetPacing(false);
+    // These frames are never presented: each call is drawn at once, not recorded for a present.
+    plat::Display_SkipStillFrames(false);
     GameBoard.LevelCrt = 6;
     Level_Play(0);
     g_up = true;

@@ -128,13 +128,7 @@ void DrawShowcase(GameHarness& h, bool actions, int frames) {
     FrameSec = FrameMs / 1000.0f;
     for (int frame = 0; frame < frames; ++frame) {
         plat::Display_DiscardDraws(frame + 3 < frames);  // only the last frames are looked at
-        plat::SetClsColor(24, 20, 30);
-        plat::Cls();
-        Gfx_MoveAll();
-        Gfx_DrawLayerBack();
-        Gfx_DrawLayerMid();
-        Gfx_DrawLayerFront();
-        if (actions) Gfx_ShowcaseDrawPreview(660, 470, FrameSec);
+        Gfx_ShowcaseDrawFrame(actions, FrameSec);
         if (frame + 1 < frames) plat::Display_Flip();
     }
     plat::Display_DiscardDraws(false);
