@@ -4,6 +4,8 @@
 // (SDL_VIDEODRIVER=dummy for the software renderer).
 #include <benchmark/benchmark.h>
 
+#include "bench_game.h"
+
 #include <cstdlib>
 
 #include "board/board.h"
@@ -24,15 +26,7 @@ namespace {
 
 bool Start() {
     static bool up = [] {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        plat::Platform_Init();
-        Game_WireSubsystems();
-        StartupOptions o;
-        o.have_seed = true;
-        o.seed = 3;
-        Game_Startup(o);
-        plat::Display_SetPacing(false);
+        BenchGame_Start();
         return true;
     }();
     return up;

@@ -4,6 +4,8 @@
 // search and Chroma Frenzy.
 #include <benchmark/benchmark.h>
 
+#include "bench_game.h"
+
 #include <cstdlib>
 
 #include "board/board.h"
@@ -28,15 +30,7 @@ bool g_up = false;
 
 void Start() {
     if (g_up) return;
-    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    plat::Platform_Init();
-    Game_WireSubsystems();
-    StartupOptions o;
-    o.have_seed = true;
-    o.seed = 3;
-    Game_Startup(o);
-    plat::Display_SetPacing(false);
+    BenchGame_Start();
     // These frames are never presented: each call is drawn at once, not recorded for a present.
     plat::Display_SkipStillFrames(false);
     GameBoard.LevelCrt = 6;

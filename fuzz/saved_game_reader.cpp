@@ -41,9 +41,15 @@ void CheckGarden(const std::vector<PlantSave>& records) {
     }
     LevelCrt = 9;
     Plant::UpdateOnLevelWinAll();
+    // Plants that died over the level are not saved; what is saved must
+    // load back into the same garden.
     std::vector<PlantSave> again;
     Plants_ToSave(again);
-    if (again.size() != Plants.size()) __builtin_trap();
+    if (again.size() > Plants.size()) __builtin_trap();
+    Plants_FromSave(again);
+    std::vector<PlantSave> twice;
+    Plants_ToSave(twice);
+    if (twice.size() != again.size()) __builtin_trap();
     Plant::DestroyAll();
 }
 

@@ -28,6 +28,9 @@
 #include "game/menu_wiring.h"
 #include "game/play_extras_wiring.h"
 #include "game/plants_wiring.h"
+#include "game/scenery_wiring.h"
+#include "game/water_wiring.h"
+#include "game/reward_screens_wiring.h"
 #include "game/settings_link.h"
 #include "game/shop_wiring.h"
 #include "game/specials_wiring.h"
@@ -90,7 +93,10 @@ void Game_WireSubsystems() {
     Castles_Wire();
     Plants_Wire();
     Shop_Wire();
+    Scenery_Wire();
+    Water_Wire();
     Menu_Wire();
+    RewardScreens_Wire();
     PlayExtras_Wire();
     Tutorial_Wire();
 }

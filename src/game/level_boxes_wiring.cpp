@@ -16,6 +16,7 @@
 #include "play/level_boxes.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
+#include "play/level_won.h"
 #include "ui/msgbox.h"
 #include "ui/ui_hooks.h"
 
@@ -40,8 +41,7 @@ void WireBoxesIntoFlow() {
     l.MsgBox_LoseGame = MsgBox_LoseGame_Open;
     l.MsgBox_LifeLost = MsgBox_LoseLife_Open;
     LevelReport.MsgBox_AllCompleted = MsgBox_CastlesCompleted2_Open;
-    // WinLevel_Open and HSDlg_Open belong to the level-won dialog and the
-    // high-score screen, which are not built yet.
+    l.WinLevel_Open = WinLevel_Open;
     SavedGameHooks.OpenCastlesCompletedBox = MsgBox_CastlesCompletedPic_Open;
 }
 

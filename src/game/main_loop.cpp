@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/mouse_state.h"
 #include "core/screen.h"
+#include "core/wallpaper.h"
 #include "game/debug_overlay.h"
 #include "game/display_setup.h"
 #include "platform/clock.h"
@@ -115,6 +116,7 @@ bool MainLoop_Pass() {
     if (plat::Window_CloseRequested()) QuitRequested = 1;
     if (plat::Window_Maximised() && WindowedMode == 1) ToggleWindowed();
     FrameTimer_Update();
+    Wallpaper_Update(plat::Millisecs());  // a desktop command that ended is reaped, one that hangs killed
     if (plat::KeyDown(plat::vk::kEscape) && plat::KeyDown('E')) QuitRequested = 1;
     FrameCounter += 1;
     return QuitRequested != 1;

@@ -24,7 +24,6 @@ void Menu_Wire() {
     MenuHooks& m = MenuLinks;
     m.reopen_display = Graphics_Init;
     m.toggle_windowed = [] { ToggleWindowed(); };
-    // The menu scenery (scenery_create_menu, scenery_update_all,
-    // scenery_show_menu), the wallpaper screen and the high-score screen
-    // answer their slots once they exist.
+    // The menu scenery is wired with the rest of the scenery; the wallpaper
+    // screen and the high-score screen answer their slots once they exist.
 }

@@ -1,8 +1,12 @@
-// The gamble box in the game: the shop information box rolls and draws it,
-// and every level start pays its pending prizes.
+// The shop and the gamble box in the game: state 6 is the shop, the shop
+// information box rolls and draws the gamble, and every level start pays its
+// pending prizes.
 #include "game/shop_wiring.h"
 
+#include "core/game_state.h"
 #include "meta/gamble.h"
+#include "meta/shop.h"
+#include "meta/tutorial_links.h"
 #include "play/level_outcome.h"
 #include "ui/ui_hooks.h"
 
@@ -11,4 +15,15 @@ void Shop_Wire() {
     UiLinks.gamble_roll = Gamble_Roll;
     UiLinks.gamble_draw_result = Gamble_DrawResult;
     LevelReport.Gamble_ApplyPending = Gamble_ApplyPending;
+    UiLinks.shop_enable_back = SM_EnableBack;
+    GameState_Register(kStateShop, StateHandlers{SM_Frame, SM_OnEnter, SM_OnExit});
+    TutLinks.shop_button = [](int index) -> GUIBtn* {
+        return index >= 0 && index < kShopButtons ? SM_Buttons[static_cast<std::size_t>(index)].get() : nullptr;
+    };
+    TutLinks.shop_back_button = []() -> GUIBtn* { return SM_Buttons[kSmBack].get(); };
+    TutLinks.shop_fireball_price = [] {
+        const int fireball = kSmSpell0 + 5;
+        return Shop_Offer(fireball, SM_Counters(), SM_Slots[static_cast<std::size_t>(Shop_SlotOfButton(fireball))].price)
+            .price;
+    };
 }

@@ -23,17 +23,22 @@
 #include "fx/fx_scene_objects.h"
 #include "game/play_extras_wiring.h"
 #include "meta/castle.h"
+#include "meta/highscore_screen.h"
 #include "meta/highscores.h"
 #include "meta/plant_types.h"
+#include "meta/water.h"
 #include "meta/intro_screen.h"
 #include "meta/main_menu.h"
 #include "meta/menu_screens.h"
 #include "meta/saved_game.h"
+#include "meta/shop.h"
 #include "meta/tutorial.h"
+#include "meta/wallpaper_screen.h"
 #include "platform/files.h"
 #include "platform/notice.h"
 #include "platform/random.h"
 #include "play/ingame_menu.h"
+#include "play/level_won.h"
 #include "play/panel.h"
 #include "ui/dlg_images.h"
 
@@ -58,16 +63,21 @@ void GUI_LoadAll() {
     Dlgs_LoadImages();
     MM_Players_Init();
     Opt_Init();
+    HSDlg_Init();
     Credits_Init();
     Help_Init();
     MM_Init();
+    Wall_Init();
     Tilesets_Init();
     PieceImages_Load();
     Board_LoadTileImages();
     Gfx_Init();
     Panel_Create();
+    SM_Create();
     IGMenu_Init();
+    WinLevel_Init();
     GfxObj::InitAll();
+    Water_LoadTextures();
     Castles_InitAll();
     PlantType::CreateAll(0);
     Tut_Init();

@@ -17,6 +17,7 @@
 #include "meta/castle_links.h"
 #include "meta/color_res.h"
 #include "meta/saved_game.h"
+#include "meta/wallpaper_screen.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/store.h"
@@ -44,7 +45,7 @@ bool CompletionDialogOnTop() {
     if (Dlg_IsTop(MsgBox_CastleCompleted_UI) || Dlg_IsTop(MsgBox_CastlesCompletedPic_UI) ||
         Dlg_IsTop(MsgBox_CastlesCompleted_UI) || Dlg_IsTop(MsgBox_WallConfirm_UI))
         return true;
-    return CastleLinks.wallpaper_screen_on_top && CastleLinks.wallpaper_screen_on_top();
+    return Dlg_IsTop(Wall_UI) != 0;
 }
 
 }  // namespace
@@ -287,7 +288,7 @@ void Castle::CompletedAnim(int frame_ms) {
             break;
         case 3:
             if (plat::GetChar() != 0) {
-                if (CastleLinks.open_wallpaper) CastleLinks.open_wallpaper(CastleCompletedId);
+                Wall_Open(1, CastleCompletedId);
                 completed_anim_state = 4;
             }
             break;

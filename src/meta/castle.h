@@ -113,6 +113,8 @@ void Castle_UpdateOnGarden(int frame_ms);
 // city table. Fails loudly when a fixed table would overflow.
 void Castles_InitAll();
 void Castle_BuildAll();
+// The corner fronds, clouds and sun rays of a castle (-1: the main menu).
+void Castle_SceneryCreate(int castle);
 // The build menu's debug keys; returns 1 when the part buttons must be rebuilt.
 struct CastleDebugKeys {
     bool ctrl_c, f5, f6, t;

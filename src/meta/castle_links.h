@@ -28,9 +28,7 @@ struct CastleLinksT {
     // The goddess's per-castle reset.
     void (*ishtar_reset)(int castle_id) = nullptr;
     // A completed castle: the open garden menu slides away (finishing with
-    // Castle_OnCompletedSlideDone), then the wallpaper screen.
+    // Castle_OnCompletedSlideDone) before the wallpaper screen opens.
     void (*completion_slide_start)() = nullptr;
-    int (*wallpaper_screen_on_top)() = nullptr;
-    void (*open_wallpaper)(int castle_id) = nullptr;
 };
 extern CastleLinksT CastleLinks;

@@ -33,13 +33,6 @@ void Add(int castle, const SceneryDef& s) {
     if (CastleLinks.scenery_add) CastleLinks.scenery_add(castle, s.kind, s.x, s.y, s.z, s.hx, s.hy, s.state);
 }
 
-void Castle_SceneryCreate(int castle) {
-    for (const SceneryDef& s : kScenery) Add(castle, s);
-    if (CastleLinks.scenery_clouds_side) CastleLinks.scenery_clouds_side(plat::GameRandom().Int(1, 2));
-    for (const SceneryDef& s : kClouds) Add(castle, s);
-    for (int i = 0; i < 2; ++i) Add(castle, {27, 800 - 91, -160, 20, 131, 130, 2});
-}
-
 // One builder, the same for every city: everything comes from its table row.
 void Castle_Build(const cities::CityDef& def) {
     Castle* castle = Castle::Create(def.name, def.levels);
@@ -78,6 +71,13 @@ void Castle_Build(const cities::CityDef& def) {
 }
 
 }  // namespace
+
+void Castle_SceneryCreate(int castle) {
+    for (const SceneryDef& s : kScenery) Add(castle, s);
+    if (CastleLinks.scenery_clouds_side) CastleLinks.scenery_clouds_side(plat::GameRandom().Int(1, 2));
+    for (const SceneryDef& s : kClouds) Add(castle, s);
+    for (int i = 0; i < 2; ++i) Add(castle, {27, 800 - 91, -160, 20, 131, 130, 2});
+}
 
 void Castles_InitAll() {
     for (auto& e : CastleElems)

@@ -19,6 +19,7 @@
 #include "meta/menu_links.h"
 #include "meta/menu_screens.h"
 #include "meta/saved_game.h"
+#include "meta/wallpaper_screen.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
@@ -156,7 +157,7 @@ void MM_Btn_Play_LeftUp(GUIBtn*) {
     else MsgBox_GameType_Open();
 }
 void MM_Btn_User_LeftUp(GUIBtn*) { MM_Players_Open(); }
-void MM_Btn_Wallpaper_LeftUp(GUIBtn*) { MENU_HOOK(open_wallpapers); }
+void MM_Btn_Wallpaper_LeftUp(GUIBtn*) { Wall_Open(0, WallCrt); }
 void MM_Btn_Options_LeftUp(GUIBtn*) { Opt_Open(); }
 void MM_Btn_Exit_LeftUp(GUIBtn*) { MsgBox_Exit_Open(); }
 

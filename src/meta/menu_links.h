@@ -1,7 +1,7 @@
 // Where the main menu and its screens reach what they cannot call directly:
-// the display (above them, in game/) and the menu scenery, wallpaper screen
-// and high-score screen (beside them, not built yet). Each slot is set by its
-// owner's wiring; a slot still empty is logged once and skipped.
+// the display (above them, in game/) and the menu scenery (beside them, not
+// built yet). Each slot is set by its owner's wiring; a slot still empty is
+// logged once and skipped.
 #pragma once
 
 struct MenuHooks {
@@ -11,10 +11,6 @@ struct MenuHooks {
     void (*scenery_create_menu)() = nullptr;
     void (*scenery_update_all)() = nullptr;
     void (*scenery_show_menu)() = nullptr;
-
-    // Screens of their own.
-    void (*open_wallpapers)() = nullptr;  // Wall_Open(WallCrt, from game 0)
-    void (*open_high_scores)() = nullptr;  // HSDlg_Open(-1, 0)
 
     // The display: reopen it (the diagnostic chord) and switch full screen.
     void (*reopen_display)() = nullptr;

@@ -51,6 +51,8 @@ constexpr int kOptX = 259, kOptY = 40;
 extern GUIBtnRef OptCtrls[9];
 void Opt_Init();
 void Opt_Open();
+// The options' tablet, which the high-score screen stands on too.
+const plat::ImageRef& Opt_FrameImage();
 void Opt_Setup();
 void Opt_SyncControls();
 void Opt_UI();

@@ -12,6 +12,7 @@
 #include "core/sound.h"
 #include "core/text_layout.h"
 #include "core/texts.h"
+#include "meta/highscore_screen.h"
 #include "meta/menu_links.h"
 #include "meta/menu_screens.h"
 #include "platform/audio.h"
@@ -120,6 +121,8 @@ void Opt_Init() {
     Opt_CheckCreate(kFullScreen, 216, 313, Opt_Check_FullScreen_LeftUp);
 }
 
+const plat::ImageRef& Opt_FrameImage() { return g_img.frame; }
+
 void Opt_Open() { Dlg_Open(Opt_Setup, Opt_UI, Opt_Draw, 1, 1, 1); }
 
 void Opt_Setup() { Opt_SyncControls(); }
@@ -166,7 +169,7 @@ void Opt_Draw() {
 }
 
 void Opt_Btn_Back_LeftUp(GUIBtn*) { Dlg_Close(nullptr); }
-void Opt_Btn_HighScores_LeftUp(GUIBtn*) { MENU_HOOK(open_high_scores); }
+void Opt_Btn_HighScores_LeftUp(GUIBtn*) { HSDlg_Open(-1, kHSFromOptions); }
 void Opt_Btn_Credits_LeftUp(GUIBtn*) { Credits_Open(); }
 void Opt_Btn_Help_LeftUp(GUIBtn*) { Help_Open(); }
 

@@ -8,8 +8,14 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
+// clang's pragma below reaches the constructors that default member
+// initialisers make; GCC's target pragma does not work there under clang.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 
 namespace plat::detail {
 namespace {
@@ -143,5 +149,9 @@ void BlendSpanAvx2(BlendOp op, Tint t, const std::uint32_t* s, std::uint32_t* d,
 
 }  // namespace plat::detail
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 #endif

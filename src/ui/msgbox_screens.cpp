@@ -47,6 +47,7 @@ void MsgBox_WallConfirm_UI() {
     MsgBox_UpdateButtons();
 }
 void MsgBox_WallConfirm_Draw() {
+    UI_HOOK(wall_confirm_backdrop);
     Box_DrawFrame(DlgFrame2Btn);
     Box_DrawBody(MbTxtTexts[16], ConfirmBody(), MsgBoxTextFont);
     Box_DrawEnd();

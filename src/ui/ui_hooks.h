@@ -58,6 +58,7 @@ struct UiHooks {
     // Screens the boxes return to.
     void (*wall_export)() = nullptr;
     void (*reopen_wallpaper_screen)() = nullptr;
+    void (*wall_confirm_backdrop)() = nullptr;  // the shown wallpaper over the whole screen
     void (*hs_reset_scores)() = nullptr;
     void (*reopen_highscore_screen)() = nullptr;
 };

@@ -16,8 +16,10 @@
 #include "core/game_state.h"
 #include "game/main_loop.h"
 #include "meta/castle_boxes.h"
+#include "meta/highscore_screen.h"
 #include "meta/highscores.h"
 #include "meta/saved_game.h"
+#include "meta/wallpaper_screen.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/notice.h"
@@ -264,7 +266,13 @@ TEST_F(LevelBoxes, AGameOverWithAHighScoreEntersItInTheSavedTable) {
     ASSERT_TRUE(BoxOnTop(MsgBox_LoseGame0_UI));
     h.Type(" ");
     h.RunFrames(2);
-    EXPECT_TRUE(BoxOnTop(MsgBox_LoseGame_UI));  // where the high-score screen's Back leads
+    // The high-score screen shows the new row; its Continue leads to the lose box.
+    ASSERT_TRUE(BoxOnTop(HSDlg_UI));
+    EXPECT_EQ(HSDlgRow, 0);
+    EXPECT_EQ(HSDlgFrom, kHSFromLostGame);
+    h.TapKey(plat::vk::kReturn);
+    h.RunFrames(2);
+    EXPECT_TRUE(BoxOnTop(MsgBox_LoseGame_UI));
     HsSlots[0] = HS_Slot{};
     ASSERT_TRUE(HS_Load());
     EXPECT_EQ(HsSlots[0].score, 5000000);
@@ -329,7 +337,8 @@ TEST_F(LevelBoxes, TheLastCastleShowsThePictureThenTheLevelsLeftOrTheEnd) {
         h.Click(400, 300);
         h.RunFrames(2);
         if (c.match_ends) {
-            EXPECT_EQ(Dlg_AnyOpen(), 0);
+            // The match's end shows the wallpapers, over the main menu.
+            EXPECT_TRUE(BoxOnTop(Wall_UI));
             EXPECT_EQ(GameState, kStateMainMenu);
             EXPECT_EQ(Match_Exists(), 0);
         } else {

@@ -11,6 +11,7 @@
 #include "core/game_state.h"
 #include "meta/castle.h"
 #include "meta/color_res.h"
+#include "meta/scenery.h"
 #include "platform/input.h"
 #include "play/game_counters.h"
 #include "play/level_flow.h"
@@ -53,7 +54,10 @@ protected:
 
 TEST_F(CastleScene, TheFirstLevelShowsQuaysEmptySiteBehindTheBoard) {
     EXPECT_EQ(CastleCrt, CastleFirst);
-    h.RunFrames(2);
+    // The corner fronds hang over that sky: look behind them.
+    Scenery_ShowCastle(CastleCrt, 0);
+    PlayBgFrames = 2;
+    h.RunFrames(3);
     // The sky left of the board, below the panel's top bar, is the morning
     // sky of Quays, not black (it is shaded darker here than at the very top).
     const std::vector<std::uint32_t> sky = testing_support::ScreenSquare(28, 60, 8);

@@ -3,22 +3,31 @@
 // main menu and everything it opens.
 #include "tour/tour_stops.h"
 
+#include "tour/tour_shop.h"
+
 #include "board/board.h"
 #include "board/piece_images.h"
 #include "core/config.h"
+#include "core/config_bin.h"
 #include "core/frame_timer.h"
+#include "core/game_state.h"
 #include "core/loading_progress.h"
 #include "core/loading_screen.h"
-#include "core/game_state.h"
 #include "fx/fx_pool.h"
 #include "fx/fx_showcase.h"
 #include "fx/intro_player.h"
+#include "meta/castle.h"
+#include "meta/highscore_screen.h"
 #include "meta/menu_screens.h"
+#include "meta/wallpaper_screen.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "play/game_counters.h"
 #include "play/ingame_menu.h"
 #include "play/level_flow.h"
+#include "play/level_won.h"
+#include "support/garden_scene.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 
@@ -103,7 +112,8 @@ void EndOfLevel(GameHarness& h) {
     h.RunFrames(90);
 }
 
-void EndOfLevelLater(GameHarness& h) { h.RunFrames(90); }
+// Just before the level-won dialog opens (2.8 s after the win).
+void EndOfLevelLater(GameHarness& h) { h.RunFrames(70); }
 
 // Level 2 runs out of time: the board's tiles fly off behind the caption.
 void LevelLost(GameHarness& h) {
@@ -145,6 +155,32 @@ void AfterShowcase(GameHarness& h) {
     plat::SetClsColor(0, 0, 0);
     BackToMenu(h);
 }
+
+// What a well-played level yields, so the count-up has every line to show.
+void RichWinnings() {
+    const int gains[7] = {14, 9, 0, 22, 5, 0, 11};
+    for (int k = 0; k < 7; ++k) ColorResGained[k] = gains[k];
+    Money = MoneyStartOfLevel + 130;
+    WaterCharges = WaterStartOfLevel + 2;
+    PesticideCharges = PesticideStartOfLevel + 1;
+}
+
+void LevelWonCounting(GameHarness& h) {
+    for (int i = 0; i < 600 && !Dlg_IsTop(WinLevel_UI); ++i) {
+        if (i == 0) RichWinnings();
+        h.RunFrames(1);
+    }
+    h.RunFrames(62);  // into the water's phase
+}
+
+void LevelWonDone(GameHarness& h) {
+    for (int i = 0; i < 600 && WinLevelState.phase != kWinPhaseDone; ++i) h.RunFrames(1);
+    h.MoveMouse(kWinLevelX + 94 + 75, kWinLevelY + 495 + 20);  // over Continue
+    h.RunFrames(30);
+}
+// Until the garden screen lands: the city of level 1 fully built, planted and
+// alive, drawn as the garden draws its display lists.
+void PlantedGarden(GameHarness&) { testing_support::GardenScene_Show(4, 150); }
 
 void MainMenu(GameHarness& h) {
     BackToMenu(h);
@@ -201,6 +237,51 @@ void Exit(GameHarness& h) {
     ClickAt(h, 400, 491);
 }
 
+void HighScoresFromOptions(GameHarness& h) {
+    BackToMenu(h);
+    Opt_Open();
+    h.RunFrames(3);
+    ClickAt(h, kHSDlgX + 81 + 86, kHSDlgY + 457 + 20);
+    h.MoveMouse(kHSDlgX + 97 + 67, kHSDlgY + 498 + 19);  // over Back
+    h.RunFrames(3);
+}
+
+void HighScoresResetConfirm(GameHarness& h) { ClickAt(h, kHSDlgX + 81 + 86, kHSDlgY + 452 + 20); }
+
+// A match played to its end with the third-best score.
+void HighScoresMatchEnd(GameHarness& h) {
+    h.TapKey(plat::vk::kEscape);  // No: the table stays
+    h.RunFrames(3);
+    Dlg_CloseAll();
+    HSDlg_Open(2, kHSFromMatchEnd);
+    h.MoveMouse(20, 20);
+    h.RunFrames(3);
+}
+
+// From the main menu's Wallpaper button, no city completed yet.
+void WallpaperLocked(GameHarness& h) {
+    BackToMenu(h);
+    for (int c = 0; c < kCastleCount; ++c) CastleCompleted[PlayerCrt * kCastleCount + c] = 0;
+    ClickAt(h, 294 + 106, 422 + 20);
+}
+
+// The first city completed: the screen opens on its painting.
+void WallpaperUnlocked(GameHarness& h) {
+    Dlg_CloseAll();
+    CastleCompleted[PlayerCrt * kCastleCount + CastleFirst] = 1;
+    Wall_Open(0, CastleFirst);
+    h.MoveMouse(328 + 65, 556 + 18);  // over Set
+    h.RunFrames(4);
+}
+
+void WallpaperHelp(GameHarness& h) { ClickAt(h, 654 + 50, 560 + 20); }
+
+void WallpaperConfirm(GameHarness& h) {
+    h.TapKey(plat::vk::kEscape);  // out of the help
+    h.RunFrames(2);
+    ClickAt(h, 328 + 65, 556 + 18);
+}
+
 }  // namespace
 
 std::vector<TourStop> Tour_Stops() {
@@ -220,7 +301,14 @@ std::vector<TourStop> Tour_Stops() {
         {"igmenu_down", "in-game menu: the tablet down, Restart, Main menu and Resume, the pointer on Resume",
          InGameMenuDown},
         {"end_of_level", "end of level: level 1 won (the win chord), 1.5 s on", EndOfLevel},
-        {"end_of_level_3s", "end of level: level 1 won, 3 s on: the board's tiles fly off", EndOfLevelLater},
+        {"end_of_level_2s", "end of level: level 1 won, 2.7 s on: the board's tiles fly off", EndOfLevelLater},
+        {"level_won_counting", "level-won dialog: the count-up in the water phase, sparks over the stele",
+         LevelWonCounting},
+        {"level_won_done", "level-won dialog: counted up, time bonus and empty hourglass, the pointer on Continue",
+         LevelWonDone},
+        {"garden_planted", "garden (display lists only): Quays built, flowers of every kind and stage, a dry and a "
+                           "pest-ridden one, butterflies, fronds, pools",
+         PlantedGarden},
         {"level_lost", "end of level: level 2 lost on time, 2 s on: the lose caption over the flying tiles", LevelLost},
         {"effects_play", "effects of level play, a third of a second after they fire", EffectsOfPlay},
         {"effects_play_1s", "effects of level play, one second on", EffectsOfPlayLater},
@@ -245,7 +333,19 @@ std::vector<TourStop> Tour_Stops() {
         {"help_3", "help page 3 of 4: hammers and spells", NextHelpPage},
         {"help_4", "help page 4 of 4: castles, gardens and the goddess", NextHelpPage},
         {"exit", "main menu, Exit: the exit box", Exit},
+        {"high_scores", "high scores from the options: eight rows on the tablet, none highlighted, Reset and Back",
+         HighScoresFromOptions},
+        {"high_scores_reset", "high scores, Reset: the confirmation box", HighScoresResetConfirm},
+        {"wallpaper_locked", "wallpaper screen, nothing completed: the veiled preview, the seal and how to unlock it",
+         WallpaperLocked},
+        {"wallpaper_unlocked", "wallpaper screen, the first city completed: its painting letterboxed, the pointer on Set",
+         WallpaperUnlocked},
+        {"wallpaper_help", "wallpaper screen, Help: the help picture over the help frame", WallpaperHelp},
+        {"wallpaper_confirm", "wallpaper screen, Set: the confirmation over the painting", WallpaperConfirm},
+        {"high_scores_match_end", "high scores at the end of a match: the third row highlighted over the all-cities picture",
+         HighScoresMatchEnd},
     };
+    for (const TourStop& stop : Tour_ShopStops()) stops.push_back(stop);
     const std::vector<TourStop> tutorial = Tour_TutorialStops();
     stops.insert(stops.end(), tutorial.begin(), tutorial.end());
     return stops;

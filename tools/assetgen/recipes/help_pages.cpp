@@ -333,12 +333,59 @@ void PageGarden(cairo_t* cr) {
 
 }  // namespace
 
+// The wallpaper screen's help: what the paintings are and how one reaches
+// the desktop. A framed painting and a sealed one show the two states.
+void PageWallpapers(cairo_t* cr) {
+    Heading(cr, "Wallpapers", 156);
+    constexpr double kTextX = 250, kTextW = 480;
+    const auto painting = [cr](double x, double y, bool sealed) {
+        cairo_rectangle(cr, x, y, 120, 80);
+        cairo_pattern_t* sky = cairo_pattern_create_linear(0, y, 0, y + 80);
+        cairo_pattern_add_color_stop_rgb(sky, 0, sealed ? 0.1 : 0.95, sealed ? 0.13 : 0.7, sealed ? 0.34 : 0.4);
+        cairo_pattern_add_color_stop_rgb(sky, 1, sealed ? 0.08 : 0.5, sealed ? 0.1 : 0.36, sealed ? 0.28 : 0.2);
+        cairo_set_source(cr, sky);
+        cairo_fill(cr);
+        cairo_pattern_destroy(sky);
+        for (int i = 0; i < 3; ++i) {
+            const double w = 60 - i * 16;
+            cairo_rectangle(cr, x + 60 - w / 2, y + 70 - (i + 1) * 12, w, 12);
+            Source(cr, sealed ? Rgb(60, 60, 100) : Rgb(200, 130, 80));
+            cairo_fill(cr);
+        }
+        if (sealed) {
+            cairo_arc(cr, x + 60, y + 40, 18, 0, 2 * kPi);
+            Source(cr, Rgb(180, 96, 60));
+            cairo_fill(cr);
+            Rosette(cr, x + 60, y + 40, 9, Rgb(140, 64, 38), Rgb(100, 44, 26));
+        } else {
+            Glow(cr, x + 30, y + 20, 30, Rgb(255, 230, 160), 0.7);
+        }
+        cairo_rectangle(cr, x - 0.5, y - 0.5, 121, 81);
+        GoldStroke(cr, 3);
+    };
+    painting(90, 196, true);
+    Entry(cr, "A painting for every city",
+          "Each city you complete, its castle standing and its garden in bloom, unlocks a painting of it. Until "
+          "then its picture waits under a clay seal.",
+          kTextX, 196, kTextW);
+    painting(90, 316, false);
+    Entry(cr, "On your own desktop",
+          "Show an unlocked painting with Previous and Next, then press Set (or Enter) and say Yes: "
+          "the painting is saved in the game's folder and becomes your desktop's wallpaper.",
+          kTextX, 316, kTextW);
+    Entry(cr, "Where it goes",
+          "The picture is kept as a bitmap file beside your saved games, so you can also choose it yourself "
+          "in your desktop's settings.",
+          kTextX, 436, kTextW);
+}
+
 void DefineRecipes(RecipeList& list) {
     void (*const pages[4])(cairo_t*) = {PageMatching, PageSpecials, PageHammersSpells, PageGarden};
     for (int i = 0; i < 4; ++i) {
         Recipe& r = list.Single(kLocal + "help_page" + std::to_string(i + 1) + ".png", 800, 600, pages[i]);
         r.resource = true;
     }
+    list.Single(kLocal + "wall_help.png", 800, 600, PageWallpapers).resource = true;
 }
 
 }  // namespace assetgen

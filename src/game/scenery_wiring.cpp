@@ -1,0 +1,23 @@
+// The scenery in the game: the castles' builders make theirs, a castle
+// shows its own, the garden drops leaves, the main menu makes, moves and
+// shows the menu's.
+#include "game/scenery_wiring.h"
+
+#include "fx/fx_scene_objects.h"
+#include "meta/castle_links.h"
+#include "meta/menu_links.h"
+#include "meta/scenery.h"
+
+void Scenery_Wire() {
+    CastleLinks.scenery_add = [](int castle, int kind, int x, int y, int z, int hx, int hy, int state) {
+        SceneryType::CreateAll();
+        Scenery::Create(castle, kind, x, y, z, hx, hy, state);
+    };
+    CastleLinks.scenery_clouds_side = [](int side) { CloudsSide = side; };
+    CastleLinks.scenery_visible = Scenery_ShowCastle;
+    CastleLinks.falling_leaf = [] { GfxObj_CreateFallingLeaf(); };
+
+    MenuLinks.scenery_create_menu = Scenery_CreateMenu;
+    MenuLinks.scenery_update_all = Scenery::UpdateAll;
+    MenuLinks.scenery_show_menu = [] { Scenery_ShowCastle(-1, 1); };
+}
