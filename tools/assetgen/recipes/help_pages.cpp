@@ -141,7 +141,7 @@ void PageMatching(cairo_t* cr) {
     const std::string tiles[3] = {"tile2.png", "tile1.png", "tile_empty.png"};
     for (int i = 0; i < 3; ++i) {
         PaintGenerated(cr, kTiles + tiles[i], 48, 48, 0, 50 + i * 46, 282, 38.0 / 48);
-        if (i < 2) Arrow(cr, {50 + i * 46 + 36, 301}, {50 + i * 46 + 50, 301}, 0, pal::kBronze);
+        if (i < 2) Arrow(cr, {50.0 + i * 46 + 36, 301}, {50.0 + i * 46 + 50, 301}, 0, pal::kBronze);
     }
     Entry(cr, "Wear the tiles away",
           "Every piece taken away over a tiled cell strips one tile layer from it, and each cell cleared pays a "
