@@ -165,7 +165,9 @@ protected:
 };
 
 TEST_P(DamagedFiles, StartingKeepsEveryByteAndLoadsAWholeSave) {
-    const auto [name, damage] = GetParam();
+    // Named copies, not a structured binding: the lambdas below may capture them under clang too.
+    const char* const name = std::get<0>(GetParam());
+    const Damage damage = std::get<1>(GetParam());
     MakeIntactFiles();
     const std::string path = PathOf(name);
     Bytes bytes = Read(name);
