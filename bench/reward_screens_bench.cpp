@@ -1,7 +1,9 @@
-// The reward screens' own work on the software renderer (dummy video): the
-// level-won dialog in its busiest frame (every gain shown, the hourglass and
-// the bonus counting, sparks in flight), the wallpaper screen over a
-// 1920 x 1080 painting, and the wallpaper export with its flush to disk.
+// The reward screens' own work on the software renderer (dummy video), drawn
+// at each call: the level-won dialog in its busiest frame (every gain shown,
+// the hourglass and the bonus counting, sparks in flight), the wallpaper
+// screen over a 1920 x 1080 painting and its confirmation over the painting
+// stretched to the screen, each also with the present that ends the frame;
+// and the wallpaper export with its flush to disk, into a scratch folder.
 #include <benchmark/benchmark.h>
 
 #include "bench_game.h"
@@ -22,6 +24,8 @@
 #include "play/game_counters.h"
 #include "play/level_won.h"
 #include "meta/wallpaper_screen.h"
+#include "ui/gui_dlg.h"
+#include "ui/msgbox.h"
 
 namespace {
 
@@ -44,29 +48,50 @@ void BM_LevelWonBusiestFrame(benchmark::State& state) {
     TimeLeft = 90000000;
     WinLevel_Setup();
     for (int f = 0; f < 200 && WinLevelState.phase != kWinPhaseTime; ++f) WinLevel_UI();  // sparks of every phase
-    for (auto _ : state) {
-        plat::Cls();
+    BenchGame_Frames(state, [] {
         WinLevel_Draw();
         WinLevelState.time_count_us = WinLevelState.gains.earned_us / 2;
-    }
+    });
 }
-BENCHMARK(BM_LevelWonBusiestFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelWonBusiestFrame)->Apply(BenchGame_PresentArgs);
 
-void BM_WallpaperScreenFrame(benchmark::State& state) {
-    Start();
+void OpenUnlockedWallpaper() {
     CastleCompleted[PlayerCrt * kCastleCount + 0] = 1;
     Wall_Open(0, 0);
     Wall_Setup();
-    for (auto _ : state) {
-        plat::Cls();
-        Wall_Draw();
-    }
 }
-BENCHMARK(BM_WallpaperScreenFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_WallpaperScreenFrame(benchmark::State& state) {
+    Start();
+    OpenUnlockedWallpaper();
+    BenchGame_Frames(state, Wall_Draw);
+    Dlg_CloseAll();
+}
+BENCHMARK(BM_WallpaperScreenFrame)->Apply(BenchGame_PresentArgs);
+
+// "Set this picture?": the whole painting behind the box.
+void BM_WallpaperConfirmFrame(benchmark::State& state) {
+    Start();
+    OpenUnlockedWallpaper();
+    MsgBox_WallConfirm_Open();
+    BenchGame_Frames(state, MsgBox_WallConfirm_Draw);
+    Dlg_CloseAll();
+}
+BENCHMARK(BM_WallpaperConfirmFrame)->Apply(BenchGame_PresentArgs);
+
+// The painting behind the confirmation alone.
+void BM_WallpaperConfirmBackdrop(benchmark::State& state) {
+    Start();
+    OpenUnlockedWallpaper();
+    for (auto _ : state) Wall_DrawConfirmBackdrop();
+    Dlg_CloseAll();
+}
+BENCHMARK(BM_WallpaperConfirmBackdrop)->Unit(benchmark::kMicrosecond);
 
 void BM_WallpaperExport(benchmark::State& state) {
     Start();
     const std::string path = Wallpaper_Path(0);
+    if (path.rfind(BenchGame_UserFolder(), 0) != 0) return state.SkipWithError("the export would leave the scratch folder");
     for (auto _ : state) {
         plat::File_Delete(path);
         Wallpaper_Export(0);

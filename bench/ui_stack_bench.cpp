@@ -1,6 +1,9 @@
 // One frame of a busy screen: 30 captioned buttons under a modal box with two
-// buttons, input walk and draw pass on the software renderer (dummy video).
+// buttons, input walk and draw pass on the software renderer (dummy video),
+// drawn at each call, alone and with the present that ends the frame.
 #include <benchmark/benchmark.h>
+
+#include "bench_game.h"
 
 #include <cstdlib>
 #include <string>
@@ -56,6 +59,8 @@ void BM_FullStackFrame(benchmark::State& state) {
         state.SkipWithError("no display");
         return;
     }
+    plat::Display_SetPacing(false);
+    BenchGame_DrawAtOnce();
     plat::SetFont(plat::Font_Default());
     for (int n = 1; n <= kDlgBtnSets; ++n)
         DlgBtnImgs[n] = {Solid(100, 30, 0xff806040), Solid(100, 30, 0xffa08050), Solid(100, 30, 0xff604020)};
@@ -70,20 +75,19 @@ void BM_FullStackFrame(benchmark::State& state) {
     MbBtnTexts[1] = "No";
     MsgBox_ConfirmNewGame_Open();
     int frame = 0;
-    for (auto _ : state) {
+    BenchGame_Frames(state, [&frame] {
         MouseX = 100 + (frame * 7) % 600;
         MouseY = 100 + (frame * 3) % 400;
         MouseMoved = 1;
-        plat::Cls();
         Dlg_UI();
         ScreenFrame();
         Dlg_Draw();
         ++frame;
-    }
+    });
     g_screen.clear();
     Dlg_CloseAll();
     plat::Display_Close();
 }
-BENCHMARK(BM_FullStackFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullStackFrame)->Apply(BenchGame_PresentArgs);
 
 }  // namespace

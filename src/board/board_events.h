@@ -1,6 +1,6 @@
 // What the board asks of the rest of the game: sounds, effects, score, money,
 // colour resources, hammers, the tutorial, flight paths, spells, notices and
-// the special-piece actions. Each hook is optional; an unset hook does nothing
+// what the special pieces ask for. Each hook is optional; an unset hook does nothing
 // (or answers "allowed"), so the board runs alone in tests and tools.
 #pragma once
 #include <functional>
@@ -99,15 +99,6 @@ struct BoardEvents {
 
     std::function<void()> bezierSetupGroup;
     std::function<void(Piece*)> pieceStartBezier;
-
-    // Special-piece actions owned by the specials code.
-    std::function<void(int x, int y)> fireLauncher;
-    std::function<void(int x, int y)> fireLaser;
-    std::function<void(int x, int y)> bombAround;
-    std::function<void()> collectiblesOnMatch;
-    std::function<void(Piece*, int x, int y)> collectibleTake;
-    std::function<void(Piece*, float frameSec)> rocketStep;
-    std::function<void(Piece*)> bottomLineStep;
 
     // What the special pieces ask of the rest of the game.
     std::function<void(const SpecialEffectCall&)> specialEffect;

@@ -6,6 +6,7 @@
 
 #include "board/board_ops.h"
 #include "board/pieces.h"
+#include "board/specials.h"
 
 namespace {
 
@@ -183,7 +184,8 @@ void FallStepNear(Board& b, Piece* p, float frameSec, int hx, int hy) {
         int cx = 0, cy = 0;
         const bool inside = CellOfNear(b, p, hx, hy, cx, cy);
         TryFallAt(b, p, inside, cx, cy);
-        if (p->falling == 0 && p->color == kKindBottomLine && b.events.bottomLineStep) b.events.bottomLineStep(p);
+        // Pieces at rest in their cell need no frame time to leave.
+        if (p->falling == 0 && p->color == kKindBottomLine) BottomLine_Step(b, p, 0.0f);
     }
 }
 }  // namespace
@@ -246,15 +248,14 @@ void Piece_BezierStep(Board& b, Piece* p) {
 }
 
 void Pieces_Update(Board& b, float frameMs, float frameSec) {
-    // Whether any piece is on its way or may run a hook in the fall pass; see below.
+    // Whether any piece is on its way or may act in the fall pass; see below.
     bool columnsMatter = false;
     for (std::size_t i = 0; i < b.Pieces.Size(); ++i) {
         Piece* p = b.Pieces.At(i);
         if (!p->alive) continue;
         if (p->color == kKindRocket) {
             columnsMatter = true;  // a rocket's flight may move anything
-            if (b.events.rocketStep) b.events.rocketStep(p, frameSec);
-            else Board_DetachPiece(b, p);  // nothing flies rockets: they go at once
+            Rocket_Step(b, p, frameSec);
         } else if (p->moving_on_bezier == 1) {
             Piece_BezierStep(b, p);
         } else if (p->swap_state == 1 || p->swap_state == 2) {
@@ -302,7 +303,7 @@ void Pieces_Update(Board& b, float frameMs, float frameSec) {
                 } else {
                     p->stop_moving = 1;
                 }
-                if (p->falling == 0 && p->color == kKindBottomLine && b.events.bottomLineStep) b.events.bottomLineStep(p);
+                if (p->falling == 0 && p->color == kKindBottomLine) BottomLine_Step(b, p, 0.0f);
             }
         }
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/board_ops.h"
+#include "board/specials.h"
 #include "core/log.h"
 #include "platform/random.h"
 
@@ -129,7 +130,7 @@ void Board_RemoveMatches(Board& b) {
             Piece_ThawAt(b, nx, ny);
         }
     }
-    if (b.events.collectiblesOnMatch) b.events.collectiblesOnMatch();
+    Collectibles_OnMatch(b);
 
     for (const RecordPlay& play : kRecordPlays) {
         const SharedSoundRecord& r = b.SoundRecords[static_cast<std::size_t>(play.record)];
@@ -160,11 +161,11 @@ void Board_RemoveMatchedPiece(Board& b, int x, int y, const RemovalContext& ctx)
     p->triggered = 1;
     const int kind = p->color;
     if (p->bomb) {
-        if (b.events.bombAround) b.events.bombAround(x, y);
+        Board_BombAround(b, x, y);
         Effect(b, BoardEffect::BombBurst, CornerX(b, p), CornerY(b, p), c.background > 0 ? 0.1f : 0.0f, 60);
         CountRecord(b, kRecBomb, CentreX(b, p), CentreY(b, p));
     } else if (p->laser) {
-        if (b.events.fireLaser) b.events.fireLaser(x, y);
+        Board_FireLaser(b, x, y);
         Effect(b, BoardEffect::CellMark, CellCornerX(b, x), CellCornerY(b, y));
         CountRecord(b, kRecLaser, CentreX(b, p), CentreY(b, p));
     } else if (p->golden) {

@@ -5,10 +5,6 @@
 #pragma once
 #include "board/board.h"
 
-// The board's special-action hooks (fireLauncher, rocketStep, ...) pointed at
-// the functions below. The outward hooks (effects, rewards) stay as they are.
-void Specials_Connect(Board& b);
-
 // --- Launchers and rockets ----------------------------------------------------
 
 // Fires the launcher in a cell: two rockets fly off along its row (its column
@@ -16,6 +12,8 @@ void Specials_Connect(Board& b);
 void Piece_CreateRocket(Board& b, int cx, int cy);
 void Rocket_UpdateHorizontal(Board& b, Piece* rocket, float frameSec);
 void Rocket_UpdateVertical(Board& b, Piece* rocket, float frameSec);
+// One frame of a rocket's flight along the axis it was launched on.
+void Rocket_Step(Board& b, Piece* rocket, float frameSec);
 
 // --- Laser, bomb and blast --------------------------------------------------------
 

@@ -157,3 +157,8 @@ void Piece_CreateRocket(Board& b, int cx, int cy) {
 void Rocket_UpdateHorizontal(Board& b, Piece* rocket, float frameSec) { Fly(b, rocket, frameSec, FlightAxis{false}); }
 
 void Rocket_UpdateVertical(Board& b, Piece* rocket, float frameSec) { Fly(b, rocket, frameSec, FlightAxis{true}); }
+
+void Rocket_Step(Board& b, Piece* rocket, float frameSec) {
+    if (rocket->launched_vertical == 1) Rocket_UpdateVertical(b, rocket, frameSec);
+    else Rocket_UpdateHorizontal(b, rocket, frameSec);
+}

@@ -5,6 +5,8 @@
 
 #include "board/board_ops.h"
 #include "board/pieces.h"
+#include "board/specials.h"
+#include "core/frame_timer.h"
 
 namespace {
 
@@ -173,7 +175,7 @@ void Swap_Update(Board& b, PointerInput& in) {
             const int kind = p->color;
             if (kind == kKindLauncher) {
                 in.hit1 = 0;
-                if (b.events.fireLauncher) b.events.fireLauncher(h.x, h.y);
+                Piece_CreateRocket(b, h.x, h.y);
                 return;
             }
             if (kind == kKindClickRemove || kind == kKindGolden1 || kind == kKindGolden2) {
@@ -183,7 +185,7 @@ void Swap_Update(Board& b, PointerInput& in) {
             }
             if (kind >= kKindManaBottle && kind <= kKindWater) {
                 in.hit1 = 0;
-                if (b.events.collectibleTake) b.events.collectibleTake(p, h.x, h.y);
+                Collectible_Take(b, p, h.x, h.y, FpsInst);
                 return;
             }
         }

@@ -81,28 +81,52 @@ void StartJob(const std::vector<std::string>& argv, const std::string& path, boo
 
 std::string Wallpaper_Path(int n) { return AppData_Path("wallpaper_" + std::to_string(n) + ".bmp"); }
 
+namespace {
+
+// Row y of the buffer as blue-green-red bytes, converted as it is written so
+// a picture of megabytes is never copied whole.
+void BgrRow(const plat::PixelBuffer& px, int y, std::uint8_t* bgr) {
+    const std::uint8_t* in = px.data.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(px.pitch);
+    const std::size_t w = static_cast<std::size_t>(px.width);
+    switch (px.format) {
+        case plat::PixelFormat::BGR24: std::memcpy(bgr, in, w * 3); return;
+        case plat::PixelFormat::RGB24:
+            for (std::size_t x = 0; x < w; ++x, in += 3, bgr += 3) {
+                bgr[0] = in[2];
+                bgr[1] = in[1];
+                bgr[2] = in[0];
+            }
+            return;
+        case plat::PixelFormat::BGRA32:
+            for (std::size_t x = 0; x < w; ++x, in += 4, bgr += 3) std::memcpy(bgr, in, 3);
+            return;
+        default:
+            for (int x = 0; x < px.width; ++x, bgr += 3) {
+                const std::uint32_t argb = px.ReadPixel(x, y);
+                bgr[0] = static_cast<std::uint8_t>(argb);
+                bgr[1] = static_cast<std::uint8_t>(argb >> 8);
+                bgr[2] = static_cast<std::uint8_t>(argb >> 16);
+            }
+    }
+}
+
+}  // namespace
+
 int Img_ToBmp(plat::Image* image, plat::Stream& stream) {
     plat::PixelBuffer* px = image ? image->Lock(0) : nullptr;
     if (!px) {
         Log("Img_ToBmp: failed to lock image for bmp");
         return 0;
     }
-    const plat::PixelBuffer* source = px;
-    plat::PixelBuffer converted;
     if (px->format != plat::PixelFormat::BGR24) {
         Log("Img_ToBmp: pixmap format not PF_BGR888 converting, old fmt=" + std::to_string(static_cast<int>(px->format)));
-        converted = px->Converted(plat::PixelFormat::BGR24);
-        source = &converted;
-        Log("Img_ToBmp: new pixmap format =" + std::to_string(static_cast<int>(converted.format)));
+        Log("Img_ToBmp: new pixmap format =" + std::to_string(static_cast<int>(plat::PixelFormat::BGR24)));
     }
-    // Rows are width x 3 bytes from the buffer plus zero padding: the buffer's
-    // own pitch need not match what the header says.
-    const std::size_t row_bytes = static_cast<std::size_t>(source->width) * 3;
-    const auto row = [&](int y, std::uint8_t* bgr) {
-        std::memcpy(bgr, source->data.data() + static_cast<std::size_t>(y) * source->pitch, row_bytes);
-    };
+    // Rows are width x 3 bytes plus zero padding: the buffer's own pitch need
+    // not match what the header says.
+    const auto row = [&](int y, std::uint8_t* bgr) { BgrRow(*px, y, bgr); };
     const auto sink = [&](const std::uint8_t* bytes, std::size_t n) { return stream.Write(bytes, n) == n; };
-    const bool ok = stream.Seek(0) && plat::Bmp24_Write(source->width, source->height, row, sink);
+    const bool ok = stream.Seek(0) && plat::Bmp24_Write(px->width, px->height, row, sink);
     image->Unlock(0);
     if (!ok) Log("Img_ToBmp: the bitmap could not be written");
     return ok ? 1 : 0;
@@ -119,6 +143,9 @@ int Wallpaper_Export(int n) {
     if (image && WholeBitmapThere(path, image->Width(), image->Height())) return 0;
     Log("creating new wallpaper " + path);
     plat::MemoryBuffer bmp;
+    if (image)
+        if (const auto layout = plat::Bmp24_Layout(image->Width(), image->Height()))
+            bmp.Reserve(static_cast<std::size_t>(layout->file_bytes));
     // Written whole beside the target and renamed into place: a failure leaves
     // no file, and a half file never reaches the desktop.
     if (!Img_ToBmp(image, bmp) || !plat::File_WriteAtomic(path, bmp.Data().data(), bmp.Data().size()))

@@ -4,7 +4,6 @@
 #include "board/board_platform.h"
 #include "board/piece_images.h"
 #include "board/tileset.h"
-#include "core/ambient.h"
 #include "core/config.h"
 #include "core/config_bin.h"
 #include "core/img_load.h"
@@ -13,7 +12,6 @@
 #include "core/music.h"
 #include "core/player_volumes.h"
 #include "core/resources_dir.h"
-#include "core/sound.h"
 #include "core/text_table.h"
 #include "fx/fx_bezier.h"
 #include "fx/fx_images.h"
@@ -40,15 +38,11 @@
 #include "game/ui_wiring.h"
 #include "meta/highscores.h"
 #include "meta/saved_game.h"
-#include "platform/audio.h"
 #include "play/play_screen.h"
 #include "play/play_snapshot.h"
 #include "ui/dlg_images.h"
 
 namespace {
-
-// Back from a suspension the voice-over plays at its own volume, not scaled by the player's music volume.
-void RestoreVoiceOver() { plat::Channel_SetVolume(MusicChannels[VoiceOverChannel], VoiceOverVolume); }
 
 void SaveSettings() { CFGBIN_SaveAll(); }
 
@@ -74,12 +68,6 @@ void RegisterDebugLines() {
 }  // namespace
 
 void Game_WireSubsystems() {
-    Loop.sound_update_delayed = SND_UpdateDelayed;
-    Loop.sound_update_dynamic = SND_UpdateDynamic;
-    Loop.music_update = Music_Update;
-    Loop.ambient_update = Ambient_Update;
-    Loop.mute_music_ambient = SND_MuteMusicAmbient;
-    Loop.restore_voice_over = RestoreVoiceOver;
     Loop.save_settings = SaveSettings;
     Loop.save_match = SaveMatch;
     Ui_WireIntoLoop();

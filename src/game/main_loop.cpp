@@ -2,13 +2,17 @@
 
 #include <string>
 
+#include "core/ambient.h"
 #include "core/frame_timer.h"
 #include "core/game_state.h"
 #include "core/mouse_state.h"
+#include "core/music.h"
 #include "core/screen.h"
+#include "core/sound.h"
 #include "core/wallpaper.h"
 #include "game/debug_overlay.h"
 #include "game/display_setup.h"
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -24,6 +28,9 @@ namespace {
 void Call(void (*fn)()) {
     if (fn) fn();
 }
+
+// Back from a suspension the voice-over plays at its own volume, not scaled by the player's music volume.
+void RestoreVoiceOver() { plat::Channel_SetVolume(MusicChannels[VoiceOverChannel], VoiceOverVolume); }
 
 bool AnyDialogOpen() { return Loop.dialogs_any_open && Loop.dialogs_any_open(); }
 
@@ -51,16 +58,16 @@ void ComeBack() {
         SuspendResume = 0;
         if (WindowedMode) plat::Delay(50);
         GameState = GameStateSaved;  // directly: no handlers, no flush
-        if (GameState == kStateIntro) Call(Loop.restore_voice_over);
+        if (GameState == kStateIntro) RestoreVoiceOver();
     } else if (SuspendResume == 2) {
         SuspendResume = 0;
         if (WindowedMode) plat::Delay(50);
-        if (GameState == kStateIntro) Call(Loop.restore_voice_over);
+        if (GameState == kStateIntro) RestoreVoiceOver();
     }
-    Call(Loop.sound_update_delayed);
-    Call(Loop.sound_update_dynamic);
-    Call(Loop.music_update);
-    Call(Loop.ambient_update);
+    SND_UpdateDelayed();
+    SND_UpdateDynamic();
+    Music_Update();
+    Ambient_Update();
     if ((GameState == kStatePlay || GameState == kStateIntro) && !AnyDialogOpen() && GamePaused == 1 &&
         PausedBySuspend == 1) {
         GamePaused = 0;
@@ -83,7 +90,7 @@ void StayAway() {
         GamePaused = 1;
         PausedBySuspend = 1;
     }
-    Call(Loop.mute_music_ambient);
+    SND_MuteMusicAmbient();
     plat::Delay(10);
 }
 

@@ -1,7 +1,6 @@
-// The special pieces in real play: the game board's special actions, the
-// level flow's per-frame calls into them, their effects turned into the
-// pooled effects, particles and map effects, their rewards into the match
-// counters, and the board's sounds.
+// The special pieces in real play: the level flow's per-frame calls into them,
+// their effects turned into the pooled effects, particles and map effects,
+// their rewards into the match counters, and the board's sounds.
 #include "game/specials_wiring.h"
 
 #include "board/board.h"
@@ -73,7 +72,6 @@ std::int32_t& ChargesOf(int kind) { return kind == kKindPesticide ? PesticideCha
 
 void Specials_Wire() {
     Board& b = GameBoard;
-    Specials_Connect(b);
     BoardSounds_Wire();
     BoardEvents& ev = b.events;
     ev.specialEffect = Specials_ShowEffect;

@@ -36,9 +36,11 @@ constexpr int kGardenAfterCastle = 3;  // GardenEntryMode: take up the next cast
 struct WallImages {
     plat::ImageRef frame, bg, help;
     // Pictures are loaded when first shown; the painting also once at the
-    // letterbox size, so no frame scales 1920 x 1080 pixels.
+    // letterbox size and once at the screen's (behind the confirmation), so
+    // no frame scales 1920 x 1080 pixels.
     plat::ImageRef preview[kCastleCount];
     plat::ImageRef fitted[kCastleCount];
+    plat::ImageRef backdrop[kCastleCount];
 } g_img;
 
 bool ValidCastle(int c) { return c >= 0 && c < kCastleCount; }
@@ -46,14 +48,28 @@ bool ValidCastle(int c) { return c >= 0 && c < kCastleCount; }
 std::string WallDir() { return ".\\Images\\Wallpapers\\"; }
 
 plat::Image* Preview(int c) {
+    if (!ValidCastle(c)) return nullptr;
     if (!g_img.preview[c]) g_img.preview[c] = Img_Load(WallDir() + "wall_preview" + std::to_string(c) + ".jpg", -1, 0, 0);
     return g_img.preview[c].get();
 }
 
 plat::Image* Painting(int c) {
+    if (!ValidCastle(c)) return nullptr;
     if (!WallpaperImages[c])
         WallpaperImages[c] = Img_Load(WallDir() + "wallpaper_" + std::to_string(c) + ".jpg", -1, 0, 0);
     return WallpaperImages[c].get();
+}
+
+// The painting scaled once to w x h into `copy`; the painting itself when it cannot be read.
+plat::Image* ScaledOnce(int c, int w, int h, plat::ImageRef& copy) {
+    plat::Image* full = Painting(c);
+    if (!full || copy) return copy ? copy.get() : nullptr;
+    const plat::PixelBuffer* px = full->Lock(0);
+    if (!px) return full;
+    const plat::PixelBuffer scaled = px->Scaled(w, h);
+    full->Unlock(0);
+    copy = plat::Image_FromPixels(scaled, plat::kImgFiltered);
+    return copy.get();
 }
 
 // The painting scaled once to its letterbox; its rectangle in `at`.
@@ -61,14 +77,7 @@ plat::Image* Fitted(int c, WallRect& at) {
     plat::Image* full = Painting(c);
     if (!full) return nullptr;
     at = Wall_Letterbox(full->Width(), full->Height(), ScreenW, ScreenH);
-    if (!g_img.fitted[c]) {
-        const plat::PixelBuffer* px = full->Lock(0);
-        if (!px) return full;
-        const plat::PixelBuffer scaled = px->Scaled(at.w, at.h);
-        full->Unlock(0);
-        g_img.fitted[c] = plat::Image_FromPixels(scaled, plat::kImgFiltered);
-    }
-    return g_img.fitted[c].get();
+    return ScaledOnce(c, at.w, at.h, g_img.fitted[c]);
 }
 
 void Enable(int id, bool on) {
@@ -239,7 +248,8 @@ void Wall_Draw() {
 void Wall_DrawConfirmBackdrop() {
     plat::SetBlend(plat::kBlendSolid);
     plat::SetColor(255, 255, 255);
-    if (plat::Image* pic = Painting(WallCrt))
+    plat::Image* pic = ValidCastle(WallCrt) ? ScaledOnce(WallCrt, ScreenW, ScreenH, g_img.backdrop[WallCrt]) : nullptr;
+    if (pic)
         plat::DrawImageStretched(pic, 0, 0, static_cast<float>(ScreenW), static_cast<float>(ScreenH));
     plat::SetBlend(plat::kBlendAlpha);
 }

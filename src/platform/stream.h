@@ -85,6 +85,8 @@ public:
     std::int64_t Pos() const override { return static_cast<std::int64_t>(pos_); }
     std::int64_t Size() const override { return static_cast<std::int64_t>(bytes_.size()); }
     const std::vector<std::uint8_t>& Data() const { return bytes_; }
+    // Room for n bytes, so writing that many never moves what was written.
+    void Reserve(std::size_t n) { bytes_.reserve(n); }
 
 private:
     std::vector<std::uint8_t> bytes_;

@@ -108,7 +108,6 @@ TEST(Bomb, NeighboursInTheirFixedOrderWithShardsAndTwoLayers) {
 TEST(Bomb, InAMatchItDestroysItsNeighbours) {
     auto t = Make({"111", "234"}, {"b  ", "   "});
     Board& b = t->b();
-    Specials_Connect(b);
     Board_FindMatchAt(b, 0, 0, 0, 0);
     ASSERT_EQ(b.MatchCount, 3);
     Board_RemoveMatches(b);
@@ -119,7 +118,6 @@ TEST(Bomb, InAMatchItDestroysItsNeighbours) {
 TEST(Laser, InAMatchItFiresFromThePiece) {
     auto t = Make({"5", "1", "1", "1", "6"}, {" ", " ", "l", " ", " "});
     Board& b = t->b();
-    Specials_Connect(b);
     Board_FindMatchAt(b, 0, 1, 0, 0);
     ASSERT_EQ(b.MatchCount, 3);
     Board_RemoveMatches(b);

@@ -58,7 +58,6 @@ TEST_P(BottomLineLeaves, OnlyFromTheBottomRowOrAboveAHole) {
     const LeaveCase& c = GetParam();
     auto t = Make(c.rows);
     Board& b = t->b();
-    Specials_Connect(b);
     for (int f = 0; f < 60 * 20 && BottomLinePieces(b) > 0; ++f) Frame(b);
     EXPECT_EQ(BottomLinePieces(b) == 0, c.leaves);
     EXPECT_EQ(Picture(b), c.after);
@@ -75,7 +74,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, BottomLineLeaves, ::testing::ValuesIn(kLeaveCase
 TEST(BottomLine, LiftsOutWithPuffsAndTheMapEffect) {
     auto t = Make({"...", ".U."});
     Board& b = t->b();
-    Specials_Connect(b);
     int puffs = 0, maps = 0, bursts = 0;
     b.events.specialEffect = [&](const SpecialEffectCall& c) {
         puffs += c.effect == SpecialEffect::BottomPuff;

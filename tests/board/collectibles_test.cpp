@@ -92,7 +92,6 @@ TEST(Collectibles, OnlyAMatchOfThreeLeavesOneInItsFirstFreeCell) {
     for (int n : {3, 4}) {
         auto t = Make({n == 3 ? "2111" : "1111", "3456"});
         Board& b = t->b();
-        Specials_Connect(b);
         b.level.Coin1Proc = 101;
         Board_FindMatchAt(b, 1, 0, 0, 0);
         ASSERT_EQ(b.MatchCount, n);
@@ -303,7 +302,6 @@ TEST(Collectibles, IdleTestsByKind) {
 TEST(Collectibles, ClickCollects) {
     auto t = Make({"D1", "23"});
     Board& b = t->b();
-    Specials_Connect(b);
     Rewards r;
     r.Connect(b);
     Board_UpdateHover(b, 10, 10);

@@ -14,7 +14,7 @@ using boardtest::Make;
 using boardtest::Picture;
 
 struct Tally {
-    int scoreAdd = 0, scoreMult = 0, hammer = 0, money = 0, chainEvents = 0, tiles = 0, lasers = 0, bombs = 0;
+    int scoreAdd = 0, scoreMult = 0, hammer = 0, money = 0, chainEvents = 0, tiles = 0;
     std::vector<int> colours;
     void Connect(Board& b) {
         b.events.scoreAdd = [this](int p) { scoreAdd += p; };
@@ -24,8 +24,6 @@ struct Tally {
         b.events.tutChainRemoved = [this] { ++chainEvents; };
         b.events.tutTileRemoved = [this](int, int) { ++tiles; };
         b.events.colorResAdd = [this](int c, int) { colours.push_back(c); };
-        b.events.fireLaser = [this](int, int) { ++lasers; };
-        b.events.bombAround = [this](int, int) { ++bombs; };
     }
 };
 
@@ -89,25 +87,22 @@ TEST(Removal, TarMadeByACascadeScores500AndStrips) {
     EXPECT_EQ(Layers(b, 0), (std::vector<int>{0, 0, 0, 1}));
 }
 
-TEST(Removal, ALaserInTheMatchKeepsEveryLayer) {
-    auto t = Make({"111"}, {" l "});
+TEST(Removal, ALaserInTheMatchFiresAndKeepsEveryLayer) {
+    auto t = Make({"111", "234"}, {" l ", "   "});
     Board& b = t->b();
-    Tally tally;
-    tally.Connect(b);
     MatchAndRemove(b, 0, 0, 0);
-    EXPECT_EQ(tally.lasers, 1);
+    Board_EndFrame(b);
     EXPECT_EQ(Layers(b, 0), (std::vector<int>{1, 1, 1}));
-    EXPECT_EQ(Picture(b), (std::vector<std::string>{"..."}));
+    EXPECT_EQ(Picture(b), (std::vector<std::string>{"...", "2.4"}));  // its ray went down the column
 }
 
 TEST(Removal, ABombWithOneLayerLeftTakesIt) {
-    auto t = Make({"111"}, {" b "});
+    auto t = Make({"111", "234"}, {" b ", "   "});
     Board& b = t->b();
-    Tally tally;
-    tally.Connect(b);
     MatchAndRemove(b, 0, 0, 0);
-    EXPECT_EQ(tally.bombs, 1);
+    Board_EndFrame(b);
     EXPECT_EQ(Layers(b, 0), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Picture(b), (std::vector<std::string>{"...", "..."}));  // it went off among its neighbours
 }
 
 TEST(Removal, NeighboursLoseAnOverlayAndThaw) {

@@ -26,7 +26,7 @@ int FlyRockets(Board& b, float frameSec = 0.016f) {
     for (; frames < 5000 && Rockets(b) > 0; ++frames) {
         for (std::size_t i = 0; i < b.Pieces.Size(); ++i) {
             Piece* p = b.Pieces.At(i);
-            if (p->alive && p->color == kKindRocket) b.events.rocketStep(p, frameSec);
+            if (p->alive && p->color == kKindRocket) Rocket_Step(b, p, frameSec);
         }
         Board_EndFrame(b);
     }
@@ -64,7 +64,6 @@ TEST_P(RocketFlight, LeavesTheBoard) {
     const RocketCase& c = GetParam();
     auto t = Make(c.rows, c.marks);
     Board& b = t->b();
-    Specials_Connect(b);
     for (const Point& f : c.falling) b.Cell(f.x, f.y).piece_id->falling = 1;
     b.RocketVertical = c.vertical;
     Piece_CreateRocket(b, c.launcher.x, c.launcher.y);
@@ -84,7 +83,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, RocketFlight, ::testing::ValuesIn(kRocketCases),
 TEST(Rocket, FiringMakesTwoRocketsAndPlaysTheLaunchSound) {
     auto t = Make({"1L2"});
     Board& b = t->b();
-    Specials_Connect(b);
     std::vector<BoardSoundCall> sounds;
     b.events.sound = [&](const BoardSoundCall& s) {
         if (s.sound != BoardSound::GlassBreak) sounds.push_back(s);  // the launcher's tile layer goes too
@@ -143,7 +141,6 @@ TEST(Rocket, ALauncherOnTheMoveDoesNotFire) {
 TEST(Rocket, OverlaysGoAllAtOnceAndTileLayersAllGo) {
     auto t = Make({"L123"}, {" P2 "});
     Board& b = t->b();
-    Specials_Connect(b);
     b.Cell(1, 0).proxy = 2;
     b.Cell(1, 0).background = 2;
     Piece* spared = b.Cell(1, 0).piece_id;
@@ -160,7 +157,6 @@ TEST(Rocket, APieceHitInASwapLeavesItsPartnerAtRest) {
     for (bool leaderHit : {true, false}) {
         auto t = Make({"L1", "32"});
         Board& b = t->b();
-        Specials_Connect(b);
         Piece* top = b.Cell(1, 0).piece_id;
         Piece* bottom = b.Cell(1, 1).piece_id;
         Piece* lead = leaderHit ? top : bottom;
@@ -183,7 +179,6 @@ TEST(Rocket, APieceHitInASwapLeavesItsPartnerAtRest) {
 TEST(Rocket, CrossedCellsStayReservedBehindIt) {
     auto t = Make({"L12"});
     Board& b = t->b();
-    Specials_Connect(b);
     Piece_CreateRocket(b, 0, 0);
     FlyRockets(b);
     for (int x = 1; x < 3; ++x) {
@@ -195,7 +190,6 @@ TEST(Rocket, CrossedCellsStayReservedBehindIt) {
 TEST(Rocket, ChainedPieceKeepsItsPlaceWithOneChainLess) {
     auto t = Make({"L12"}, {" d "});
     Board& b = t->b();
-    Specials_Connect(b);
     Piece* chained = b.Cell(1, 0).piece_id;
     Piece_CreateRocket(b, 0, 0);
     FlyRockets(b);
@@ -207,7 +201,6 @@ TEST(Rocket, CrossingACellMakesShardsAndARingOfSparks) {
     for (int vertical : {0, 1}) {
         auto t = vertical ? Make({"L", "1", "2"}) : Make({"L12"});
         Board& b = t->b();
-        Specials_Connect(b);
         int bursts = 0;
         std::vector<SpecialEffectCall> sparks;
         b.events.specialEffect = [&](const SpecialEffectCall& c) {
@@ -252,7 +245,6 @@ TEST(Rocket, SpeedsUpAsItFlies) {
 TEST(Rocket, ClickOnALauncherFiresIt) {
     auto t = Make({"1L2", "345"});
     Board& b = t->b();
-    Specials_Connect(b);
     Board_UpdateHover(b, 48 + 10, 10);
     PointerInput in{48 + 10, 10, 1, 0, 0};
     Swap_Update(b, in);

@@ -7,6 +7,7 @@
 #include "board/level.h"
 #include "board/level_design.h"
 #include "board/pieces.h"
+#include "board/specials.h"
 #include "board_picture.h"
 #include "support/swap_gain.h"
 
@@ -34,6 +35,13 @@ bool Idle(const Board& b) {
     return idle;
 }
 
+// One frame of play: the board's frame, then what the play frame adds to it
+// (coins and bottles nobody takes turn back into gems).
+void PlayFrame(Board& b, const PointerInput& in) {
+    Board_Frame(b, 16, 0.016f, in);
+    Collectibles_Expire(b, 16.0f);
+}
+
 PointerInput Press(const Board& b, int x, int y) {
     PointerInput in;
     in.x = b.TableX0 + x * b.CellDX + b.CellHalfDX;
@@ -52,6 +60,10 @@ TEST(ScriptedPlay, EveryShippedLevelKeepsOfferingMoves) {
     for (int level = 1; level <= kLevelCount; ++level) {
         b.LevelCrt = level;
         Level_Apply(b, LevelDesign_Make(level));
+        // Only the swaps are played here: no coins or bottles take the cells they need
+        // (the player's clicks and the game's no-move repair answer those).
+        b.level.Coin1Proc = b.level.Coin2Proc = b.level.ManaBottleGenPeriod = 0;
+        b.level.PesticideProc = b.level.WaterProc = 0;
         int removals = 0, moves = 0, removalsThisMove = 0;
         b.events.scoreAddMultiplied = [&](int) {
             ++removals;
@@ -63,12 +75,12 @@ TEST(ScriptedPlay, EveryShippedLevelKeepsOfferingMoves) {
             if (Idle(b) && frame % 2 == 0 && frame < 840) {
                 int x, y, x2, y2;
                 ASSERT_TRUE(FindSwap(b, x, y, x2, y2)) << "level " << level << " has no move after " << moves << " moves";
-                Board_Frame(b, 16, 0.016f, Press(b, x, y));
+                PlayFrame(b, Press(b, x, y));
                 in = Press(b, x2, y2);
                 ++moves;
                 removalsThisMove = 0;
             }
-            Board_Frame(b, 16, 0.016f, in);
+            PlayFrame(b, in);
             ASSERT_EQ(boardtest::CheckInvariants(b, false), "") << "level " << level << " frame " << frame;
         }
         EXPECT_GT(moves, 5) << "level " << level;
@@ -119,20 +131,6 @@ bool BestSwap(Board& b, int& bx, int& by, int& bx2, int& by2) {
     return best >= 0;
 }
 
-// A stand-in for the launcher: its rockets sweep the row, taking pieces and layers.
-void FireLauncherRow(Board& b, int x, int y) {
-    Piece* launcher = b.Cell(x, y).piece_id;
-    Board_RemovePieceAt(b, x, y);
-    Board_DetachPiece(b, launcher);
-    for (int cx = 0; cx < b.TableDX; ++cx) {
-        Table_cell& c = b.Cell(cx, y);
-        if (c.void_) continue;
-        c.proxy = 0;
-        if (c.piece_id && c.piece_id->falling == 0 && c.piece_id->color != kKindLauncher) Board_RemoveMatchedPiece(b, cx, y);
-        while (c.background > 0) Board_RemoveTileLayer(b, cx, y);
-    }
-}
-
 bool ClickALauncher(Board& b, PointerInput& in) {
     for (int y = 0; y < b.TableDY; ++y)
         for (int x = 0; x < b.TableDX; ++x) {
@@ -154,9 +152,6 @@ TEST(ScriptedPlay, LevelsCanBeCleared) {
     for (int level : {1, 2, 5, 9, 20, 33, 50, 75, 100, 118, 130, 141, 150}) {
         b.LevelCrt = level;
         Level_Apply(b, LevelDesign_Make(level));
-        b.events.fireLauncher = [&](int x, int y) {
-            FireLauncherRow(b, x, y);
-        };
         int frame = 0, moves = 0;
         for (; frame < 200000 && Board_CountTilesLeft(b) > 0; ++frame) {
             PointerInput in;
@@ -165,14 +160,14 @@ TEST(ScriptedPlay, LevelsCanBeCleared) {
                 int x, y, x2, y2;
                 if (!BestSwap(b, x, y, x2, y2)) {
                     ReplaceOnePiece(b);  // what the game's no-move check does
-                    Board_Frame(b, 16, 0.016f, in);
+                    PlayFrame(b, in);
                     continue;
                 }
-                Board_Frame(b, 16, 0.016f, Press(b, x, y));
+                PlayFrame(b, Press(b, x, y));
                 in = Press(b, x2, y2);
                 ++moves;
             }
-            Board_Frame(b, 16, 0.016f, in);
+            PlayFrame(b, in);
         }
         EXPECT_EQ(Board_CountTilesLeft(b), 0) << "level " << level << " after " << moves << " moves";
         if (Board_CountTilesLeft(b) > 0)
