@@ -31,8 +31,6 @@ bool g_up = false;
 void Start() {
     if (g_up) return;
     BenchGame_Start();
-    // These frames are never presented: each call is drawn at once, not recorded for a present.
-    plat::Display_SkipStillFrames(false);
     GameBoard.LevelCrt = 6;
     Level_Play(0);
     g_up = true;

@@ -1,8 +1,12 @@
 // The intro's screen in the running game: every way of skipping it lands on
 // the main menu in that frame, the intro ends once, a pause holds its clock on
-// a black screen, and the debug chord counts each frame it is held.
+// a black screen, and the debug chord counts each frame it is held; with
+// ORV_CAPTURE_DIR set, the intro is captured every two seconds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -125,6 +129,25 @@ TEST(IntroScreen, TheDebugChordCountsEveryFrameItIsHeld) {
     EXPECT_EQ(GameState, kStateIntro);
     VersionText = version;
     DebugMode = debug;
+}
+
+// For review by eye: the intro every two seconds of its clock, 0 to 64 s
+// (the last just before it ends), at 60 frames a second.
+TEST(IntroScreen, CapturesEveryTwoSeconds) {
+    const char* dir = std::getenv("ORV_CAPTURE_DIR");
+    if (!dir) GTEST_SKIP() << "set ORV_CAPTURE_DIR to write the captures";
+    testing_support::FreshProcessState();
+    GameHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_EQ(GameState, kStateIntro);
+    for (int second = 0; second <= 64; second += 2) {
+        const int at = std::min(second * 1000, IntroTimers[28] - 100);
+        for (int i = 0; i < 5000 && GameState == kStateIntro && IntroClock < at; ++i) h.RunFrames(1);
+        ASSERT_EQ(GameState, kStateIntro) << "at " << second << " s";
+        char name[32];
+        std::snprintf(name, sizeof name, "/intro_%02ds.png", second);
+        EXPECT_TRUE(h.Capture(std::string(dir) + name));
+    }
 }
 
 }  // namespace
