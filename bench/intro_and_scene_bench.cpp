@@ -238,6 +238,7 @@ void BM_SpellPreview7x7(benchmark::State& state) {
             Gfx_DrawAreaPreview(x0, y0, side, side, x0 + side / 2, y0 + side / 2, 0.5f);
         }
         Gfx_UpdateAreaPreview(3.0f);  // trunc(clamp(399 / 180 x 2, 1, 3))
+        plat::SetScale(1, 1);         // as the game's preview leaves it
         BenchGame_Present();
     }
     plat::ResetDrawState();
