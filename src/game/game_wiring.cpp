@@ -19,6 +19,7 @@
 #include "fx/fx_particles.h"
 #include "game/board_effects_wiring.h"
 #include "game/castle_wiring.h"
+#include "game/garden_wiring.h"
 #include "game/debug_overlay.h"
 #include "game/hint_wiring.h"
 #include "game/level_links_wiring.h"
@@ -80,6 +81,7 @@ void Game_WireSubsystems() {
     Spells_Wire();
     Castles_Wire();
     Plants_Wire();
+    Garden_Wire();
     Shop_Wire();
     Scenery_Wire();
     Water_Wire();

@@ -30,6 +30,8 @@
 #include "meta/intro_screen.h"
 #include "meta/main_menu.h"
 #include "meta/menu_screens.h"
+#include "meta/garden.h"
+#include "meta/garden_menu.h"
 #include "meta/saved_game.h"
 #include "meta/shop.h"
 #include "meta/tutorial.h"
@@ -80,6 +82,8 @@ void GUI_LoadAll() {
     Water_LoadTextures();
     Castles_InitAll();
     PlantType::CreateAll(0);
+    Garden_LoadImages();
+    GM_Create();
     Tut_Init();
     Intro_Start();
     PlayExtras_LoadScreens();

@@ -162,16 +162,13 @@ void MM_Btn_Options_LeftUp(GUIBtn*) { Opt_Open(); }
 void MM_Btn_Exit_LeftUp(GUIBtn*) { MsgBox_Exit_Open(); }
 
 namespace {
-// Screens not built yet lead where theirs would: the garden and the shop on
-// to the next level.
-void GardenStandIn() { Level_Play(0); }
+// A screen not built yet leads where its own would: the shop on to the next level.
+void ShopStandIn() { Level_Play(0); }
 }  // namespace
 
 void MainMenu_Register() {
     GameState_Register(kStateMainMenu, StateHandlers{MM_Frame, MM_Enter, MM_Leave});
-    if (!GameState_Handlers(kStateGarden).frame)
-        GameState_Register(kStateGarden, StateHandlers{GardenStandIn, nullptr, nullptr});
-    if (!GameState_Handlers(kStateShop).frame) GameState_Register(kStateShop, StateHandlers{GardenStandIn, nullptr, nullptr});
+    if (!GameState_Handlers(kStateShop).frame) GameState_Register(kStateShop, StateHandlers{ShopStandIn, nullptr, nullptr});
 }
 
 void MM_PlayFirstLevel() {

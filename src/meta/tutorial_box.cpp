@@ -56,6 +56,8 @@ void FitFor(int w, int h) {
     g_fitted_w = w;
 }
 
+// Where a box stands, its centred axes resolved: a step that shows its box
+// again every frame (34) sets them back to -1 between update and draw.
 void Centre(const plat::ImageRef& frame, int& x, int& y) {
     x = TutBoxX == -1 ? ScreenCX - FrameW(frame) / 2 : TutBoxX;
     y = TutBoxY == -1 ? ScreenCY - FrameH(frame) / 2 : TutBoxY;
@@ -194,8 +196,10 @@ void TutHint_Draw() {
     plat::SetAlpha(1);
     plat::SetBlend(plat::kBlendAlpha);
     plat::SetColor(255, 255, 255);
-    if (DlgFrameNoBtn) plat::DrawImage(DlgFrameNoBtn, static_cast<float>(TutBoxX), static_cast<float>(TutBoxY));
-    DrawText(TutBoxX + 30, TutBoxY + 12, kHintTextW);
+    int x = 0, y = 0;
+    Centre(DlgFrameNoBtn, x, y);
+    if (DlgFrameNoBtn) plat::DrawImage(DlgFrameNoBtn, static_cast<float>(x), static_cast<float>(y));
+    DrawText(x + 30, y + 12, kHintTextW);
     Tut_ArrowDraw();
 }
 
@@ -224,8 +228,10 @@ void TutOk_Draw() {
     plat::SetAlpha(1);
     plat::SetBlend(plat::kBlendAlpha);
     plat::SetColor(255, 255, 255);
-    if (DlgFrame1Btn) plat::DrawImage(DlgFrame1Btn, static_cast<float>(TutBoxX), static_cast<float>(TutBoxY));
-    DrawText(TutBoxX + 20, TutBoxY + 85, kOkTextW);
+    int x = 0, y = 0;
+    Centre(DlgFrame1Btn, x, y);
+    if (DlgFrame1Btn) plat::DrawImage(DlgFrame1Btn, static_cast<float>(x), static_cast<float>(y));
+    DrawText(x + 20, y + 85, kOkTextW);
     if (TutOkButton) TutOkButton->Draw();
     Tut_ArrowDraw();
 }

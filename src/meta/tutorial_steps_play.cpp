@@ -56,7 +56,14 @@ int TakeOnly(Tutorial& t, int x, int y) {
     return 0;
 }
 
-int Tut05_OnCoinAppear(Tutorial& t, int x, int y) { return PointAtCollectible(t, x, y); }
+// Only a coin: the box says so and only a coin's press lets it go, so water
+// or pesticide pointed at here would hold the board until it vanished (they
+// have steps 57 and 58 of their own).
+int Tut05_OnCoinAppear(Tutorial& t, int x, int y) {
+    const Piece* p = PieceAt(x, y);
+    if (!p || (p->color != kKindCoin1 && p->color != kKindCoin2)) return 0;
+    return PointAtCollectible(t, x, y);
+}
 int Tut07_OnManaAppear(Tutorial& t, int x, int y) { return PointAtCollectible(t, x, y); }
 
 template <int Kind>

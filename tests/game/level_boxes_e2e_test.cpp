@@ -421,7 +421,7 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
         // On to level 2 through the garden, lost there once, then the game is left in play.
         h.TapKey(plat::vk::kSpace);
         h.RunFrames(3);
-        ASSERT_EQ(GameState, kStatePlay);
+        ASSERT_TRUE(h.PlayOnFromGarden());
         ASSERT_EQ(GameBoard.LevelCrt, 2);
         h.PassLevelStart();
         GameBoard.TimeLeft = 30000;
@@ -512,12 +512,13 @@ TEST(LevelBoxesRestart, QuittingInLevelTwoAndStartingAgainOffersTheGameBack) {
         Score_Add(4321);
         h.WinLevelByChord();
         ASSERT_EQ(GameState, kStateEndOfLevel);
-        // Space leads on from the end of the level, then from the garden into level 2.
+        // Space leads on from the end of the level, then the garden's way on into level 2.
         ASSERT_TRUE(RunUntil(h, [&] {
-            if (GameState == kStatePlay) return true;
+            if (GameState == kStateGarden) return true;
             h.TapKey(plat::vk::kSpace);
             return false;
         }, 300));
+        ASSERT_TRUE(h.PlayOnFromGarden());
         ASSERT_EQ(GameBoard.LevelCrt, 2);
         h.RunFrames(60);
         marked = MarkTheBoard();

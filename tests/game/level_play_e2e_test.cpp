@@ -68,10 +68,11 @@ TEST(LevelPlayEndToEnd, FreshGameToLevelOneWonAndOnToLevelTwo) {
     EXPECT_LT(BoardFade, 1.0f);
     EXPECT_EQ(GameState, kStateEndOfLevel);
 
-    // Continue enters the garden, which (until it has a screen of its own) plays the next level.
+    // Continue enters the garden; its way on plays the next level.
     h.TapKey(plat::vk::kSpace);
     h.RunFrames(3);
-    EXPECT_EQ(GameState, kStatePlay);
+    EXPECT_EQ(GameState, kStateGarden);
+    EXPECT_TRUE(h.PlayOnFromGarden());
     EXPECT_EQ(GameBoard.LevelCrt, 2);
     EXPECT_TRUE(h.Capture(dir + "/07_level2_start.png"));
 }

@@ -244,9 +244,7 @@ TEST_F(PlayExtras, EveryLevelStartMovesTheMusicOn) {
         EXPECT_NE(AmbientLevelEnded, 0) << "the level's end chose the ended ambient bed";
         h.TapKey(plat::vk::kSpace);
         h.RunFrames(3);
-        h.TapKey(plat::vk::kSpace);
-        h.RunFrames(3);
-        ASSERT_EQ(GameState, kStatePlay);
+        ASSERT_TRUE(h.PlayOnFromGarden());
         EXPECT_EQ(MusicTrackCrt, (first + i) % kMusicTrackCount) << i;
     }
     // Resuming with a change pending cross-fades to another track; without, the track stays.

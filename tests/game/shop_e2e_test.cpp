@@ -245,6 +245,7 @@ TEST_F(ShopInGame, WaterAndPesticidePricesFollowTheCurrentCity) {
         EXPECT_EQ(Button(kSmWater).caption, std::to_string(c.water_price));
         DropMenu_RiseOut();
         for (int i = 0; i < 80 && GameState == kStateShop; ++i) h.RunFrames(1);
+        Dlg_Close(nullptr);  // the garden menu closes itself when its Shop button leads back here
     }
     EXPECT_NE(Castles[0]->water_price, Castles[4]->water_price);
 }

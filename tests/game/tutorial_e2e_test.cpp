@@ -12,6 +12,7 @@
 #include "platform/input.h"
 #include "play/level_boxes.h"
 #include "support/harness.h"
+#include "support/tutorial_player.h"
 #include "ui/gui_dlg.h"
 
 namespace {
@@ -20,11 +21,7 @@ using testing_support::GameHarness;
 
 // From the name box of the first run into level 1, until the welcome shows.
 void NewPlayerIntoLevelOne(GameHarness& h) {
-    h.SkipIntro();
-    h.RunFrames(5);
-    h.Type("Ada");
-    h.RunFrames(1);
-    h.TapKey(plat::vk::kReturn);
+    testing_support::Tutorial_NewPlayer(h);
     for (int i = 0; i < 200 && TutCrt != 0; ++i) h.RunFrames(1);
 }
 

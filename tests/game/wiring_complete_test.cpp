@@ -14,6 +14,7 @@
 #include "core/loading_screen.h"
 #include "fx/fx_scene_objects.h"
 #include "meta/castle_links.h"
+#include "meta/garden_links.h"
 #include "meta/menu_links.h"
 #include "meta/color_res.h"
 #include "meta/plant.h"
@@ -122,7 +123,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelReport, Plants_UpdateOnLevelWinAll),
     NEEDED(LevelReport, Castle_ShowCurrent),
     NEEDED(LevelReport, Castle_SparklePart),
-    LATER(LevelReport, Garden_SetEntryMode, "garden screen"),
+    NEEDED(LevelReport, Garden_SetEntryMode),
     NEEDED(LevelReport, Tut_Reset),
     NEEDED(LevelReport, Tut_OnFrame),
     NEEDED(LevelReport, Tut_StepShown),
@@ -151,7 +152,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(UiLinks, win_states),
     NEEDED(UiLinks, current_level),
     NEEDED(UiLinks, completed_castle_id),
-    LATER(UiLinks, open_garden_menu, "garden screen"),
+    NEEDED(UiLinks, open_garden_menu),
     NEEDED(UiLinks, gamble_init),
     NEEDED(UiLinks, gamble_roll),
     NEEDED(UiLinks, gamble_draw_result),
@@ -185,7 +186,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(SavedGameHooks, ColorResResetAll),
     NEEDED(SavedGameHooks, TutClearFlags),
     NEEDED(SavedGameHooks, WaterFxOn),
-    LATER(SavedGameHooks, SetGardenEntryMode, "garden screen"),
+    NEEDED(SavedGameHooks, SetGardenEntryMode),
     NEEDED(SavedGameHooks, OpenCastlesCompletedBox),
     NEEDED(SavedGameHooks, OpenHighScoreScreen),
     NEEDED(SavedGameHooks, OpenWallpaperScreen),
@@ -263,7 +264,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(CastleLinks, plants_visible),
     NEEDED(CastleLinks, falling_leaf),
     NEEDED(CastleLinks, ishtar_reset),
-    LATER(CastleLinks, completion_slide_start, "garden screen"),
+    NEEDED(CastleLinks, completion_slide_start),
     // LoadingPlantLinks (LoadingPlantHooks)
     NEEDED(LoadingPlantLinks, create_plant_types),
     NEEDED(LoadingPlantLinks, plant_frames),
@@ -281,7 +282,7 @@ std::vector<Slot> AllSlots() {
     LATER(PlantLinks, cursor_mirrored, "garden screen"),
     LATER(PlantLinks, cursor_hovers, "garden screen"),
     LATER(PlantLinks, cursor_forget_hovered, "garden screen"),
-    LATER(PlantLinks, menus_hold_frames, "garden screen"),
+    NEEDED(PlantLinks, menus_hold_frames),
     // PanelLinks (PanelHooks) and the spells' own hooks
     NEEDED(PanelLinks, hammerClick),
     NEEDED(PanelLinks, hammerDraw),
@@ -300,6 +301,21 @@ std::vector<Slot> AllSlots() {
     NEEDED(UiLinks, level_clock.trade_time),
     NEEDED(UiLinks, level_clock.time_bought),
     NEEDED(UiLinks, level_clock.alarm_triggered),
+    // GardenLinks: the goddess's and the tutorial's garden events
+    LATER(GardenLinks, ishtar_frame, "goddess"),
+    LATER(GardenLinks, ishtar_mood, "goddess"),
+    LATER(GardenLinks, ishtar_on_garden_main_entry, "goddess"),
+    LATER(GardenLinks, ishtar_on_garden_main_exit, "goddess"),
+    LATER(GardenLinks, ishtar_on_garden_build_entry, "goddess"),
+    LATER(GardenLinks, ishtar_on_garden_plant_entry, "goddess"),
+    LATER(GardenLinks, ishtar_on_plant_menu_action, "goddess"),
+    LATER(GardenLinks, tut_on_level_entry, "tutorial"),
+    LATER(GardenLinks, tut_on_garden_btn_play, "tutorial"),
+    LATER(GardenLinks, tut_on_garden_build_entry, "tutorial"),
+    LATER(GardenLinks, tut_on_garden_plant_entry, "tutorial"),
+    LATER(GardenLinks, tut_on_btn_update, "tutorial"),
+    LATER(GardenLinks, tut_set_current, "tutorial"),
+    LATER(GardenLinks, tut_current, "tutorial"),
     // ColorResLinks (the colour resources' own hooks)
     NEEDED(ColorResLinks, tutorial_event),
     NEEDED(ColorResLinks, cap_reached),
@@ -357,6 +373,7 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "GameSpells.hooks"), sizeof(SpellHooks) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "MenuLinks"), sizeof(MenuHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "PlayerProfileLinks"), sizeof(PlayerProfileHooks) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "GardenLinks"), sizeof(GardenLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "ColorResLinks"), sizeof(ColorResLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "TutLinks"), sizeof(TutLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "IshtarLinks"), sizeof(IshtarLinksT) / sizeof(void (*)()));

@@ -165,7 +165,7 @@ protected:
 };
 
 TEST_P(DamagedFiles, StartingKeepsEveryByteAndLoadsAWholeSave) {
-    // Named copies, not a structured binding: the lambdas below may capture them under clang too.
+    // Plain variables, since clang 14 lets no lambda capture a structured binding.
     const char* const name = std::get<0>(GetParam());
     const Damage damage = std::get<1>(GetParam());
     MakeIntactFiles();

@@ -228,6 +228,18 @@ TEST_F(TutorialSteps, ACoinThatGoesUntakenLetsTheBoardGo) {
     EXPECT_EQ(Tut_OnTableClick(3, 3), 1);
 }
 
+// On levels 2 and 3 a charge may come before any coin: the coin's step
+// leaves it to the charge's own, whose press takes it.
+TEST_F(TutorialSteps, AChargeBeforeTheFirstCoinIsLeftToItsOwnStep) {
+    Level(2);
+    At(2, 1).color = kKindPesticide;
+    Tut_OnCoinAppear(2, 1);
+    EXPECT_EQ(TutCrt, 58);
+    EXPECT_EQ(Tut_OnTableClick(2, 1), 1);
+    EXPECT_TRUE(Tut_IsDone(58));
+    EXPECT_FALSE(Tut_IsDone(5)) << "the first coin still gets its box";
+}
+
 TEST_F(TutorialSteps, TheFireballStepsHandOverOnTheButtonsClick) {
     Level(6);
     Done({26});

@@ -10,6 +10,8 @@
 #include "meta/tutorial.h"
 #include "game/startup.h"
 #include "game/startup_steps.h"
+#include "meta/build_menu.h"
+#include "meta/garden_menu.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/input.h"
@@ -17,7 +19,9 @@
 #include "play/level_boxes.h"
 #include "play/level_flow.h"
 #include "support/test_paths.h"
+#include "ui/gui_btn.h"
 #include "ui/gui_dlg.h"
+#include "ui/menu_slide.h"
 
 namespace testing_support {
 
@@ -72,6 +76,7 @@ int GameHarness::RunFrames(int count, int frame_us) {
         bool more = MainLoop_Pass();
         ++frame_;
         ++ran;
+        if (after_pass) after_pass();
         if (!more) break;
     }
     return ran;
@@ -114,6 +119,31 @@ void GameHarness::EnterLevel(int level) {
     else Level_StartAt(level);
     RunFrames(3);
     PassLevelStart();
+}
+
+void GameHarness::PressButton(const GUIBtn& b) {
+    const int x = static_cast<int>((b.hit_x_left + b.hit_x_right) / 2);
+    const int y = static_cast<int>((b.hit_y_top + b.hit_y_bottom) / 2);
+    MoveMouse(x, y);
+    RunFrames(1);
+    Click(x, y);
+    RunFrames(2);
+}
+
+bool GameHarness::PlayOnFromGarden(int max_frames) {
+    const int end = frame_ + max_frames;
+    while (frame_ < end && GameState == kStateGarden) {
+        if (MenuSlideType != kSlideIdle) {
+            RunFrames(1);
+        } else if (Dlg_IsTop(GB_OnUpdate)) {
+            PressButton(*GB_BackButton);
+        } else if (Dlg_IsTop(GM_OnUpdate)) {
+            PressButton(*GM_Buttons[kGMPlay]);
+        } else {
+            RunFrames(1);
+        }
+    }
+    return GameState == kStatePlay;
 }
 
 void GameHarness::PassLevelStart() {

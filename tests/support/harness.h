@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class GUIBtn;
+
 namespace testing_support {
 
 // What a new run of the program starts from, for the state that outlives one
@@ -47,6 +49,11 @@ public:
     // first-run name box skipped; from the garden the game goes on with its
     // next level; then past the board's rising in and the level-start box.
     void EnterLevel(int level);
+    // From the garden on to its next level as a player goes: Continue out of
+    // the menus opened after a won level, then Play. True once play began.
+    bool PlayOnFromGarden(int max_frames = 900);
+    // Presses a button at the middle of its hit area and lets it act.
+    void PressButton(const GUIBtn& button);
     // Hurries the board's rising in and closes the level-start box with keys.
     void PassLevelStart();
     // The debug chord that wins the level in play at once (left Ctrl, E and N).
@@ -61,6 +68,8 @@ public:
 
     // The seed start-up gives the random generator.
     int seed = 12345;
+    // Called after every pass of the main loop (a test's recorder of what showed).
+    std::function<void()> after_pass;
     // Off unless a test is about the tutorial: its boxes would stop the bots
     // and scripts of the other tests, which play as a player who has seen them.
     bool tutorial = false;

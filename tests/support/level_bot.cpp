@@ -131,11 +131,23 @@ BotMove LevelBot::Choose() {
     return best;
 }
 
+void LevelBot::ClickCell(GameHarness& h, int x, int y) {
+    h.Click(CellCentreX(GameBoard, x), CellCentreY(GameBoard, y));
+}
+
 BotResult LevelBot::Play(int max_frames, const std::function<void(int, int)>& every) {
     BotResult r;
     const Board& b = GameBoard;
     int settled_frames = 0;
     while (r.frames < max_frames && GameState == kStatePlay && !h_.QuitRequested()) {
+        if (interject) {
+            const int before = h_.Frame();
+            if (interject()) {
+                r.frames += h_.Frame() - before;
+                settled_frames = 0;
+                continue;
+            }
+        }
         if (b.RevealActive || Dlg_IsTop(MsgBox_LevelStart_UI)) {
             // The board rising in, then the level-start box: a key hurries both, as a player would.
             h_.Type(" ");

@@ -39,6 +39,12 @@ public:
     static BotMove Choose();
     // Whether nothing on the board moves.
     static bool Settled();
+    // A click on the middle of a board cell, where the board shows it now.
+    static void ClickCell(GameHarness& h, int x, int y);
+
+    // Asked before each move: true when it acted on something a swap would
+    // not answer (a tutorial box, say), and the bot looks again.
+    std::function<bool()> interject;
 
 private:
     GameHarness& h_;

@@ -16,7 +16,9 @@
 #include "fx/fx_pool.h"
 #include "fx/fx_showcase.h"
 #include "fx/intro_player.h"
+#include "meta/build_menu.h"
 #include "meta/castle.h"
+#include "meta/color_res.h"
 #include "meta/highscore_screen.h"
 #include "meta/menu_screens.h"
 #include "meta/wallpaper_screen.h"
@@ -27,7 +29,6 @@
 #include "play/ingame_menu.h"
 #include "play/level_flow.h"
 #include "play/level_won.h"
-#include "support/garden_scene.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 
@@ -178,9 +179,33 @@ void LevelWonDone(GameHarness& h) {
     h.MoveMouse(kWinLevelX + 94 + 75, kWinLevelY + 495 + 20);  // over Continue
     h.RunFrames(30);
 }
-// Until the garden screen lands: the city of level 1 fully built, planted and
-// alive, drawn as the garden draws its display lists.
-void PlantedGarden(GameHarness&) { testing_support::GardenScene_Show(4, 150); }
+// Continue after the won level: the garden opens its build menu under the
+// fading caption.
+void GardenBuild(GameHarness& h) {
+    h.TapKey(plat::vk::kSpace);
+    h.RunFrames(45);
+}
+
+// Over the first part button: its price and the part lit on the castle.
+void GardenBuildPrice(GameHarness& h) {
+    ColorRes_Add(0, 150, 1);
+    GB_PartButtons_Create();
+    if (!GB_PartButtons.empty()) {
+        const GUIBtn& b = *GB_PartButtons.front();
+        h.MoveMouse(static_cast<int>(b.x) + 55, static_cast<int>(b.y) + 50);
+    }
+    h.RunFrames(40);
+}
+
+void GardenMenu(GameHarness& h) {
+    ClickAt(h, 334 + 67, 561 + 19);
+    h.RunFrames(130);
+}
+
+void GardenRelax(GameHarness& h) {
+    ClickAt(h, 400, 555);
+    h.RunFrames(150);
+}
 
 void MainMenu(GameHarness& h) {
     BackToMenu(h);
@@ -306,9 +331,10 @@ std::vector<TourStop> Tour_Stops() {
          LevelWonCounting},
         {"level_won_done", "level-won dialog: counted up, time bonus and empty hourglass, the pointer on Continue",
          LevelWonDone},
-        {"garden_planted", "garden (display lists only): Quays built, flowers of every kind and stage, a dry and a "
-                           "pest-ridden one, butterflies, fronds, pools",
-         PlantedGarden},
+        {"garden_build", "garden after the won level: build menu, level caption fading, part buttons", GardenBuild},
+        {"garden_build_price", "build menu: the pointer on the first part, its price tooltip, the part lit", GardenBuildPrice},
+        {"garden_menu", "garden menu: play, menu, shop, enjoyment bar; build, relax, plant, counters", GardenMenu},
+        {"garden_relax", "garden menu, relax: the rows slid away, the hint at the bottom", GardenRelax},
         {"level_lost", "end of level: level 2 lost on time, 2 s on: the lose caption over the flying tiles", LevelLost},
         {"effects_play", "effects of level play, a third of a second after they fire", EffectsOfPlay},
         {"effects_play_1s", "effects of level play, one second on", EffectsOfPlayLater},

@@ -8,12 +8,17 @@
 #include "core/game_state.h"
 #include "meta/castle.h"
 #include "meta/ishtar.h"
+#include "meta/saved_game.h"
+#include "meta/shop.h"
+#include "meta/shop_rules.h"
 #include "meta/tutorial.h"
 #include "meta/tutorial_box.h"
 #include "platform/input.h"
 #include "play/game_counters.h"
+#include "play/drop_menu.h"
 #include "play/level_flow.h"
 #include "play/spells.h"
+#include "support/tutorial_player.h"
 #include "tour/tour_stops.h"
 #include "ui/gui_dlg.h"
 
@@ -128,6 +133,27 @@ void AfterTheStorm(GameHarness& h) {
     GamePaused = 0;
 }
 
+// Level 6 in the shop with money for the Fireball: the step points at it.
+void ShopFireball(GameHarness& h) {
+    FreshTutorial();
+    Done({23, 24});
+    Dlg_CloseAll();
+    GamePaused = 0;
+    Match_NewGame();
+    GameBoard.LevelCrt = 6;
+    Money = 800;
+    SetGameState(kStateShop);
+    for (int i = 0; i < 200 && DropMenuState != kDropStill; ++i) h.RunFrames(1);
+    h.RunFrames(25);
+}
+
+// The Fireball bought: the box whose OK starts the next level.
+void ShopOk(GameHarness& h) {
+    testing_support::Tutorial_PressButton(h, *SM_Buttons[kSmSpell0 + 5]);
+    for (int i = 0; i < 120 && TutCrt != 34; ++i) h.RunFrames(1);
+    h.RunFrames(10);
+}
+
 }  // namespace
 
 std::vector<TourStop> Tour_TutorialStops() {
@@ -145,5 +171,7 @@ std::vector<TourStop> Tour_TutorialStops() {
         {"ishtar_angry", "goddess angry: angry face, the castle's name", Angry},
         {"ishtar_lightning", "goddess angry, OK pressed: lightning on the last part built", Lightning},
         {"ishtar_after", "after the storm: the part gone, play goes on", AfterTheStorm},
+        {"tut_shop_fireball", "tutorial, shop on level 6: the hint at the Fireball, every other button held", ShopFireball},
+        {"tut_shop_ok", "tutorial, shop: the Fireball bought, the OK box that starts the next level", ShopOk},
     };
 }

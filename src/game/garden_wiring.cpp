@@ -1,0 +1,45 @@
+// The garden in the game: a won level, the shop and a saved match lead to it,
+// the castle-completed box reopens its menu, a completed castle moves its
+// open menu away.
+#include "game/garden_wiring.h"
+
+#include "meta/build_menu.h"
+#include "meta/castle.h"
+#include "meta/castle_links.h"
+#include "meta/garden.h"
+#include "meta/garden_menu.h"
+#include "meta/plant.h"
+#include "meta/saved_game_hooks.h"
+#include "play/level_outcome.h"
+#include "ui/gui_dlg.h"
+#include "ui/menu_slide.h"
+#include "ui/ui_hooks.h"
+
+namespace {
+
+void SetEntryMode(int mode) { GardenEntryMode = mode; }
+
+int CompletionSlideDone() {
+    Castle_OnCompletedSlideDone();
+    return kSlideIdle;
+}
+
+// The menu on top slides out of the way of the castle's completion.
+void CompletionSlideStart() {
+    if (Dlg_IsTop(GB_OnUpdate))
+        MenuSlide_Start(-200, 400, 200, kSlideOut, GB_SlideFrame, CompletionSlideDone);
+    else
+        MenuSlide_Start(-200, 400, 200, kSlideOut, GM_SlideFrame, CompletionSlideDone);
+}
+
+}  // namespace
+
+void Garden_Wire() {
+    Garden_Register();
+    LevelReport.Garden_SetEntryMode = SetEntryMode;
+    SavedGameHooks.SetGardenEntryMode = SetEntryMode;
+    UiLinks.open_garden_menu = GM_Open;
+    CastleLinks.completion_slide_start = CompletionSlideStart;
+    // Plants keep their frames while the build menu is on top or a panel slides.
+    PlantLinks.menus_hold_frames = [] { return Dlg_IsTop(GB_OnUpdate) || MenuSlideType != kSlideIdle ? 1 : 0; };
+}

@@ -1,0 +1,161 @@
+// The garden screen's enter, leave and frame handlers (see garden.h).
+#include "meta/garden.h"
+
+#include <string>
+
+#include "core/font_table.h"
+#include "core/frame_timer.h"
+#include "core/game_state.h"
+#include "core/img_load.h"
+#include "core/screen.h"
+#include "core/text_layout.h"
+#include "core/texts.h"
+#include "fx/fx_effects.h"
+#include "fx/fx_garden_effects.h"
+#include "fx/fx_gobj.h"
+#include "fx/fx_pool.h"
+#include "fx/fx_scene_objects.h"
+#include "meta/build_menu.h"
+#include "meta/castle.h"
+#include "meta/castle_links.h"
+#include "meta/garden_links.h"
+#include "meta/garden_menu.h"
+#include "platform/draw.h"
+#include "platform/input.h"
+#include "play/game_counters.h"
+#include "play/level_outcome.h"
+#include "ui/gui_dlg.h"
+
+int GardenEntryMode = kGardenAfterLevel;
+int NextLevelAtOnce = 0;
+int GardenAfterLevel = 0;
+int GardenFadeState = 0;
+float GardenFadeAlpha = 0;
+plat::ImageRef GardenDarkenImg;
+plat::ImageRef GardenTooltipImg;
+GardenLinksT GardenLinks;
+
+namespace {
+
+constexpr float kCaptionFadePerSec = 1.5f;
+constexpr int kCaptionY = 150;
+constexpr int kCaptionFont = 32;
+constexpr int kDebugSparkleMs = 20000;
+
+void CaptionFade() {
+    if (GardenFadeState == 1) {
+        GardenFadeAlpha += kCaptionFadePerSec * FrameSec;
+        if (GardenFadeAlpha > 1) {
+            GardenFadeAlpha = 1;
+            GardenFadeState = 2;
+        }
+    } else if (GardenFadeState == 2) {
+        GardenFadeAlpha -= kCaptionFadePerSec * FrameSec;
+        if (GardenFadeAlpha < 0) {
+            GardenFadeAlpha = 0;
+            GardenFadeState = 0;
+        }
+    }
+}
+
+void DrawCaptions() {
+    if (GardenEntryMode == kGardenAfterLevel && GardenFadeAlpha != 0) {
+        plat::SetFont(Font_Get(kCaptionFont));
+        plat::SetBlend(plat::kBlendAlpha);
+        plat::SetAlpha(GardenFadeAlpha);
+        DrawTextCentered(GM_WIN, ScreenCX, kCaptionY);
+        plat::SetAlpha(1);
+    }
+    const Castle* c = Castle_Current();
+    if (c && c->completed_anim_state == 3)
+        DrawTextCentered(RELAX_TEXT, ScreenCX, ScreenH - plat::TextHeight() / 2 - 4);
+}
+
+}  // namespace
+
+void Garden_LoadImages() {
+    const std::string dir = GardenGuiPath;
+    GardenDarkenImg = Img_Load(dir + "g_darken.png", plat::kImgDefault, 0, 0);
+    GardenTooltipImg = Img_Load(dir + "g_tt.png", plat::kImgDefault, 0, 0);
+    GfxValuePopupIcons[0] = Img_Load(dir + "g_warning_water.png", plat::kImgDefault, 0, 0);
+    GfxValuePopupIcons[1] = Img_Load(dir + "g_warning_pests.png", plat::kImgDefault, 0, 0);
+}
+
+void Garden_Register() { GameState_Register(kStateGarden, StateHandlers{Garden_Update, Garden_OnEnter, Garden_OnExit}); }
+
+void Garden_HealCastleLevel() {
+    Castle* c = Castle_Current();
+    while (c && c->crt_level < c->levels_no - 1 && c->CheckLevelComplete()) c->GoNextLevel();
+}
+
+void Garden_OnEnter() {
+    Dlg_Close(nullptr);
+    GardenFadeState = 1;
+    GardenFadeAlpha = 0;
+    NextLevelAtOnce = 0;
+    if (GardenEntryMode == kGardenNextCastle) {
+        if (Castle* c = Castle_Current()) {
+            if (c->next_castle != -1) NextLevelAtOnce = 1;
+            c->GoNextCastle();
+        }
+        if (CastleLinks.ishtar_reset && Castle_Current()) CastleLinks.ishtar_reset(CastleCrt);
+        if (NextLevelAtOnce == 1) return;
+    }
+    GfxObj_DestroyAll();
+    GObj_RemoveAll();
+    Castle_ShowCurrent();
+    if (LevelReport.Tut_Reset) LevelReport.Tut_Reset();
+    Gfx_ClearAll();
+    JoyPreviewLastType = kJoyPreviewNoneOnEntry;
+    Garden_HealCastleLevel();
+    if (Dlg_AnyOpen()) return;
+    if (GardenEntryMode == kGardenAfterLevel) {
+        GardenAfterLevel = 1;
+        GB_Open();
+    } else {
+        GM_Open();
+    }
+}
+
+void Garden_OnExit() {
+    if (LevelReport.Tut_Reset) LevelReport.Tut_Reset();
+}
+
+void Garden_CheckFps() {
+    // 0 means no window has been measured yet, not a slow machine.
+    if (FpsWindow > 0 && FpsWindow < kGardenMinFps) WaterFxEnabled = 0;
+}
+
+void Garden_Update() {
+    if (NextLevelAtOnce == 1) {
+        NextLevelAtOnce = 0;
+        GM_Play_Start();
+        return;
+    }
+    if (DebugMode == 1 && plat::KeyHit('I') > 0) Castle_SparkleParts(kDebugSparkleMs);
+    Garden_CheckFps();
+    Castle_UpdateOnGarden(static_cast<int>(FrameMs));
+    CastleElem::UpdateAllCurrentCastle(FrameSec);
+    GfxObj::MoveAll();
+    if (GardenLinks.ishtar_frame) GardenLinks.ishtar_frame();
+    if (LevelReport.Tut_OnFrame) LevelReport.Tut_OnFrame();
+    if (Castle* c = Castle_Current()) c->CheckCompleted();
+    Gfx_MoveAll();
+    CaptionFade();
+    Garden_Draw();
+}
+
+void Garden_DrawScene() {
+    GfxLayersDrawnCount = 0;
+    plat::ResetDrawState();
+    GObj_DrawAll();
+    Gfx_DrawLayerMid();
+    Gfx_DrawLayerFront();
+    plat::ResetDrawState();
+}
+
+void Garden_Draw() {
+    plat::Cls();
+    Garden_DrawScene();
+    DrawCaptions();
+}

@@ -1,0 +1,170 @@
+// A new player follows the tutorial from a fresh user folder: the level bot
+// plays, doing what each box asks, and a recorder notes every step that
+// comes on show (step, screen, level, frame). Each step shows once, in its
+// own screen and levels and in the order the game teaches; the steps that
+// never act never show; and playing a level again brings none back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "core/game_state.h"
+#include "meta/tutorial.h"
+#include "platform/display.h"
+#include "platform/input.h"
+#include "play/level_flow.h"
+#include "play/level_boxes.h"
+#include "play/level_won.h"
+#include "support/harness.h"
+#include "support/level_bot.h"
+#include "support/tutorial_player.h"
+#include "ui/gui_dlg.h"
+#include "ui/msgbox.h"
+
+namespace {
+
+using testing_support::GameHarness;
+using testing_support::LevelBot;
+
+struct Showing {
+    int step, screen, level, frame;
+};
+
+// Notes each step as it becomes the one on show.
+class ShowingRecorder {
+public:
+    explicit ShowingRecorder(GameHarness& h) {
+        h.after_pass = [this, &h] {
+            if (TutCrt >= 0 && TutCrt != last_) shown.push_back({TutCrt, GameState, GameBoard.LevelCrt, h.Frame()});
+            last_ = TutCrt;
+        };
+    }
+    int Count(int step) const {
+        return static_cast<int>(std::count_if(shown.begin(), shown.end(), [step](const Showing& s) { return s.step == step; }));
+    }
+    int IndexOf(int step) const {
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (shown[i].step == step) return static_cast<int>(i);
+        return -1;
+    }
+    std::string Describe() const {
+        std::string out;
+        for (const Showing& s : shown)
+            out += "step " + std::to_string(s.step) + " (screen " + std::to_string(s.screen) + ", level " +
+                   std::to_string(s.level) + ", frame " + std::to_string(s.frame) + ")\n";
+        return out;
+    }
+    std::vector<Showing> shown;
+
+private:
+    int last_ = -1;
+};
+
+// From the first run's name box into level 1, as a new player starts.
+void NewPlayerIntoLevelOne(GameHarness& h) {
+    testing_support::Tutorial_NewPlayer(h);
+    for (int i = 0; i < 300 && GameState != kStatePlay; ++i) h.RunFrames(1);
+}
+
+// From a won level's end on to the next level's board, doing what the
+// boxes on the way ask: the end-of-level screen, the level-won dialog, the
+// garden between levels; after a lost one, the box of the life lost. True
+// once level `next` is in play.
+bool GoOnToLevel(GameHarness& h, int next, int max_frames) {
+    const int end = h.Frame() + max_frames;
+    bool left = false;  // the won level's screen is behind
+    while (h.Frame() < end) {
+        left |= GameState != kStatePlay;
+        if (left && GameState == kStatePlay && GameBoard.LevelCrt == next) return true;
+        if (testing_support::Tutorial_Answer(h)) continue;
+        if (Dlg_IsTop(WinLevel_UI)) {
+            h.TapKey(plat::vk::kReturn);  // Continue
+            h.RunFrames(2);
+        } else if (Dlg_IsTop(MsgBox_LoseLife_UI) && !MsgBoxBtns.empty()) {
+            testing_support::Tutorial_PressButton(h, *MsgBoxBtns[0]);  // a life lost: the level again
+        } else if (GameState == kStateGarden && !Dlg_AnyOpen()) {
+            Level_Play(0);  // the garden's play button, until its menus are in the game
+            h.RunFrames(2);
+        } else if (GameState == kStateEndOfLevel && !Dlg_AnyOpen()) {
+            h.TapKey(plat::vk::kSpace);
+            h.RunFrames(2);
+        } else {
+            h.RunFrames(1);
+        }
+    }
+    return false;
+}
+
+// Plays the level on show to its end, doing what the tutorial's boxes ask.
+testing_support::BotResult PlayFollowingTheTutorial(GameHarness& h, int max_frames) {
+    LevelBot bot(h);
+    bot.interject = [&h] { return testing_support::Tutorial_Answer(h); };
+    return bot.Play(max_frames);
+}
+
+// Each showing in the screen and levels its step is registered for.
+void ExpectInItsScreenAndLevels(const ShowingRecorder& rec) {
+    for (const Showing& s : rec.shown) {
+        const Tutorial* t = TutSteps[static_cast<std::size_t>(s.step)];
+        ASSERT_TRUE(t) << "step " << s.step << " is not registered";
+        EXPECT_EQ(s.screen, t->game_mode) << "step " << s.step;
+        if (t->level_min != -1) EXPECT_GE(s.level, t->level_min) << "step " << s.step;
+        if (t->level_max != -1) EXPECT_LE(s.level, t->level_max) << "step " << s.step;
+    }
+}
+
+TEST(TutorialCampaign, SlowSweepANewPlayerMeetsEachStepOfTheFirstLevelsOnceInItsPlaceAndOrder) {
+    testing_support::FreshProcessState();
+    GameHarness h;
+    h.tutorial = true;
+    ASSERT_TRUE(h.Start());
+    plat::Display_DiscardDraws(true);  // the play is the point; drawing is most of a frame
+    ShowingRecorder rec(h);
+    NewPlayerIntoLevelOne(h);
+    ASSERT_EQ(GameState, kStatePlay);
+    ASSERT_EQ(GameBoard.LevelCrt, 1);
+
+    constexpr int kLevels = 3;
+    int losses = 0;
+    for (int level = 1; level <= kLevels;) {
+        ASSERT_EQ(GameBoard.LevelCrt, level);
+        const testing_support::BotResult r = PlayFollowingTheTutorial(h, 60 * 60 * 8);
+        ASSERT_TRUE(r.ended) << "level " << level << " ends (" << r.moves << " moves, " << r.frames << " frames, state "
+                             << GameState << ", step " << TutCrt << ")\n"
+                             << rec.Describe();
+        if (r.won) ++level;
+        else ASSERT_LE(++losses, 2) << "level " << level << " lost again";
+        if (level > kLevels) break;
+        ASSERT_TRUE(GoOnToLevel(h, level, 60 * 60))
+            << "on to level " << level << ": state " << GameState << ", level " << GameBoard.LevelCrt << ", step "
+            << TutCrt << ", a box open " << Dlg_AnyOpen();
+    }
+    plat::Display_DiscardDraws(false);
+    SCOPED_TRACE(rec.Describe());
+
+    ExpectInItsScreenAndLevels(rec);
+    for (const Showing& s : rec.shown) EXPECT_EQ(rec.Count(s.step), 1) << "step " << s.step << " showed again";
+    // What every new player meets on these levels, whatever the boards deal.
+    for (int step : {0, 1, 2, 3, 4}) EXPECT_EQ(rec.Count(step), 1) << "step " << step;
+    for (int step : {8, 15, 52}) EXPECT_EQ(rec.Count(step), 0) << "step " << step;
+    EXPECT_LT(rec.IndexOf(0), rec.IndexOf(1)) << "the welcome, then the first hint";
+    EXPECT_LT(rec.IndexOf(1), rec.IndexOf(2)) << "the first hint, then the count of matches";
+    if (rec.Count(10) > 0) EXPECT_EQ(rec.IndexOf(10), rec.IndexOf(9) + 1) << "the hammer armed, then its cell";
+    for (const Showing& s : rec.shown) EXPECT_TRUE(Tut_IsDone(s.step)) << "step " << s.step << " was never closed";
+
+    // Level 1 again: nothing of it comes back.
+    const std::size_t before = rec.shown.size();
+    Dlg_CloseAll();
+    GamePaused = 0;
+    h.EnterLevel(1);
+    ASSERT_EQ(GameState, kStatePlay);
+    LevelBot again(h);
+    again.interject = [&h] { return testing_support::Tutorial_Answer(h); };
+    again.Play(60 * 20);
+    for (std::size_t i = before; i < rec.shown.size(); ++i)
+        EXPECT_NE(rec.shown[i].level, 1) << "step " << rec.shown[i].step << " came back on level 1";
+}
+
+}  // namespace
