@@ -3,12 +3,18 @@
 // open menu away.
 #include "game/garden_wiring.h"
 
+#include <algorithm>
+
 #include "meta/build_menu.h"
 #include "meta/castle.h"
 #include "meta/castle_links.h"
 #include "meta/garden.h"
 #include "meta/garden_menu.h"
+#include "meta/garden_cursor.h"
+#include "meta/ishtar_links.h"
 #include "meta/plant.h"
+#include "meta/plant_menu.h"
+#include "meta/tutorial_links.h"
 #include "meta/saved_game_hooks.h"
 #include "play/level_outcome.h"
 #include "ui/gui_dlg.h"
@@ -26,10 +32,51 @@ int CompletionSlideDone() {
 
 // The menu on top slides out of the way of the castle's completion.
 void CompletionSlideStart() {
-    if (Dlg_IsTop(GB_OnUpdate))
+    if (Dlg_IsTop(GP_OnUpdate))
+        MenuSlide_Start(-300, 400, 200, kSlideOut, GP_SlideFrame, CompletionSlideDone);
+    else if (Dlg_IsTop(GB_OnUpdate))
         MenuSlide_Start(-200, 400, 200, kSlideOut, GB_SlideFrame, CompletionSlideDone);
     else
         MenuSlide_Start(-200, 400, 200, kSlideOut, GM_SlideFrame, CompletionSlideDone);
+}
+
+// What the tutorial's garden steps point at and hold.
+void WireTutorial() {
+    TutLinks.garden_menu_button = [](int id) -> GUIBtn* {
+        return id >= 0 && id < kGMButtonCount ? GM_Buttons[static_cast<std::size_t>(id)].get() : nullptr;
+    };
+    TutLinks.garden_menu_on_top = [] { return Dlg_IsTop(GM_OnUpdate) ? 1 : 0; };
+    TutLinks.build_part_button = [](int index) -> GUIBtn* {
+        return index >= 0 && index < static_cast<int>(GB_PartButtons.size())
+                   ? GB_PartButtons[static_cast<std::size_t>(index)].get()
+                   : nullptr;
+    };
+    TutLinks.build_back_button = []() -> GUIBtn* { return GB_BackButton.get(); };
+    TutLinks.plant_menu_on_top = [] { return Dlg_IsTop(GP_OnUpdate) ? 1 : 0; };
+    TutLinks.plant_flower_button = GP_FlowerButton;
+    TutLinks.plant_back_button = []() -> GUIBtn* { return GP_Buttons[kGPDone].get(); };
+    TutLinks.plant_buy_button = [](int which) -> GUIBtn* {
+        return which == 0 ? GP_Buttons[kGPBuyWater].get() : which == 1 ? GP_Buttons[kGPBuyPesticide].get() : nullptr;
+    };
+    TutLinks.plant_tool_button = [](int which) -> GUIBtn* {
+        return which == 0 ? GP_Buttons[kGPWater].get() : which == 1 ? GP_Buttons[kGPPesticide].get() : nullptr;
+    };
+    TutLinks.joy_fell_flag = [] { return JoyFellFlag; };
+}
+
+// What the goddess does to the menus: new flowers, resources, her scenes' ends.
+void WireGoddess() {
+    IshtarLinks.plant_menu_rebuild_kinds = [] {
+        if (GP_IsOpen()) GP_PlantButtons_Create();
+    };
+    IshtarLinks.plant_kind_button_centre = GP_KindButtonCentre;
+    IshtarLinks.plant_menu_slide_out = GP_SlideOut;
+    IshtarLinks.plant_menu_enable_first = GP_EnableFirstFlower;
+    IshtarLinks.build_menu_rebuild = [] {
+        if (Dlg_IsTop(GB_OnUpdate)) GB_PartButtons_Create();
+    };
+    IshtarLinks.garden_menu_enable = GM_EnableButtons;
+    IshtarLinks.garden_play_slide_out = GM_Play_SlideOut;
 }
 
 }  // namespace
@@ -40,6 +87,18 @@ void Garden_Wire() {
     SavedGameHooks.SetGardenEntryMode = SetEntryMode;
     UiLinks.open_garden_menu = GM_Open;
     CastleLinks.completion_slide_start = CompletionSlideStart;
+    PlantLinks.cursor_tool = [] { return GardenTool + 1; };  // the plants count 0 none, 1 water, 2 pesticide
+    PlantLinks.cursor_rings_visible = [] { return GCursorRingAlpha > 0 ? 1 : 0; };
+    PlantLinks.cursor_mirrored = [] {
+        const int tool = GardenTool != kToolNone ? GardenTool : GardenToolLast;
+        return tool >= 0 && GCursors[static_cast<std::size_t>(tool)] ? GCursors[static_cast<std::size_t>(tool)]->is_mirrored : 0;
+    };
+    PlantLinks.cursor_hovers = [](const Plant* plant) {
+        return std::find(GardenHovered.begin(), GardenHovered.end(), plant) != GardenHovered.end() ? 1 : 0;
+    };
+    PlantLinks.cursor_forget_hovered = [] { GardenHovered.clear(); };
     // Plants keep their frames while the build menu is on top or a panel slides.
     PlantLinks.menus_hold_frames = [] { return Dlg_IsTop(GB_OnUpdate) || MenuSlideType != kSlideIdle ? 1 : 0; };
+    WireTutorial();
+    WireGoddess();
 }

@@ -13,9 +13,11 @@
 #include "core/texts.h"
 #include "meta/castle.h"
 #include "meta/garden.h"
-#include "meta/garden_links.h"
 #include "meta/garden_menu.h"
 #include "meta/garden_rules.h"
+#include "meta/ishtar.h"
+#include "meta/plant_menu.h"
+#include "meta/tutorial.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "play/game_counters.h"
@@ -44,14 +46,15 @@ CastleElem* PartOf(const GUIBtn& b) {
 }
 
 int OnSlideDone() {
-    if (GardenLinks.ishtar_on_garden_build_entry) GardenLinks.ishtar_on_garden_build_entry();
-    if (GardenLinks.tut_on_garden_build_entry) GardenLinks.tut_on_garden_build_entry();
+    Ishtar_OnGardenBuildEntry();
+    Tut_OnGardenBuildEntry();
     return kSlideIdle;
 }
 
 int OnBackSlideDone() {
     Dlg_Close(nullptr);
-    GM_Open();
+    if (GardenAfterLevel == 1 && GB_BackLeadsToPlantMenu()) GP_Open();
+    else GM_Open();
     return MenuSlideType;
 }
 
@@ -176,7 +179,7 @@ void GB_OnUpdate() {
     const std::vector<GUIBtnRef> buttons = GB_PartButtons;
     for (const GUIBtnRef& b : buttons) {
         b->Update();
-        if (GardenLinks.tut_on_btn_update) GardenLinks.tut_on_btn_update(b->id);
+        Tut_OnBtnUpdate(b->id);
         PlaceTooltip(*b);
     }
     if (AdvanceFades()) {

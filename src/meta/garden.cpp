@@ -17,13 +17,16 @@
 #include "fx/fx_scene_objects.h"
 #include "meta/build_menu.h"
 #include "meta/castle.h"
-#include "meta/castle_links.h"
-#include "meta/garden_links.h"
 #include "meta/garden_menu.h"
+#include "meta/ishtar.h"
+#include "meta/plant.h"
+#include "meta/plant_menu.h"
+#include "meta/scenery.h"
+#include "meta/tutorial.h"
+#include "meta/water.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "play/game_counters.h"
-#include "play/level_outcome.h"
 #include "ui/gui_dlg.h"
 
 int GardenEntryMode = kGardenAfterLevel;
@@ -33,7 +36,6 @@ int GardenFadeState = 0;
 float GardenFadeAlpha = 0;
 plat::ImageRef GardenDarkenImg;
 plat::ImageRef GardenTooltipImg;
-GardenLinksT GardenLinks;
 
 namespace {
 
@@ -98,13 +100,13 @@ void Garden_OnEnter() {
             if (c->next_castle != -1) NextLevelAtOnce = 1;
             c->GoNextCastle();
         }
-        if (CastleLinks.ishtar_reset && Castle_Current()) CastleLinks.ishtar_reset(CastleCrt);
+        if (Castle* c = Castle_Current()) Ishtar_Reset(*c);
         if (NextLevelAtOnce == 1) return;
     }
     GfxObj_DestroyAll();
     GObj_RemoveAll();
     Castle_ShowCurrent();
-    if (LevelReport.Tut_Reset) LevelReport.Tut_Reset();
+    Tut_Reset();
     Gfx_ClearAll();
     JoyPreviewLastType = kJoyPreviewNoneOnEntry;
     Garden_HealCastleLevel();
@@ -117,9 +119,7 @@ void Garden_OnEnter() {
     }
 }
 
-void Garden_OnExit() {
-    if (LevelReport.Tut_Reset) LevelReport.Tut_Reset();
-}
+void Garden_OnExit() { Tut_Reset(); }
 
 void Garden_CheckFps() {
     // 0 means no window has been measured yet, not a slow machine.
@@ -136,11 +136,17 @@ void Garden_Update() {
     Garden_CheckFps();
     Castle_UpdateOnGarden(static_cast<int>(FrameMs));
     CastleElem::UpdateAllCurrentCastle(FrameSec);
+    Plant::UpdateOnGardenAll();
+    Scenery::UpdateAll();
+    Water::UpdateAll();
     GfxObj::MoveAll();
-    if (GardenLinks.ishtar_frame) GardenLinks.ishtar_frame();
-    if (LevelReport.Tut_OnFrame) LevelReport.Tut_OnFrame();
+    Ishtar_Frame(static_cast<int>(FrameMs));
+    Tut_OnFrame();
     if (Castle* c = Castle_Current()) c->CheckCompleted();
     Gfx_MoveAll();
+    // A flower taken as the plant menu closed (its slide-out, a box that
+    // closed every dialog) would stay frozen on top for good.
+    if (PlantHeld == 1 && !GP_IsOpen()) Plant::ReleaseFromMouseAll();
     CaptionFade();
     Garden_Draw();
 }
@@ -150,12 +156,15 @@ void Garden_DrawScene() {
     plat::ResetDrawState();
     GObj_DrawAll();
     Gfx_DrawLayerMid();
-    Gfx_DrawLayerFront();
     plat::ResetDrawState();
 }
 
 void Garden_Draw() {
     plat::Cls();
     Garden_DrawScene();
+    Gfx_DrawLayerFront();
+    plat::ResetDrawState();
     DrawCaptions();
+    for (const PlantRef& p : Plants)
+        if (p->states & kPlantHeld) p->Draw();
 }

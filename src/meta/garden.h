@@ -36,8 +36,8 @@ void Garden_Draw();
 void Garden_CheckFps();
 
 // What lies behind every garden panel: the castle, its water, plants and
-// scenery from the display lists, then the effects over them. The shop
-// draws it behind its own panel.
+// scenery from the display lists, then the effects among them. The shop
+// draws it behind its stall; the front effects go over whatever panel is on top.
 void Garden_DrawScene();
 
 // A castle level whose parts all stand but that never moved on (the last

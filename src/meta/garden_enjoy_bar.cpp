@@ -11,9 +11,13 @@
 #include "meta/castle.h"
 #include "meta/garden_menu.h"
 #include "meta/garden_rules.h"
+#include "meta/plant_menu.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "fx/fx_garden_effects.h"
+#include "ui/gui_dlg.h"
+#include "ui/gui_tooltip.h"
 #include "ui/menu_slide.h"
 
 namespace {
@@ -38,6 +42,28 @@ void Tile(const plat::ImageRef& img, float ox, float oy, int x, int y, int w, in
 
 void Clip(int x, int y, int w, int h) { plat::SetViewport(x, y, std::max(0, w), std::max(0, h)); }
 
+// The gain one more flower of the hovered kind would bring, from m on.
+void HoverPreview(float joy, float delta, int target, int m, int y) {
+    const int w = EnjoyBar_PreviewWidth(delta, target);
+    const int kind = TooltipOwner->data1;
+    if (joy + delta > 0.2f * target && joy + delta < target && kind != JoyPreviewLastType) {
+        JoyPreviewLastType = kind;
+        Gfx_JoyPreview(m + w / 2, static_cast<int>(y + MenuSlideX) + 28, static_cast<float>(w));
+    }
+    const int row = static_cast<int>(y + MenuSlideX) + kBlinkRowY;
+    Clip(m, row, w, kBlinkRowH);
+    plat::SetBlend(plat::kBlendAlpha);
+    plat::SetColor(255, 255, 255);
+    plat::SetAlpha(1);
+    Tile(EnjoyBar.preview_fill, JoyPreviewScroll, y + MenuSlideX, m, row, w, kBlinkRowH);
+    JoyPreviewScroll += kPreviewScrollPerSec * FrameSec;
+    plat::ResetViewport();
+}
+
+bool HoveringAFlowerButton() {
+    return Dlg_IsTop(GP_OnUpdate) && TooltipOwner && TooltipOwner->id >= kGPFirstFlower && TooltipOwner->id < kGPButtonCount;
+}
+
 }  // namespace
 
 void GM_EnjoyBar_Draw(int x, int y) {
@@ -52,10 +78,12 @@ void GM_EnjoyBar_Draw(int x, int y) {
     const EnjoyBarFill fill = EnjoyBar_Fill(joy, target, JoyPreviewFraction);
     if (fill.full) {
         plat::DrawImage(EnjoyBar.fill, static_cast<float>(x), Y);
-    } else if (joy > 0) {
+    }
+    int m = x + kEnjoyBarStart;
+    if (!fill.full && joy > 0) {
         Clip(x, static_cast<int>(Y), fill.width + kEnjoyBarStart, ScreenH);
         plat::DrawImage(EnjoyBar.fill, static_cast<float>(x), Y);
-        int m = x + fill.width + kEnjoyBarStart;
+        m = x + fill.width + kEnjoyBarStart;
         if (JoyPreviewFraction != 0) {
             Clip(m, static_cast<int>(Y) + kBlinkRowY, fill.blink, kBlinkRowH);
             plat::SetAlpha(0.5f + 0.5f * static_cast<float>(std::sin(JoyPreviewTimer * kPi / 180)));
@@ -67,6 +95,14 @@ void GM_EnjoyBar_Draw(int x, int y) {
             m += fill.blink;
         }
         plat::ResetViewport();
+    }
+    const Castle* owner_castle = c;
+    if (owner_castle && HoveringAFlowerButton() && !fill.full &&
+        CastlePlantInfo_GetSlot(*owner_castle, TooltipOwner->data1) >= 0) {
+        g_last_delta = c->Compute_Enjoyment(1, TooltipOwner->data1) - joy;
+        HoverPreview(joy, g_last_delta, target, m, y);
+    } else {
+        JoyPreviewLastType = kJoyPreviewNone;
     }
     plat::DrawImage(EnjoyBar.frame, static_cast<float>(x), Y);
     if (DebugMode == 1 && plat::KeyDown('D')) {

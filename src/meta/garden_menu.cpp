@@ -17,9 +17,12 @@
 #include "meta/build_menu.h"
 #include "meta/castle.h"
 #include "meta/garden.h"
-#include "meta/garden_links.h"
+#include "meta/garden_cursor.h"
 #include "meta/garden_rules.h"
+#include "meta/ishtar.h"
+#include "meta/plant_menu.h"
 #include "meta/saved_game.h"
+#include "meta/tutorial.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "play/game_counters.h"
@@ -57,8 +60,8 @@ void CloseOwnDialog() {
 
 int OnSlideInDone() {
     if (MenuSlideType == kSlideIn && GardenEntryMode == kGardenAfterLevel) {
-        if (GardenLinks.ishtar_on_garden_main_entry) GardenLinks.ishtar_on_garden_main_entry();
-        if (Garden_IshtarMood() == -1 && GardenLinks.tut_on_level_entry) GardenLinks.tut_on_level_entry();
+        Ishtar_OnGardenMainEntry();
+        if (IshtarMood == -1) Tut_OnLevelEntry();
     }
     return kSlideIdle;
 }
@@ -83,6 +86,12 @@ int ToShop() {
 int ToBuildMenu() {
     Dlg_Close(nullptr);
     GB_Open();
+    return MenuSlideType;
+}
+
+int ToPlantMenu() {
+    Dlg_Close(nullptr);
+    GP_Open();
     return MenuSlideType;
 }
 
@@ -133,7 +142,17 @@ void DrawRelaxHint() {
 
 void DebugKeys() {
     if (DebugMode != 1) return;
+    if (plat::KeyHit('E') > 0)
+        if (const Castle* c = Castle_Current())
+            for (const PlantRef& p : Plants)
+                if (CastlePlantInfo_GetSlot(*c, p->ptype) >= 0) p->enjoyment = 5.0f;
+    Garden_DebugKeysFromInput();
     if (plat::KeyHit('T') > 0) GB_DebugKeys(CastleDebugKeys{false, false, false, true, 0, false});
+}
+
+void Enable(int id, bool on) {
+    if (on) GM_Buttons[id]->states &= ~kBtnDisabled;
+    else GM_Buttons[id]->states |= kBtnDisabled;
 }
 
 GUIBtnRef MakeButton(int id, int x, int y, const plat::ImageRef (&set)[3], BtnFn handler) {
@@ -155,13 +174,15 @@ void GM_Create() {
     LoadSet(GM_BtnImg0, dir + "gm_btn0");
     LoadSet(GM_BtnImg1, dir + "gm_btn1");
     GM_ResFrameImg = Img_Load(dir + "gm_res_frame.png", plat::kImgDefault, 0, 0);
-    GM_Buttons[kGMPlant] = MakeButton(kGMPlant, 536, 562, GM_BtnImg0, [](GUIBtn*) {});
+    GM_Buttons[kGMPlant] = MakeButton(kGMPlant, 536, 562, GM_BtnImg0, [](GUIBtn*) { Navigate(ToPlantMenu); });
     GM_Buttons[kGMRelax] = GUIBtn::Std2_Create(kGMRelax, 360, 531, Relax, dir + "gm_btn_relax", "", kRelaxFont);
     GM_Buttons[kGMRelax]->data2 = 531;
     GM_Buttons[kGMBuild] = MakeButton(kGMBuild, 129, 562, GM_BtnImg0, [](GUIBtn*) { Navigate(ToBuildMenu); });
     GM_Buttons[kGMMenu] = MakeButton(kGMMenu, 23, 8, GM_BtnImg1, [](GUIBtn*) { Navigate(ToMainMenu); });
     GM_Buttons[kGMShop] = MakeButton(kGMShop, 666, 8, GM_BtnImg1, [](GUIBtn*) { Navigate(ToShop); });
     GM_Buttons[kGMPlay] = MakeButton(kGMPlay, 333, 40, GM_BtnImg0, GM_Btn_Play_Action);
+    GCursor::Create(kToolWater, "water", 106, 115, 0, 14, 106);
+    GCursor::Create(kToolPesticide, "pests", 69, 98, 0, 16, 76);
     GM_EnjoyBar_Load();
 }
 
@@ -171,12 +192,9 @@ void GM_OnEnter() {
     if (GUIDlgRef top = Dlg_Top()) top->ModalFlushesKb = 0;
     if (!GM_Buttons[0]) GM_Create();
     MenuSlide_Start(kSlideTop, kSlideBottom, kSlideSpeed, kSlideIn, GM_SlideFrame, OnSlideInDone);
-    auto enable = [](int id, bool on) {
-        if (on) GM_Buttons[id]->states &= ~kBtnDisabled;
-        else GM_Buttons[id]->states |= kBtnDisabled;
-    };
-    enable(kGMShop, GM_ShopOpen(LevelCrt));
-    enable(kGMPlant, false);
+    Enable(kGMShop, GM_ShopOpen(LevelCrt));
+    Enable(kGMPlant, GM_PlantMenuOpen(LevelCrt));
+    GardenTool = kToolNone;
     JoyPreviewFraction = 0;
     RelaxState = 0;
 }
@@ -201,8 +219,9 @@ void GM_OnUpdate() {
     if (MenuSlideType == kSlideOut) MouseHit1 = MouseUp1 = MouseHit2 = 0;
     for (int i = 0; i < kGMButtonCount; ++i) {
         GM_Buttons[i]->Update();
-        if (GardenLinks.tut_on_btn_update) GardenLinks.tut_on_btn_update(i);
+        Tut_OnBtnUpdate(i);
     }
+    GCursor::Handle_UI();
 }
 
 void GM_OnDraw() {
@@ -214,7 +233,16 @@ void GM_OnDraw() {
     DrawTextCentered(std::to_string(Brc), 443, static_cast<int>(580 + MenuSlideY));
     GM_EnjoyBar_Draw(224, 0);
     for (const GUIBtnRef& b : GM_Buttons) b->Draw();
+    Plant::UpdateTooltipsAll();
+    if (GCursorRingAlpha > 0) GCursor::DrawCurrent();
     if (RelaxState != 0) DrawRelaxHint();
+}
+
+void GM_EnableButtons(int on) {
+    if (!GM_Buttons[0]) return;
+    for (int id : {kGMPlay, kGMMenu, kGMBuild}) Enable(id, on != 0);
+    Enable(kGMShop, on != 0 && GM_ShopOpen(LevelCrt));
+    Enable(kGMPlant, on != 0 && GM_PlantMenuOpen(LevelCrt));
 }
 
 void GM_Btn_Play_Action(GUIBtn*) {
@@ -222,8 +250,8 @@ void GM_Btn_Play_Action(GUIBtn*) {
         const float joy = c->Compute_Enjoyment(0, -1);
         JoyFellFlag = (c->enjoyment_onexit != -1.0f && joy < c->enjoyment_onexit) ? 1 : 0;
     }
-    if (GardenLinks.ishtar_on_garden_main_exit && GardenLinks.ishtar_on_garden_main_exit() == 0) return;
-    if (GardenLinks.tut_on_garden_btn_play && GardenLinks.tut_on_garden_btn_play() == 0) return;
+    if (Ishtar_OnGardenMainExit() == 0) return;
+    if (Tut_OnGardenBtnPlay() == 0) return;
     GM_Play_SlideOut();
 }
 

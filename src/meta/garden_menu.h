@@ -38,6 +38,9 @@ void GM_SlideFrame();
 // The bar with its top-left at (x, y + MenuSlideX).
 void GM_EnjoyBar_Draw(int x, int y);
 
+// Play, menu, shop, plant and build off, or on again as the level allows.
+void GM_EnableButtons(int on);
+
 void GM_Btn_Play_Action(GUIBtn* = nullptr);
 void GM_Play_SlideOut();
 int GM_Play_Start();

@@ -10,10 +10,10 @@
 #include "core/game_state.h"
 #include "core/screen.h"
 #include "core/texts.h"
-#include "fx/fx_gobj.h"
 #include "fx/fx_pool.h"
 #include "meta/castle.h"
 #include "meta/color_res.h"
+#include "meta/garden.h"
 #include "meta/shop_layout.h"
 #include "meta/tutorial.h"
 #include "platform/draw.h"
@@ -21,7 +21,6 @@
 #include "platform/notice.h"
 #include "play/drop_menu.h"
 #include "play/game_counters.h"
-#include "play/level_outcome.h"
 #include "play/spells.h"
 #include "ui/dlg_images.h"
 #include "ui/gui_dlg.h"
@@ -312,7 +311,7 @@ bool SM_Update() {
     if (step == DropStep::ArrivedOut) g_leaving = true;
     if (g_leaving && !fading) {
         g_leaving = false;
-        if (LevelReport.Garden_SetEntryMode) LevelReport.Garden_SetEntryMode(1);
+        GardenEntryMode = kGardenFromShop;
         SetGameState(kStateGarden);
         return false;
     }
@@ -323,7 +322,7 @@ void SM_Frame() {
     if (!SM_Update()) return;
     Tut_OnFrame();
     plat::Cls();
-    GObj_DrawAll();
+    Garden_DrawScene();
     SM_DrawStall();
     Gfx_DrawLayerFront();
 }

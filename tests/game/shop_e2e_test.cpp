@@ -15,6 +15,8 @@
 #include "core/texts.h"
 #include "meta/castle.h"
 #include "meta/gamble.h"
+#include "meta/garden.h"
+#include "meta/garden_menu.h"
 #include "meta/saved_game.h"
 #include "meta/saved_game_records.h"
 #include "meta/shop.h"
@@ -85,11 +87,8 @@ protected:
 };
 
 TEST_F(ShopInGame, DropsInRidesItsButtonsAndRisesOutToTheGarden) {
-    static int entry_mode = -1;
-    auto saved_mode = LevelReport.Garden_SetEntryMode;
-    LevelReport.Garden_SetEntryMode = [](int mode) { entry_mode = mode; };
-
     Enter();
+    GardenEntryMode = kGardenAfterLevel;
     EXPECT_EQ(DropMenu_DrawY(), -600);
     h.RunFrames(26);
     EXPECT_NEAR(DropMenu_DrawY(), -600 + 26 * 700.0 / 60, 2);
@@ -102,9 +101,9 @@ TEST_F(ShopInGame, DropsInRidesItsButtonsAndRisesOutToTheGarden) {
     Click(kSmBack);
     EXPECT_EQ(DropMenuState, kDropOut);
     for (int i = 0; i < 80 && GameState == kStateShop; ++i) h.RunFrames(1);
-    EXPECT_NE(GameState, kStateShop);
-    EXPECT_EQ(entry_mode, 1);
-    LevelReport.Garden_SetEntryMode = saved_mode;
+    EXPECT_EQ(GameState, kStateGarden);
+    EXPECT_EQ(GardenEntryMode, kGardenFromShop);
+    EXPECT_TRUE(Dlg_IsTop(GM_OnUpdate)) << "back from the shop the garden opens its menu";
 }
 
 // Rising from 0, a frame shorter than 1/700 s moves the panel less than a

@@ -14,7 +14,6 @@
 #include "core/loading_screen.h"
 #include "fx/fx_scene_objects.h"
 #include "meta/castle_links.h"
-#include "meta/garden_links.h"
 #include "meta/menu_links.h"
 #include "meta/color_res.h"
 #include "meta/plant.h"
@@ -277,11 +276,11 @@ std::vector<Slot> AllSlots() {
     NEEDED(PlantLinks, tut_on_planted),
     NEEDED(PlantLinks, tut_step_shown),
     NEEDED(PlantLinks, tut_forget_plant),
-    LATER(PlantLinks, cursor_tool, "garden screen"),
-    LATER(PlantLinks, cursor_rings_visible, "garden screen"),
-    LATER(PlantLinks, cursor_mirrored, "garden screen"),
-    LATER(PlantLinks, cursor_hovers, "garden screen"),
-    LATER(PlantLinks, cursor_forget_hovered, "garden screen"),
+    NEEDED(PlantLinks, cursor_tool),
+    NEEDED(PlantLinks, cursor_rings_visible),
+    NEEDED(PlantLinks, cursor_mirrored),
+    NEEDED(PlantLinks, cursor_hovers),
+    NEEDED(PlantLinks, cursor_forget_hovered),
     NEEDED(PlantLinks, menus_hold_frames),
     // PanelLinks (PanelHooks) and the spells' own hooks
     NEEDED(PanelLinks, hammerClick),
@@ -301,46 +300,31 @@ std::vector<Slot> AllSlots() {
     NEEDED(UiLinks, level_clock.trade_time),
     NEEDED(UiLinks, level_clock.time_bought),
     NEEDED(UiLinks, level_clock.alarm_triggered),
-    // GardenLinks: the goddess's and the tutorial's garden events
-    LATER(GardenLinks, ishtar_frame, "goddess"),
-    LATER(GardenLinks, ishtar_mood, "goddess"),
-    LATER(GardenLinks, ishtar_on_garden_main_entry, "goddess"),
-    LATER(GardenLinks, ishtar_on_garden_main_exit, "goddess"),
-    LATER(GardenLinks, ishtar_on_garden_build_entry, "goddess"),
-    LATER(GardenLinks, ishtar_on_garden_plant_entry, "goddess"),
-    LATER(GardenLinks, ishtar_on_plant_menu_action, "goddess"),
-    LATER(GardenLinks, tut_on_level_entry, "tutorial"),
-    LATER(GardenLinks, tut_on_garden_btn_play, "tutorial"),
-    LATER(GardenLinks, tut_on_garden_build_entry, "tutorial"),
-    LATER(GardenLinks, tut_on_garden_plant_entry, "tutorial"),
-    LATER(GardenLinks, tut_on_btn_update, "tutorial"),
-    LATER(GardenLinks, tut_set_current, "tutorial"),
-    LATER(GardenLinks, tut_current, "tutorial"),
     // ColorResLinks (the colour resources' own hooks)
     NEEDED(ColorResLinks, tutorial_event),
     NEEDED(ColorResLinks, cap_reached),
     // TutLinks: what the tutorial's garden and shop steps read of the menus that own it
-    LATER(TutLinks, garden_menu_button, "garden menu"),
-    LATER(TutLinks, garden_menu_on_top, "garden menu"),
-    LATER(TutLinks, build_part_button, "build menu"),
-    LATER(TutLinks, build_back_button, "build menu"),
+    NEEDED(TutLinks, garden_menu_button),
+    NEEDED(TutLinks, garden_menu_on_top),
+    NEEDED(TutLinks, build_part_button),
+    NEEDED(TutLinks, build_back_button),
     NEEDED(TutLinks, shop_button),
     NEEDED(TutLinks, shop_back_button),
     NEEDED(TutLinks, shop_fireball_price),
-    LATER(TutLinks, plant_menu_on_top, "plant menu"),
-    LATER(TutLinks, plant_flower_button, "plant menu"),
-    LATER(TutLinks, plant_back_button, "plant menu"),
-    LATER(TutLinks, plant_buy_button, "plant menu"),
-    LATER(TutLinks, plant_tool_button, "plant menu"),
-    LATER(TutLinks, joy_fell_flag, "garden menu"),
+    NEEDED(TutLinks, plant_menu_on_top),
+    NEEDED(TutLinks, plant_flower_button),
+    NEEDED(TutLinks, plant_back_button),
+    NEEDED(TutLinks, plant_buy_button),
+    NEEDED(TutLinks, plant_tool_button),
+    NEEDED(TutLinks, joy_fell_flag),
     // IshtarLinks: what the goddess does to the garden's menus
-    LATER(IshtarLinks, plant_menu_rebuild_kinds, "plant menu"),
-    LATER(IshtarLinks, plant_kind_button_centre, "plant menu"),
-    LATER(IshtarLinks, plant_menu_slide_out, "plant menu"),
-    LATER(IshtarLinks, plant_menu_enable_first, "plant menu"),
-    LATER(IshtarLinks, build_menu_rebuild, "build menu"),
-    LATER(IshtarLinks, garden_menu_enable, "garden menu"),
-    LATER(IshtarLinks, garden_play_slide_out, "garden menu"),
+    NEEDED(IshtarLinks, plant_menu_rebuild_kinds),
+    NEEDED(IshtarLinks, plant_kind_button_centre),
+    NEEDED(IshtarLinks, plant_menu_slide_out),
+    NEEDED(IshtarLinks, plant_menu_enable_first),
+    NEEDED(IshtarLinks, build_menu_rebuild),
+    NEEDED(IshtarLinks, garden_menu_enable),
+    NEEDED(IshtarLinks, garden_play_slide_out),
     };
 }
 
@@ -373,7 +357,6 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "GameSpells.hooks"), sizeof(SpellHooks) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "MenuLinks"), sizeof(MenuHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "PlayerProfileLinks"), sizeof(PlayerProfileHooks) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "GardenLinks"), sizeof(GardenLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "ColorResLinks"), sizeof(ColorResLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "TutLinks"), sizeof(TutLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "IshtarLinks"), sizeof(IshtarLinksT) / sizeof(void (*)()));

@@ -12,9 +12,10 @@
 #include "meta/castle.h"
 #include "meta/color_res.h"
 #include "meta/garden.h"
-#include "meta/garden_links.h"
 #include "meta/garden_menu.h"
+#include "meta/ishtar.h"
 #include "meta/saved_game.h"
+#include "meta/tutorial.h"
 #include "platform/input.h"
 #include "play/game_counters.h"
 #include "support/harness.h"
@@ -39,13 +40,11 @@ class GardenScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::FreshProcessState();
-        GardenLinks = GardenLinksT{};
         ASSERT_TRUE(h.Start());
         h.RunFrames(5);
         h.EnterLevel(1);
         ASSERT_EQ(GameState, kStatePlay);
     }
-    void TearDown() override { GardenLinks = GardenLinksT{}; }
 
     // Into the garden as `mode` says, its menu slid in.
     void Enter(int mode, int level = 2) {
@@ -156,18 +155,26 @@ TEST_F(GardenScreen, RelaxHidesTheMenuAndAPressBringsItBackAsItWas) {
 }
 
 TEST_F(GardenScreen, ARefusedPlayStartsNoSlide) {
+    // The goddess with a scene to play (her unhappy words), then a tutorial
+    // step that holds the player in the garden.
     for (int refuser = 0; refuser < 2; ++refuser) {
-        GardenLinks = GardenLinksT{};
-        if (refuser == 0) GardenLinks.ishtar_on_garden_main_exit = [] { return 0; };
-        else GardenLinks.tut_on_garden_btn_play = [] { return 0; };
         Dlg_CloseAll();
         Enter(kGardenFromShop);
+        if (refuser == 0) {
+            IshtarMood = kIshtarUnhappy;
+        } else {
+            IshtarMood = -1;
+            Tut_Add(49, -1, -1, kStateGarden, kTutOnGardenBtnPlay, [](Tutorial&, int, int) { return 0; });
+            Tut_State(49) = 0;
+        }
         Press(*GM_Buttons[kGMPlay]);
         EXPECT_EQ(MenuSlideType, kSlideIdle) << "refuser " << refuser;
         h.RunFrames(70);
         EXPECT_EQ(GameState, kStateGarden) << "refuser " << refuser;
-        EXPECT_TRUE(Dlg_IsTop(GM_OnUpdate)) << "refuser " << refuser;
+        EXPECT_TRUE(InStack(GM_OnUpdate)) << "refuser " << refuser;
+        EXPECT_EQ(Ishtar_DialogUp(), refuser == 0) << "refuser " << refuser;
     }
+    TutSteps[49] = nullptr;
 }
 
 TEST_F(GardenScreen, APressWhileTheMenuSlidesAwayKeepsItsWayOn) {

@@ -12,6 +12,8 @@
 #include "game/startup_steps.h"
 #include "meta/build_menu.h"
 #include "meta/garden_menu.h"
+#include "meta/ishtar.h"
+#include "meta/plant_menu.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/input.h"
@@ -137,8 +139,12 @@ bool GameHarness::PlayOnFromGarden(int max_frames) {
             RunFrames(1);
         } else if (Dlg_IsTop(GB_OnUpdate)) {
             PressButton(*GB_BackButton);
+        } else if (Dlg_IsTop(GP_OnUpdate)) {
+            PressButton(*GP_Buttons[kGPDone]);
         } else if (Dlg_IsTop(GM_OnUpdate)) {
             PressButton(*GM_Buttons[kGMPlay]);
+        } else if (Ishtar_DialogUp() && Ishtar_OkButton()) {
+            PressButton(*Ishtar_OkButton());
         } else {
             RunFrames(1);
         }

@@ -50,7 +50,8 @@ public:
     // next level; then past the board's rising in and the level-start box.
     void EnterLevel(int level);
     // From the garden on to its next level as a player goes: Continue out of
-    // the menus opened after a won level, then Play. True once play began.
+    // the menus opened after a won level, OK to the goddess, then Play. True
+    // once play began.
     bool PlayOnFromGarden(int max_frames = 900);
     // Presses a button at the middle of its hit area and lets it act.
     void PressButton(const GUIBtn& button);

@@ -21,6 +21,7 @@
 #include "meta/color_res.h"
 #include "meta/highscore_screen.h"
 #include "meta/menu_screens.h"
+#include "meta/plant_menu.h"
 #include "meta/wallpaper_screen.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -207,6 +208,52 @@ void GardenRelax(GameHarness& h) {
     h.RunFrames(150);
 }
 
+// The plant menu from level 3 with money to spend.
+void GardenPlant(GameHarness& h) {
+    h.TapKey('A');  // back from relax mode
+    h.RunFrames(70);
+    LevelCrt = 3;
+    Money = 900;
+    WaterCharges = 3;
+    PesticideCharges = 1;
+    Dlg_CloseAll();
+    GP_Open();
+    h.MoveMouse(400, 400);
+    h.RunFrames(60);
+}
+
+void GardenPlantTooltip(GameHarness& h) {
+    h.MoveMouse(175 + 27, 12 + 27);
+    h.RunFrames(30);
+}
+
+// A flower taken onto the mouse, over the river where nothing grows.
+void GardenFlowerDenied(GameHarness& h) {
+    ClickAt(h, 175 + 27, 12 + 27);
+    h.MoveMouse(300, 320);
+    h.RunFrames(10);
+}
+
+// Planted on the lawn: the gain blinks on the bar.
+void GardenPlanted(GameHarness& h) {
+    for (const auto& [x, y] : {std::pair{180, 470}, std::pair{300, 500}}) {
+        ClickAt(h, 175 + 27, 12 + 27);
+        h.MoveMouse(x, y);
+        h.RunFrames(3);
+        h.Click(x, y);
+        h.RunFrames(3);
+    }
+    h.MoveMouse(560, 420);
+    h.RunFrames(12);
+}
+
+// The watering can over the new flowers: its rings and the plants lit.
+void GardenRings(GameHarness& h) {
+    ClickAt(h, 649 + 27, 34 + 27);
+    h.MoveMouse(240, 470);
+    h.RunFrames(20);
+}
+
 void MainMenu(GameHarness& h) {
     BackToMenu(h);
     h.MoveMouse(400, 291);  // Play under the pointer
@@ -335,6 +382,11 @@ std::vector<TourStop> Tour_Stops() {
         {"garden_build_price", "build menu: the pointer on the first part, its price tooltip, the part lit", GardenBuildPrice},
         {"garden_menu", "garden menu: play, menu, shop, enjoyment bar; build, relax, plant, counters", GardenMenu},
         {"garden_relax", "garden menu, relax: the rows slid away, the hint at the bottom", GardenRelax},
+        {"garden_plant", "plant menu: flower niches with prices, tools and charges, money, enjoyment bar", GardenPlant},
+        {"garden_plant_tooltip", "plant menu: the first flower's tooltip and its gain previewed on the bar", GardenPlantTooltip},
+        {"garden_flower_denied", "plant menu: a flower on the mouse over the river, tinted red with the marker", GardenFlowerDenied},
+        {"garden_planted", "plant menu: two flowers planted on the lawn, the gain blinking on the bar", GardenPlanted},
+        {"garden_rings", "plant menu: the watering can's rings over the new flowers", GardenRings},
         {"level_lost", "end of level: level 2 lost on time, 2 s on: the lose caption over the flying tiles", LevelLost},
         {"effects_play", "effects of level play, a third of a second after they fire", EffectsOfPlay},
         {"effects_play_1s", "effects of level play, one second on", EffectsOfPlayLater},

@@ -277,12 +277,9 @@ void Ground(cairo_t* cr, const Style& st, double horizon) {
     }
 }
 
-void River(cairo_t* cr, const Style& st, double y0, double y1, double tilt) {
-    cairo_move_to(cr, 0, y0);
-    cairo_curve_to(cr, 260, y0 - tilt, 540, y0 + tilt, 800, y0 - tilt * 0.5);
-    cairo_line_to(cr, 800, y1);
-    cairo_curve_to(cr, 540, y1 + tilt, 260, y1 - tilt, 0, y1);
-    cairo_close_path(cr);
+void River(cairo_t* cr, const Style& st, const RiverBand& river) {
+    const double y0 = river.top, y1 = river.bottom;
+    RiverPath(cr, river);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
     const Col a = Mix(st.water_light, st.sky_low, 0.4), b = st.water_deep;
     cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
@@ -427,6 +424,25 @@ const CityArt& ArtOf(int city_id) {
     return art.at(city_id);
 }
 
+RiverBand RiverOf(int city_id) {
+    const double hz = ArtOf(city_id).horizon;
+    switch (city_id) {
+        case 2:
+        case 6: return {430, 452, 3};
+        case 3: return {hz + 28, hz + 64, 8};
+        case 4: return {hz + 40, hz + 120, 12};
+        default: return {};
+    }
+}
+
+void RiverPath(cairo_t* cr, const RiverBand& r) {
+    cairo_move_to(cr, 0, r.top);
+    cairo_curve_to(cr, 260, r.top - r.tilt, 540, r.top + r.tilt, 800, r.top - r.tilt * 0.5);
+    cairo_line_to(cr, 800, r.bottom);
+    cairo_curve_to(cr, 540, r.bottom + r.tilt, 260, r.bottom - r.tilt, 0, r.bottom);
+    cairo_close_path(cr);
+}
+
 Box PartBox(int city_id, int part_index) {
     const cities::PartDef& p = City(city_id).parts[part_index];
     const PartArt& a = ArtOf(city_id).parts[part_index];
@@ -471,14 +487,14 @@ void DrawLayer(cairo_t* cr, int city_id, int layer) {
         case 1:  // Anki's mountain, also behind the overlay's footprint holes
             AnkiMountain(cr, st);
             break;
-        case 3: River(cr, st, art.horizon + 28, art.horizon + 64, 8); break;
-        case 4: River(cr, st, art.horizon + 40, art.horizon + 120, 12); break;
+        case 2:
+        case 3:
+        case 4:
+        case 6: River(cr, st, RiverOf(city_id)); break;
         case 5:
             Hills(cr, art.horizon + 10, 40, 3, Mix(st.near_land, st.far_land, 0.4), st.seed + 18);
             Hills(cr, art.horizon + 70, 30, 2, Mix(st.near_land, st.ground, 0.5), st.seed + 19);
             break;
-        case 2:
-        case 6: River(cr, st, 430, 452, 3); break;
         default: break;
     }
     // A path through the garden ground.

@@ -34,6 +34,15 @@ struct CityArt {
 
 const CityArt& ArtOf(int city_id);
 
+// The river across a city's garden ground, none when `bottom` is 0; the
+// plants map keeps flowers out of it.
+struct RiverBand {
+    double top = 0, bottom = 0, tilt = 0;
+};
+RiverBand RiverOf(int city_id);
+// Its outline as the current path.
+void RiverPath(cairo_t* cr, const RiverBand& river);
+
 // Drawing in screen coordinates.
 Box PartBox(int city_id, int part_index);
 void DrawPart(cairo_t* cr, int city_id, int part_index);

@@ -132,6 +132,11 @@ void PlantsMap(cairo_t* cr, int city) {
     cairo_close_path(oc);
     cairo_set_source_rgba(oc, 1, 1, 1, 1);
     cairo_fill(oc);
+    // Nor does the river: a flower held over it shows that it cannot grow there.
+    if (const RiverBand river = RiverOf(city); river.bottom > 0) {
+        RiverPath(oc, river);
+        cairo_fill(oc);
+    }
     for (std::size_t w = 0; w < City(city).waters.size(); ++w) {
         const Box b = WaterMaskBox(city, static_cast<int>(w));
         cairo_save(oc);
