@@ -139,7 +139,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(UiLinks, set_level_restart),
     NEEDED(UiLinks, match_continue),
     NEEDED(UiLinks, set_relaxed_mode),
-    NEEDED(UiLinks, relaxed_mode),
     NEEDED(UiLinks, match_new_game),
     NEEDED(UiLinks, gobj_remove_all),
     NEEDED(UiLinks, castle_show_current),
@@ -148,9 +147,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(UiLinks, match_restart),
     NEEDED(UiLinks, match_on_game_over),
     NEEDED(UiLinks, match_on_all_completed),
-    NEEDED(UiLinks, win_states),
-    NEEDED(UiLinks, current_level),
-    NEEDED(UiLinks, completed_castle_id),
     NEEDED(UiLinks, open_garden_menu),
     NEEDED(UiLinks, gamble_init),
     NEEDED(UiLinks, gamble_roll),
@@ -294,12 +290,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameSpells.hooks, sound),
     NEEDED(GameSpells.hooks, fx),
     NEEDED(GameSpells.hooks, hourglassGlowReset),
-    NEEDED(UiLinks, level_clock.lives),
-    NEEDED(UiLinks, level_clock.time_left),
-    NEEDED(UiLinks, level_clock.time_total),
-    NEEDED(UiLinks, level_clock.trade_time),
-    NEEDED(UiLinks, level_clock.time_bought),
-    NEEDED(UiLinks, level_clock.alarm_triggered),
     // ColorResLinks (the colour resources' own hooks)
     NEEDED(ColorResLinks, tutorial_event),
     NEEDED(ColorResLinks, cap_reached),
@@ -330,7 +320,7 @@ std::vector<Slot> AllSlots() {
 
 std::size_t CountOf(const std::vector<Slot>& slots, const std::string& table) {
     std::size_t n = 0;
-    for (const Slot& s : slots) n += table == s.table && std::string(s.name).rfind("level_clock.", 0) != 0;
+    for (const Slot& s : slots) n += table == s.table;
     return n;
 }
 
@@ -348,7 +338,7 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "HammerHooks"), sizeof(HammerLinks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "RevealHooks"), sizeof(RevealLinks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "LevelReport"), sizeof(LevelOutcome) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "UiLinks"), (sizeof(UiHooks) - sizeof(LevelClockLink)) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "UiLinks"), sizeof(UiHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "SavedGameHooks"), sizeof(SavedGameHookTable) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "CounterHooks"), sizeof(GameCounterHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "Loop"), sizeof(LoopServices) / sizeof(void (*)()));
