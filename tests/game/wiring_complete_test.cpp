@@ -129,7 +129,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelReport, Tut_Reset),
     NEEDED(LevelReport, Tut_OnFrame),
     NEEDED(LevelReport, Tut_StepShown),
-    LATER(LevelLinks, Gfx_TilesFlyAway, "end captions readable over the flying tiles"),
     LATER(LevelLinks, Text_Pause, "pause text of the text table"),
     // UiLinks (UiHooks)
     NEEDED(UiLinks, play_click_at),
@@ -143,7 +142,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(UiLinks, set_level_restart),
     NEEDED(UiLinks, match_continue),
     NEEDED(UiLinks, set_relaxed_mode),
-    NEEDED(UiLinks, relaxed_mode),
     NEEDED(UiLinks, match_new_game),
     NEEDED(UiLinks, gobj_remove_all),
     NEEDED(UiLinks, castle_show_current),
@@ -152,9 +150,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(UiLinks, match_restart),
     NEEDED(UiLinks, match_on_game_over),
     NEEDED(UiLinks, match_on_all_completed),
-    NEEDED(UiLinks, win_states),
-    NEEDED(UiLinks, current_level),
-    NEEDED(UiLinks, completed_castle_id),
     NEEDED(UiLinks, open_garden_menu),
     NEEDED(UiLinks, gamble_init),
     NEEDED(UiLinks, gamble_roll),
@@ -217,8 +212,8 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameBoard.events, tutCoinAppear),
     NEEDED(GameBoard.events, tutManaAppear),
     NEEDED(GameBoard.events, spellsOnTableClick),
-    LATER(GameBoard.events, bezierSetupGroup, "bacteria that skip their spread while they fly off"),
-    LATER(GameBoard.events, pieceStartBezier, "bacteria that skip their spread while they fly off"),
+    NEEDED(GameBoard.events, bezierSetupGroup),
+    NEEDED(GameBoard.events, pieceStartBezier),
     NEEDED(GameBoard.events, specialEffect),
     NEEDED(GameBoard.events, manaAdd),
     NEEDED(GameBoard.events, manaFull),
@@ -298,12 +293,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameSpells.hooks, sound),
     NEEDED(GameSpells.hooks, fx),
     NEEDED(GameSpells.hooks, hourglassGlowReset),
-    NEEDED(UiLinks, level_clock.lives),
-    NEEDED(UiLinks, level_clock.time_left),
-    NEEDED(UiLinks, level_clock.time_total),
-    NEEDED(UiLinks, level_clock.trade_time),
-    NEEDED(UiLinks, level_clock.time_bought),
-    NEEDED(UiLinks, level_clock.alarm_triggered),
     // ColorResLinks (the colour resources' own hooks)
     NEEDED(ColorResLinks, tutorial_event),
     NEEDED(ColorResLinks, cap_reached),
@@ -359,7 +348,7 @@ constexpr int kUnlistedStates[] = {kStateAway};
 
 std::size_t CountOf(const std::vector<Slot>& slots, const std::string& table) {
     std::size_t n = 0;
-    for (const Slot& s : slots) n += table == s.table && std::string(s.name).rfind("level_clock.", 0) != 0;
+    for (const Slot& s : slots) n += table == s.table;
     return n;
 }
 
@@ -377,7 +366,7 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "HammerHooks"), sizeof(HammerLinks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "RevealHooks"), sizeof(RevealLinks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "LevelReport"), sizeof(LevelOutcome) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "UiLinks"), (sizeof(UiHooks) - sizeof(LevelClockLink)) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "UiLinks"), sizeof(UiHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "SavedGameHooks"), sizeof(SavedGameHookTable) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "CounterHooks"), sizeof(GameCounterHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "Loop"), sizeof(LoopServices) / sizeof(void (*)()));
