@@ -80,7 +80,8 @@ ImageRef MakeImage(std::vector<PixelBuffer> frames, int w, int h, int flags, boo
     return std::make_shared<Image>(std::move(data));
 }
 
-std::optional<PixelBuffer> LoadPixels(const std::string& path) {
+// A file's whole contents, or nothing with the reason set.
+std::optional<std::vector<std::uint8_t>> ReadWhole(const std::string& path) {
     auto stream = OpenStream(path, FileMode::Read);
     if (!stream) {
         DecodeImage_SetError("cannot open " + path);
@@ -96,7 +97,13 @@ std::optional<PixelBuffer> LoadPixels(const std::string& path) {
         DecodeImage_SetError("cannot read " + path);
         return std::nullopt;
     }
-    return DecodeImage(Bytes{bytes.data(), bytes.size()});
+    return bytes;
+}
+
+std::optional<PixelBuffer> LoadPixels(const std::string& path) {
+    const auto bytes = ReadWhole(path);
+    if (!bytes) return std::nullopt;
+    return DecodeImage(Bytes{bytes->data(), bytes->size()});
 }
 
 }  // namespace
@@ -367,14 +374,23 @@ bool InStore(const std::string& path) {
     return path.size() >= kIncbin.size() && std::string_view(path).substr(0, kIncbin.size()) == kIncbin;
 }
 
-// A picture of the executable's own store, its pixels left for first use:
-// start-up reads only the headers, and a screen never shown never pays for
-// its pictures. Null where the picture must be loaded at once (other
-// formats, files on disk, a header that does not read, a strip that does
-// not fit), so the loader's own checks and errors apply.
+// A picture whose pixels are left for first use: start-up reads only the
+// headers, and a screen never shown never pays for its pictures. The bytes
+// are the executable's own (its store), or a file's, read and test-decoded
+// now (a damaged file fails at load) and kept, so a file changed later
+// makes no difference. Null where the picture must be loaded at once (store
+// entries that do not last, other formats, a file or header that does not
+// read, a strip that does not fit), so the loader's own checks and errors
+// apply.
 ImageRef LoadLater(const std::string& path, int flags, const ImageData::Pending& how) {
-    if (!InStore(path)) return nullptr;
-    const std::optional<Bytes> bytes = Store_FindLasting(path);
+    std::optional<Bytes> bytes;
+    std::vector<std::uint8_t> read;
+    if (InStore(path)) {
+        bytes = Store_FindLasting(path);
+    } else if (auto whole = ReadWhole(path); whole && DecodeImage_Decodes({whole->data(), whole->size()})) {
+        read = std::move(*whole);
+        bytes = Bytes{read.data(), read.size()};
+    }
     if (!bytes) return nullptr;
     const std::optional<PictureSize> size = DecodeImage_Size(*bytes);
     if (!size) return nullptr;
@@ -392,7 +408,8 @@ ImageRef LoadLater(const std::string& path, int flags, const ImageData::Pending&
     data->flags = ResolveFlags(flags);
     data->frames.resize(static_cast<std::size_t>(frames));
     data->pending = std::make_unique<ImageData::Pending>(how);
-    data->pending->bytes = *bytes;
+    data->pending->bytes = *bytes;  // a vector's storage stays put as it moves
+    data->pending->read = std::move(read);
     data->pending->path = path;
     return std::make_shared<Image>(std::move(data));
 }

@@ -82,6 +82,7 @@ struct ImageData {
     // them, exactly as loading at once would have.
     struct Pending {
         Bytes bytes;
+        std::vector<std::uint8_t> read;  // a file's bytes, which `bytes` shows
         std::string path;
         bool strip = false;
         bool whole_frames = false;  // the picture must be whole frames across and down
