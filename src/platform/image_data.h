@@ -105,6 +105,11 @@ struct PictureSize {
 };
 std::optional<PictureSize> DecodeImage_Size(Bytes bytes);
 
+// DecodeImage for a picture: PNGs and JPEGs come as BGRA whether they have
+// alpha or not (`opaque` says they had none), the same pixels as DecodeImage
+// gives converted, without the conversion; other formats as DecodeImage.
+std::optional<PixelBuffer> DecodeImage_Bgra(Bytes bytes, bool* opaque);
+
 // Why the last decode or load failed (DecodeImage_LastError).
 void DecodeImage_SetError(std::string text);
 
