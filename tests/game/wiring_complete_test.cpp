@@ -8,14 +8,17 @@
 #include <string>
 
 #include "board/board.h"
+#include "core/game_state.h"
+#include "core/loading_screen.h"
 #include "core/player_profiles.h"
 #include "fx/fx_board_link.h"
+#include "fx/intro_player.h"
 #include "game/main_loop.h"
-#include "core/loading_screen.h"
-#include "fx/fx_scene_objects.h"
 #include "meta/castle_links.h"
-#include "meta/menu_links.h"
 #include "meta/color_res.h"
+#include "meta/main_menu.h"
+#include "fx/fx_scene_objects.h"
+#include "meta/menu_links.h"
 #include "meta/plant.h"
 #include "meta/saved_game_hooks.h"
 #include "meta/ishtar_links.h"
@@ -126,7 +129,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelReport, Tut_Reset),
     NEEDED(LevelReport, Tut_OnFrame),
     NEEDED(LevelReport, Tut_StepShown),
-    LATER(LevelLinks, Gfx_TilesFlyAway, "end captions readable over the flying tiles"),
     LATER(LevelLinks, Text_Pause, "pause text of the text table"),
     // UiLinks (UiHooks)
     NEEDED(UiLinks, play_click_at),
@@ -209,8 +211,8 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameBoard.events, tutCoinAppear),
     NEEDED(GameBoard.events, tutManaAppear),
     NEEDED(GameBoard.events, spellsOnTableClick),
-    LATER(GameBoard.events, bezierSetupGroup, "bacteria that skip their spread while they fly off"),
-    LATER(GameBoard.events, pieceStartBezier, "bacteria that skip their spread while they fly off"),
+    NEEDED(GameBoard.events, bezierSetupGroup),
+    NEEDED(GameBoard.events, pieceStartBezier),
     NEEDED(GameBoard.events, specialEffect),
     NEEDED(GameBoard.events, manaAdd),
     NEEDED(GameBoard.events, manaFull),
@@ -315,8 +317,33 @@ std::vector<Slot> AllSlots() {
     NEEDED(IshtarLinks, build_menu_rebuild),
     NEEDED(IshtarLinks, garden_menu_enable),
     NEEDED(IshtarLinks, garden_play_slide_out),
+    // Intro (IntroHooks)
+    NEEDED(Intro, voice_over),
+    NEEDED(Intro, end),
+    NEEDED(Intro, draw_caption),
     };
 }
+
+// Every screen state the game switches to: built (its own screen registered)
+// or still waiting for its feature (nothing, or the stand-in that leads on).
+struct Screen {
+    int state;
+    const char* name;
+    Want want;
+    const char* waits_for;
+};
+
+const Screen kScreens[] = {
+    {kStateMainMenu, "main menu", Want::Set, ""},
+    {kStatePlay, "play", Want::Set, ""},
+    {kStateEndOfLevel, "end of level", Want::Set, ""},
+    {kStateGarden, "garden", Want::Set, ""},
+    {kStateShop, "shop", Want::Set, ""},
+    {kStateIntro, "intro", Want::Set, ""},
+};
+
+// The loop's own placeholder while the window is away draws nothing by design.
+constexpr int kUnlistedStates[] = {kStateAway};
 
 std::size_t CountOf(const std::vector<Slot>& slots, const std::string& table) {
     std::size_t n = 0;
@@ -353,6 +380,26 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "CastleLinks"), sizeof(CastleLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "LoadingPlantLinks"), sizeof(LoadingPlantHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "PlantLinks"), sizeof(PlantHookTable) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "Intro"), sizeof(IntroHooks) / sizeof(void (*)()));
+}
+
+TEST(Wiring, EveryScreenTheGameSwitchesToIsItsOwn) {
+    testing_support::GameHarness h;
+    ASSERT_TRUE(h.Start());
+    for (const Screen& s : kScreens) {
+        const StateFn frame = GameState_Handlers(s.state).frame;
+        const bool own = frame && frame != ScreenStandIn_Frame;
+        if (s.want == Want::Set) EXPECT_TRUE(own) << "state " << s.state << " (" << s.name << ") has no screen of its own";
+        else EXPECT_FALSE(own) << "state " << s.state << " (" << s.name << ") has its screen now: list it as built (it "
+                               << "waited for " << s.waits_for << ")";
+    }
+    // A state registered by nobody listed here is a screen the table misses.
+    for (int state = 0; state <= kStateIntro; ++state) {
+        bool listed = false;
+        for (const Screen& s : kScreens) listed = listed || s.state == state;
+        for (int unlisted : kUnlistedStates) listed = listed || unlisted == state;
+        EXPECT_TRUE(listed || !GameState_Handlers(state).frame) << "state " << state << " is registered: list it";
+    }
 }
 
 }  // namespace
