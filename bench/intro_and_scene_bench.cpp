@@ -1,25 +1,64 @@
-// The intro's busiest frame (dust, fog, rocks and the shake at 36 s), a 7 x 7
-// spell-area preview through 49 cell viewports with its border on the
-// software renderer, and 400 scene objects moving, spawning and ending.
+// The intro's busiest second (the punishment at 35.5-36.5 s: dust, fog,
+// boulders and the shake) in the started game with its own pictures: the
+// update alone, the frame drawn and presented on the software renderer, and
+// the very quads of those frames drawn by SDL's own renderer and nothing
+// else; a 7 x 7 spell-area preview through 49 cell viewports with its border,
+// presented; and 400 scene objects moving, spawning and ending.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
 
+#include "bench_game.h"
 #include "core/frame_timer.h"
 #include "fx/fx_area_preview.h"
 #include "fx/fx_canvas.h"
 #include "fx/fx_canvas_plat.h"
 #include "fx/fx_images.h"
-#include "fx/fx_intro_effects.h"
 #include "fx/fx_pool.h"
 #include "fx/fx_scene_objects.h"
 #include "fx/intro_player.h"
+#include "meta/intro_screen.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/image.h"
-#include "platform/system.h"
 
 namespace {
+
+constexpr int kBusyFrom = 35500, kBusyTo = 36500;
+
+void Start() {
+    static const bool up = [] {
+        BenchGame_Start();  // every call drawn at once, every present presented
+        return true;
+    }();
+    (void)up;
+}
+
+void SixtyFps() {
+    FrameMs = 1000.0f / 60.0f;
+    FrameSec = FrameMs / 1000.0f;
+}
+
+// The intro from its start, played undrawn up to `ms` on its clock.
+void IntroTo(int ms) {
+    plat::Display_DiscardDraws(true);
+    Intro_Start();
+    SixtyFps();
+    while (!IntroEnded && IntroClock < ms) Intro_Update();
+    plat::Display_DiscardDraws(false);
+}
+
+// Back to the start of the busy second once past its end.
+void KeepInBusySecond(benchmark::State& state) {
+    if (IntroClock < kBusyTo && !IntroEnded) return;
+    state.PauseTiming();
+    IntroTo(kBusyFrom);
+    state.ResumeTiming();
+}
 
 class CountingCanvas : public FxCanvas {
 public:
@@ -27,140 +66,194 @@ public:
     void DrawImage(plat::Image*, float, float, int) override { ++draws; }
 };
 
-bool StartPlatform() {
-    static bool ok = [] {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (!plat::Platform_Init()) return false;
-        plat::DisplayMode mode;
-        mode.title = "Orvelanda bench";
-        return plat::Display_Open(mode);
-    }();
-    return ok;
-}
-
-plat::ImageRef Disc(int size) {
-    plat::PixelBuffer p = plat::PixelBuffer::Make(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) p.WritePixel(x, y, 0x80FFE0A0u);
-    plat::ImageRef img = plat::Image_FromPixels(p, plat::kImgFiltered);
-    img->MidHandle();
-    return img;
-}
-
-// The intro one second into the shake: every emitter of the punishment has fired.
-void SetUpIntroAt36s() {
-    Gfx_CreatePool();
-    Intro_ResetTables();
-    Intro = IntroHooks{};
-    for (auto* img : {&FxImgDust, &FxImgIntroRock, &FxImgIntroFog}) *img = nullptr;
-    IntroTimers[8] = 35000;
-    IntroTimers[9] = 42000;
-    IntroClock = 36000;
-    IntroSpeed = 1;
-    IntroShake = IntroShakeState{};
-    IntroShake.swing_max = 10;
-    IntroShake.speed_max = 5;
-    FpsInst = 60;
-    Intro_DustEmitter(5, 7);
-    Intro_BoulderEmitter(6, 8, 80);
-    Intro_FogEmitter(400, 350, 300, 200, 50);
-    for (auto& slot : GfxPool)
-        if (slot) slot->delay_start = 0;
-}
-
 void BM_IntroBusiestFrameUpdate(benchmark::State& state) {
+    Start();
     CountingCanvas canvas;
     Gfx_SetCanvas(&canvas);
-    SetUpIntroAt36s();
-    FrameMs = 16;
-    FrameSec = 0.016f;
+    IntroTo(kBusyFrom);
+    long long drawn = 0;
+    plat::Display_DiscardDraws(true);  // the captions draw straight to the screen
     for (auto _ : state) {
-        IntroClock = 36000;  // stay inside the shake window
-        for (auto& slot : GfxPool)
-            if (slot) slot->alpha = 0.5f;  // and keep every puff alive
+        KeepInBusySecond(state);
+        plat::Display_DiscardDraws(true);
+        const long long before = canvas.draws;
         Intro_Update();
+        drawn += canvas.draws - before;
     }
+    plat::Display_DiscardDraws(false);
     state.counters["effects"] = Gfx_LiveCount();
-    state.counters["draws/frame"] = benchmark::Counter(static_cast<double>(canvas.draws) / state.iterations());
-    Gfx_SetCanvas(nullptr);
+    state.counters["draws/frame"] = benchmark::Counter(static_cast<double>(drawn) / static_cast<double>(state.iterations()));
+    Gfx_SetCanvas(&Gfx_PlatformCanvas());
 }
 BENCHMARK(BM_IntroBusiestFrameUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_IntroBusiestFrameDrawn(benchmark::State& state) {
-    if (!StartPlatform()) return state.SkipWithError("no display");
-    plat::Display_SetPacing(false);
+    Start();
     Gfx_SetCanvas(&Gfx_PlatformCanvas());
-    SetUpIntroAt36s();
-    plat::ImageRef dust = Disc(40), rock = Disc(160), fog = Disc(256);
-    for (auto& slot : GfxPool)
-        if (slot) slot->image = slot->name == 62 ? dust : slot->image;
-    FrameMs = 16;
-    FrameSec = 0.016f;
+    IntroTo(kBusyFrom);
     for (auto _ : state) {
-        IntroClock = 36000;
-        for (auto& slot : GfxPool)
-            if (slot) slot->alpha = 0.5f;
+        KeepInBusySecond(state);
         plat::Cls();
         Intro_Update();
-        plat::Display_Flip();
+        BenchGame_Present();
     }
     state.counters["effects"] = Gfx_LiveCount();
-    Gfx_SetCanvas(nullptr);
 }
 BENCHMARK(BM_IntroBusiestFrameDrawn)->Unit(benchmark::kMicrosecond);
 
-// The same quads drawn by plain SDL-backed calls of the platform, no effect logic.
-void BM_IntroBusiestFrameRawQuads(benchmark::State& state) {
-    if (!StartPlatform()) return state.SkipWithError("no display");
-    plat::Display_SetPacing(false);
-    SetUpIntroAt36s();
-    plat::ImageRef dust = Disc(40);
-    struct Quad {
-        float x, y, zoom, angle;
-    };
-    std::vector<Quad> quads;
-    for (auto& slot : GfxPool)
-        if (slot) quads.push_back({static_cast<float>(slot->x), static_cast<float>(slot->y), slot->zoom_x, slot->rotate_angle});
-    for (auto _ : state) {
-        plat::Cls();
-        plat::SetBlend(plat::kBlendAlpha);
-        plat::SetAlpha(0.5f);
-        for (const Quad& q : quads) {
-            plat::SetScale(q.zoom, q.zoom);
-            plat::SetRotation(q.angle);
-            plat::DrawImage(dust, q.x, q.y);
-        }
-        plat::Display_Flip();
-    }
-    plat::ResetDrawState();
-    state.counters["quads"] = static_cast<double>(quads.size());
-}
-BENCHMARK(BM_IntroBusiestFrameRawQuads)->Unit(benchmark::kMicrosecond);
+// One picture drawn by the intro, with the state it was drawn in.
+struct Quad {
+    plat::Image* img;
+    int frame;
+    float x, y, hx, hy, sx, sy, degrees, alpha;
+    int r, g, b, blend;
+    SDL_Rect clip;
+};
 
-void BM_SpellPreview7x7(benchmark::State& state) {
-    if (!StartPlatform()) return state.SkipWithError("no display");
+// Draws on the platform as the game does and keeps every picture it draws.
+class KeepingCanvas : public FxCanvas {
+public:
+    std::vector<Quad>* frame = nullptr;
+    FxCanvas& out = Gfx_PlatformCanvas();
+
+    void SetBlend(int mode) override { FxCanvas::SetBlend(mode), out.SetBlend(mode); }
+    void SetAlpha(float a) override { FxCanvas::SetAlpha(a), out.SetAlpha(a); }
+    void SetScale(float sx, float sy) override { FxCanvas::SetScale(sx, sy), out.SetScale(sx, sy); }
+    void SetRotation(float d) override { FxCanvas::SetRotation(d), out.SetRotation(d); }
+    void SetColor(int r, int g, int b) override { FxCanvas::SetColor(r, g, b), out.SetColor(r, g, b); }
+    void SetViewport(int x, int y, int w, int h) override { FxCanvas::SetViewport(x, y, w, h), out.SetViewport(x, y, w, h); }
+    void SetHandle(plat::Image* img, float x, float y) override { out.SetHandle(img, x, y); }
+    void FrameSize(plat::Image* img, int& w, int& h) override { out.FrameSize(img, w, h); }
+    const plat::PixelBuffer* LockPixels(plat::Image* img) override { return out.LockPixels(img); }
+    void UnlockPixels(plat::Image* img) override { out.UnlockPixels(img); }
+    void DrawImage(plat::Image* img, float x, float y, int f) override {
+        out.DrawImage(img, x, y, f);
+        if (!img || !frame) return;
+        frame->push_back({img, f, x, y, img->HandleX(), img->HandleY(), sx_, sy_, rotation_,
+                          std::fmin(std::fmax(alpha_, 0.0f), 1.0f), r_, g_, b_, blend_, {vx_, vy_, vw_, vh_}});
+    }
+};
+
+// The display's OpenGL mode: on the dummy driver, SDL's own software renderer.
+void Reopen(bool opengl) {
+    plat::DisplayMode m = plat::Display_Mode();
+    m.opengl = opengl;
+    plat::Display_Open(m);
     plat::Display_SetPacing(false);
+}
+
+SDL_Renderer* WindowRenderer() {
+    for (Uint32 id = 1; id < 16; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id))
+            if (SDL_Renderer* r = SDL_GetRenderer(w)) return r;
+    return nullptr;
+}
+
+SDL_Texture* PlainTexture(SDL_Renderer* r, plat::Image* img, int frame) {
+    plat::PixelBuffer* px = img->Lock(frame);
+    const plat::PixelBuffer pixels = px->Converted(plat::PixelFormat::BGRA32);
+    img->Unlock(frame);
+    SDL_Texture* t =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_UpdateTexture(t, nullptr, pixels.data.data(), pixels.pitch);
+    return t;
+}
+
+// The busy second's frames as SDL calls: each picture a texture of its own
+// frame, scaled, turned about its handle, tinted and clipped by SDL.
+void BM_IntroBusiestFrameSdl(benchmark::State& state) {
+    Start();
+    KeepingCanvas keep;
+    Gfx_SetCanvas(&keep);
+    IntroTo(kBusyFrom);
+    std::vector<std::vector<Quad>> frames;
+    plat::Display_DiscardDraws(true);
+    while (IntroClock < kBusyTo && !IntroEnded) {
+        frames.emplace_back();
+        keep.frame = &frames.back();
+        Intro_Update();
+    }
+    plat::Display_DiscardDraws(false);
     Gfx_SetCanvas(&Gfx_PlatformCanvas());
-    plat::ImageRef shine = Disc(128), border = Disc(16);
+    Reopen(true);
+    SDL_Renderer* sdl = WindowRenderer();
+    if (!sdl) return state.SkipWithError("no SDL renderer");
+    std::map<std::pair<plat::Image*, int>, SDL_Texture*> textures;
+    std::size_t quads = 0;
+    for (const auto& f : frames)
+        for (const Quad& q : f) {
+            SDL_Texture*& t = textures[{q.img, q.frame}];
+            if (!t) t = PlainTexture(sdl, q.img, q.frame);
+            ++quads;
+        }
+    std::size_t at = 0;
+    for (auto _ : state) {
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        for (const Quad& q : frames[at++ % frames.size()]) {
+            SDL_Texture* t = textures[{q.img, q.frame}];
+            SDL_RenderSetClipRect(sdl, &q.clip);
+            SDL_SetTextureBlendMode(t, q.blend == plat::kBlendLight ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureAlphaMod(t, static_cast<Uint8>(q.alpha * 255.0f));
+            SDL_SetTextureColorMod(t, static_cast<Uint8>(q.r), static_cast<Uint8>(q.g), static_cast<Uint8>(q.b));
+            const float w = static_cast<float>(q.img->Width()), h = static_cast<float>(q.img->Height());
+            const float sx = std::fabs(q.sx), sy = std::fabs(q.sy);
+            const SDL_FRect dst{q.x - q.hx * sx, q.y - q.hy * sy, w * sx, h * sy};
+            const SDL_FPoint centre{q.hx * sx, q.hy * sy};
+            SDL_RenderCopyExF(sdl, t, nullptr, &dst, q.degrees, &centre, SDL_FLIP_NONE);
+        }
+        SDL_RenderSetClipRect(sdl, nullptr);
+        BenchGame_Present();
+    }
+    for (auto& [key, t] : textures) SDL_DestroyTexture(t);
+    state.counters["quads/frame"] = static_cast<double>(quads) / static_cast<double>(frames.size());
+    Reopen(false);
+}
+BENCHMARK(BM_IntroBusiestFrameSdl)->Unit(benchmark::kMicrosecond);
+
+// The Bomb's preview over a 7 x 7 area of 57-pixel cells as the game draws
+// it (four layers of its whirl at the scale its size gives, one centre, its
+// crawling border), presented: through each of the 49 cells' viewports
+// (cells:49), or through the one window the game joins a whole area's cells
+// into (cells:1). The empty frame beside it is what the screen itself costs.
+void BM_SpellPreview7x7(benchmark::State& state) {
+    Start();
+    Gfx_SetCanvas(&Gfx_PlatformCanvas());
     Gfx_InitAreaPreview();
-    Gfx_SetAreaPreviewImages(shine, shine, shine, shine);
-    FrameSec = 0.016f;
-    const int cell = 48, x0 = 100, y0 = 80;
+    Gfx_SetAreaPreviewImages(FxImgWhirl3, FxImgWhirl3, FxImgWhirl3, FxImgWhirl3);
+    SixtyFps();
+    const int cell = 57, x0 = 40, y0 = 100, side = 7 * cell;
+    const bool each_cell = state.range(0) == 49;
+    int frame = 0;
     for (auto _ : state) {
         plat::Cls();
-        Gfx_UpdateAreaPreview(1.0f);
-        for (int y = 0; y < 7; ++y)
-            for (int x = 0; x < 7; ++x)
-                Gfx_DrawAreaPreview(x0 + x * cell, y0 + y * cell, cell, cell, x0 + x * cell + cell / 2,
-                                    y0 + y * cell + cell / 2, 1.0f);
-        Gfx_DrawRectBorder(x0, y0, 7 * cell, 7 * cell, border, 0, 32, 8, 1.0f);
-        plat::Display_Flip();
+        Gfx_DrawRectBorder(x0, y0, side, side, FxImgSparkFrame, frame++, 32, 6, 1.0f);
+        if (each_cell) {
+            for (int y = 0; y < 7; ++y)
+                for (int x = 0; x < 7; ++x)
+                    Gfx_DrawAreaPreview(x0 + x * cell, y0 + y * cell, cell, cell, x0 + side / 2, y0 + side / 2, 0.5f);
+        } else {
+            Gfx_DrawAreaPreview(x0, y0, side, side, x0 + side / 2, y0 + side / 2, 0.5f);
+        }
+        Gfx_UpdateAreaPreview(3.0f);  // trunc(clamp(399 / 180 x 2, 1, 3))
+        plat::SetScale(1, 1);         // as the game's preview leaves it
+        BenchGame_Present();
     }
-    Gfx_SetCanvas(nullptr);
     plat::ResetDrawState();
 }
-BENCHMARK(BM_SpellPreview7x7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpellPreview7x7)->ArgName("cells")->Arg(49)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_EmptyFrame(benchmark::State& state) {
+    Start();
+    state.SetLabel(plat::Display_RendererName() + (plat::Display_Mode().windowed ? ", windowed" : ", full screen"));
+    for (auto _ : state) {
+        plat::Cls();
+        BenchGame_Present();
+    }
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
 void SpawnDroplet(GfxObj& self) {
     // Each frame a tenth of the objects end and are replaced by new ones.

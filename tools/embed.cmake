@@ -5,8 +5,18 @@
 get_property(orv_manifests GLOBAL PROPERTY ORV_ASSET_MANIFESTS)
 get_property(orv_asset_outputs GLOBAL PROPERTY ORV_ASSET_OUTPUTS)
 get_property(orv_asset_targets GLOBAL PROPERTY ORV_ASSET_TARGETS)
+if(orv_manifests AND NOT ORV_ASSETS_FROM)
+  # What a build that reuses these files (ORV_ASSETS_FROM) needs to know of them.
+  file(GENERATE OUTPUT ${ORV_GEN_DIR}/reuse.cmake CONTENT
+"# Written by the build that generated these files, read by builds that reuse them.
+set(ORV_REUSED_MANIFESTS \"${orv_manifests}\")
+set(ORV_REUSED_LOCAL_DIR \"${ORV_LOCAL_DIR}\")
+set(ORV_REUSED_ASSETGEN_TILES \"$<TARGET_FILE:assetgen_tiles>\")
+")
+endif()
 if(orv_manifests)
-  set(embed_dir ${ORV_GEN_DIR}/embed)
+  # In this build's own folder even when the assets come from another build.
+  set(embed_dir ${CMAKE_BINARY_DIR}/gen/embed)
   set(embed_asm ${embed_dir}/embedded_assets.S)
   set(embed_cpp ${embed_dir}/embedded_assets.cpp)
   add_custom_command(
@@ -46,6 +56,7 @@ function(orv_wire_asset_tests)
   endforeach()
   get_property(manifests GLOBAL PROPERTY ORV_ASSET_MANIFESTS)
   if(ORV_TESTS AND TARGET orv_embed_check)
+    add_dependencies(orv_tests orv_embed_check)
     add_test(NAME EmbeddedStore.HoldsEveryGeneratedFile
              COMMAND orv_embed_check ${ORV_ASSET_DIR} ${manifests})
   endif()

@@ -231,12 +231,13 @@ void TrySlideAt(Board& b, Piece* p, bool inside, int cx, int cy) {
 }  // namespace
 
 void Piece_BezierStep(Board& b, Piece* p) {
+    const Point exit = p->bz_pt3 ? *p->bz_pt3 : p->bz_pt0;
     for (int i = 0; i < 11; ++i) {
         p->bz_t += 0.001f;
         const float t = p->bz_t, u = 1.0f - t;
         const float w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
-        p->xr = w0 * p->bz_pt0.x + w1 * p->bz_pt1.x + w2 * p->bz_pt2.x + w3 * p->bz_pt3.x;
-        p->yr = w0 * p->bz_pt0.y + w1 * p->bz_pt1.y + w2 * p->bz_pt2.y + w3 * p->bz_pt3.y;
+        p->xr = w0 * p->bz_pt0.x + w1 * p->bz_pt1.x + w2 * p->bz_pt2.x + w3 * exit.x;
+        p->yr = w0 * p->bz_pt0.y + w1 * p->bz_pt1.y + w2 * p->bz_pt2.y + w3 * exit.y;
         p->x = static_cast<int>(p->xr);
         p->y = static_cast<int>(p->yr);
         if (p->bz_t > 1.0f) {

@@ -68,7 +68,8 @@ struct alignas(64) Piece {
     float antigrav_angle = 0;
     int gstar = 0;
     int bacteria_timer = 0, bacteria_spawn_dir = 0, bacteria_state = 0, bacteria_infected_cnt = 0;
-    Point bz_pt0, bz_pt1, bz_pt2, bz_pt3;
+    Point bz_pt0, bz_pt1, bz_pt2;
+    PointRef bz_pt3;  // the exit of the latest removal, shared by every piece still flying
     float bz_t = 0;
     int Rotation = 0;
     Piece* swap_pair = nullptr;

@@ -9,6 +9,8 @@
 #include "fx/fx_rules.h"
 #include "fx/fx_images.h"
 #include "fx/fx_map_effect.h"
+#include "fx/fx_pool.h"
+#include "platform/draw.h"
 
 namespace {
 
@@ -141,10 +143,20 @@ void Gfx_ShowcaseDrawPreview(int x, int y, float frame_sec) {
     (void)frame_sec;
     Gfx_UpdateAreaPreview(1.0f);
     const int cell = 40;
+    // One turning highlight seen through the nine cells, as a spell's area shows it.
     for (int cy = 0; cy < 3; ++cy)
         for (int cx = 0; cx < 3; ++cx)
-            Gfx_DrawAreaPreview(x + cx * cell, y + cy * cell, cell, cell, x + cx * cell + cell / 2,
-                                y + cy * cell + cell / 2, 1.0f);
+            Gfx_DrawAreaPreview(x + cx * cell, y + cy * cell, cell, cell, x + 3 * cell / 2, y + 3 * cell / 2, 1.0f);
     static int frame = 0;
     Gfx_DrawRectBorder(x, y, 3 * cell, 3 * cell, FxImgSpark9, frame++, 32, 8, 1.0f);
+}
+
+void Gfx_ShowcaseDrawFrame(bool with_preview, float frame_sec) {
+    plat::SetClsColor(24, 20, 30);
+    plat::Cls();
+    Gfx_MoveAll();
+    Gfx_DrawLayerBack();
+    Gfx_DrawLayerMid();
+    Gfx_DrawLayerFront();
+    if (with_preview) Gfx_ShowcaseDrawPreview(660, 470, frame_sec);
 }

@@ -13,3 +13,6 @@ void Gfx_ShowcaseFire(const plat::ImageRef& map = nullptr);
 void Gfx_ShowcaseFireActions(const plat::ImageRef& tile);
 // The spell-area preview and its border at (x, y), one frame of them.
 void Gfx_ShowcaseDrawPreview(int x, int y, float frame_sec);
+// One frame of the showcase on its dark backdrop: the effects moved and their
+// three layers drawn, the preview at the lower right when asked for.
+void Gfx_ShowcaseDrawFrame(bool with_preview, float frame_sec);

@@ -1,10 +1,13 @@
 #include "game/board_effects_wiring.h"
 
+#include <vector>
+
 #include "board/board.h"
 #include "board/board_events.h"
 #include "board/tileset.h"
 #include "core/game_state.h"
 #include "fx/fx_action_effects.h"
+#include "fx/fx_bezier.h"
 #include "fx/fx_board_link.h"
 #include "fx/fx_effects.h"
 
@@ -43,6 +46,28 @@ plat::ImageRef GemTileStrip(int colour, int* frames) {
 
 int CurrentGameState() { return GameState; }
 
+// A match's pieces fly off together, away from where the match lies.
+void SetupFlightGroup(const Board& b) {
+    std::vector<Point> at;
+    at.reserve(b.MatchList.size());
+    for (const Point& m : b.MatchList) {
+        const Piece* p = b.Cell(m.x, m.y).piece_id;
+        at.push_back(p ? Point{p->x, p->y} : Point{Board_CellLeft(b, m.x), Board_CellTop(b, m.y)});
+    }
+    Bezier_SetupGroup(at.data(), static_cast<int>(at.size()), b.TableViewW, b.TableViewH);
+}
+
+void StartFlight(Piece* p) {
+    BezierFlight f;
+    Piece_StartBezier(f, p->x, p->y);
+    p->bz_pt0 = *f.bz_pt0;
+    p->bz_pt1 = *f.bz_pt1;
+    p->bz_pt2 = *f.bz_pt2;
+    p->bz_pt3 = f.bz_pt3;  // shared: a later removal turns this flight towards its own exit
+    p->bz_t = f.bz_t;
+    p->moving_on_bezier = f.moving_on_bezier;
+}
+
 void WireReaders() {
     GfxBoard.piece_x = PieceScreenX;
     GfxBoard.piece_y = PieceScreenY;
@@ -69,6 +94,8 @@ void BoardEffects_ShareGeometry(const Board& b) {
 void BoardEffects_Connect(Board& b) {
     b.events.effect = ShowBoardEffect;
     b.events.geometryChanged = [&b] { BoardEffects_ShareGeometry(b); };
+    b.events.bezierSetupGroup = [&b] { SetupFlightGroup(b); };
+    b.events.pieceStartBezier = StartFlight;
     WireReaders();
     BoardEffects_ShareGeometry(b);
 }

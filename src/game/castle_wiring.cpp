@@ -76,7 +76,6 @@ void Castles_Wire() {
     GameBoard.events.colorResAdd = [](int colour, int amount) { ColorRes_Add(colour, amount, 0); };
     ColorResLinks.cap_reached = CapReached;
 
-    UiLinks.completed_castle_id = [] { return CastleCompletedId; };
     UiLinks.castle_show_current = Castle_ShowCurrent;
 
     SavedGameHooks.CastleElemsToSave = PartsToSave;

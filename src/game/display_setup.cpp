@@ -6,6 +6,7 @@
 #include "game/settings_link.h"
 #include "platform/display.h"
 #include "platform/draw.h"
+#include "platform/store.h"
 
 std::string EditionTitle = "Orvelanda";
 
@@ -26,6 +27,22 @@ void VideoDriver_FromArgs(const std::vector<std::string>& args) {
     }
 }
 
+namespace {
+
+// The generator draws the icon at several sizes; the window takes the one a
+// title bar and a task switcher show best.
+void Window_SetIcon() {
+    auto bytes = plat::Store_Find(kWindowIconName);
+    auto pixels = bytes ? plat::DecodeImage(*bytes) : std::nullopt;
+    if (!pixels) {
+        Log("Graphics_Init: no window icon");
+        return;
+    }
+    plat::Display_SetIcon(*pixels);
+}
+
+}  // namespace
+
 void Desktop_GetSize() { plat::Desktop_GetSize(DesktopW, DesktopH); }
 
 void Graphics_Init() {
@@ -41,6 +58,7 @@ void Graphics_Init() {
     mode.opengl = UseOpenGL != 0;
     mode.title = EditionTitle;
     if (!plat::Display_Open(mode)) Log("Graphics_Init: could not open the display");
+    else Window_SetIcon();
 
     ScreenCX = static_cast<int>(ScreenW * 0.5);
     ScreenCY = static_cast<int>(ScreenH * 0.5);

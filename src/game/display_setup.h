@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
-// Opens (or reopens) the 800 x 600 display in the current WindowedMode.
+// Opens (or reopens) the 800 x 600 display in the current WindowedMode, with
+// the window icon.
 void Graphics_Init();
+// The embedded picture the window shows as its icon.
+inline constexpr const char* kWindowIconName = ".\\images\\icon\\orvelanda_48.png";
 // Flips WindowedMode, stores it and reopens the display. Returns 0.
 int ToggleWindowed();
 // Fills DesktopW and DesktopH.

@@ -52,7 +52,6 @@ void WireFlowIntoBoxes() {
     u.set_level_restart = [](int restart) { LevelRestart = restart; };
     u.match_continue = Match_Continue;
     u.set_relaxed_mode = [](int relaxed) { RelaxedMode = relaxed; };
-    u.relaxed_mode = [] { return static_cast<int>(RelaxedMode); };
     u.match_new_game = Match_NewGame;
     u.gobj_remove_all = GObj_RemoveAll;
     u.level_start_at = Level_StartAt;
@@ -60,14 +59,6 @@ void WireFlowIntoBoxes() {
     u.match_restart = Match_Restart;
     u.match_on_game_over = Match_OnGameOver;
     u.match_on_all_completed = Match_OnAllCompleted;
-    u.win_states = [] { return static_cast<int>(WinStates); };
-    u.current_level = [] { return GameBoard.LevelCrt; };
-    u.level_clock.lives = &Lives;
-    u.level_clock.time_left = &GameBoard.TimeLeft;
-    u.level_clock.time_total = &GameBoard.level.TimeTotal;
-    u.level_clock.trade_time = &AlarmTradeTime;
-    u.level_clock.time_bought = &TimeBought;
-    u.level_clock.alarm_triggered = &AlarmTriggered;
     // Music and ambient choice (music_change_pending, ambient_new_layers), the
     // castles, garden, shop, tutorial, players, wallpaper and high-score
     // screens answer their own slots once they exist.

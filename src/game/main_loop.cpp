@@ -124,7 +124,8 @@ bool MainLoop_Pass() {
     if (plat::Window_Maximised() && WindowedMode == 1) ToggleWindowed();
     FrameTimer_Update();
     Wallpaper_Update(plat::Millisecs());  // a desktop command that ended is reaped, one that hangs killed
-    if (plat::KeyDown(plat::vk::kEscape) && plat::KeyDown('E')) QuitRequested = 1;
+    // Read from the keyboard itself: a modal dialog drops the held keys every pass.
+    if (plat::KeyHeldOnKeyboard(plat::vk::kEscape) && plat::KeyHeldOnKeyboard('E')) QuitRequested = 1;
     FrameCounter += 1;
     return QuitRequested != 1;
 }

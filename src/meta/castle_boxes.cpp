@@ -3,10 +3,13 @@
 #include <string>
 
 #include "meta/castle_boxes.h"
+#include "board/board.h"
 #include "core/font_table.h"
+#include "meta/castle.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "play/game_counters.h"
 #include "ui/dlg_images.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
@@ -18,12 +21,12 @@ constexpr int kWinStatesAllDone = 3;
 constexpr int kLastLevelPlusOne = 151;
 
 std::string CastlesCompletedText() {
-    const int level = UiLinks.current_level ? UiLinks.current_level() : 0;
+    const int level = GameBoard.LevelCrt;
     return MB_CASTLES_COMPLETED_TXT1 + std::to_string(kLastLevelPlusOne - level) + MB_CASTLES_COMPLETED_TXT2;
 }
 
 std::string CastleCompletedText() {
-    const int id = UiLinks.completed_castle_id ? UiLinks.completed_castle_id() : -1;
+    const int id = CastleCompletedId;
     const std::string name = (id >= 0 && id < 7) ? CastleNameTexts[id] : std::string();
     return MB_CASTLE_COMPLETED_TXT1 + name + MB_CASTLE_COMPLETED_TXT2;
 }
@@ -48,7 +51,7 @@ BoxBody CastleCompletedBody() {
 void CloseCastlesPicture() {
     Dlg_Close(nullptr);
     UI_HOOK(set_tut_suspended, 0);
-    if (UiLinks.win_states && UiLinks.win_states() == kWinStatesAllDone) UI_HOOK(match_on_all_completed);
+    if (WinStates == kWinStatesAllDone) UI_HOOK(match_on_all_completed);
     else MsgBox_CastlesCompleted_Open();
 }
 }  // namespace

@@ -26,6 +26,7 @@ namespace plat {
 namespace {
 
 SDL_Window* g_window = nullptr;
+int g_icon_width = 0;
 SDL_Renderer* g_renderer = nullptr;
 SDL_Texture* g_target = nullptr;
 std::uint32_t g_generation = 1;
@@ -295,6 +296,7 @@ void Display_Close() {
     DestroyRenderer();
     if (g_window) SDL_DestroyWindow(g_window);
     g_window = nullptr;
+    g_icon_width = 0;
     g_flags = WindowFlags{};
 }
 
@@ -309,7 +311,10 @@ void Display_SetIcon(const PixelBuffer& pixels) {
     if (!s) return;
     SDL_SetWindowIcon(g_window, s);
     SDL_FreeSurface(s);
+    g_icon_width = bgra.width;
 }
+
+int Display_IconWidth() { return g_window ? g_icon_width : 0; }
 
 std::string Display_RendererName() {
     SDL_RendererInfo info;

@@ -27,6 +27,8 @@ bool Display_IsOpen();
 const DisplayMode& Display_Mode();
 // The window's icon (any pixel format); ignored while the display is closed.
 void Display_SetIcon(const PixelBuffer& pixels);
+// The width of the icon the window carries now; 0 without one.
+int Display_IconWidth();
 // Name of the renderer in use ("software", "opengl", ...), for the log.
 std::string Display_RendererName();
 

@@ -109,21 +109,91 @@ Triangle SetUp(Pt d0, Pt d1, Pt d2, Pt s0, Pt s1, Pt s2, int first_x, int first_
     return t;
 }
 
-// Cuts [ia, ib) to the pixels where w + i * dw + bias >= 0.
-void Inside(std::int64_t w, std::int64_t dw, int bias, int& ia, int& ib) {
-    const std::int64_t base = w + bias;
-    if (dw == 0) {
-        if (base < 0) ib = ia;
-        return;
+// One triangle followed down its rows: the three edge quotients that bound
+// each row's run and the texel sums at the run's start, each row's from the
+// last one's by their remainders rather than by dividing again.
+struct TriangleRows {
+    struct Edge {
+        std::int64_t base = 0, dy = 0, dw = 0;  // base: the edge function plus its bias at the row's first pixel
+        Stepper at;                             // base / |dw|, floored (dw != 0)
+    };
+    const Triangle* t = nullptr;
+    Edge edge[3];
+    Stepper u, v;  // texel sums at (row, col), stepping a row down
+    int col = 0;
+    bool started = false;
+
+    void Start(const Triangle& tri, int j, int first_col) {
+        t = &tri;
+        const std::int64_t w[3] = {tri.w0 + j * tri.w0_dy, tri.w1 + j * tri.w1_dy, tri.w2 + j * tri.w2_dy};
+        const std::int64_t dx[3] = {tri.w0_dx, tri.w1_dx, tri.w2_dx}, dy[3] = {tri.w0_dy, tri.w1_dy, tri.w2_dy};
+        const int bias[3] = {tri.bias0, tri.bias1, tri.bias2};
+        for (int e = 0; e < 3; ++e) {
+            Edge& g = edge[e];
+            g.base = w[e] + bias[e];
+            g.dy = dy[e];
+            g.dw = dx[e];
+            if (g.dw != 0) g.at = Stepper(g.base, g.dy, 0, g.dw > 0 ? g.dw : -g.dw);
+        }
+        col = first_col;
+        u = Stepper(w[0] * tri.s2s0_x + w[1] * tri.s2s1_x + tri.s2_x_area + tri.u_dn * col,
+                    tri.w0_dy * tri.s2s0_x + tri.w1_dy * tri.s2s1_x, 0, tri.area);
+        v = Stepper(w[0] * tri.s2s0_y + w[1] * tri.s2s1_y + tri.s2_y_area + tri.v_dn * col,
+                    tri.w0_dy * tri.s2s0_y + tri.w1_dy * tri.s2s1_y, 0, tri.area);
+        started = true;
     }
-    if (dw > 0) {
-        const std::int64_t first = -FloorDiv(base, dw);  // smallest i with base + i * dw >= 0
-        if (first > ia) ia = static_cast<int>(std::min<std::int64_t>(first, ib));
-    } else {
-        const std::int64_t last = FloorDiv(base, -dw);  // largest i with base + i * dw >= 0
-        if (last + 1 < ib) ib = static_cast<int>(std::max<std::int64_t>(last + 1, ia));
+
+    void Down() {
+        for (Edge& g : edge) {
+            g.base += g.dy;
+            if (g.dw != 0) g.at.Step();
+        }
+        u.Step();
+        v.Step();
     }
-}
+
+    // Cuts [ia, ib) to the pixels inside all three edges (the row's run).
+    void Inside(int& ia, int& ib) const {
+        for (const Edge& g : edge) {
+            if (g.dw == 0) {
+                if (g.base < 0) ib = ia;
+            } else if (g.dw > 0) {
+                const std::int64_t first = -g.at.q;  // smallest i with base + i * dw >= 0
+                if (first > ia) ia = static_cast<int>(std::min<std::int64_t>(first, ib));
+            } else {
+                const std::int64_t last = g.at.q;  // largest i with base + i * dw >= 0
+                if (last + 1 < ib) ib = static_cast<int>(std::max<std::int64_t>(last + 1, ia));
+            }
+        }
+    }
+
+    // The texel steppers at column `ia` of this row, stepping along it.
+    void AlongFrom(int ia, Stepper& su, Stepper& sv) {
+        Shift(u, ia - col, t->u_steps);
+        Shift(v, ia - col, t->v_steps);
+        col = ia;
+        su = t->u_steps;
+        sv = t->v_steps;
+        su.q = u.q, su.r = u.r;
+        sv.q = v.q, sv.r = v.r;
+    }
+
+    // Moves a sum `n` pixels along the row (`along` holds a pixel's step).
+    static void Shift(Stepper& s, int n, const Stepper& along) {
+        if (n == 0) return;
+        s.q += n * along.dq;
+        s.r += n * along.dr;
+        if (s.r >= 0 && s.r < s.area) return;
+        if (n > -8 && n < 8) {
+            while (s.r >= s.area) s.r -= s.area, ++s.q;
+            while (s.r < 0) s.r += s.area, --s.q;
+            return;
+        }
+        const std::int64_t carry = FloorDiv(s.r, s.area);
+        s.q += carry;
+        s.r -= carry * s.area;
+    }
+};
 
 // Left and right edge of the convex quad over the rows [ya, yb].
 void SpanOver(const float q[4][2], float ya, float yb, float& lo, float& hi) {
@@ -149,7 +219,8 @@ inline bool Blank(std::uint32_t p, bool additive) { return additive ? p == 0xFF0
 // turned frame costs about its visible area rather than its bounding box.
 constexpr int kBands = 6;
 
-// The two triangles over the turned frame's box, row by row.
+// The two triangles over the turned frame's box, row by row: rows are
+// visited in order from the one StartRows names, NextRow after each.
 struct TexelWalk {
     const Triangle* tri;       // two
     const int (*box)[4];       // each triangle's box on the screen
@@ -157,30 +228,32 @@ struct TexelWalk {
     const std::uint8_t* texels;
     std::size_t texel_pitch;
     int fw, fh;
+    TriangleRows rows[2];
+
+    void StartRows(int j, int col) {
+        for (int k = 0; k < 2; ++k)
+            if (tri[k].ok) rows[k].Start(tri[k], j, col);
+    }
+    void NextRow() {
+        for (TriangleRows& r : rows)
+            if (r.started) r.Down();
+    }
 
     // The run [ia, ib) triangle k covers in row j, within [lo, hi).
     bool Run(int k, int j, int lo, int hi, int& ia, int& ib) const {
-        const Triangle& t = tri[k];
         const int sy = y0 + j;
-        if (!t.ok || sy < box[k][1] || sy >= box[k][3]) return false;
+        if (!tri[k].ok || sy < box[k][1] || sy >= box[k][3]) return false;
         ia = std::max(lo, box[k][0] - x0);
         ib = std::min(hi, box[k][2] - x0);
-        const std::int64_t w0 = t.w0 + j * t.w0_dy, w1 = t.w1 + j * t.w1_dy, w2 = t.w2 + j * t.w2_dy;
-        // The row's run inside all three edges, solved rather than tested.
-        Inside(w0, t.w0_dx, t.bias0, ia, ib);
-        Inside(w1, t.w1_dx, t.bias1, ia, ib);
-        Inside(w2, t.w2_dx, t.bias2, ia, ib);
+        rows[k].Inside(ia, ib);
         return ia < ib;
     }
 
-    // The texels of triangle k's run into row[ia, ib), the second triangle
-    // over the first as the renderer writes them.
-    void Texels(int k, int j, int ia, int ib, std::uint32_t* row) const {
-        const Triangle& t = tri[k];
-        const std::int64_t w0 = t.w0 + j * t.w0_dy, w1 = t.w1 + j * t.w1_dy;
-        Stepper u = t.u_steps, v = t.v_steps;
-        u.At(w0 * t.s2s0_x + w1 * t.s2s1_x + t.s2_x_area + t.u_dn * ia);
-        v.At(w0 * t.s2s0_y + w1 * t.s2s1_y + t.s2_y_area + t.v_dn * ia);
+    // The texels of triangle k's run into row[ia, ib) of the current row,
+    // the second triangle over the first as the renderer writes them.
+    void Texels(int k, int ia, int ib, std::uint32_t* row) {
+        Stepper u, v;
+        rows[k].AlongFrom(ia, u, v);
         const TexelSource frame{reinterpret_cast<const std::uint32_t*>(texels),
                                 static_cast<std::ptrdiff_t>(texel_pitch / 4), fw, fh};
         WalkTexels(frame, u, v, ia, ib, row);
@@ -190,7 +263,7 @@ struct TexelWalk {
 // Our own screen: each row's texels gathered, then blended straight in by
 // the blend loops with the draw's tint (a see-through texel, or a black one
 // when adding, changes nothing), inside the clip.
-void DrawStraight(const RotatedDraw& d, const TexelWalk& walk, int w, int h) {
+void DrawStraight(const RotatedDraw& d, TexelWalk& walk, int w, int h) {
     const SDL_Rect c = Draw_ClipToScreen(d.clip);
     const int lo = std::max(0, c.x - walk.x0), hi = std::min(w, c.x + c.w - walk.x0);
     const int j0 = std::max(0, c.y - walk.y0), j1 = std::min(h, c.y + c.h - walk.y0);
@@ -200,7 +273,8 @@ void DrawStraight(const RotatedDraw& d, const TexelWalk& walk, int w, int h) {
     const ScreenPixels screen = OwnedScreen_Pixels();
     const BlendOp op = d.blend == SDL_BLENDMODE_ADD ? BlendOp::Add : BlendOp::Blend;
     const Tint tint{d.colour.r, d.colour.g, d.colour.b, d.colour.a};
-    for (int j = j0; j < j1; ++j) {
+    walk.StartRows(j0, lo);
+    for (int j = j0; j < j1; ++j, walk.NextRow()) {
         int ia[2], ib[2], used_lo = hi, used_hi = lo;
         bool any[2];
         for (int k = 0; k < 2; ++k) {
@@ -210,7 +284,7 @@ void DrawStraight(const RotatedDraw& d, const TexelWalk& walk, int w, int h) {
         if (used_hi <= used_lo) continue;
         std::fill(row.begin() + used_lo, row.begin() + used_hi, 0u);
         for (int k = 0; k < 2; ++k)
-            if (any[k]) walk.Texels(k, j, ia[k], ib[k], row.data());
+            if (any[k]) walk.Texels(k, ia[k], ib[k], row.data());
         std::uint32_t* out = screen.pixels + static_cast<std::ptrdiff_t>(walk.y0 + j) * screen.stride + walk.x0;
         BlendSpan(op, tint, row.data() + used_lo, out + used_lo, used_hi - used_lo);
     }
@@ -250,6 +324,7 @@ bool DrawThroughScratch(SDL_Renderer* r, const RotatedDraw& d, const TexelWalk& 
     SDL_Rect bands[kBands];
     int band_count = 0;
     const int band_h = (h + kBands - 1) / kBands;
+    walk.StartRows(0, 0);
     for (int b0 = 0; b0 < h; b0 += band_h) {
         const int b1 = std::min(h, b0 + band_h);
         float lo, hi;
@@ -257,15 +332,18 @@ bool DrawThroughScratch(SDL_Renderer* r, const RotatedDraw& d, const TexelWalk& 
         // A pixel or two of slack: the span is only for skipping empty columns.
         const int i0 = std::max(0, static_cast<int>(std::floor(lo)) - 1 - x0);
         const int i1 = std::min(w, static_cast<int>(std::ceil(hi)) + 1 - x0);
-        if (i1 <= i0) continue;
+        if (i1 <= i0) {
+            for (int j = b0; j < b1; ++j) walk.NextRow();
+            continue;
+        }
         int used_lo = i1, used_hi = i0;  // columns that change the screen
-        for (int j = b0; j < b1; ++j) {
+        for (int j = b0; j < b1; ++j, walk.NextRow()) {
             auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out) +
                                                          static_cast<std::ptrdiff_t>(j) * pitch);
             std::fill(row + i0, row + i1, additive ? 0xFF000000u : 0u);  // adds or blends nothing
             for (int k = 0; k < 2; ++k) {
                 int ia, ib;
-                if (walk.Run(k, j, i0, i1, ia, ib)) walk.Texels(k, j, ia, ib, row);
+                if (walk.Run(k, j, i0, i1, ia, ib)) walk.Texels(k, ia, ib, row);
             }
             // Clear texels leave the screen as it was: the band's blend can skip them.
             for (int i = i0; i < used_lo; ++i)
@@ -351,7 +429,7 @@ bool Draw_Rotated(const RotatedDraw& d) {
         }
     }
 
-    const TexelWalk walk{tri, box, x0, y0, px.data.data(), static_cast<std::size_t>(px.pitch), fw, fh};
+    TexelWalk walk{tri, box, x0, y0, px.data.data(), static_cast<std::size_t>(px.pitch), fw, fh, {}};
     if (OwnedScreen_Active()) {
         DrawStraight(d, walk, w, h);
         return true;

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kKeys = 256;
 std::array<bool, kKeys> g_held{};
+// What the keyboard itself holds: a flush forgets the game's held states, not the keys under the fingers.
+std::array<bool, kKeys> g_on_keyboard{};
 std::array<int, kKeys> g_hits{};
 std::deque<int> g_chars;
 constexpr std::size_t kMaxQueuedChars = 64;
@@ -114,6 +116,11 @@ bool KeyDown(int code) {
     return ValidKey(code) && g_held[code];
 }
 
+bool KeyHeldOnKeyboard(int code) {
+    if (const SidedKey* s = SidedOfGeneric(code)) return g_on_keyboard[s->left] || g_on_keyboard[s->right];
+    return ValidKey(code) && g_on_keyboard[code];
+}
+
 int KeyHit(int code) {
     if (!ValidKey(code)) return 0;
     const int n = g_hits[code];
@@ -172,6 +179,7 @@ void Input_KeyEvent(int code, bool down) {
     // A generic modifier code stands for its left key.
     if (const SidedKey* s = SidedOfGeneric(code)) code = s->left;
     if (!ValidKey(code)) return;
+    g_on_keyboard[code] = down;
     if (down) {
         if (g_held[code]) {  // already down: a repeat, not a new press
             detail::Input_KeyRepeatEvent(code);

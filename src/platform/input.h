@@ -15,6 +15,9 @@ constexpr int kBack = 8, kTab = 9, kReturn = 13, kShift = 16, kControl = 17, kMe
 }  // namespace vk
 
 bool KeyDown(int vk);
+// Held on the keyboard now, whatever a flush has dropped since it went down
+// (for a chord that must work while a dialog swallows the keys).
+bool KeyHeldOnKeyboard(int vk);
 int KeyHit(int vk);  // presses since the last query of this key or flush; clears the count
 // Next typed character (Latin-1), 0 when none. Back, Tab, Return and Esc
 // type 8, 9, 13 and 27 (repeating while held), as Windows character messages do.

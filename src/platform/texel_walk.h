@@ -1,6 +1,7 @@
 // The nearest-texel walk along one row of a turned frame: texel coordinates
-// are exact integer quotients stepped by their remainders, four pixels at a
-// time with SSE2 when the sums fit 32 bits. Platform files only; no SDL.
+// are exact integer quotients stepped by their remainders, eight pixels at a
+// time with AVX2 (texel_walk_avx2.cpp) or four with SSE2 when the sums fit 32
+// bits. Platform files only; no SDL.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +61,10 @@ inline void WalkTexelsPlain(const TexelSource& f, Stepper u, Stepper v, int ia, 
     }
 }
 
+// The walk eight pixels at a time with AVX2; false (nothing written) when
+// the sums could leave 32 bits. Only where the machine has AVX2.
+bool WalkTexelsAvx2(const TexelSource& f, Stepper u, Stepper v, int ia, int ib, std::uint32_t* row);
+
 #if defined(__SSE2__)
 
 // One coordinate for four neighbouring pixels, stepped four at a time.
@@ -106,6 +111,8 @@ inline __m128i MulLo32(__m128i a, __m128i b) {
 }
 
 inline void WalkTexels(const TexelSource& f, Stepper u, Stepper v, int ia, int ib, std::uint32_t* row) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && ib - ia >= 16 && WalkTexelsAvx2(f, u, v, ia, ib, row)) return;
     Stepper4 u4, v4;
     if (ib - ia < 8 || !u4.Start(u) || !v4.Start(v)) {
         WalkTexelsPlain(f, u, v, ia, ib, row);

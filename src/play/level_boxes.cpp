@@ -1,12 +1,18 @@
 // Boxes of level play: the time alarm, a lost life, a lost game, the level start.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
+#include "board/board.h"
 #include "core/font_table.h"
 #include "core/game_state.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "play/game_counters.h"
 #include "play/level_boxes.h"
+#include "play/level_flow.h"
 #include "ui/dlg_images.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
@@ -14,8 +20,6 @@
 #include "ui/ui_text.h"
 
 namespace {
-int CurrentLevel() { return UiLinks.current_level ? UiLinks.current_level() : 0; }
-bool Relaxed() { return UiLinks.relaxed_mode && UiLinks.relaxed_mode() != 0; }
 
 BoxBody AlarmBody() { return {50, 100, Box_FrameWidth(DlgFrame2Btn) - 100, 90, 60, false}; }
 constexpr BoxBody kLoseGame0Body{20, 85, 280, 140, 31};
@@ -28,8 +32,7 @@ BoxBody UnderTitleBody(const plat::ImageRef& frame, int y, int font) {
 // The level clock reached the alarm: trade a life for time, or risk it.
 void MsgBox_Alarm_Open() { Dlg_Open(MsgBox_Alarm_Setup, MsgBox_Alarm_UI, MsgBox_Alarm_Draw, 1, 1, 1); }
 void MsgBox_Alarm_Setup() {
-    const int* lives = UiLinks.level_clock.lives;
-    if (!lives || *lives <= 0) {
+    if (Lives <= 0) {
         // Nothing to trade: the box goes at once and the clock runs on.
         MsgBox_ClearButtons();
         Dlg_Close(nullptr);
@@ -56,7 +59,21 @@ void MsgBox_Alarm_Draw() {
 void MsgBox_Alarm_Btn_Trade_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
     GamePaused = 0;
-    AlarmTrade_Apply(UiLinks.level_clock);
+    AlarmTrade_Apply();
+}
+
+std::int64_t AlarmTrade_Apply() {
+    Lives -= 1;
+    std::int64_t amount = AlarmTradeTime;
+    const std::int64_t total = GameBoard.level.TimeTotal;
+    if (GameBoard.TimeLeft + amount > total) amount = total - GameBoard.TimeLeft;
+    // A clock already over its allowance is not wound back.
+    amount = std::max<std::int64_t>(amount, 0);
+    GameBoard.TimeLeft += amount;
+    const std::int64_t bought = static_cast<std::int64_t>(TimeBought) + amount;
+    TimeBought = static_cast<std::int32_t>(std::min<std::int64_t>(bought, std::numeric_limits<std::int32_t>::max()));
+    AlarmTriggered = 0;
+    return amount;
 }
 void MsgBox_Alarm_Btn_Risk_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
@@ -156,12 +173,11 @@ void MsgBox_LevelStart_UI() {
 void MsgBox_LevelStart_Draw() {
     Box_DrawFrame(DlgFrame1Btn);
     const int cx = MsgBoxX + Box_FrameWidth(DlgFrame1Btn) / 2;
-    const std::string title = MbTitleTexts[12] + std::to_string(CurrentLevel());
-    if (Relaxed()) {
+    const std::string title = MbTitleTexts[12] + std::to_string(GameBoard.LevelCrt);
+    if (RelaxedMode != 0) {
         Box_DrawTitle(title, Font_Get(31), cx, MsgBoxY + 129);
     } else {
-        const std::int64_t* left = UiLinks.level_clock.time_left;
-        const int seconds = left ? static_cast<int>(*left / 1000000) : 0;
+        const int seconds = static_cast<int>(GameBoard.TimeLeft / 1000000);
         Box_DrawTitle(title, Font_Get(31), cx, MsgBoxY + 103);
         const std::string line = MbTxtTexts[12] + FormatTime(seconds);
         BoxBody body = UnderTitleBody(DlgFrame1Btn, 153, 29);

@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "play/game_counters.h"
+#include "play/level_end_effects.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 
@@ -200,7 +201,7 @@ void Level_OnEnd() {
     EndScreenTextTimer = LevelResult == 1 ? 21000 : 22000;
     b.SelectionActive = 0;
     b.DragActive = 0;
-    Flow_Call(LevelLinks.Gfx_TilesFlyAway);
+    LevelEnd_TilesFlyAway(b);
     Flow_RecordsChanged();
 }
 

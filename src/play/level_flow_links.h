@@ -74,10 +74,6 @@ struct LevelFlowLinks {
     void (*Border_ComputeHoles)() = nullptr;
 
 
-    // The board's tiles flying off at level end (LevelEnd_TilesFlyAway, play/level_end_effects.h):
-    // set once the end captions stay readable over them.
-    void (*Gfx_TilesFlyAway)() = nullptr;
-
     // Text table.
     const char* (*Text_Pause)() = nullptr;
 };

@@ -28,9 +28,6 @@ void MsgBox_AddButton(const GUIBtnRef& button);
 void MsgBox_UpdateButtons();
 void MsgBox_DrawButtons();
 
-// A time-for-life trade on the level clock; returns the microseconds added.
-std::int64_t AlarmTrade_Apply(const LevelClockLink& clock);
-
 #define ORV_MSGBOX(name) \
     void MsgBox_##name##_Open(); \
     void MsgBox_##name##_Setup(); \

@@ -1,7 +1,6 @@
 // Shared message-box state and the pieces every box is made of.
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "core/font_table.h"
 #include "platform/draw.h"
@@ -65,23 +64,6 @@ void MsgBox_UpdateButtons() {
 void MsgBox_DrawButtons() {
     const std::vector<GUIBtnRef> buttons = MsgBoxBtns;
     for (const GUIBtnRef& b : buttons) b->Draw();
-}
-
-std::int64_t AlarmTrade_Apply(const LevelClockLink& clock) {
-    if (clock.lives) *clock.lives -= 1;
-    std::int64_t amount = clock.trade_time ? *clock.trade_time : 0;
-    if (clock.time_left && clock.time_total && *clock.time_left + amount > *clock.time_total)
-        amount = *clock.time_total - *clock.time_left;
-    // A clock already over its allowance is not wound back.
-    amount = std::max<std::int64_t>(amount, 0);
-    if (clock.time_left) *clock.time_left += amount;
-    if (clock.time_bought) {
-        const std::int64_t bought = static_cast<std::int64_t>(*clock.time_bought) + amount;
-        *clock.time_bought = static_cast<std::int32_t>(
-            std::min<std::int64_t>(bought, std::numeric_limits<std::int32_t>::max()));
-    }
-    if (clock.alarm_triggered) *clock.alarm_triggered = 0;
-    return amount;
 }
 
 void Box_Begin(MsgBoxLayout layout) {

@@ -3,17 +3,6 @@
 // screens the message boxes lead back to. Each slot is set by its owner; an
 // unset slot is logged (once) and skipped, never faked.
 #pragma once
-#include <cstdint>
-
-// The level clock and lives a time-for-life trade works on (owned by the level flow).
-struct LevelClockLink {
-    int* lives = nullptr;
-    std::int64_t* time_left = nullptr;   // us
-    std::int64_t* time_total = nullptr;  // us
-    std::int64_t* trade_time = nullptr;  // us added by one trade
-    std::int32_t* time_bought = nullptr; // us
-    int* alarm_triggered = nullptr;
-};
 
 struct UiHooks {
     // Sound: the button click at the pointer (the current player's effect volume, rate 2.0).
@@ -32,7 +21,6 @@ struct UiHooks {
     void (*set_level_restart)(int) = nullptr;
     void (*match_continue)() = nullptr;
     void (*set_relaxed_mode)(int) = nullptr;
-    int (*relaxed_mode)() = nullptr;
     void (*match_new_game)() = nullptr;
     void (*gobj_remove_all)() = nullptr;
     void (*castle_show_current)() = nullptr;
@@ -41,12 +29,8 @@ struct UiHooks {
     void (*match_restart)() = nullptr;
     void (*match_on_game_over)() = nullptr;
     void (*match_on_all_completed)() = nullptr;
-    int (*win_states)() = nullptr;
-    int (*current_level)() = nullptr;
-    LevelClockLink level_clock;
 
     // Castles, garden, shop, tutorial.
-    int (*completed_castle_id)() = nullptr;
     void (*open_garden_menu)() = nullptr;
     void (*gamble_init)() = nullptr;
     void (*gamble_roll)() = nullptr;

@@ -11,6 +11,7 @@
 #include "board/board_ops.h"
 #include "board/level.h"
 #include "board/pieces.h"
+#include "fx/fx_bezier.h"
 #include "fx/fx_board_link.h"
 #include "fx/fx_images.h"
 #include "fx/fx_test_support.h"
@@ -224,6 +225,69 @@ TEST_F(BoardEffects, BottomLineShineDrawsOnItsPieceAndEndsWithIt) {
     EXPECT_EQ(rays_at(Board_CellLeft(b, 0) + half, Board_CellTop(b, 0) + half), 0);
     EXPECT_TRUE(OfType(37).empty());
     FxImgShine1 = nullptr;
+}
+
+// Removed bacteria fly off along their curve, out of every cell, towards the
+// exit of the latest removal; gems leave at once. Nothing on the board ever
+// points at a flying piece, and it is gone once its curve ends.
+TEST_F(BoardEffects, RemovedBacteriaFlyOffTheBoardAndEnd) {
+    StartLevel(kLayouts[0]);
+    auto put_row = [&](int row, int kind) {
+        std::vector<Piece*> made;
+        for (int x = 0; x < 3; ++x) {
+            made.push_back(Piece_CreateByKind(b, Board_CellLeft(b, x), Board_CellTop(b, row), kind));
+            Board_SetCellPiece(b, x, row, made.back());  // the special kinds take their cell themselves, gems not
+        }
+        return made;
+    };
+    auto nowhere_on_board = [&](const Piece* p) {
+        for (int y = 0; y < b.TableDY; ++y)
+            for (int x = 0; x < b.TableDX; ++x)
+                if (b.Cell(x, y).piece_id == p || b.Cell(x, y).busy == p) return false;
+        return true;
+    };
+    const std::vector<Piece*> gems = put_row(8, 3);
+    Board_FindMatchAt(b, 0, 8, 0, 0);
+    Board_RemoveMatches(b);
+    for (const Piece* g : gems) EXPECT_FALSE(g->alive) << "gems leave the board at once";
+
+    // Low on the left: the exit lies up and to the right.
+    const std::vector<Piece*> first = put_row(7, kKindBacteria1);
+    Board_FindMatchAt(b, 0, 7, 0, 0);
+    Board_RemoveMatches(b);
+    for (const Piece* p : first) {
+        ASSERT_TRUE(p->alive);
+        EXPECT_EQ(p->moving_on_bezier, 1);
+        EXPECT_TRUE(nowhere_on_board(p));
+        ASSERT_TRUE(p->bz_pt3);
+        EXPECT_EQ(p->bz_pt3->x, b.TableViewW + 64);
+        EXPECT_EQ(p->bz_pt3->y, -64);
+    }
+    const int start_x = first[0]->x, start_y = first[0]->y;
+    for (int f = 0; f < 40; ++f) Pieces_Update(b, 16, 0.016f);
+    EXPECT_NE(first[0]->x, start_x);
+    EXPECT_NE(first[0]->y, start_y);
+
+    // A second removal, high on the right, in mid-flight: the first pieces turn to its exit.
+    const int right = b.TableDX - 3;
+    for (int x = right; x < b.TableDX; ++x) Piece_CreateByKind(b, Board_CellLeft(b, x), Board_CellTop(b, 0), kKindBacteria2);
+    Board_FindMatchAt(b, right, 0, 0, 0);
+    Board_RemoveMatches(b);
+    EXPECT_EQ(first[0]->bz_pt3->x, -64);
+    EXPECT_EQ(first[0]->bz_pt3->y, b.TableViewH + 64);
+
+    // 11 steps of 0.001 a frame: the first flight ends after 91 frames, whatever the frame's length.
+    for (int f = 40; f < 90; ++f) {
+        Pieces_Update(b, 200, 0.2f);
+        Board_EndFrame(b);
+        ASSERT_TRUE(first[0]->alive) << "frame " << f;
+        EXPECT_TRUE(nowhere_on_board(first[0]));
+    }
+    for (int f = 90; f < 92; ++f) {
+        Pieces_Update(b, 16, 0.016f);
+        Board_EndFrame(b);
+    }
+    for (const Piece* p : first) EXPECT_FALSE(p->alive && p->moving_on_bezier) << "the curve's end takes the piece away";
 }
 
 }  // namespace

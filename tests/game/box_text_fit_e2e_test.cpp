@@ -12,6 +12,7 @@
 
 #include "core/game_state.h"
 #include "core/texts.h"
+#include "meta/castle.h"
 #include "meta/castle_boxes.h"
 #include "platform/draw.h"
 #include "platform/image.h"
@@ -20,7 +21,6 @@
 #include "ui/dlg_images.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
-#include "ui/ui_hooks.h"
 
 namespace {
 
@@ -86,8 +86,6 @@ int LongestCastleName() {
         if (CastleNameTexts[i].size() > CastleNameTexts[best].size()) best = i;
     return best;
 }
-int g_castle = 0;
-
 TEST(BoxTextFit, EveryBoxKeepsItsTextInsideWithTheShippedTextAndOneTwiceAsLong) {
     testing_support::FreshProcessState();
     GameHarness h;
@@ -96,8 +94,8 @@ TEST(BoxTextFit, EveryBoxKeepsItsTextInsideWithTheShippedTextAndOneTwiceAsLong) 
     h.RunFrames(3);
     const plat::ImageRef painted[3] = {DlgFrame1Btn, DlgFrame2Btn, DlgFrame2BtnBig};
     for (plat::ImageRef* f : {&DlgFrame1Btn, &DlgFrame2Btn, &DlgFrame2BtnBig}) *f = Plain(*f);
-    g_castle = LongestCastleName();
-    UiLinks.completed_castle_id = [] { return g_castle; };
+    const int completed = CastleCompletedId;
+    CastleCompletedId = LongestCastleName();
 
     const BoxCase boxes[] = {
         {"UserInvalidName", MsgBox_UserInvalidName_Open, &DlgFrame1Btn, {&MbTxtTexts[1]}},
@@ -148,7 +146,7 @@ TEST(BoxTextFit, EveryBoxKeepsItsTextInsideWithTheShippedTextAndOneTwiceAsLong) 
         }
         for (std::size_t i = 0; i < box.texts.size(); ++i) *box.texts[i] = shipped[i];
     }
-    UiLinks.completed_castle_id = nullptr;
+    CastleCompletedId = completed;
     DlgFrame1Btn = painted[0];
     DlgFrame2Btn = painted[1];
     DlgFrame2BtnBig = painted[2];

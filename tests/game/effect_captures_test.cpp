@@ -29,13 +29,7 @@ TEST(EffectCaptures, EveryActionEffectDrawsInTheGame) {
     FrameMs = 16.667f;
     FrameSec = FrameMs / 1000.0f;
     for (int frame = 1; frame <= 240; ++frame) {
-        plat::SetClsColor(24, 20, 30);
-        plat::Cls();
-        Gfx_MoveAll();
-        Gfx_DrawLayerBack();
-        Gfx_DrawLayerMid();
-        Gfx_DrawLayerFront();
-        Gfx_ShowcaseDrawPreview(660, 470, FrameSec);
+        Gfx_ShowcaseDrawFrame(true, FrameSec);
         if (dir && (frame == 30 || frame == 60 || frame == 120 || frame == 240))
             h.Capture(std::string(dir) + "/effects_" + std::to_string(frame) + ".png");
         plat::Display_Flip();

@@ -6,6 +6,7 @@
 #include "platform/display.h"
 #include "platform/input.h"
 #include "support/harness.h"
+#include "ui/gui_dlg.h"
 
 namespace {
 
@@ -122,6 +123,21 @@ TEST_F(MainLoopTest, EscWithEQuitsAndEitherAloneDoesNot) {
     MainLoop_Exit();
     EXPECT_EQ(g_saved_settings, 1);
     EXPECT_EQ(g_saved_match_board, 1);  // level play saves the board too
+}
+
+TEST_F(MainLoopTest, EscWithEQuitsUnderAModalDialogThatSwallowsTheKeys) {
+    testing_support::FreshProcessState();
+    Dlg_Open(nullptr, [] {}, nullptr, /*modal=*/1, /*close_all=*/0, /*hides=*/0);
+    h.PressKey(plat::vk::kEscape);
+    h.RunFrames(2);
+    EXPECT_FALSE(plat::KeyDown(plat::vk::kEscape)) << "the dialog swallows the key";
+    EXPECT_FALSE(h.QuitRequested());
+    h.PressKey('E');
+    h.RunFrames(1);
+    EXPECT_TRUE(h.QuitRequested());
+    h.ReleaseKey(plat::vk::kEscape);
+    h.ReleaseKey('E');
+    Dlg_CloseAll();
 }
 
 TEST_F(MainLoopTest, CloseWhileAwaySavesSettingsButNoMatch) {

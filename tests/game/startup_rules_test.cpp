@@ -4,7 +4,9 @@
 #include "core/screen.h"
 #include "game/display_setup.h"
 #include "game/startup.h"
+#include "platform/display.h"
 #include "platform/notice.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -61,6 +63,14 @@ TEST(SmallDesktop, WindowedModeNeedsMoreThan800x600) {
             EXPECT_TRUE(plat::Notice_History().empty());
         }
     }
+}
+
+TEST(WindowIcon, StartUpSetsItAndAModeChangeKeepsIt) {
+    testing_support::GameHarness h;
+    ASSERT_TRUE(h.Start());
+    EXPECT_EQ(plat::Display_IconWidth(), 48);
+    ToggleWindowed();
+    EXPECT_EQ(plat::Display_IconWidth(), 48);
 }
 
 }  // namespace

@@ -84,9 +84,8 @@ bool GoOnToLevel(GameHarness& h, int next, int max_frames) {
             h.RunFrames(2);
         } else if (Dlg_IsTop(MsgBox_LoseLife_UI) && !MsgBoxBtns.empty()) {
             testing_support::Tutorial_PressButton(h, *MsgBoxBtns[0]);  // a life lost: the level again
-        } else if (GameState == kStateGarden && !Dlg_AnyOpen()) {
-            Level_Play(0);  // the garden's play button, until its menus are in the game
-            h.RunFrames(2);
+        } else if (GameState == kStateGarden) {
+            h.PlayOnFromGarden(1);  // one press on the way through the garden's menus to Play
         } else if (GameState == kStateEndOfLevel && !Dlg_AnyOpen()) {
             h.TapKey(plat::vk::kSpace);
             h.RunFrames(2);

@@ -8,14 +8,17 @@
 #include <string>
 
 #include "board/board.h"
+#include "core/game_state.h"
+#include "core/loading_screen.h"
 #include "core/player_profiles.h"
 #include "fx/fx_board_link.h"
+#include "fx/intro_player.h"
 #include "game/main_loop.h"
-#include "core/loading_screen.h"
-#include "fx/fx_scene_objects.h"
 #include "meta/castle_links.h"
-#include "meta/menu_links.h"
 #include "meta/color_res.h"
+#include "meta/main_menu.h"
+#include "fx/fx_scene_objects.h"
+#include "meta/menu_links.h"
 #include "meta/plant.h"
 #include "meta/saved_game_hooks.h"
 #include "meta/ishtar_links.h"
@@ -126,7 +129,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelReport, Tut_Reset),
     NEEDED(LevelReport, Tut_OnFrame),
     NEEDED(LevelReport, Tut_StepShown),
-    LATER(LevelLinks, Gfx_TilesFlyAway, "end captions readable over the flying tiles"),
     LATER(LevelLinks, Text_Pause, "pause text of the text table"),
     // UiLinks (UiHooks)
     NEEDED(UiLinks, play_click_at),
@@ -140,7 +142,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(UiLinks, set_level_restart),
     NEEDED(UiLinks, match_continue),
     NEEDED(UiLinks, set_relaxed_mode),
-    NEEDED(UiLinks, relaxed_mode),
     NEEDED(UiLinks, match_new_game),
     NEEDED(UiLinks, gobj_remove_all),
     NEEDED(UiLinks, castle_show_current),
@@ -149,9 +150,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(UiLinks, match_restart),
     NEEDED(UiLinks, match_on_game_over),
     NEEDED(UiLinks, match_on_all_completed),
-    NEEDED(UiLinks, win_states),
-    NEEDED(UiLinks, current_level),
-    NEEDED(UiLinks, completed_castle_id),
     NEEDED(UiLinks, open_garden_menu),
     NEEDED(UiLinks, gamble_init),
     NEEDED(UiLinks, gamble_roll),
@@ -214,8 +212,8 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameBoard.events, tutCoinAppear),
     NEEDED(GameBoard.events, tutManaAppear),
     NEEDED(GameBoard.events, spellsOnTableClick),
-    LATER(GameBoard.events, bezierSetupGroup, "bacteria that skip their spread while they fly off"),
-    LATER(GameBoard.events, pieceStartBezier, "bacteria that skip their spread while they fly off"),
+    NEEDED(GameBoard.events, bezierSetupGroup),
+    NEEDED(GameBoard.events, pieceStartBezier),
     NEEDED(GameBoard.events, specialEffect),
     NEEDED(GameBoard.events, manaAdd),
     NEEDED(GameBoard.events, manaFull),
@@ -295,12 +293,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameSpells.hooks, sound),
     NEEDED(GameSpells.hooks, fx),
     NEEDED(GameSpells.hooks, hourglassGlowReset),
-    NEEDED(UiLinks, level_clock.lives),
-    NEEDED(UiLinks, level_clock.time_left),
-    NEEDED(UiLinks, level_clock.time_total),
-    NEEDED(UiLinks, level_clock.trade_time),
-    NEEDED(UiLinks, level_clock.time_bought),
-    NEEDED(UiLinks, level_clock.alarm_triggered),
     // ColorResLinks (the colour resources' own hooks)
     NEEDED(ColorResLinks, tutorial_event),
     NEEDED(ColorResLinks, cap_reached),
@@ -326,12 +318,37 @@ std::vector<Slot> AllSlots() {
     NEEDED(IshtarLinks, build_menu_rebuild),
     NEEDED(IshtarLinks, garden_menu_enable),
     NEEDED(IshtarLinks, garden_play_slide_out),
+    // Intro (IntroHooks)
+    NEEDED(Intro, voice_over),
+    NEEDED(Intro, end),
+    NEEDED(Intro, draw_caption),
     };
 }
 
+// Every screen state the game switches to: built (its own screen registered)
+// or still waiting for its feature (nothing, or the stand-in that leads on).
+struct Screen {
+    int state;
+    const char* name;
+    Want want;
+    const char* waits_for;
+};
+
+const Screen kScreens[] = {
+    {kStateMainMenu, "main menu", Want::Set, ""},
+    {kStatePlay, "play", Want::Set, ""},
+    {kStateEndOfLevel, "end of level", Want::Set, ""},
+    {kStateGarden, "garden", Want::Set, ""},
+    {kStateShop, "shop", Want::Set, ""},
+    {kStateIntro, "intro", Want::Set, ""},
+};
+
+// The loop's own placeholder while the window is away draws nothing by design.
+constexpr int kUnlistedStates[] = {kStateAway};
+
 std::size_t CountOf(const std::vector<Slot>& slots, const std::string& table) {
     std::size_t n = 0;
-    for (const Slot& s : slots) n += table == s.table && std::string(s.name).rfind("level_clock.", 0) != 0;
+    for (const Slot& s : slots) n += table == s.table;
     return n;
 }
 
@@ -349,7 +366,7 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "HammerHooks"), sizeof(HammerLinks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "RevealHooks"), sizeof(RevealLinks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "LevelReport"), sizeof(LevelOutcome) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "UiLinks"), (sizeof(UiHooks) - sizeof(LevelClockLink)) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "UiLinks"), sizeof(UiHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "SavedGameHooks"), sizeof(SavedGameHookTable) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "CounterHooks"), sizeof(GameCounterHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "Loop"), sizeof(LoopServices) / sizeof(void (*)()));
@@ -364,6 +381,26 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "CastleLinks"), sizeof(CastleLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "LoadingPlantLinks"), sizeof(LoadingPlantHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "PlantLinks"), sizeof(PlantHookTable) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "Intro"), sizeof(IntroHooks) / sizeof(void (*)()));
+}
+
+TEST(Wiring, EveryScreenTheGameSwitchesToIsItsOwn) {
+    testing_support::GameHarness h;
+    ASSERT_TRUE(h.Start());
+    for (const Screen& s : kScreens) {
+        const StateFn frame = GameState_Handlers(s.state).frame;
+        const bool own = frame && frame != ScreenStandIn_Frame;
+        if (s.want == Want::Set) EXPECT_TRUE(own) << "state " << s.state << " (" << s.name << ") has no screen of its own";
+        else EXPECT_FALSE(own) << "state " << s.state << " (" << s.name << ") has its screen now: list it as built (it "
+                               << "waited for " << s.waits_for << ")";
+    }
+    // A state registered by nobody listed here is a screen the table misses.
+    for (int state = 0; state <= kStateIntro; ++state) {
+        bool listed = false;
+        for (const Screen& s : kScreens) listed = listed || s.state == state;
+        for (int unlisted : kUnlistedStates) listed = listed || unlisted == state;
+        EXPECT_TRUE(listed || !GameState_Handlers(state).frame) << "state " << state << " is registered: list it";
+    }
 }
 
 }  // namespace

@@ -103,6 +103,10 @@ TEST_F(InputTest, FlushKeysDropsHeldHitsAndCharacters) {
     EXPECT_FALSE(KeyDown(vk::kEscape));
     EXPECT_EQ(KeyHit(vk::kEscape), 0);
     EXPECT_EQ(GetChar(), 0);
+    // The key is still under the finger until it goes up.
+    EXPECT_TRUE(KeyHeldOnKeyboard(vk::kEscape));
+    Input_KeyEvent(vk::kEscape, false);
+    EXPECT_FALSE(KeyHeldOnKeyboard(vk::kEscape));
 }
 
 TEST_F(InputTest, MouseClicksAreCountedPerButtonAndClearedOnRead) {

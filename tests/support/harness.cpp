@@ -31,6 +31,9 @@ void FreshProcessState() {
     Dlg_CloseAll();
     GamePaused = PausedBySuspend = 0;
     QuitRequested = 0;
+    // A new run finds no key held on the keyboard.
+    for (int key = 1; key < 256; ++key) plat::Input_KeyEvent(key, false);
+    plat::FlushKeys();
 }
 
 GameHarness::GameHarness() : GameHarness(FreshTempDir("user")) {}

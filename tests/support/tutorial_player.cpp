@@ -6,6 +6,8 @@
 #include "board/pieces.h"
 #include "meta/tutorial.h"
 #include "meta/tutorial_box.h"
+#include "meta/tutorial_links.h"
+#include "meta/plant.h"
 #include "platform/input.h"
 #include "play/panel.h"
 #include "ui/gui_btn.h"
@@ -53,6 +55,54 @@ bool ClickArrowPiece(GameHarness& h) {
     return true;
 }
 
+// The first castle part: the one part button the step left enabled.
+bool PressFirstPart(GameHarness& h) {
+    if (!TutLinks.build_part_button) return false;
+    for (int i = 0; i < 31; ++i) {
+        GUIBtn* b = TutLinks.build_part_button(i);
+        if (!b) break;
+        if ((b->states & (kBtnDisabled | kBtnHidden)) == 0) {
+            Tutorial_PressButton(h, *b);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first flower the plant menu offers, taken onto the mouse.
+bool TakeFirstFlower(GameHarness& h) {
+    if (!TutLinks.plant_flower_button) return false;
+    for (int i = 0; i < 64; ++i) {
+        GUIBtn* b = TutLinks.plant_flower_button(i);
+        if (!b) break;
+        if ((b->states & (kBtnDisabled | kBtnHidden)) == 0) {
+            Tutorial_PressButton(h, *b);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The held flower planted on the first lawn spot that takes it.
+bool PlantHeldFlower(GameHarness& h) {
+    auto may_plant = [] {
+        for (const PlantRef& p : Plants)
+            if ((p->states & kPlantHeld) && (p->states & kPlantMayPlant)) return true;
+        return false;
+    };
+    for (int y = 560; y > 380; y -= 20)
+        for (int x = 60; x < 760; x += 40) {
+            h.MoveMouse(x, y);
+            h.RunFrames(1);
+            if (may_plant()) {
+                h.Click(x, y);
+                h.RunFrames(2);
+                return true;
+            }
+        }
+    return false;
+}
+
 }  // namespace
 
 void Tutorial_NewPlayer(GameHarness& h) {
@@ -88,6 +138,9 @@ bool Tutorial_Answer(GameHarness& h) {
         case 9: return PressPanel(h, kPanelHammer);
         case 10:
         case 28: return ClickStoredCell(h, TutCrt);
+        case 21: return PressFirstPart(h);
+        case 50: return TakeFirstFlower(h);
+        case 51: return PlantHeldFlower(h);
         case 27: return PressPanel(h, kPanelFireball);
         default: return false;  // a hint the level bot's swaps answer, or a menu step
     }

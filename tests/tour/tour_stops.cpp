@@ -1,27 +1,34 @@
-// The screens a player meets, from the first start on: loading, the welcome
-// box, level 1, the main menu and everything it opens.
+// The screens a player meets, from the first start on: loading, the intro,
+// the welcome box, level 1 won and level 2 lost, the effects on a grid, the
+// main menu and everything it opens.
 #include "tour/tour_stops.h"
 
 #include "tour/tour_shop.h"
 
 #include "board/board.h"
+#include "board/piece_images.h"
 #include "core/config.h"
+#include "core/config_bin.h"
+#include "core/frame_timer.h"
+#include "core/game_state.h"
 #include "core/loading_progress.h"
 #include "core/loading_screen.h"
-#include "core/game_state.h"
-#include "core/config_bin.h"
-#include "meta/castle.h"
-#include "meta/highscore_screen.h"
-#include "meta/wallpaper_screen.h"
+#include "fx/fx_pool.h"
+#include "fx/fx_showcase.h"
+#include "fx/intro_player.h"
 #include "meta/build_menu.h"
+#include "meta/castle.h"
 #include "meta/color_res.h"
-#include "meta/plant_menu.h"
-#include "play/game_counters.h"
+#include "meta/highscore_screen.h"
 #include "meta/menu_screens.h"
+#include "meta/plant_menu.h"
+#include "meta/wallpaper_screen.h"
+#include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "play/game_counters.h"
 #include "play/ingame_menu.h"
+#include "play/level_flow.h"
 #include "play/level_won.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
@@ -57,7 +64,19 @@ void Loading(GameHarness&) {
     LoadingProgress = progress;
 }
 
-void Intro(GameHarness& h) { h.RunFrames(240); }
+// The intro up to `ms` on its clock at 60 frames a second (a longer frame
+// leaves more of a fade undone), undrawn but for the last half second.
+void IntroUntil(GameHarness& h, int ms) {
+    plat::Display_DiscardDraws(true);
+    for (int i = 0; i < 4000 && GameState == kStateIntro && IntroClock < ms - 500; ++i) h.RunFrames(1);
+    plat::Display_DiscardDraws(false);
+    for (int i = 0; i < 1000 && GameState == kStateIntro && IntroClock < ms; ++i) h.RunFrames(1);
+}
+
+template <int Seconds>
+void IntroAt(GameHarness& h) {
+    IntroUntil(h, Seconds * 1000);
+}
 
 void Welcome(GameHarness& h) {
     h.SkipIntro();
@@ -93,6 +112,50 @@ void EndOfLevel(GameHarness& h) {
     LeaveInGameMenu(h);
     h.WinLevelByChord();
     h.RunFrames(90);
+}
+
+// Just before the level-won dialog opens (2.8 s after the win).
+void EndOfLevelLater(GameHarness& h) { h.RunFrames(70); }
+
+// Level 2 runs out of time: the board's tiles fly off behind the caption.
+void LevelLost(GameHarness& h) {
+    Dlg_CloseAll();
+    h.EnterLevel(2);
+    GameBoard.TimeLeft = 30000;
+    AlarmTriggered = 1;
+    h.RunFrames(3);
+    h.RunFrames(120);
+}
+
+// The effects' showcase on the game's screen: every effect type of rewards,
+// spells, castles, garden and intro on a grid, and the spell-area preview, or
+// every effect of level play with the caption map; drawn `frames` frames on.
+void DrawShowcase(GameHarness& h, bool actions, int frames) {
+    Dlg_CloseAll();
+    Gfx_ClearAll();
+    FpsInst = 60;
+    if (actions) Gfx_ShowcaseFireActions(plat::ImageRef(plat::ImageRef(), TileImgs.tile_empty));
+    else Gfx_ShowcaseFire();
+    FrameMs = 16.667f;
+    FrameSec = FrameMs / 1000.0f;
+    for (int frame = 0; frame < frames; ++frame) {
+        plat::Display_DiscardDraws(frame + 3 < frames);  // only the last frames are looked at
+        Gfx_ShowcaseDrawFrame(actions, FrameSec);
+        if (frame + 1 < frames) plat::Display_Flip();
+    }
+    plat::Display_DiscardDraws(false);
+    (void)h;
+}
+
+void EffectsOfPlay(GameHarness& h) { DrawShowcase(h, false, 20); }
+void EffectsOfPlayLater(GameHarness& h) { DrawShowcase(h, false, 60); }
+void EffectsOfActions(GameHarness& h) { DrawShowcase(h, true, 30); }
+void EffectsOfActionsLater(GameHarness& h) { DrawShowcase(h, true, 120); }
+
+void AfterShowcase(GameHarness& h) {
+    Gfx_ClearAll();
+    plat::SetClsColor(0, 0, 0);
+    BackToMenu(h);
 }
 
 // What a well-played level yields, so the count-up has every line to show.
@@ -296,13 +359,21 @@ void WallpaperConfirm(GameHarness& h) {
 std::vector<TourStop> Tour_Stops() {
     std::vector<TourStop> stops = {
         {"loading", "loading screen: logo, bar at 60 per cent, the plants' pots (plants come with the garden)", Loading},
-        {"intro", "intro: four seconds into the painted intro", Intro},
+        {"intro_04s", "intro at 4 s: the king's garden at dawn, petals falling", IntroAt<4>},
+        {"intro_12s", "intro at 12 s", IntroAt<12>},
+        {"intro_20s", "intro at 20 s", IntroAt<20>},
+        {"intro_28s", "intro at 28 s: leaves blowing over the neglected garden", IntroAt<28>},
+        {"intro_36s", "intro at 36 s: the punishment, boulders, fog and dust, the shake", IntroAt<36>},
+        {"intro_44s", "intro at 44 s", IntroAt<44>},
+        {"intro_52s", "intro at 52 s: the ruins at dusk", IntroAt<52>},
+        {"intro_60s", "intro at 60 s: fading to black", IntroAt<60>},
         {"welcome", "main menu, first run: the welcome box asks the first player's name (typed: Ada)", Welcome},
         {"level1", "level play: Enter in the welcome box starts level 1 at once", FirstLevel},
         {"igmenu_dropping", "in-game menu: Esc in play, the tablet half-way down on its chains", InGameMenuDropping},
         {"igmenu_down", "in-game menu: the tablet down, Restart, Main menu and Resume, the pointer on Resume",
          InGameMenuDown},
-        {"end_of_level", "end of level: level 1 won (the win chord)", EndOfLevel},
+        {"end_of_level", "end of level: level 1 won (the win chord), 1.5 s on", EndOfLevel},
+        {"end_of_level_2s", "end of level: level 1 won, 2.7 s on: the board's tiles fly off", EndOfLevelLater},
         {"level_won_counting", "level-won dialog: the count-up in the water phase, sparks over the stele",
          LevelWonCounting},
         {"level_won_done", "level-won dialog: counted up, time bonus and empty hourglass, the pointer on Continue",
@@ -316,7 +387,16 @@ std::vector<TourStop> Tour_Stops() {
         {"garden_flower_denied", "plant menu: a flower on the mouse over the river, tinted red with the marker", GardenFlowerDenied},
         {"garden_planted", "plant menu: two flowers planted on the lawn, the gain blinking on the bar", GardenPlanted},
         {"garden_rings", "plant menu: the watering can's rings over the new flowers", GardenRings},
-        {"main_menu", "main menu: tablet, five buttons, Play under the pointer", MainMenu},
+        {"level_lost", "end of level: level 2 lost on time, 2 s on: the lose caption over the flying tiles", LevelLost},
+        {"effects_play", "effects of level play, a third of a second after they fire", EffectsOfPlay},
+        {"effects_play_1s", "effects of level play, one second on", EffectsOfPlayLater},
+        {"effects_actions", "effects of rewards, spells, castles, garden, intro; the spell-area preview (lower right), 0.5 s",
+         EffectsOfActions},
+        {"effects_actions_2s", "the same effects two seconds on", EffectsOfActionsLater},
+        {"main_menu", "main menu: tablet, five buttons, Play under the pointer", [](GameHarness& h) {
+             AfterShowcase(h);
+             MainMenu(h);
+         }},
         {"resume_or_new", "main menu, Play: the resume box when a match is saved, else the game type box",
          ResumeOrNewGame},
         {"players", "players list: one player, the current one selected", Players},

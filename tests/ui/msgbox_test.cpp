@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "board/board.h"
 #include "core/game_state.h"
 #include "core/mouse_state.h"
+#include "meta/castle.h"
 #include "meta/castle_boxes.h"
 #include "platform/input.h"
+#include "play/game_counters.h"
 #include "play/level_boxes.h"
+#include "play/level_flow.h"
 #include "ui/dlg_images.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
@@ -19,12 +23,6 @@
 namespace {
 
 std::vector<std::string>& Flow() { return ui_fakes::FlowLog(); }
-
-int g_lives = 2;
-std::int64_t g_time_left = 0, g_time_total = 0, g_trade = 120000000;
-std::int32_t g_time_bought = 0;
-int g_alarm_triggered = 1;
-int g_win_states = 0, g_relaxed = 0, g_level = 1, g_castle = 0;
 
 #define REC0(slot) UiLinks.slot = +[]() { Flow().push_back(#slot); }
 #define REC1(slot) UiLinks.slot = +[](int v) { Flow().push_back(std::string(#slot " ") + std::to_string(v)); }
@@ -57,11 +55,6 @@ void WireHooks() {
     REC0(reopen_wallpaper_screen);
     REC0(hs_reset_scores);
     REC0(reopen_highscore_screen);
-    UiLinks.win_states = +[]() { return g_win_states; };
-    UiLinks.relaxed_mode = +[]() { return g_relaxed; };
-    UiLinks.current_level = +[]() { return g_level; };
-    UiLinks.completed_castle_id = +[]() { return g_castle; };
-    UiLinks.level_clock = {&g_lives, &g_time_left, &g_time_total, &g_trade, &g_time_bought, &g_alarm_triggered};
 }
 
 void EnterMenu() { Flow().push_back("state 0"); }
@@ -74,14 +67,17 @@ protected:
         WireHooks();
         GameState_Register(kStateMainMenu, {Null, EnterMenu, Null});
         GameState_Register(kStatePlay, {Null, EnterPlay, Null});
-        g_lives = 2;
-        g_time_left = 60000000;
-        g_time_total = 180000000;
-        g_time_bought = 0;
-        g_alarm_triggered = 1;
-        g_win_states = 0;
-        g_relaxed = 0;
-        g_level = 1;
+        // The level's clock and counters the boxes read.
+        Lives = 2;
+        GameBoard.TimeLeft = 60000000;
+        GameBoard.level.TimeTotal = 180000000;
+        AlarmTradeTime = 120000000;
+        TimeBought = 0;
+        AlarmTriggered = 1;
+        WinStates = 0;
+        RelaxedMode = 0;
+        GameBoard.LevelCrt = 1;
+        CastleCompletedId = 0;
         GameState = kStateMainMenu;  // where the game boxes open from
         for (int n = 1; n <= kDlgBtnSets; ++n)
             DlgBtnImgs[n] = {ui_fakes::FakeImage(100, 30), ui_fakes::FakeImage(100, 30), ui_fakes::FakeImage(100, 30)};
@@ -287,7 +283,7 @@ TEST_F(MsgBoxTest, PlayTimeBoxesPauseTheGame) {
 }
 
 TEST_F(MsgBoxTest, AlarmWithNoLifeLeftGoesAtOnceWithoutPausing) {
-    g_lives = 0;
+    Lives = 0;
     MsgBox_Alarm_Open();
     EXPECT_EQ(Dlg_AnyOpen(), 0);
     EXPECT_EQ(GamePaused, 0);
@@ -306,34 +302,34 @@ TEST_F(MsgBoxTest, TimeTradeFillsTheClockUpToItsAllowance) {
         {0, 180000000, 2100000000, 120000000, 2147483647},  // the 32-bit count saturates
     };
     for (const Case& c : cases) {
-        g_lives = 3;
-        g_time_left = c.left;
-        g_time_total = c.total;
-        g_time_bought = static_cast<std::int32_t>(c.bought_before);
-        g_alarm_triggered = 1;
-        EXPECT_EQ(AlarmTrade_Apply(UiLinks.level_clock), c.added);
-        EXPECT_EQ(g_time_left, c.left + c.added);
-        EXPECT_EQ(g_time_bought, c.bought_after);
-        EXPECT_EQ(g_lives, 2);
-        EXPECT_EQ(g_alarm_triggered, 0);
+        Lives = 3;
+        GameBoard.TimeLeft = c.left;
+        GameBoard.level.TimeTotal = c.total;
+        TimeBought = static_cast<std::int32_t>(c.bought_before);
+        AlarmTriggered = 1;
+        EXPECT_EQ(AlarmTrade_Apply(), c.added);
+        EXPECT_EQ(GameBoard.TimeLeft, c.left + c.added);
+        EXPECT_EQ(TimeBought, c.bought_after);
+        EXPECT_EQ(Lives, 2);
+        EXPECT_EQ(AlarmTriggered, 0);
     }
 }
 
 TEST_F(MsgBoxTest, TradeButtonTradesALife) {
-    g_time_left = 100000000;
+    GameBoard.TimeLeft = 100000000;
     MsgBox_Alarm_Open();
     Click(MsgBoxBtns[0]);
-    EXPECT_EQ(g_lives, 1);
-    EXPECT_EQ(g_time_left, 180000000);
-    EXPECT_EQ(g_time_bought, 80000000);
+    EXPECT_EQ(Lives, 1);
+    EXPECT_EQ(GameBoard.TimeLeft, 180000000);
+    EXPECT_EQ(TimeBought, 80000000);
     EXPECT_EQ(GamePaused, 0);
 }
 
 TEST_F(MsgBoxTest, LevelStartShowsTheTimeOnlyInATimedGame) {
     MbTitleTexts[12] = "Level ";
     MbTxtTexts[12] = "Time: ";
-    g_level = 7;
-    g_time_left = 125000000;
+    GameBoard.LevelCrt = 7;
+    GameBoard.TimeLeft = 125000000;
     MsgBox_LevelStart_Open();
     Dlg_Draw();
     auto& log = ui_fakes::TextLog();
@@ -344,7 +340,7 @@ TEST_F(MsgBoxTest, LevelStartShowsTheTimeOnlyInATimedGame) {
     EXPECT_EQ(log[1].text, "Time: 02:05");
     EXPECT_EQ(log[1].y, 190 + 153);
 
-    g_relaxed = 1;
+    RelaxedMode = 1;
     log.clear();
     Dlg_Draw();
     ASSERT_EQ(log.size(), 2u);
@@ -355,7 +351,7 @@ TEST_F(MsgBoxTest, LevelStartShowsTheTimeOnlyInATimedGame) {
 TEST_F(MsgBoxTest, CastlesCompletedTextTellsTheLevelsLeft) {
     MB_CASTLES_COMPLETED_TXT1 = "Only ";
     MB_CASTLES_COMPLETED_TXT2 = " levels left";
-    g_level = 120;
+    GameBoard.LevelCrt = 120;
     MsgBox_CastlesCompleted_Open();
     Dlg_Draw();
     auto& log = ui_fakes::TextLog();
@@ -368,7 +364,7 @@ TEST_F(MsgBoxTest, CastleCompletedNamesTheCastle) {
     MB_CASTLE_COMPLETED_TXT1 = "You built ";
     MB_CASTLE_COMPLETED_TXT2 = "!";
     CastleNameTexts[4] = "Quays";
-    g_castle = 4;
+    CastleCompletedId = 4;
     MsgBox_CastleCompleted_Open();
     Dlg_Draw();
     auto& log = ui_fakes::TextLog();
@@ -390,7 +386,7 @@ TEST_F(MsgBoxTest, CastlesPictureGoesOnByKeyOrAnyMouseButton) {
     };
     for (const Case& c : cases) {
         SetUp();
-        g_win_states = c.win_states;
+        WinStates = c.win_states;
         MsgBox_CastlesCompletedPic_Open();
         EXPECT_EQ(Flow(), Trace{"set_tut_suspended 1"});
         EXPECT_EQ(MsgBoxX, 0);

@@ -1,0 +1,107 @@
+// The texel walk eight pixels at a time, for machines with AVX2 (the caller
+// checks at run time): the same exact quotients as the plain walk, stepped
+// in eight lanes, and the texels gathered where they lie inside the frame.
+#include "platform/texel_walk.h"
+
+#include <initializer_list>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+
+namespace plat::detail {
+namespace {
+
+// One coordinate for eight neighbouring pixels, stepped eight at a time.
+struct Stepper8 {
+    __m256i q, r, dq, dr, area, area_less1;
+
+    // False when the sums could leave 32 bits. The eight lanes' first
+    // values come at once: lane k is k steps on, its remainder r + k dr
+    // (below 8 areas) carried over in three halving steps.
+    bool Start(const Stepper& s) {
+        if (s.area >= (std::int64_t{1} << 28) || s.q < -(1 << 29) || s.q > (1 << 29)) return false;
+        if (s.dq < -(1 << 20) || s.dq > (1 << 20)) return false;
+        std::int64_t dq8 = 8 * s.dq, dr8 = 8 * s.dr;
+        while (dr8 >= s.area) dr8 -= s.area, ++dq8;
+        const auto a = static_cast<std::int32_t>(s.area);
+        const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        __m256i rem = _mm256_add_epi32(_mm256_set1_epi32(static_cast<std::int32_t>(s.r)),
+                                       _mm256_mullo_epi32(lane, _mm256_set1_epi32(static_cast<std::int32_t>(s.dr))));
+        __m256i carry = _mm256_setzero_si256();
+        for (int weight : {4, 2, 1}) {
+            const __m256i over = _mm256_cmpgt_epi32(rem, _mm256_set1_epi32(weight * a - 1));
+            rem = _mm256_sub_epi32(rem, _mm256_and_si256(over, _mm256_set1_epi32(weight * a)));
+            carry = _mm256_add_epi32(carry, _mm256_and_si256(over, _mm256_set1_epi32(weight)));
+        }
+        q = _mm256_add_epi32(_mm256_set1_epi32(static_cast<std::int32_t>(s.q)),
+                             _mm256_add_epi32(_mm256_mullo_epi32(lane, _mm256_set1_epi32(static_cast<std::int32_t>(s.dq))), carry));
+        r = rem;
+        dq = _mm256_set1_epi32(static_cast<std::int32_t>(dq8));
+        dr = _mm256_set1_epi32(static_cast<std::int32_t>(dr8));
+        area = _mm256_set1_epi32(a);
+        area_less1 = _mm256_set1_epi32(a - 1);
+        return true;
+    }
+    void Step() {
+        q = _mm256_add_epi32(q, dq);
+        r = _mm256_add_epi32(r, dr);
+        const __m256i wrap = _mm256_cmpgt_epi32(r, area_less1);  // all ones where r >= area
+        q = _mm256_sub_epi32(q, wrap);
+        r = _mm256_sub_epi32(r, _mm256_and_si256(wrap, area));
+    }
+    Stepper Lane0(Stepper s) const {
+        s.q = _mm256_cvtsi256_si32(q);
+        s.r = _mm256_cvtsi256_si32(r);
+        return s;
+    }
+};
+
+}  // namespace
+
+bool WalkTexelsAvx2(const TexelSource& f, Stepper u, Stepper v, int ia, int ib, std::uint32_t* row) {
+    Stepper8 u8, v8;
+    if (!u8.Start(u) || !v8.Start(v)) return false;
+    const __m256i minus1 = _mm256_set1_epi32(-1), width = _mm256_set1_epi32(f.w), height = _mm256_set1_epi32(f.h);
+    const __m256i stride = _mm256_set1_epi32(static_cast<std::int32_t>(f.stride));
+    int i = ia;
+    for (; i + 8 <= ib; i += 8, u8.Step(), v8.Step()) {
+        const __m256i inside =
+            _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(u8.q, minus1), _mm256_cmpgt_epi32(width, u8.q)),
+                             _mm256_and_si256(_mm256_cmpgt_epi32(v8.q, minus1), _mm256_cmpgt_epi32(height, v8.q)));
+        const __m256i at = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(v8.q, stride), u8.q), inside);
+        alignas(32) std::int32_t index[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(index), at);
+        const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(inside));
+        if (mask == 255) {
+            for (int k = 0; k < 8; ++k) row[i + k] = f.texels[index[k]];
+        } else {
+            // Pixels whose texel lies outside the frame keep what the row held.
+            for (int k = 0; k < 8; ++k)
+                if (mask & (1 << k)) row[i + k] = f.texels[index[k]];
+        }
+    }
+    WalkTexelsPlain(f, u8.Lane0(u), v8.Lane0(v), i, ib, row);
+    return true;
+}
+
+}  // namespace plat::detail
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+
+#else
+
+namespace plat::detail {
+bool WalkTexelsAvx2(const TexelSource&, Stepper, Stepper, int, int, std::uint32_t*) { return false; }
+}  // namespace plat::detail
+
+#endif

@@ -1,0 +1,63 @@
+// The texel walk of turned frames: the SIMD walks (four and eight pixels at
+// a time) pick the very texels the plain walk picks, along rows that enter
+// and leave the frame, step backwards, and end at any pixel (the plain walk
+// is held to SDL's own triangles through the screen in display_draw_test).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/random.h"
+#include "platform/texel_walk.h"
+
+namespace {
+
+using plat::detail::Stepper;
+using plat::detail::TexelSource;
+
+struct WalkCase {
+    const char* name;
+    std::int64_t u0, du, v0, dv, area;
+    int length;
+};
+
+// Sums as a turned frame's rows give them: the quotient is the texel, a
+// pixel's step is du / area texels.
+const WalkCase kWalkCases[] = {
+    {"straight across, one texel a pixel", 0, 1000, 5000, 0, 1000, 64},
+    {"a slight turn, starting outside on the left", -7300, 930, 2000, 140, 1000, 90},
+    {"a steep turn running out of the bottom", 31000, 370, 1000, 920, 1000, 77},
+    {"backwards in both", 63900, -850, 63500, -510, 1000, 71},
+    {"shrunk: several texels a pixel", 100, 2700, 900, 1300, 1000, 33},
+    {"grown: a texel over several pixels", 12345, 211, 40000, -97, 1000, 129},
+    {"a large area, odd remainders", 123456789, 7654321, 987654, 1234567, 99999989, 41},
+    {"shorter than one wide step", 0, 800, 0, 600, 1000, 13},
+};
+
+TEST(TexelWalk, EveryWidthPicksThePlainWalksTexels) {
+    constexpr int kW = 64, kH = 64, kStride = 70;
+    std::vector<std::uint32_t> texels(static_cast<std::size_t>(kStride) * kH);
+    plat::Random rng(17);
+    for (std::uint32_t& t : texels) t = static_cast<std::uint32_t>(rng.Int(0, 0x7FFFFFFF)) * 2u + 1u;
+    const TexelSource frame{texels.data(), kStride, kW, kH};
+    for (const WalkCase& c : kWalkCases) {
+        for (int start : {0, 3, 5}) {
+            SCOPED_TRACE(::testing::Message() << c.name << ", from pixel " << start);
+            const Stepper u(c.u0, c.du, start, c.area), v(c.v0, c.dv, start, c.area);
+            const int end = start + c.length;
+            std::vector<std::uint32_t> plain(static_cast<std::size_t>(end) + 4, 0xDEADBEEFu);
+            std::vector<std::uint32_t> chosen = plain, wide = plain;
+            plat::detail::WalkTexelsPlain(frame, u, v, start, end, plain.data());
+            plat::detail::WalkTexels(frame, u, v, start, end, chosen.data());
+            EXPECT_EQ(chosen, plain) << "the walk the machine takes";
+#if defined(__x86_64__)
+            if (__builtin_cpu_supports("avx2")) {
+                ASSERT_TRUE(plat::detail::WalkTexelsAvx2(frame, u, v, start, end, wide.data()));
+                EXPECT_EQ(wide, plain) << "eight at a time";
+            }
+#endif
+        }
+    }
+}
+
+}  // namespace
