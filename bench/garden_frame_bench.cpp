@@ -21,6 +21,7 @@
 #include "meta/plant.h"
 #include "meta/plant_menu.h"
 #include "meta/scenery.h"
+#include "meta/tutorial.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/input.h"
@@ -90,6 +91,10 @@ void Start() {
     SetGameState(kStateGarden);
     WaterFxEnabled = 1;
     IshtarFirstTimeTriggered = ishtarVeryfirsttimetriggered = 1;  // the goddess met long ago
+    // A player this far has seen every tutorial box: none is left to open over the menu.
+    for (int step = 0; step < kTutStepSlots; ++step) Tut_State(step) |= 1;
+    Tut_SaveStates();
+    Tut_Forget();
     PlantFlowers();
     IshtarMood = -1;
     Dlg_CloseAll();
