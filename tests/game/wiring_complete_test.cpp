@@ -185,7 +185,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(SavedGameHooks, TutClearFlags),
     NEEDED(SavedGameHooks, WaterFxOn),
     NEEDED(SavedGameHooks, SetGardenEntryMode),
-    NEEDED(SavedGameHooks, OpenCastlesCompletedBox),
     NEEDED(SavedGameHooks, OpenHighScoreScreen),
     NEEDED(SavedGameHooks, OpenWallpaperScreen),
     // CounterHooks (GameCounterHooks)
