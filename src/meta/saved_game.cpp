@@ -12,6 +12,7 @@
 #include "core/log.h"
 #include "core/player_name.h"
 #include "core/user_files.h"
+#include "meta/castle_boxes.h"
 #include "meta/gamble.h"
 #include "meta/highscores.h"
 #include "meta/saved_game_hooks.h"
@@ -190,7 +191,8 @@ void Match_HeaderToCounters(const Match_File& h) {
 
 void Match_Save(int level, int with_board) {
     LevelCrtIsRunning = with_board ? 1 : 0;
-    InBuildMenu = GameState == kStateGarden ? 1 : 0;
+    // Made in the garden or in the shop over it: the match goes on from the garden.
+    InBuildMenu = GameState == kStateGarden || GameState == kStateShop ? 1 : 0;
 
     const std::string path = Match_Path(0, "mtc");
     // Nowhere to keep it: said once at start-up.
@@ -369,7 +371,7 @@ void Match_Restart() {
 void Match_OnCastlesCompleted() {
     Log("Match_OnCastlesCompleted: called");
     WinStates |= 2;
-    if (SavedGameHooks.OpenCastlesCompletedBox) SavedGameHooks.OpenCastlesCompletedBox();
+    MsgBox_CastlesCompletedPic_Open();
 }
 
 void Match_OnAllCompleted() {

@@ -3,9 +3,11 @@
 
 #include "core/game_state.h"
 #include "core/player_name.h"
+#include "meta/castle_boxes.h"
 #include "meta/saved_game_records.h"
 #include "play/game_counters.h"
 #include "support/player_files_fixture.h"
+#include "ui/gui_dlg.h"
 
 namespace {
 
@@ -337,6 +339,11 @@ TEST_F(MatchFiles, BoardFileOnlyWithTheFlag) {
     ASSERT_TRUE(SavedGame_PeekHeader(Read("match_0.mtc"), h));
     EXPECT_EQ(h.LevelCrt_IsRunning, 0);
     EXPECT_EQ(h.InBuildMenu, 1);
+    // The shop stands over the garden: a save made there goes on from the garden too.
+    GameState = kStateShop;
+    Match_Save(12, 0);
+    ASSERT_TRUE(SavedGame_PeekHeader(Read("match_0.mtc"), h));
+    EXPECT_EQ(h.InBuildMenu, 1);
 
     GameState = kStateMainMenu;
     Match_Continue();
@@ -522,6 +529,7 @@ TEST_F(MatchFiles, FinishingTheGameEntersTheHighScores) {
     Match_OnCastlesCompleted();
     EXPECT_EQ(WinStates, 3);
     EXPECT_TRUE(Logged("Match_OnCastlesCompleted: called"));
+    EXPECT_EQ(Dlg_IsTop(MsgBox_CastlesCompletedPic_UI), 1);  // the picture of all castles
     Match_OnAllCompleted();
     EXPECT_TRUE(Logged("Match_OnAllCompleted: called"));
     EXPECT_EQ(hs_row, 0);
