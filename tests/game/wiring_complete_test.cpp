@@ -13,7 +13,6 @@
 #include "core/player_profiles.h"
 #include "fx/fx_board_link.h"
 #include "fx/intro_player.h"
-#include "game/main_loop.h"
 #include "meta/castle_links.h"
 #include "meta/color_res.h"
 #include "meta/main_menu.h"
@@ -192,10 +191,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(CounterHooks, TutOnManaAdd),
     NEEDED(CounterHooks, PlayManaFullSound),
     NEEDED(CounterHooks, ManaFullEffects),
-    // Loop (LoopServices)
-    NEEDED(Loop, dialogs_any_open),
-    NEEDED(Loop, save_settings),
-    NEEDED(Loop, save_match),
     // GameBoard.events (BoardEvents)
     NEEDED(GameBoard.events, sound),
     NEEDED(GameBoard.events, effect),
@@ -368,7 +363,6 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "UiLinks"), sizeof(UiHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "SavedGameHooks"), sizeof(SavedGameHookTable) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "CounterHooks"), sizeof(GameCounterHooks) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "Loop"), sizeof(LoopServices) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "GameBoard.events"), sizeof(BoardEvents) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "PanelLinks"), sizeof(PanelHooks) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "GameSpells.hooks"), sizeof(SpellHooks) / sizeof(std::function<void()>));
