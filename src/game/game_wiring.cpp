@@ -34,7 +34,6 @@
 #include "game/spells_wiring.h"
 #include "game/startup_steps.h"
 #include "game/tutorial_wiring.h"
-#include "game/ui_wiring.h"
 #include "meta/highscores.h"
 #include "play/play_screen.h"
 #include "play/play_snapshot.h"
@@ -62,7 +61,6 @@ void RegisterDebugLines() {
 }  // namespace
 
 void Game_WireSubsystems() {
-    Ui_WireIntoLoop();
     RegisterDebugLines();
     LevelFlow_Register();
     LevelLinks_Wire();

@@ -130,7 +130,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelReport, Tut_StepShown),
     LATER(LevelLinks, Text_Pause, "pause text of the text table"),
     // UiLinks (UiHooks)
-    NEEDED(UiLinks, play_click_at),
     NEEDED(UiLinks, reopen_name_box),
     NEEDED(UiLinks, open_players_list),
     NEEDED(UiLinks, delete_current_player),
