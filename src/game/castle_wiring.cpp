@@ -18,7 +18,7 @@
 #include "meta/saved_game_hooks.h"
 #include "play/game_counters.h"
 #include "play/level_outcome.h"
-#include "ui/ui_hooks.h"
+#include "ui/box_actions.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ void Castles_Wire() {
     GameBoard.events.colorResAdd = [](int colour, int amount) { ColorRes_Add(colour, amount, 0); };
     ColorResLinks.cap_reached = CapReached;
 
-    UiLinks.castle_show_current = Castle_ShowCurrent;
+    BoxActions.castle_show_current = Castle_ShowCurrent;
 
     SavedGameHooks.CastleElemsToSave = PartsToSave;
     SavedGameHooks.CastleElemsFromSave = PartsFromSave;

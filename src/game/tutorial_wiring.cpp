@@ -15,7 +15,7 @@
 #include "play/level_outcome.h"
 #include "play/panel.h"
 #include "play/reveal_play.h"
-#include "ui/ui_hooks.h"
+#include "ui/box_actions.h"
 
 void Tutorial_Wire() {
     LevelReport.Tut_Reset = Tut_Reset;
@@ -42,8 +42,8 @@ void Tutorial_Wire() {
     CounterHooks.TutOnManaAdd = Tut_OnManaAdd;
     ColorResLinks.tutorial_event = Tut_OnColorResAdd;
     SavedGameHooks.TutClearFlags = Tut_ClearFlags;
-    UiLinks.set_tut_suspended = Tut_SetSuspended;
-    UiLinks.tut_on_level_entry = Tut_OnLevelEntry;
+    BoxActions.set_tut_suspended = Tut_SetSuspended;
+    BoxActions.tut_on_level_entry = Tut_OnLevelEntry;
 
     PlantLinks.ishtar_on_planted = Ishtar_OnPlanted;
     PlantLinks.ishtar_on_level_win = Ishtar_OnLevelWinAll;

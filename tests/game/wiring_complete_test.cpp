@@ -31,7 +31,7 @@
 #include "play/panel.h"
 #include "play/spells.h"
 #include "support/harness.h"
-#include "ui/ui_hooks.h"
+#include "ui/box_actions.h"
 
 namespace {
 
@@ -129,37 +129,37 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelReport, Tut_OnFrame),
     NEEDED(LevelReport, Tut_StepShown),
     LATER(LevelLinks, Text_Pause, "pause text of the text table"),
-    // UiLinks (UiHooks)
-    NEEDED(UiLinks, reopen_name_box),
-    NEEDED(UiLinks, open_players_list),
-    NEEDED(UiLinks, delete_current_player),
-    LATER(UiLinks, music_change_pending, "music changes between levels"),
-    LATER(UiLinks, ambient_new_layers, "music changes between levels"),
-    NEEDED(UiLinks, level_on_resume),
-    NEEDED(UiLinks, level_load_by_number),
-    NEEDED(UiLinks, set_level_restart),
-    NEEDED(UiLinks, match_continue),
-    NEEDED(UiLinks, set_relaxed_mode),
-    NEEDED(UiLinks, match_new_game),
-    NEEDED(UiLinks, gobj_remove_all),
-    NEEDED(UiLinks, castle_show_current),
-    NEEDED(UiLinks, level_start_at),
-    NEEDED(UiLinks, level_play),
-    NEEDED(UiLinks, match_restart),
-    NEEDED(UiLinks, match_on_game_over),
-    NEEDED(UiLinks, match_on_all_completed),
-    NEEDED(UiLinks, open_garden_menu),
-    NEEDED(UiLinks, gamble_init),
-    NEEDED(UiLinks, gamble_roll),
-    NEEDED(UiLinks, gamble_draw_result),
-    NEEDED(UiLinks, shop_enable_back),
-    NEEDED(UiLinks, set_tut_suspended),
-    NEEDED(UiLinks, tut_on_level_entry),
-    NEEDED(UiLinks, wall_export),
-    NEEDED(UiLinks, reopen_wallpaper_screen),
-    NEEDED(UiLinks, wall_confirm_backdrop),
-    NEEDED(UiLinks, hs_reset_scores),
-    NEEDED(UiLinks, reopen_highscore_screen),
+    // BoxActions (BoxActionsT)
+    NEEDED(BoxActions, reopen_name_box),
+    NEEDED(BoxActions, open_players_list),
+    NEEDED(BoxActions, delete_current_player),
+    LATER(BoxActions, music_change_pending, "music changes between levels"),
+    LATER(BoxActions, ambient_new_layers, "music changes between levels"),
+    NEEDED(BoxActions, level_on_resume),
+    NEEDED(BoxActions, level_load_by_number),
+    NEEDED(BoxActions, set_level_restart),
+    NEEDED(BoxActions, match_continue),
+    NEEDED(BoxActions, set_relaxed_mode),
+    NEEDED(BoxActions, match_new_game),
+    NEEDED(BoxActions, gobj_remove_all),
+    NEEDED(BoxActions, castle_show_current),
+    NEEDED(BoxActions, level_start_at),
+    NEEDED(BoxActions, level_play),
+    NEEDED(BoxActions, match_restart),
+    NEEDED(BoxActions, match_on_game_over),
+    NEEDED(BoxActions, match_on_all_completed),
+    NEEDED(BoxActions, open_garden_menu),
+    NEEDED(BoxActions, gamble_init),
+    NEEDED(BoxActions, gamble_roll),
+    NEEDED(BoxActions, gamble_draw_result),
+    NEEDED(BoxActions, shop_enable_back),
+    NEEDED(BoxActions, set_tut_suspended),
+    NEEDED(BoxActions, tut_on_level_entry),
+    NEEDED(BoxActions, wall_export),
+    NEEDED(BoxActions, reopen_wallpaper_screen),
+    NEEDED(BoxActions, wall_confirm_backdrop),
+    NEEDED(BoxActions, hs_reset_scores),
+    NEEDED(BoxActions, reopen_highscore_screen),
     // SavedGameHooks (SavedGameHookTable)
     NEEDED(SavedGameHooks, SaveBoard),
     NEEDED(SavedGameHooks, LoadBoard),
@@ -359,7 +359,7 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "HammerHooks"), sizeof(HammerLinks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "RevealHooks"), sizeof(RevealLinks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "LevelReport"), sizeof(LevelOutcome) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "UiLinks"), sizeof(UiHooks) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "BoxActions"), sizeof(BoxActionsT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "SavedGameHooks"), sizeof(SavedGameHookTable) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "CounterHooks"), sizeof(GameCounterHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "GameBoard.events"), sizeof(BoardEvents) / sizeof(std::function<void()>));

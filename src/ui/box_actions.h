@@ -4,7 +4,7 @@
 // unset slot is logged (once) and skipped, never faked.
 #pragma once
 
-struct UiHooks {
+struct BoxActionsT {
     // Players and name entry.
     void (*reopen_name_box)() = nullptr;      // the name box in its last mode
     void (*open_players_list)() = nullptr;
@@ -44,14 +44,14 @@ struct UiHooks {
     void (*reopen_highscore_screen)() = nullptr;
 };
 
-extern UiHooks UiLinks;
+extern BoxActionsT BoxActions;
 
-// Logs "UiLinks: <name> not wired" the first time an unset slot is reached.
-void UiLinks_Missing(const char* name);
+// Logs "BoxActions: <name> not wired" the first time an unset slot is reached.
+void BoxActions_Missing(const char* name);
 
 // Calls a void slot or logs that it is missing.
-#define UI_HOOK(slot, ...) \
+#define BOX_ACTION(slot, ...) \
     do { \
-        if (UiLinks.slot) UiLinks.slot(__VA_ARGS__); \
-        else UiLinks_Missing(#slot); \
+        if (BoxActions.slot) BoxActions.slot(__VA_ARGS__); \
+        else BoxActions_Missing(#slot); \
     } while (0)
