@@ -73,7 +73,7 @@ void Castles_Wire() {
     l.ColorRes_UndoLevelGains = ColorRes_UndoLevelGains;
     l.ColorRes_LevelUp = ColorRes_LevelUp;
     l.Castle_SparklePart = Castle_SparkleParts;
-    GameBoard.events.colorResAdd = [](int colour, int amount) { ColorRes_Add(colour, amount, 0); };
+    GameBoard.asks.colorResAdd = [](int colour, int amount) { ColorRes_Add(colour, amount, 0); };
     ColorResLinks.cap_reached = CapReached;
 
     BoxActions.castle_show_current = Castle_ShowCurrent;

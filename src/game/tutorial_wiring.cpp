@@ -22,7 +22,7 @@ void Tutorial_Wire() {
     LevelReport.Tut_OnFrame = Tut_OnFrame;
     LevelReport.Tut_StepShown = Tut_StepShown;
 
-    BoardEvents& e = GameBoard.events;
+    BoardAsks& e = GameBoard.asks;
     e.tutChainRemoved = Tut_OnChainRemoved;
     e.tutTileRemoved = Tut_OnTileRemoved;
     e.tutTableClick = [](int x, int y) { return Tut_OnTableClick(x, y) == 1; };
