@@ -103,5 +103,5 @@ void PlayExtras_Wire() {
     PanelLinks.hourglassDraw = [] { TimeInfo_Draw(GameBoard.level.TimeTotal, GameBoard.TimeLeft, 677, 400, false); };
     PanelLinks.hourglassReset = TIParts_Init;
     GameSpells.hooks.hourglassGlowReset = [] { TimeInfoState.glowTimer = 0; };
-    HammerHooks.SpellWaits = [] { return Spells_AnyWaiting(GameSpells); };
+    HammerLinks.SpellWaits = [] { return Spells_AnyWaiting(GameSpells); };
 }

@@ -31,12 +31,12 @@ void Tutorial_Wire() {
     e.tutManaAppear = Tut_OnManaAppear;
     e.tutBottomLineAppear = Tut_OnBottomLineAppear;
 
-    HammerHooks.Tut_OnHammerPoints = Tut_OnHammerPoints;
-    HammerHooks.Action_OnHammerAvailable = Tut_OnHammerAvailable;
-    HammerHooks.Action_OnHammerPressed = Tut_OnHammerPressed;
-    HammerHooks.Tut_OnHammerTable = [](int x, int y) { return Tut_OnHammerTable(x, y) == 1; };
-    HammerHooks.Tut_HammerTableStep = Tut_HammerTableStep;
-    RevealHooks.Tut_OnLevelIntro = Tut_OnLevelIntro;
+    HammerLinks.Tut_OnHammerPoints = Tut_OnHammerPoints;
+    HammerLinks.Action_OnHammerAvailable = Tut_OnHammerAvailable;
+    HammerLinks.Action_OnHammerPressed = Tut_OnHammerPressed;
+    HammerLinks.Tut_OnHammerTable = [](int x, int y) { return Tut_OnHammerTable(x, y) == 1; };
+    HammerLinks.Tut_HammerTableStep = Tut_HammerTableStep;
+    RevealLinks.Tut_OnLevelIntro = Tut_OnLevelIntro;
     PanelLinks.tutOnBtnUpdate = Tut_OnBtnUpdate;
 
     CounterHooks.TutOnManaAdd = Tut_OnManaAdd;

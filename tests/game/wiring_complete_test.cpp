@@ -233,14 +233,14 @@ std::vector<Slot> AllSlots() {
     NEEDED(GfxBoard, piece_key),
     NEEDED(GfxBoard, gem_tile_strip),
     NEEDED(GfxBoard, game_state),
-    // HammerHooks (HammerLinks), RevealHooks (RevealLinks), the hourglass's view
-    NEEDED(HammerHooks, SpellWaits),
-    NEEDED(HammerHooks, Tut_OnHammerPoints),
-    NEEDED(HammerHooks, Action_OnHammerAvailable),
-    NEEDED(HammerHooks, Action_OnHammerPressed),
-    NEEDED(HammerHooks, Tut_OnHammerTable),
-    NEEDED(HammerHooks, Tut_HammerTableStep),
-    NEEDED(RevealHooks, Tut_OnLevelIntro),
+    // HammerLinks (HammerLinksT), RevealLinks (RevealLinksT), the hourglass's view
+    NEEDED(HammerLinks, SpellWaits),
+    NEEDED(HammerLinks, Tut_OnHammerPoints),
+    NEEDED(HammerLinks, Action_OnHammerAvailable),
+    NEEDED(HammerLinks, Action_OnHammerPressed),
+    NEEDED(HammerLinks, Tut_OnHammerTable),
+    NEEDED(HammerLinks, Tut_HammerTableStep),
+    NEEDED(RevealLinks, Tut_OnLevelIntro),
     NEEDED(HourglassLink, view),
     NEEDED(FallingLeavesLink, plants_map),
     // CastleLinks (CastleLinksT)
@@ -356,8 +356,8 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     }
     // Every slot of every table is listed: a new slot must be added here.
     EXPECT_EQ(CountOf(slots, "LevelLinks"), sizeof(LevelFlowLinks) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "HammerHooks"), sizeof(HammerLinks) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "RevealHooks"), sizeof(RevealLinks) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "HammerLinks"), sizeof(HammerLinksT) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "RevealLinks"), sizeof(RevealLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "LevelReport"), sizeof(LevelOutcome) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "BoxActions"), sizeof(BoxActionsT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "SavedGameHooks"), sizeof(SavedGameHookTable) / sizeof(void (*)()));
