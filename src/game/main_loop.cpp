@@ -129,8 +129,9 @@ bool MainLoop_Pass() {
 
 void MainLoop_Exit() {
     CFGBIN_SaveAll();
+    // The shop is a stall over the garden: leaving from it keeps the garden's visit too.
     if (GameState == kStatePlay) Match_Save(GameBoard.LevelCrt, 1);
-    else if (GameState == kStateGarden) Match_Save(GameBoard.LevelCrt, 0);
+    else if (GameState == kStateGarden || GameState == kStateShop) Match_Save(GameBoard.LevelCrt, 0);
 }
 
 void MainLoop_Run() {

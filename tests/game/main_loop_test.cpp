@@ -150,6 +150,19 @@ TEST_F(MainLoopTest, EscWithEQuitsUnderAModalDialogThatSwallowsTheKeys) {
     Dlg_CloseAll();
 }
 
+TEST_F(MainLoopTest, LeavingFromTheShopSavesTheMatchWithoutItsBoardAsTheGardenDoes) {
+    GameState_Register(kStateShop, {[] {}, nullptr, nullptr});
+    SetGameState(kStateShop);
+    plat::Window_Simulate(WindowEvent::CloseRequest);
+    h.RunFrames(1);
+    ASSERT_TRUE(h.QuitRequested());
+    ForgetSavedFiles();
+    MainLoop_Exit();
+    const SavedFiles saved = SavedFilesNow();
+    EXPECT_TRUE(saved.match);
+    EXPECT_FALSE(saved.board);
+}
+
 TEST_F(MainLoopTest, CloseWhileAwaySavesSettingsButNoMatch) {
     WindowedMode = 0;
     plat::Window_Simulate(WindowEvent::FocusLost);
