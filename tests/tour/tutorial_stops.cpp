@@ -20,6 +20,7 @@
 #include "meta/shop_rules.h"
 #include "meta/tutorial.h"
 #include "meta/tutorial_box.h"
+#include "platform/display.h"
 #include "platform/input.h"
 #include "play/game_counters.h"
 #include "play/drop_menu.h"
@@ -142,6 +143,12 @@ void AfterTheStorm(GameHarness& h) {
     GamePaused = 0;
 }
 
+// The way to a stop is not looked at: nothing is drawn until it ends.
+struct Undrawn {
+    Undrawn() { plat::Display_DiscardDraws(true); }
+    ~Undrawn() { plat::Display_DiscardDraws(false); }
+};
+
 // Every step seen but `fresh`: the step under view is the only one to act.
 void AllDoneBut(std::initializer_list<int> fresh) {
     for (int s = 0; s < kTutStepSlots; ++s) Tut_State(s) |= 1;
@@ -150,12 +157,14 @@ void AllDoneBut(std::initializer_list<int> fresh) {
 }
 
 // Into `level` past its start with only `fresh` new to the player.
+// Drawn all the way: the play screen keeps what it drew of the board's rising.
 void PlayWith(GameHarness& h, int level, std::initializer_list<int> fresh) {
     FreshTutorial();
     IntoLevel(h, level);
     AllDoneBut(fresh);
     h.PassLevelStart();
-    h.RunFrames(5);
+    for (int i = 0; i < 300 && GameBoard.RevealActive; ++i) h.RunFrames(1);
+    h.RunFrames(2);
 }
 
 // A cell in the lower middle of the board that holds a plain piece.
@@ -216,6 +225,7 @@ void Chest(GameHarness& h) {
 // Level `level` won by the debug chord, on through the level-won dialog
 // into the garden until its menu stands or a tutorial box shows.
 void WinIntoGarden(GameHarness& h, int level, std::initializer_list<int> fresh) {
+    Undrawn undrawn;
     FreshTutorial();
     IntoLevel(h, level);
     AllDoneBut(fresh);
@@ -230,13 +240,13 @@ void WinIntoGarden(GameHarness& h, int level, std::initializer_list<int> fresh) 
         else if (GameState == kStateEndOfLevel && !Dlg_AnyOpen()) h.TapKey(plat::vk::kSpace), h.RunFrames(2);
         else h.RunFrames(1);
     }
-    h.RunFrames(20);
 }
 
 // After level 1 the build menu: the hint at the one part to buy, the rest held.
 void FirstPart(GameHarness& h) {
     for (int c = 0; c < 7; ++c) ColorRes_Add(c, 200, 1);
     WinIntoGarden(h, 1, {21});
+    h.RunFrames(20);
 }
 
 // After level 5, the first spell: the hint at the garden menu's shop button.
@@ -253,6 +263,7 @@ void PoorGarden(GameHarness& h) {
         for (CastleElem* e : c->LevelElems(c->crt_level)) e->Build(1, 0, 1);
     }
     WinIntoGarden(h, 3, {47});
+    h.RunFrames(20);
 }
 
 // The plant menu on level 4 with charges: the watering can's box first.
