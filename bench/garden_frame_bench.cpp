@@ -21,6 +21,7 @@
 #include "meta/plant.h"
 #include "meta/plant_menu.h"
 #include "meta/scenery.h"
+#include "meta/tutorial.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/input.h"
@@ -79,16 +80,23 @@ void Start() {
     FrameSec = 0.016667f;
     LevelCrt = 40;  // past the goddess's early meetings
     Money = 1 << 28;
-    IshtarFirstTimeTriggered = ishtarVeryfirsttimetriggered = 1;
     Castle_SetCurrent(BusiestCity());
     Castle& c = *Castle_Current();
     for (int l = 0; l < c.levels_no; ++l)
         for (CastleElem* e : c.LevelElems(l)) e->Build(1, 0, 0);
     c.crt_level = c.levels_no - 1;
+    // Every part stands but the garden does not yet please enough: no completion runs.
+    c.enjoyment_target = 1000000;
     GardenEntryMode = kGardenFromShop;
     SetGameState(kStateGarden);
     WaterFxEnabled = 1;
+    IshtarFirstTimeTriggered = ishtarVeryfirsttimetriggered = 1;  // the goddess met long ago
+    // A player this far has seen every tutorial box: none is left to open over the menu.
+    for (int step = 0; step < kTutStepSlots; ++step) Tut_State(step) |= 1;
+    Tut_SaveStates();
+    Tut_Forget();
     PlantFlowers();
+    IshtarMood = -1;
     Dlg_CloseAll();
     GP_Open();
     plat::Input_MouseMoveEvent(kPointerX, kPointerY);
@@ -101,6 +109,9 @@ void Start() {
 void BM_GardenFrame(benchmark::State& state) {
     Start();
     for (auto _ : state) {
+        // A slow pass here must not switch the water off: it is part of the measure.
+        FpsWindow = 60;
+        WaterFxEnabled = 1;
         MainLoop_Pass();
         FrameUs = 16667;
         FrameMs = 16.667f;
@@ -109,6 +120,7 @@ void BM_GardenFrame(benchmark::State& state) {
     state.counters["flowers"] = static_cast<double>(Plants.size());
     state.counters["hovered"] = static_cast<double>(GardenHovered.size());
     state.counters["water_on"] = WaterFxEnabled;
+    state.counters["plant_menu_on_top"] = Dlg_IsTop(GP_OnUpdate);
 }
 BENCHMARK(BM_GardenFrame)->Unit(benchmark::kMillisecond);
 

@@ -47,7 +47,7 @@ ${rows}};
 
 namespace plat {
 void Store_RegisterEmbedded() {
-    for (const Entry& e : kEntries) Store_Register(e.name, e.begin, static_cast<std::size_t>(e.end - e.begin));
+    for (const Entry& e : kEntries) Store_Register(e.name, e.begin, static_cast<std::size_t>(e.end - e.begin), true);
 }
 }  // namespace plat
 ")

@@ -42,7 +42,6 @@ void WireBoxesIntoFlow() {
     l.MsgBox_LifeLost = MsgBox_LoseLife_Open;
     LevelReport.MsgBox_AllCompleted = MsgBox_CastlesCompleted2_Open;
     l.WinLevel_Open = WinLevel_Open;
-    SavedGameHooks.OpenCastlesCompletedBox = MsgBox_CastlesCompletedPic_Open;
 }
 
 void WireFlowIntoBoxes() {

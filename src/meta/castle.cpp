@@ -80,7 +80,6 @@ Castle* Castle::Create(const std::string& name, int levels) {
     c->id = static_cast<int>(Castles.size());
     c->name = name;
     c->levels_no = levels;
-    c->plants_collision_map = plat::PixelBuffer::Make(800, 600);
     Castles.push_back(std::move(c));
     Castle* castle = Castles.back().get();
     BldsGhost::Create(castle->id);
@@ -150,6 +149,11 @@ const plat::PixelBuffer* Castle::PlantsMapPixels() {
 }
 
 void Castle::ClearCollisionMap() { std::fill(plants_collision_map.data.begin(), plants_collision_map.data.end(), 0); }
+
+plat::PixelBuffer& Castle::CollisionMapToStamp() {
+    if (plants_collision_map.data.empty()) plants_collision_map = plat::PixelBuffer::Make(800, 600);
+    return plants_collision_map;
+}
 
 void Castle::Reset() {
     crt_level = 0;

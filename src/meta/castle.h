@@ -41,6 +41,8 @@ public:
     // The plants map's pixels, read once; planted footprints (800 x 600).
     plat::PixelBuffer plants_map_pixels;
     bool plants_map_read = false;
+    // Where planted footprints lie (800 x 600), made when the first is
+    // stamped: until then nothing is planted, and reading it finds nothing.
     plat::PixelBuffer plants_collision_map;
     int plant_y_min = -1, plant_y_max = 600;
     int crt_level = 0;
@@ -67,6 +69,7 @@ public:
     // The plants map, loaded on first use.
     const plat::PixelBuffer* PlantsMapPixels();
     void ClearCollisionMap();
+    plat::PixelBuffer& CollisionMapToStamp();
     void Reset();
     void VisibleSet(int show);
     void ElemAdd(int level, int elem_id);

@@ -161,13 +161,8 @@ void MM_Btn_Wallpaper_LeftUp(GUIBtn*) { Wall_Open(0, WallCrt); }
 void MM_Btn_Options_LeftUp(GUIBtn*) { Opt_Open(); }
 void MM_Btn_Exit_LeftUp(GUIBtn*) { MsgBox_Exit_Open(); }
 
-// A screen not built yet leads where its own would: on to the next level.
-void ScreenStandIn_Frame() { Level_Play(0); }
-
 void MainMenu_Register() {
     GameState_Register(kStateMainMenu, StateHandlers{MM_Frame, MM_Enter, MM_Leave});
-    if (!GameState_Handlers(kStateShop).frame)
-        GameState_Register(kStateShop, StateHandlers{ScreenStandIn_Frame, nullptr, nullptr});
 }
 
 void MM_PlayFirstLevel() {

@@ -19,10 +19,8 @@ void MM_BtnsCreate();
 // The User button's caption: the players caption and the current name.
 void MM_SetUserCaption();
 
-// State 0 (and the stand-ins of the garden and the shop while they have no screen).
+// State 0.
 void MainMenu_Register();
-// A screen not built yet leads where its own would: on to the next level.
-void ScreenStandIn_Frame();
 // The first player's game: a new match at level 1 in the mode already set,
 // straight into play (what the garden menu's play button does).
 void MM_PlayFirstLevel();

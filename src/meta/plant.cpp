@@ -176,7 +176,7 @@ void Plant::PlaceOnCollisionMap(int stamp) {
     if (!t.has_collide) return;
     Castle* c = MapCastle();
     if (!c) return;
-    Footprint_Stamp(c->plants_collision_map, t.collide, PlaceOf(*this), stamp != 0);
+    Footprint_Stamp(c->CollisionMapToStamp(), t.collide, PlaceOf(*this), stamp != 0);
 }
 
 int Plant::GetPrice() const {

@@ -12,6 +12,7 @@
 #include "core/log.h"
 #include "core/player_name.h"
 #include "core/user_files.h"
+#include "meta/castle_boxes.h"
 #include "meta/gamble.h"
 #include "meta/highscores.h"
 #include "meta/saved_game_hooks.h"
@@ -369,7 +370,7 @@ void Match_Restart() {
 void Match_OnCastlesCompleted() {
     Log("Match_OnCastlesCompleted: called");
     WinStates |= 2;
-    if (SavedGameHooks.OpenCastlesCompletedBox) SavedGameHooks.OpenCastlesCompletedBox();
+    MsgBox_CastlesCompletedPic_Open();
 }
 
 void Match_OnAllCompleted() {

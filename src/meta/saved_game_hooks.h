@@ -40,7 +40,6 @@ struct SavedGameHookTable {
     void (*SetGardenEntryMode)(int mode) = nullptr;
 
     // Screens.
-    void (*OpenCastlesCompletedBox)() = nullptr;
     void (*OpenHighScoreScreen)(int row, int return_mode) = nullptr;
     void (*OpenWallpaperScreen)() = nullptr;                  // on the wallpaper last shown
 };

@@ -79,6 +79,9 @@ void PortableSpan(BlendOp op, Tint t, const std::uint32_t* s, std::uint32_t* d, 
                 for (int i = 0; i < n; ++i) d[i] = TintedBlend(s[i], d[i], t);
             }
             break;
+        case BlendOp::BlendGeneral:
+            for (int i = 0; i < n; ++i) d[i] = TintedBlend(s[i], d[i], t);
+            break;
         case BlendOp::Add:
             for (int i = 0; i < n; ++i) d[i] = TintedAdd(s[i], d[i], t);
             break;
@@ -199,6 +202,9 @@ void FastSpan(BlendOp op, Tint t, const std::uint32_t* s, std::uint32_t* d, int 
             } else {
                 Quads(s, d, n, [&](__m128i a, __m128i b) { return k.TintedBlend4(a, b); });
             }
+            break;
+        case BlendOp::BlendGeneral:
+            Quads(s, d, n, [&](__m128i a, __m128i b) { return k.TintedBlend4(a, b); });
             break;
         case BlendOp::Add:
             Quads(s, d, n, [&](__m128i a, __m128i b) { return k.TintedAdd4(a, b); });

@@ -10,6 +10,7 @@ namespace plat::detail {
 enum class BlendOp {
     Copy,       // the source replaces the screen (alpha too)
     Blend,      // alpha blend
+    BlendGeneral,  // alpha blend rounded as SDL's general loop even untinted, as its triangles blend
     Add,        // additive: colour times alpha added, saturating; the screen's alpha is kept
     AddOpaque,  // additive from an opaque source with its tint already in (no colour or alpha of its own)
 };

@@ -142,6 +142,7 @@ void BlendSpanAvx2(BlendOp op, Tint t, const std::uint32_t* s, std::uint32_t* d,
             if (t.Plain()) PlainBlendOctets(k, s, d, n);
             else Octets<Kind::Blend>(k, s, d, n);
             break;
+        case BlendOp::BlendGeneral: Octets<Kind::Blend>(k, s, d, n); break;
         case BlendOp::Add: Octets<Kind::Add>(k, s, d, n); break;
         case BlendOp::AddOpaque: Octets<Kind::AddOpaque>(k, s, d, n); break;
     }

@@ -121,7 +121,7 @@ void ExecRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
     if (g_state.rotation == 0 && scx > 0 && scy > 0) {
         const SDL_FRect dst{dx - hx * scx, dy - hy * scy, sw * scx, sh * scy};
         const bool whole = sx0 == 0 && sy0 == 0 && sw == img->Width() && sh == img->Height();
-        const ScaledCopy* pre = nullptr;
+        ScaledCopy* pre = nullptr;
         // The renderer cuts the rectangle's size to whole pixels, as below.
         const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
         const std::uint32_t tint = g_state.blend == kBlendLight ? AdditiveTint() : kUntinted;
@@ -140,7 +140,8 @@ void ExecRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
         SDL_Texture* tex = TextureFor(img, frame);
         if (!tex) return;
         SetTextureBlend(tex);
-        SDL_Texture* use = pre ? pre->texture : tex;
+        SDL_Texture* use = pre ? Image_ScaledTexture(img, pre) : tex;
+        if (!use) return;
         if (pre) SetTextureBlend(use);
         if (pre && tint != kUntinted) {
             SDL_SetTextureColorMod(use, 255, 255, 255);
@@ -322,6 +323,7 @@ bool ViewportIsScreen() {
 bool PartOpaque(Image* img, int frame, int sx0, int sy0, int sw, int sh) {
     ImageData& d = img->Data();
     if (frame < 0 || frame >= static_cast<int>(d.frames.size())) return false;
+    Image_EnsurePixels(d);
     FrameData& f = d.frames[static_cast<std::size_t>(frame)];
     if (f.locked || f.pixels.format != PixelFormat::BGRA32) return false;
     if (f.opaque < 0) {
@@ -528,6 +530,7 @@ void GrabBackBuffer(Image* img, int x, int y) {
     if (shot.data.empty()) return;
     for (std::size_t i = 3; i < shot.data.size(); i += 4) shot.data[i] = 255;
     detail::Record_FlushIfDrawn(img);
+    Image_EnsurePixels(img->Data());
     FrameData& f = img->Data().frames[0];
     f.pixels = std::move(shot);
     f.PixelsChanged();

@@ -271,7 +271,8 @@ void DrawStraight(const RotatedDraw& d, TexelWalk& walk, int w, int h) {
     static std::vector<std::uint32_t> row;
     row.resize(static_cast<std::size_t>(w));
     const ScreenPixels screen = OwnedScreen_Pixels();
-    const BlendOp op = d.blend == SDL_BLENDMODE_ADD ? BlendOp::Add : BlendOp::Blend;
+    // The renderer's triangles blend by its general loop, tinted or not.
+    const BlendOp op = d.blend == SDL_BLENDMODE_ADD ? BlendOp::Add : BlendOp::BlendGeneral;
     const Tint tint{d.colour.r, d.colour.g, d.colour.b, d.colour.a};
     walk.StartRows(j0, lo);
     for (int j = j0; j < j1; ++j, walk.NextRow()) {
@@ -375,12 +376,15 @@ bool DrawThroughScratch(SDL_Renderer* r, const RotatedDraw& d, const TexelWalk& 
 bool Draw_Rotated(const RotatedDraw& d) {
     SDL_Renderer* r = Renderer();
     if (!r || !d.img || (d.blend != SDL_BLENDMODE_BLEND && d.blend != SDL_BLENDMODE_ADD)) return false;
-    // An untinted opaque blend would take the renderer's fast blend loop,
-    // which rounds differently from its triangles: keep the triangles' look.
+    // An untinted opaque blend through the renderer would take its fast
+    // blend loop, which rounds differently from its triangles: there keep
+    // the triangles' look. Our own loops round either way.
     const SDL_Color& k = d.colour;
-    if (d.blend == SDL_BLENDMODE_BLEND && k.r == 255 && k.g == 255 && k.b == 255 && k.a == 255) return false;
+    if (d.blend == SDL_BLENDMODE_BLEND && k.r == 255 && k.g == 255 && k.b == 255 && k.a == 255 && !OwnedScreen_Active())
+        return false;
     ImageData& data = d.img->Data();
     if (d.frame < 0 || d.frame >= static_cast<int>(data.frames.size())) return true;
+    Image_EnsurePixels(data);
     const PixelBuffer& px = data.frames[static_cast<std::size_t>(d.frame)].pixels;
     const int fw = px.width, fh = px.height;
     if (fw <= 0 || fh <= 0 || px.format != PixelFormat::BGRA32) return false;

@@ -3,9 +3,12 @@
 // be loaded before the display opens and outlive a change of renderer.
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
+#include "platform/draw_direct.h"
 #include "platform/frame_record.h"
 #include "platform/image_data.h"
+#include "platform/store.h"
 #include "platform/stream.h"
 
 namespace plat {
@@ -126,6 +129,7 @@ float Image::HandleY() const { return data_->handle_y; }
 PixelBuffer* Image::Lock(int frame) {
     if (frame < 0 || frame >= Frames()) return nullptr;
     detail::Record_FlushIfDrawn(this);
+    Image_EnsurePixels(*data_);
     FrameData& f = data_->frames[frame];
     f.locked = true;
     if (!data_->source24) return &f.pixels;
@@ -162,6 +166,7 @@ SDL_Texture* Image_FrameTexture(Image* img, int frame, bool mask) {
     if (!img || !r) return nullptr;
     ImageData& d = img->Data();
     if (frame < 0 || frame >= static_cast<int>(d.frames.size())) return nullptr;
+    Image_EnsurePixels(d);
     FrameData& f = d.frames[frame];
     const std::uint32_t gen = detail::RendererGeneration();
     if (f.texture_gen != gen) {
@@ -194,6 +199,7 @@ const PixelBuffer* Image_FramePixels(Image* img, int frame, bool mask) {
     if (!img) return nullptr;
     ImageData& d = img->Data();
     if (frame < 0 || frame >= static_cast<int>(d.frames.size())) return nullptr;
+    Image_EnsurePixels(d);
     FrameData& f = d.frames[frame];
     if (f.locked || f.pixels.format != PixelFormat::BGRA32) return nullptr;
     if (!mask) return &f.pixels;
@@ -238,28 +244,45 @@ PixelBuffer ScaledPixels(const ImageData& d, const FrameData& f, int w, int h, s
 }  // namespace
 
 SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h, std::uint32_t tint) {
-    const ScaledCopy* copy = Image_FrameScaled(img, frame, w, h, tint);
-    return copy ? copy->texture : nullptr;
+    return Image_ScaledTexture(img, Image_FrameScaled(img, frame, w, h, tint));
 }
 
-const ScaledCopy* Image_FrameScaled(Image* img, int frame, int w, int h, std::uint32_t tint) {
+SDL_Texture* Image_ScaledTexture(Image* img, ScaledCopy* copy) {
+    SDL_Renderer* r = detail::Renderer();
+    if (!img || !copy || !r || copy->pixels.data.empty()) return nullptr;
+    if (!TextureAlive(copy->texture, copy->gen)) {
+        copy->texture = MakeTexture(r, img->Data(), copy->pixels);
+        copy->gen = detail::RendererGeneration();
+    }
+    return copy->texture;
+}
+
+ScaledCopy* Image_FrameScaled(Image* img, int frame, int w, int h, std::uint32_t tint) {
     // A size asked for this many times is worth a copy; effects that grow
     // or shrink every frame seldom ask one size that often.
     constexpr int kAsksBeforeCopy = 4;
-    SDL_Renderer* r = detail::Renderer();
-    if (!img || !r || w <= 0 || h <= 0) return nullptr;
+    // Pieces, halos and effects are small; a large picture drawn scaled (the
+    // intro's slowly zooming paintings) would keep a new copy of megabytes
+    // every few frames and save little: it takes the plain scaled draw.
+    constexpr std::int64_t kMaxCopyPixels = 256 * 256;
+    if (!img || !detail::Renderer() || w <= 0 || h <= 0) return nullptr;
+    if (static_cast<std::int64_t>(w) * h > kMaxCopyPixels) return nullptr;
     ImageData& d = img->Data();
     if ((d.flags & kImgDynamic) || frame < 0 || frame >= static_cast<int>(d.frames.size())) return nullptr;
+    Image_EnsurePixels(d);
     FrameData& f = d.frames[frame];
     const std::uint32_t gen = detail::RendererGeneration();
-    if (f.scaled_stale) {
-        for (ScaledCopy& c : f.scaled) DropTexture(c.texture, c.gen);
-        f.scaled_stale = false;
+    for (ScaledCopy& c : f.scaled) {
+        // Stale with the frame's old pixels, or made for a renderer now gone.
+        if (f.scaled_stale || c.made_gen != gen) {
+            DropTexture(c.texture, c.gen);
+            c = ScaledCopy{};
+        }
     }
+    f.scaled_stale = false;
     ++f.scaled_clock;
     for (ScaledCopy& c : f.scaled) {
-        if (c.gen != gen) c.texture = nullptr;  // died with its renderer
-        if (c.texture && c.w == w && c.h == h && c.tint == tint) {
+        if (!c.pixels.data.empty() && c.w == w && c.h == h && c.tint == tint) {
             c.last_used = f.scaled_clock;
             return &c;
         }
@@ -278,20 +301,23 @@ const ScaledCopy* Image_FrameScaled(Image* img, int frame, int w, int h, std::ui
     *ask = ScaledAsk{};
     ScaledCopy* slot = &f.scaled[0];
     for (ScaledCopy& c : f.scaled) {
-        if (!c.texture) {
+        if (c.pixels.data.empty()) {
             slot = &c;
             break;
         }
         if (c.last_used < slot->last_used) slot = &c;
     }
     DropTexture(slot->texture, slot->gen);
+    *slot = ScaledCopy{};
     slot->pixels = ScaledPixels(d, f, w, h, tint);
-    slot->texture = slot->pixels.data.empty() ? nullptr : MakeTexture(r, d, slot->pixels);
-    if (!slot->texture) {
-        slot->pixels = PixelBuffer{};
+    if (slot->pixels.data.empty()) return nullptr;
+    // On our own screen the blend loops read the pixels; the texture is made
+    // only when the renderer has to draw the copy.
+    if (!detail::Draw_DirectAvailable() && !Image_ScaledTexture(img, slot)) {
+        *slot = ScaledCopy{};
         return nullptr;
     }
-    slot->gen = gen;
+    slot->made_gen = gen;
     slot->w = w;
     slot->h = h;
     slot->tint = tint;
@@ -334,17 +360,103 @@ ImageRef Image_FromPixelsAnim(const PixelBuffer& pixels, int frame_w, int frame_
     return MakeImage(std::move(frames), frame_w, frame_h, flags, IsOpaqueFormat(pixels.format));
 }
 
+namespace {
+
+bool InStore(const std::string& path) {
+    constexpr std::string_view kIncbin = "incbin::";
+    return path.size() >= kIncbin.size() && std::string_view(path).substr(0, kIncbin.size()) == kIncbin;
+}
+
+// A picture of the executable's own store, its pixels left for first use:
+// start-up reads only the headers, and a screen never shown never pays for
+// its pictures. Null where the picture must be loaded at once (other
+// formats, files on disk, a header that does not read, a strip that does
+// not fit), so the loader's own checks and errors apply.
+ImageRef LoadLater(const std::string& path, int flags, const ImageData::Pending& how) {
+    if (!InStore(path)) return nullptr;
+    const std::optional<Bytes> bytes = Store_FindLasting(path);
+    if (!bytes) return nullptr;
+    const std::optional<PictureSize> size = DecodeImage_Size(*bytes);
+    if (!size) return nullptr;
+    int w = size->w, h = size->h, frames = 1;
+    if (how.strip) {
+        if (how.frame_w <= 0 || how.frame_h <= 0 || how.first < 0 || how.count <= 0) return nullptr;
+        const std::int64_t fit = static_cast<std::int64_t>(w / how.frame_w) * (h / how.frame_h);
+        if (fit < static_cast<std::int64_t>(how.first) + how.count) return nullptr;
+        if (how.whole_frames && (w % how.frame_w != 0 || h % how.frame_h != 0)) return nullptr;
+        w = how.frame_w, h = how.frame_h, frames = how.count;
+    }
+    auto data = std::make_unique<ImageData>();
+    data->width = w;
+    data->height = h;
+    data->flags = ResolveFlags(flags);
+    data->frames.resize(static_cast<std::size_t>(frames));
+    data->pending = std::make_unique<ImageData::Pending>(how);
+    data->pending->bytes = *bytes;
+    data->pending->path = path;
+    return std::make_shared<Image>(std::move(data));
+}
+
+}  // namespace
+
+void Image_EnsurePixels(ImageData& d) {
+    if (!d.pending) return;
+    const std::unique_ptr<ImageData::Pending> how = std::move(d.pending);
+    std::optional<PixelBuffer> pixels = DecodeImage(how->bytes);
+    ImageRef whole;
+    if (pixels) {
+        whole = how->strip ? Image_FromPixelsAnim(*pixels, how->frame_w, how->frame_h, how->first, how->count, d.flags)
+                           : FromDecoded(std::move(*pixels), d.flags);
+    }
+    if (!whole || whole->Width() != d.width || whole->Height() != d.height ||
+        whole->Frames() != static_cast<int>(d.frames.size()))
+        throw std::runtime_error("Image: failed decoding " + how->path + ": " + DecodeImage_LastError());
+    ImageData& made = whole->Data();
+    d.source24 = made.source24;
+    for (std::size_t i = 0; i < d.frames.size(); ++i) {
+        d.frames[i].pixels = std::move(made.frames[i].pixels);
+        d.frames[i].PixelsChanged();
+    }
+}
+
 ImageRef Image_Load(const std::string& path, int flags) {
+    if (ImageRef later = LoadLater(path, flags, ImageData::Pending{})) return later;
     auto pixels = LoadPixels(path);
     return pixels ? FromDecoded(std::move(*pixels), flags) : nullptr;
 }
 
-ImageRef Image_LoadAnim(const std::string& path, int frame_w, int frame_h, int first, int count, int flags) {
+namespace {
+
+ImageRef LoadStripAs(const std::string& path, const ImageData::Pending& strip, int flags) {
+    if (ImageRef later = LoadLater(path, flags, strip)) return later;
     auto pixels = LoadPixels(path);
     if (!pixels) return nullptr;
-    ImageRef img = Image_FromPixelsAnim(*pixels, frame_w, frame_h, first, count, flags);
+    if (strip.whole_frames && (strip.frame_w <= 0 || strip.frame_h <= 0 || pixels->width % strip.frame_w != 0 ||
+                               pixels->height % strip.frame_h != 0)) {
+        DecodeImage_SetError(path + ": picture not whole frames across and down");
+        return nullptr;
+    }
+    ImageRef img = Image_FromPixelsAnim(*pixels, strip.frame_w, strip.frame_h, strip.first, strip.count, flags);
     if (!img) DecodeImage_SetError(path + ": picture too small for the frames asked for");
     return img;
+}
+
+ImageData::Pending StripOf(int frame_w, int frame_h, int first, int count, bool whole_frames) {
+    ImageData::Pending strip;
+    strip.strip = true;
+    strip.whole_frames = whole_frames;
+    strip.frame_w = frame_w, strip.frame_h = frame_h, strip.first = first, strip.count = count;
+    return strip;
+}
+
+}  // namespace
+
+ImageRef Image_LoadAnim(const std::string& path, int frame_w, int frame_h, int first, int count, int flags) {
+    return LoadStripAs(path, StripOf(frame_w, frame_h, first, count, false), flags);
+}
+
+ImageRef Image_LoadStrip(const std::string& path, int frame_w, int frame_h, int first, int count, int flags) {
+    return LoadStripAs(path, StripOf(frame_w, frame_h, first, count, true), flags);
 }
 
 ImageRef Image_Create(int w, int h, int frames, int flags) {

@@ -108,6 +108,10 @@ ImageRef Image_FromPixelsAnim(const PixelBuffer& pixels, int frame_w, int frame_
 // Opens a file or "incbin::" asset and decodes it. Null on failure.
 ImageRef Image_Load(const std::string& path, int flags);
 ImageRef Image_LoadAnim(const std::string& path, int frame_w, int frame_h, int first, int count, int flags);
+// The same for a strip that must be a whole number of frames across and
+// down: any other picture was made for another frame size, and cutting it
+// would give garbage frames (null).
+ImageRef Image_LoadStrip(const std::string& path, int frame_w, int frame_h, int first, int count, int flags);
 // A blank (transparent) image, frames laid out side by side.
 ImageRef Image_Create(int w, int h, int frames, int flags);
 

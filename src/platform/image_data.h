@@ -3,6 +3,7 @@
 // made on first draw. Platform files only.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,9 @@ namespace plat {
 
 struct ScaledCopy {
     PixelBuffer pixels;  // BGRA32, what the texture holds (our own blend loops read these)
-    SDL_Texture* texture = nullptr;
-    std::uint32_t gen = 0;
+    SDL_Texture* texture = nullptr;  // made on first need (Image_ScaledTexture)
+    std::uint32_t gen = 0;           // the texture's renderer
+    std::uint32_t made_gen = 0;      // the renderer the copy was made for
     int w = 0, h = 0;
     std::uint32_t tint = 0;  // kUntinted, or the additive tint baked in
     std::uint32_t last_used = 0;
@@ -75,9 +77,32 @@ struct ImageData {
     float handle_y = 0;
     std::vector<FrameData> frames;
     std::uint64_t version = NextImageVersion();  // new whenever any frame's pixels may change
+    // A picture from the executable's own store is decoded when first
+    // needed; until then its frames have no pixels and this says how to make
+    // them, exactly as loading at once would have.
+    struct Pending {
+        Bytes bytes;
+        std::string path;
+        bool strip = false;
+        bool whole_frames = false;  // the picture must be whole frames across and down
+        int frame_w = 0, frame_h = 0, first = 0, count = 0;
+    };
+    std::unique_ptr<Pending> pending;
 
     ~ImageData();
 };
+
+// Decodes a picture still waiting for its pixels (a no-op otherwise). Every
+// reader of a frame's pixels calls it first. A file whose header was sound
+// but whose data is damaged ends the program here, naming it.
+void Image_EnsurePixels(ImageData& d);
+
+// A PNG's or JPEG's size from its header alone; nothing for other formats
+// or a damaged header.
+struct PictureSize {
+    int w = 0, h = 0;
+};
+std::optional<PictureSize> DecodeImage_Size(Bytes bytes);
 
 // Why the last decode or load failed (DecodeImage_LastError).
 void DecodeImage_SetError(std::string text);
@@ -101,8 +126,11 @@ const PixelBuffer* Image_FramePixels(Image* img, int frame, bool mask);
 // additive loop.
 constexpr std::uint32_t kUntinted = 0;
 SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h, std::uint32_t tint = kUntinted);
-// The same copy with its pixels, for our own blend loops.
-const ScaledCopy* Image_FrameScaled(Image* img, int frame, int w, int h, std::uint32_t tint = kUntinted);
+// The same copy with its pixels, for our own blend loops (null as well for
+// copies too large to be worth keeping).
+ScaledCopy* Image_FrameScaled(Image* img, int frame, int w, int h, std::uint32_t tint = kUntinted);
+// A copy's texture, made when first asked for.
+SDL_Texture* Image_ScaledTexture(Image* img, ScaledCopy* copy);
 
 // Texel (0xAARRGGBB) as an additive draw with that tint adds it, in the
 // renderer's own integer steps, made opaque.

@@ -160,6 +160,42 @@ bool StartsWith(Bytes b, const char* magic, std::size_t n) {
     return b.data && b.size >= n && std::memcmp(b.data, magic, n) == 0;
 }
 
+// The size from a PNG's header chunk, read (and its checksum tested) by libpng.
+std::optional<PictureSize> PngSize(Bytes bytes) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
+    if (!png) return std::nullopt;
+    png_infop info = png_create_info_struct(png);
+    PngSource src{bytes.data, bytes.size, 0};
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return std::nullopt;
+    }
+    png_set_user_limits(png, kMaxSide, kMaxSide);
+    png_set_read_fn(png, &src, PngRead);
+    png_read_info(png, info);
+    const PictureSize size{static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info))};
+    png_destroy_read_struct(&png, &info, nullptr);
+    return size;
+}
+
+std::optional<PictureSize> JpegSize(Bytes bytes) {
+    jpeg_decompress_struct cinfo;
+    JpegError err;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = JpegFail;
+    err.mgr.emit_message = JpegMessage;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return std::nullopt;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, bytes.data, static_cast<unsigned long>(bytes.size));
+    jpeg_read_header(&cinfo, TRUE);
+    const PictureSize size{static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height)};
+    jpeg_destroy_decompress(&cinfo);
+    return size;
+}
+
 }  // namespace
 
 void DecodeImage_SetError(std::string text) { g_last_error = std::move(text); }
@@ -172,6 +208,15 @@ std::optional<PixelBuffer> DecodeImage(Bytes bytes) {
     if (StartsWith(bytes, "BM", 2)) return DecodeBmp(bytes);
     g_last_error = "unknown picture format";
     return std::nullopt;
+}
+
+std::optional<PictureSize> DecodeImage_Size(Bytes bytes) {
+    std::optional<PictureSize> size;
+    if (StartsWith(bytes, "\x89PNG\r\n\x1a\n", 8)) size = PngSize(bytes);
+    else if (StartsWith(bytes, "\xFF\xD8\xFF", 3)) size = JpegSize(bytes);
+    if (size && (size->w <= 0 || size->h <= 0 || static_cast<std::uint64_t>(size->w) * static_cast<std::uint64_t>(size->h) > kMaxPixels))
+        return std::nullopt;
+    return size;
 }
 
 std::vector<std::uint8_t> EncodePng(const PixelBuffer& pixels) {

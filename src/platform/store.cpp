@@ -5,8 +5,13 @@
 namespace plat {
 namespace {
 
-std::unordered_map<std::string, Bytes>& Entries() {
-    static std::unordered_map<std::string, Bytes> entries;
+struct Entry {
+    Bytes bytes;
+    bool lasting = false;
+};
+
+std::unordered_map<std::string, Entry>& Entries() {
+    static std::unordered_map<std::string, Entry> entries;
     return entries;
 }
 
@@ -37,15 +42,22 @@ std::string Store_NormaliseName(std::string_view name) {
     return out;
 }
 
-void Store_Register(std::string_view name, const void* data, std::size_t size) {
-    Entries().try_emplace(Store_NormaliseName(name), Bytes{static_cast<const std::uint8_t*>(data), size});
+void Store_Register(std::string_view name, const void* data, std::size_t size, bool lasting) {
+    Entries().try_emplace(Store_NormaliseName(name), Entry{Bytes{static_cast<const std::uint8_t*>(data), size}, lasting});
 }
 
 std::optional<Bytes> Store_Find(std::string_view name) {
     auto& entries = Entries();
     auto it = entries.find(Store_NormaliseName(name));
     if (it == entries.end()) return std::nullopt;
-    return it->second;
+    return it->second.bytes;
+}
+
+std::optional<Bytes> Store_FindLasting(std::string_view name) {
+    auto& entries = Entries();
+    auto it = entries.find(Store_NormaliseName(name));
+    if (it == entries.end() || !it->second.lasting) return std::nullopt;
+    return it->second.bytes;
 }
 
 std::size_t Store_Count() { return Entries().size(); }

@@ -15,9 +15,12 @@ struct Bytes {
     std::size_t size = 0;
 };
 
-// Registering a name twice keeps the first entry. The bytes must outlive the run.
-void Store_Register(std::string_view name, const void* data, std::size_t size);
+// Registering a name twice keeps the first entry. The bytes must outlive the
+// entry; `lasting` ones (linked into the executable) outlive the run.
+void Store_Register(std::string_view name, const void* data, std::size_t size, bool lasting = false);
 std::optional<Bytes> Store_Find(std::string_view name);
+// Only entries registered as lasting, whose bytes can be read again at any time.
+std::optional<Bytes> Store_FindLasting(std::string_view name);
 std::size_t Store_Count();
 void Store_Clear();  // tests only
 

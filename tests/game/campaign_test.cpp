@@ -34,6 +34,7 @@ TEST(Campaign, PlaysOnAndComesBackWhereItWasAfterEachQuit) {
         for (const std::string& fault : r.faults) ADD_FAILURE() << fault;
         EXPECT_EQ(r.levels_won, 3) << r.levels_lost << " lost, " << r.frames << " frames";
         EXPECT_EQ(r.quits, 2);
+        EXPECT_GT(r.garden.parts_bought, 0) << "the first castle parts cost less than two levels yield";
     }
 }
 

@@ -1,8 +1,10 @@
-// A new player follows the tutorial from a fresh user folder: the level bot
-// plays, doing what each box asks, and a recorder notes every step that
-// comes on show (step, screen, level, frame). Each step shows once, in its
-// own screen and levels and in the order the game teaches; the steps that
-// never act never show; and playing a level again brings none back.
+// A new player follows the tutorial from a fresh user folder through the
+// first ten levels: the level bot plays, doing what each box asks, and
+// between levels the player builds, plants, cares for the flowers and goes
+// to the shop as the boxes lead. A recorder notes every step that comes on
+// show (step, screen, level, frame). Each step shows once, in its own screen
+// and levels and in the order the game teaches; the steps that never act
+// never show; and playing a level again brings none back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,6 +75,7 @@ void NewPlayerIntoLevelOne(GameHarness& h) {
 // garden between levels; after a lost one, the box of the life lost. True
 // once level `next` is in play.
 bool GoOnToLevel(GameHarness& h, int next, int max_frames) {
+    testing_support::Gardener gardener(h, testing_support::GardenPlan{});
     const int end = h.Frame() + max_frames;
     bool left = false;  // the won level's screen is behind
     while (h.Frame() < end) {
@@ -84,8 +87,7 @@ bool GoOnToLevel(GameHarness& h, int next, int max_frames) {
             h.RunFrames(2);
         } else if (Dlg_IsTop(MsgBox_LoseLife_UI) && !MsgBoxBtns.empty()) {
             testing_support::Tutorial_PressButton(h, *MsgBoxBtns[0]);  // a life lost: the level again
-        } else if (GameState == kStateGarden) {
-            h.PlayOnFromGarden(1);  // one press on the way through the garden's menus to Play
+        } else if (gardener.Step()) {
         } else if (GameState == kStateEndOfLevel && !Dlg_AnyOpen()) {
             h.TapKey(plat::vk::kSpace);
             h.RunFrames(2);
@@ -109,12 +111,16 @@ void ExpectInItsScreenAndLevels(const ShowingRecorder& rec) {
         const Tutorial* t = TutSteps[static_cast<std::size_t>(s.step)];
         ASSERT_TRUE(t) << "step " << s.step << " is not registered";
         EXPECT_EQ(s.screen, t->game_mode) << "step " << s.step;
-        if (t->level_min != -1) EXPECT_GE(s.level, t->level_min) << "step " << s.step;
-        if (t->level_max != -1) EXPECT_LE(s.level, t->level_max) << "step " << s.step;
+        if (t->level_min != -1) {
+            EXPECT_GE(s.level, t->level_min) << "step " << s.step;
+        }
+        if (t->level_max != -1) {
+            EXPECT_LE(s.level, t->level_max) << "step " << s.step;
+        }
     }
 }
 
-TEST(TutorialCampaign, SlowSweepANewPlayerMeetsEachStepOfTheFirstLevelsOnceInItsPlaceAndOrder) {
+TEST(TutorialCampaign, SlowSweepANewPlayerMeetsEachStepOnceInItsPlaceAndOrder) {
     testing_support::FreshProcessState();
     GameHarness h;
     h.tutorial = true;
@@ -125,7 +131,7 @@ TEST(TutorialCampaign, SlowSweepANewPlayerMeetsEachStepOfTheFirstLevelsOnceInIts
     ASSERT_EQ(GameState, kStatePlay);
     ASSERT_EQ(GameBoard.LevelCrt, 1);
 
-    constexpr int kLevels = 3;
+    constexpr int kLevels = 10;
     int losses = 0;
     for (int level = 1; level <= kLevels;) {
         ASSERT_EQ(GameBoard.LevelCrt, level);
@@ -145,12 +151,24 @@ TEST(TutorialCampaign, SlowSweepANewPlayerMeetsEachStepOfTheFirstLevelsOnceInIts
 
     ExpectInItsScreenAndLevels(rec);
     for (const Showing& s : rec.shown) EXPECT_EQ(rec.Count(s.step), 1) << "step " << s.step << " showed again";
-    // What every new player meets on these levels, whatever the boards deal.
-    for (int step : {0, 1, 2, 3, 4}) EXPECT_EQ(rec.Count(step), 1) << "step " << step;
+    // What a new player meets on the first ten levels with this seed's boards and this garden plan.
+    for (int step : {0,  1,  2,  3,  4,  5,  6,  7,  9,  10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23,
+                     24, 25, 26, 27, 28, 29, 31, 33, 34, 35, 36, 43, 50, 51, 53, 54, 57, 58, 59})
+        EXPECT_EQ(rec.Count(step), 1) << "step " << step;
     for (int step : {8, 15, 52}) EXPECT_EQ(rec.Count(step), 0) << "step " << step;
-    EXPECT_LT(rec.IndexOf(0), rec.IndexOf(1)) << "the welcome, then the first hint";
-    EXPECT_LT(rec.IndexOf(1), rec.IndexOf(2)) << "the first hint, then the count of matches";
-    if (rec.Count(10) > 0) EXPECT_EQ(rec.IndexOf(10), rec.IndexOf(9) + 1) << "the hammer armed, then its cell";
+    // The orders the game teaches in: each pair's first shows before its second.
+    const int kBefore[][2] = {{0, 1},   {1, 2},   {2, 3},   {16, 17}, {18, 19}, {19, 20}, {23, 24},
+                              {24, 25}, {25, 34}, {26, 27}, {35, 36}, {53, 59}, {54, 59}, {50, 51}};
+    for (const auto& pair : kBefore)
+        if (rec.Count(pair[0]) && rec.Count(pair[1])) {
+            EXPECT_LT(rec.IndexOf(pair[0]), rec.IndexOf(pair[1])) << "step " << pair[0] << " before " << pair[1];
+        }
+    // Handed on within one event: the second shows at once after the first.
+    const int kHandedOn[][2] = {{1, 2}, {9, 10}, {27, 28}, {50, 51}, {23, 24}};
+    for (const auto& pair : kHandedOn)
+        if (rec.Count(pair[0]) && rec.Count(pair[1])) {
+            EXPECT_EQ(rec.IndexOf(pair[1]), rec.IndexOf(pair[0]) + 1) << "step " << pair[0] << " hands on to " << pair[1];
+        }
     for (const Showing& s : rec.shown) EXPECT_TRUE(Tut_IsDone(s.step)) << "step " << s.step << " was never closed";
 
     // Level 1 again: nothing of it comes back.

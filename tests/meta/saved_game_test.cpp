@@ -3,9 +3,11 @@
 
 #include "core/game_state.h"
 #include "core/player_name.h"
+#include "meta/castle_boxes.h"
 #include "meta/saved_game_records.h"
 #include "play/game_counters.h"
 #include "support/player_files_fixture.h"
+#include "ui/gui_dlg.h"
 
 namespace {
 
@@ -522,6 +524,7 @@ TEST_F(MatchFiles, FinishingTheGameEntersTheHighScores) {
     Match_OnCastlesCompleted();
     EXPECT_EQ(WinStates, 3);
     EXPECT_TRUE(Logged("Match_OnCastlesCompleted: called"));
+    EXPECT_EQ(Dlg_IsTop(MsgBox_CastlesCompletedPic_UI), 1);  // the picture of all castles
     Match_OnAllCompleted();
     EXPECT_TRUE(Logged("Match_OnAllCompleted: called"));
     EXPECT_EQ(hs_row, 0);

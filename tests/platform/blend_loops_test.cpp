@@ -41,6 +41,8 @@ const LoopCase kLoopCases[] = {
     {"blend, faded", BlendOp::Blend, {255, 255, 255, 77}},
     {"blend, tinted", BlendOp::Blend, {0, 128, 255, 255}},
     {"blend, tinted and faded", BlendOp::Blend, {200, 99, 13, 1}},
+    {"blend as triangles", BlendOp::BlendGeneral, {}},
+    {"blend as triangles, tinted and faded", BlendOp::BlendGeneral, {200, 99, 13, 140}},
     {"add", BlendOp::Add, {}},
     {"add, tinted and faded", BlendOp::Add, {255, 10, 180, 200}},
     {"add, opaque pre-tinted", BlendOp::AddOpaque, {}},
@@ -99,6 +101,8 @@ const PixelCase kPixelCases[] = {
     {"half alpha, each product cut by 8 bits", BlendOp::Blend, {}, 0x80C8C8C8u, 0xFF646464u, 0xFD959595u},
     // Faded to 128 * 254 / 255 = 127: 200 * 127 / 255 = 99, then 99 + 128 * 100 / 255 = 149.
     {"faded, exact division", BlendOp::Blend, {255, 255, 255, 254}, 0x80C8C8C8u, 0xFF646464u, 0xFF959595u},
+    // Triangles premultiply by exact division: 200 * 128 / 255 = 100, then 100 + 127 * 100 / 255 = 149, alpha 255.
+    {"as triangles, half alpha by exact division", BlendOp::BlendGeneral, {}, 0x80C8C8C8u, 0xFF646464u, 0xFF959595u},
     {"adding saturates and keeps the screen's alpha", BlendOp::AddOpaque, {}, 0xFFC80A00u, 0x7F6464FFu,
      0x7FFF6EFFu},
     // 255 * 128 / 255 = 128 added.

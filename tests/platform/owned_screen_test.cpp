@@ -79,6 +79,7 @@ struct Placement {
     float scale = 1, degrees = 0;
     int clip[4] = {0, 0, 0, 0};  // a viewport when w > 0
     bool part = false;           // a rectangle out of the frame
+    bool mirrored = false;       // flipped left to right
 };
 
 const Placement kPlacements[] = {
@@ -93,6 +94,8 @@ const Placement kPlacements[] = {
     {"turned and grown, in a viewport", 64, 64, 650, 450, 1.3f, 200, {610, 430, 51, 47}},
     {"turned and grown to twice the size", 64, 64, 120, 480, 2.0f, 71},
     {"a part of the frame", 64, 64, 600.5f, 100.5f, 1, 0, {}, true},
+    {"mirrored", 64, 64, 300.4f, 120.6f, 1, 0, {}, false, true},
+    {"mirrored, turned and shrunk", 64, 64, 450, 300, 0.8f, 15, {}, false, true},
 };
 
 struct Look {
@@ -116,7 +119,7 @@ std::vector<std::uint32_t> DrawCase(Image* background, const Placement& p, const
     SetBlend(l.blend);
     SetColor(l.r, l.g, l.b);
     SetAlpha(l.alpha);
-    SetScale(p.scale, p.scale);
+    SetScale(p.mirrored ? -p.scale : p.scale, p.scale);
     SetRotation(p.degrees);
     // Scaled frames get their copy after a few draws: draw past that.
     const int draws = p.scale != 1 ? 6 : 1;

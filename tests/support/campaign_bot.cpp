@@ -7,10 +7,13 @@
 #include "board/board.h"
 #include "core/game_state.h"
 #include "game/main_loop.h"
+#include "meta/castle.h"
+#include "meta/castle_boxes.h"
 #include "meta/castle_parts.h"
 #include "meta/menu_screens.h"
 #include "meta/plant.h"
 #include "meta/tutorial.h"
+#include "meta/tutorial_box.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "play/game_counters.h"
@@ -19,6 +22,7 @@
 #include "play/level_won.h"
 #include "play/spells.h"
 #include "support/level_bot.h"
+#include "support/tutorial_player.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 
@@ -132,6 +136,28 @@ CampaignState CampaignState_Now() {
     return s;
 }
 
+namespace {
+
+// Where the campaign stands, in one line.
+std::string Progress() {
+    Castle* c = Castle_Current();
+    std::string out = "level " + std::to_string(GameBoard.LevelCrt) + " won";
+    if (c) {
+        int built = 0, parts = 0;
+        for (int l = 0; l < c->levels_no; ++l)
+            for (const CastleElem* e : c->LevelElems(l)) ++parts, built += e->built ? 1 : 0;
+        out += ": " + c->name + " build level " + std::to_string(c->crt_level) + "/" + std::to_string(c->levels_no) +
+               ", parts " + std::to_string(built) + "/" + std::to_string(parts) + ", garden " +
+               std::to_string(static_cast<int>(c->Compute_Enjoyment(0, -1))) + "/" +
+               std::to_string(c->enjoyment_target);
+    }
+    out += ", resources " + std::to_string(ColorRes_Total()) + ", chest " + std::to_string(ColorResLevel) + ", money " +
+           std::to_string(Money) + ", lives " + std::to_string(Lives) + ", plants " + std::to_string(Plants.size());
+    return out;
+}
+
+}  // namespace
+
 CampaignBot::CampaignBot(std::string user_dir, unsigned seed)
     : user_dir_(std::move(user_dir)), seed_(seed), rng_(seed * 2654435761ull + 1) {}
 
@@ -143,6 +169,7 @@ void CampaignBot::Launch() {
     h_ = std::make_unique<GameHarness>(user_dir_);
     h_->seed = static_cast<int>(seed_);
     h_->tutorial = tutorial_;
+    garden_.Bind(*h_);
 }
 
 bool CampaignBot::Start(bool tutorial) {
@@ -201,7 +228,8 @@ bool CampaignBot::AnswerBox(CampaignResult& r) {
         ClickButton(a.button);
         return true;
     }
-    r.faults.push_back("a box the campaign does not know is open in state " + std::to_string(GameState));
+    r.faults.push_back("a box the campaign does not know is open in state " + std::to_string(GameState) +
+                       " (tutorial step " + std::to_string(TutCrt) + (Tut_BoxOpen() ? ", its box open" : "") + ")");
     return false;
 }
 
@@ -263,6 +291,8 @@ bool CampaignBot::QuitAndResume(CampaignResult& r) {
 }
 
 bool CampaignBot::Step(CampaignResult& r, int play_frames) {
+    // A tutorial box over whatever shows waits for what it asks.
+    if (tutorial_ && Tutorial_Answer(*h_)) return true;
     if (GameState == kStateIntro) {
         h_->SkipIntro();
         return true;
@@ -272,21 +302,31 @@ bool CampaignBot::Step(CampaignResult& r, int play_frames) {
         h_->RunFrames(1);
         return true;
     }
-    if (GameState == kStateGarden) {
-        // The garden's menus, then Play, as the harness goes on from the garden.
-        if (!h_->PlayOnFromGarden()) r.faults.push_back("the garden did not lead on to the next level");
+    if (Dlg_IsTop(MsgBox_CastlesCompletedPic_UI)) r.ending_shown = true;
+    if (GameState == kStateGarden || GameState == kStateShop) {
+        std::string fault;
+        if (!garden_.Step(fault)) r.faults.push_back(fault);
         return r.faults.empty();
     }
-    if (Dlg_AnyOpen() && !Dlg_IsTop(MsgBox_Alarm_UI)) return AnswerBox(r);
+    // A tutorial hint over the board is answered by the swap it asks for, in play.
+    const bool hint_over_board = GameState == kStatePlay && Tut_BoxOpen();
+    if (Dlg_AnyOpen() && !Dlg_IsTop(MsgBox_Alarm_UI) && !hint_over_board) return AnswerBox(r);
     switch (GameState) {
         case kStatePlay: {
             // Play up to the next quit, if one falls in this level.
             int budget = play_frames;
             if (next_quit_frame_ >= 0) budget = std::min(budget, std::max(1, next_quit_frame_ - h_->Frame()));
             LevelBot bot(*h_);
+            if (tutorial_) bot.interject = [this] { return Tutorial_Answer(*h_); };
+            bot.on_stuck = [this] { return garden_.UseToolOnStuckBoard(); };
             const BotResult played = bot.Play(budget);
-            if (played.won) ++r.levels_won;
-            else if (played.ended) ++r.levels_lost;
+            if (played.won) {
+                ++r.levels_won;
+                r.progress.push_back(Progress());
+                if (on_level_won) on_level_won(r);
+            } else if (played.ended) {
+                ++r.levels_lost;
+            }
             return true;
         }
         case kStateEndOfLevel:
@@ -320,7 +360,8 @@ CampaignResult CampaignBot::Play(int levels, int quits, int max_frames) {
         next_quit_frame_ = quits_left > 0 ? h_->Frame() + 120 + static_cast<int>(NextRandom(rng_) % 2400) : -1;
     };
     plan_quit();
-    while (r.levels_won < levels && frames_done + h_->Frame() < max_frames) {
+    auto done = [&] { return levels < 0 ? r.ending_shown : r.levels_won >= levels; };
+    while (!done() && frames_done + h_->Frame() < max_frames) {
         if (h_->QuitRequested()) {
             r.faults.push_back("the game ended by itself in state " + std::to_string(GameState));
             break;
@@ -336,6 +377,7 @@ CampaignResult CampaignBot::Play(int levels, int quits, int max_frames) {
         if (!Step(r, kLevelFrames)) break;
     }
     r.frames = frames_done + h_->Frame();
+    r.garden = garden_.tally;
     return r;
 }
 

@@ -1,7 +1,10 @@
 // A bot that plays the campaign through the headless game as a person would,
 // from a fresh user folder: it skips the intro, gives the first player's name,
-// plays each level with the level bot, goes on past the end-of-level screen
-// and answers the boxes on its way with their own buttons. At seeded moments
+// plays each level with the level bot (a hammer or a spell when the board is
+// stuck), follows the tutorial's boxes when it runs, goes on past the
+// end-of-level screen, spends what it won in the garden and the shop
+// (support/campaign_garden.h) and answers the boxes on its way with their own
+// buttons, on to the last castle's completion. At seeded moments
 // it quits with Esc and E, starts the game again from the same folder and
 // checks that the resumed game is where it was. No debug key, no file edit:
 // a box it does not know or a game that does not come back is reported.
@@ -13,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/campaign_garden.h"
 #include "support/harness.h"
 
 class GUIBtn;
@@ -41,6 +45,9 @@ struct CampaignResult {
     int levels_lost = 0;
     int quits = 0;
     int frames = 0;
+    bool ending_shown = false;  // the game showed what it shows once every castle stands
+    GardenTally garden;         // what it did between levels and on stuck boards
+    std::vector<std::string> progress;  // one line a level won: where the campaign stood
     std::vector<std::string> faults;  // empty when the campaign went as a player expects
 };
 
@@ -49,10 +56,13 @@ public:
     CampaignBot(std::string user_dir, unsigned seed);
     ~CampaignBot();
 
-    // Plays on until `levels` levels are won, quitting and resuming `quits`
-    // times at seeded moments on the way; stops at the first fault or when
-    // `max_frames` have run.
+    // Plays on until `levels` levels are won (all castles built and the
+    // game's ending shown, when `levels` is below 0), quitting and resuming
+    // `quits` times at seeded moments on the way; stops at the first fault or
+    // when `max_frames` have run.
     CampaignResult Play(int levels, int quits, int max_frames);
+    // Whether the new player's tutorial runs (Play starts with it).
+    void WithTutorial(bool on) { tutorial_ = on; }
 
     // Starts the game from the user folder, drawing off, and plays on as
     // Play does until `reached` holds between two of its actions; false when
@@ -64,6 +74,8 @@ public:
     bool QuitAndResume(CampaignResult& r);
 
     GameHarness& Harness() { return *h_; }
+    // Called after each level won, with the campaign so far (a benchmark's clock, a log).
+    std::function<void(const CampaignResult&)> on_level_won;
 
 private:
     void Launch();
@@ -78,6 +90,7 @@ private:
     unsigned seed_;
     std::uint64_t rng_;
     std::unique_ptr<GameHarness> h_;
+    CampaignGarden garden_;
     bool tutorial_ = false;
     int next_quit_frame_ = -1;
 };

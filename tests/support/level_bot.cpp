@@ -165,6 +165,14 @@ BotResult LevelBot::Play(int max_frames, const std::function<void(int, int)>& ev
         settled_frames = Settled() ? settled_frames + 1 : 0;
         BotMove m;
         if (settled_frames >= 2 && GamePaused == 0) m = Choose();
+        if (m.score < 0 && settled_frames >= 2 && GamePaused == 0 && on_stuck) {
+            const int before = h_.Frame();
+            if (on_stuck()) {
+                r.frames += h_.Frame() - before;
+                settled_frames = 0;
+                continue;
+            }
+        }
         if (m.score < 0) {
             if (settled_frames >= 2 && GamePaused == 0) ++r.stuck_frames;
             r.frames += h_.RunFrames(1);

@@ -51,6 +51,9 @@ public:
     // Asked before each move: true when it acted on something a swap would
     // not answer (a tutorial box, say), and the bot looks again.
     std::function<bool()> interject;
+    // Asked when the board is at rest with no move on it: true when it acted
+    // (a hammer or a spell, say), and the bot looks again.
+    std::function<bool()> on_stuck;
 
 private:
     GameHarness& h_;

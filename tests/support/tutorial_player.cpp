@@ -7,7 +7,18 @@
 #include "meta/tutorial.h"
 #include "meta/tutorial_box.h"
 #include "meta/tutorial_links.h"
+#include "core/game_state.h"
+#include "meta/build_menu.h"
+#include "meta/castle_parts.h"
+#include "meta/garden_cursor.h"
+#include "meta/garden_menu.h"
+#include "meta/ishtar.h"
 #include "meta/plant.h"
+#include "meta/plant_menu.h"
+#include "meta/shop.h"
+#include "meta/shop_rules.h"
+#include "play/game_counters.h"
+#include "ui/menu_slide.h"
 #include "platform/input.h"
 #include "play/panel.h"
 #include "ui/gui_btn.h"
@@ -103,6 +114,29 @@ bool PlantHeldFlower(GameHarness& h) {
     return false;
 }
 
+bool Usable(const GUIBtnRef& b) { return b && (b->states & (kBtnDisabled | kBtnHidden)) == 0; }
+
+// A point of the plant's own picture, where the tools' ring takes it.
+bool PointOnPlant(const Plant& p, int& x, int& y) {
+    for (int dy = 0; dy <= 60; dy += 5)
+        for (int dx : {0, -6, 6}) {
+            if (p.IsHovered(p.x + dx, p.y - dy)) {
+                x = p.x + dx, y = p.y - dy;
+                return true;
+            }
+        }
+    return false;
+}
+
+// The first flower of this castle that `wants` picks, with a point on it.
+template <typename Wants>
+const Plant* FlowerNeeding(Wants wants, int& x, int& y) {
+    for (const PlantRef& p : Plants)
+        if (p && !p->destroyed && p->castle_id == CastleCrt && p->life_state >= 1 && wants(*p) && PointOnPlant(*p, x, y))
+            return p.get();
+    return nullptr;
+}
+
 }  // namespace
 
 void Tutorial_NewPlayer(GameHarness& h) {
@@ -142,8 +176,90 @@ bool Tutorial_Answer(GameHarness& h) {
         case 50: return TakeFirstFlower(h);
         case 51: return PlantHeldFlower(h);
         case 27: return PressPanel(h, kPanelFireball);
+        case 24:
+            if (!Usable(GM_Buttons[kGMShop])) return false;
+            Tutorial_PressButton(h, *GM_Buttons[kGMShop]);  // the way to the shop it points at
+            return true;
+        case 25:
+            if (!Usable(SM_Buttons[kSmSpell0 + 5])) return false;
+            Tutorial_PressButton(h, *SM_Buttons[kSmSpell0 + 5]);  // the Fireball
+            return true;
         default: return false;  // a hint the level bot's swaps answer, or a menu step
     }
+}
+
+bool Gardener::PlantMenuStep() {
+    plant_menu_seen_ = true;
+    if (PlantHeld) return PlantHeldFlower(h_);
+    int x = 0, y = 0;
+    auto treat = [&](int tool_button, int charges, auto wants) {
+        if (charges <= 0 || !Usable(GP_Buttons[static_cast<std::size_t>(tool_button)])) return false;
+        if (!FlowerNeeding(wants, x, y)) return false;
+        Tutorial_PressButton(h_, *GP_Buttons[static_cast<std::size_t>(tool_button)]);
+        h_.MoveMouse(x, y);
+        h_.RunFrames(2);
+        h_.Click(x, y);
+        h_.RunFrames(3);
+        return true;
+    };
+    if (plan.water && treat(kGPWater, WaterCharges, [](const Plant& p) { return p.water <= 3.5f; })) return true;
+    if (plan.spray && treat(kGPPesticide, PesticideCharges, [](const Plant& p) { return p.pests >= 2.0f; }))
+        return true;
+    if (planted_ < plan.plant_per_visit) {
+        for (int i = 0; GUIBtn* b = GP_FlowerButton(i); ++i) {
+            if ((b->states & (kBtnDisabled | kBtnHidden)) || Money - b->data3 < plan.keep_money) continue;
+            ++planted_;
+            Tutorial_PressButton(h_, *b);
+            return true;
+        }
+    }
+    if (GardenTool != kToolNone) GardenTool = kToolNone;
+    if (!Usable(GP_Buttons[kGPDone])) return false;
+    Tutorial_PressButton(h_, *GP_Buttons[kGPDone]);
+    return true;
+}
+
+bool Gardener::Step() {
+    if (GameState != kStateGarden && GameState != kStateShop) return false;
+    if (LevelCrt != visit_level_) visit_level_ = LevelCrt, planted_ = 0, plant_menu_seen_ = false;
+    if (Tutorial_Answer(h_)) return true;
+    if (MenuSlideType != kSlideIdle) {
+        h_.RunFrames(1);
+        return true;
+    }
+    if (Ishtar_DialogUp() && Ishtar_OkButton()) {
+        Tutorial_PressButton(h_, *Ishtar_OkButton());
+        return true;
+    }
+    if (GameState == kStateShop) {
+        if (TutCrt < 0 && Usable(SM_Buttons[kSmBack])) Tutorial_PressButton(h_, *SM_Buttons[kSmBack]);
+        else h_.RunFrames(1);
+        return true;
+    }
+    if (Dlg_IsTop(GB_OnUpdate)) {
+        if (plan.build && GB_PartFading == 0)
+            for (const GUIBtnRef& b : GB_PartButtons)
+                if (Usable(b)) {
+                    Tutorial_PressButton(h_, *b);
+                    return true;
+                }
+        if (GB_PartFading) h_.RunFrames(1);
+        else Tutorial_PressButton(h_, *GB_BackButton);
+        return true;
+    }
+    if (Dlg_IsTop(GP_OnUpdate)) {
+        if (!PlantMenuStep()) h_.RunFrames(1);
+        return true;
+    }
+    if (Dlg_IsTop(GM_OnUpdate)) {
+        const bool wants_plants = !plant_menu_seen_ && planted_ < plan.plant_per_visit && Usable(GM_Buttons[kGMPlant]);
+        const GUIBtnRef& next = wants_plants ? GM_Buttons[kGMPlant] : GM_Buttons[kGMPlay];
+        if (Usable(next)) Tutorial_PressButton(h_, *next);
+        else h_.RunFrames(1);
+        return true;
+    }
+    h_.RunFrames(1);
+    return true;
 }
 
 }  // namespace testing_support

@@ -22,4 +22,34 @@ void Tutorial_NewPlayer(GameHarness& h);
 // Presses and releases on the middle of a button's hit area, as a player clicks.
 void Tutorial_PressButton(GameHarness& h, const GUIBtn& button);
 
+// A new player's way through the garden and the shop between two levels:
+// the part the build menu offers bought, a flower planted each visit while
+// money allows, dry and pest-ridden flowers treated while charges last, the
+// goddess answered, the shop left (the tutorial's own boxes are answered by
+// Tutorial_Answer). The knobs make the garden steps come about: money kept
+// back, flowers left to dry, a castle built up with a poor garden.
+struct GardenPlan {
+    bool build = true;         // buy the part the build menu offers
+    int plant_per_visit = 1;   // flowers to plant on each visit
+    int keep_money = 0;        // money not spent on flowers
+    bool water = true;         // water dry flowers while charges last
+    bool spray = true;         // spray pest-ridden flowers while charges last
+};
+
+class Gardener {
+public:
+    Gardener(GameHarness& h, const GardenPlan& p) : plan(p), h_(h) {}
+    // One action where the garden or the shop stands; false when the game
+    // is elsewhere.
+    bool Step();
+    GardenPlan plan;
+
+private:
+    bool PlantMenuStep();
+    GameHarness& h_;
+    int visit_level_ = -1;
+    int planted_ = 0;
+    bool plant_menu_seen_ = false;
+};
+
 }  // namespace testing_support

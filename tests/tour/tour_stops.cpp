@@ -21,6 +21,7 @@
 #include "meta/castle.h"
 #include "meta/color_res.h"
 #include "meta/highscore_screen.h"
+#include "meta/ishtar.h"
 #include "meta/menu_screens.h"
 #include "meta/plant_menu.h"
 #include "meta/wallpaper_screen.h"
@@ -32,6 +33,7 @@
 #include "play/level_flow.h"
 #include "play/level_won.h"
 #include "ui/gui_dlg.h"
+#include "ui/menu_slide.h"
 #include "ui/msgbox.h"
 
 using testing_support::GameHarness;
@@ -239,15 +241,33 @@ void GardenFlowerDenied(GameHarness& h) {
     h.RunFrames(10);
 }
 
-// Planted on the lawn: the gain blinks on the bar.
-void GardenPlanted(GameHarness& h) {
-    for (const auto& [x, y] : {std::pair{180, 470}, std::pair{300, 500}}) {
-        ClickAt(h, 175 + 27, 12 + 27);
-        h.MoveMouse(x, y);
-        h.RunFrames(3);
-        h.Click(x, y);
-        h.RunFrames(3);
+// The goddess speaks after a planting: a player reads her and goes on, back
+// in the plant menu.
+void MeetTheGoddess(GameHarness& h) {
+    for (int i = 0; i < 360; ++i) {
+        if (Ishtar_DialogUp() && Ishtar_OkButton()) h.PressButton(*Ishtar_OkButton());
+        else if (i > 10 && MenuSlideType == kSlideIdle && Dlg_IsTop(GP_OnUpdate)) break;
+        else h.RunFrames(1);
     }
+    h.RunFrames(150);  // her gift flies to its place
+}
+
+void PlantAt(GameHarness& h, int x, int y) {
+    ClickAt(h, 175 + 27, 12 + 27);
+    h.MoveMouse(x, y);
+    h.RunFrames(3);
+    h.Click(x, y);
+    h.RunFrames(3);
+}
+
+// Planted on the lawn: the gain blinks on the bar. At level 3 the goddess
+// comes down at the first flower and is pleased at the second.
+void GardenPlanted(GameHarness& h) {
+    PlantAt(h, 180, 470);
+    MeetTheGoddess(h);
+    PlantAt(h, 250, 530);
+    MeetTheGoddess(h);
+    PlantAt(h, 300, 500);
     h.MoveMouse(560, 420);
     h.RunFrames(12);
 }
