@@ -133,8 +133,9 @@ bool MainLoop_Pass() {
 void MainLoop_Exit() {
     Call(Loop.save_settings);
     if (Loop.save_match) {
+        // The shop is a stall over the garden: leaving from it keeps the garden's visit too.
         if (GameState == kStatePlay) Loop.save_match(1);
-        else if (GameState == kStateGarden) Loop.save_match(0);
+        else if (GameState == kStateGarden || GameState == kStateShop) Loop.save_match(0);
     }
 }
 

@@ -191,7 +191,8 @@ void Match_HeaderToCounters(const Match_File& h) {
 
 void Match_Save(int level, int with_board) {
     LevelCrtIsRunning = with_board ? 1 : 0;
-    InBuildMenu = GameState == kStateGarden ? 1 : 0;
+    // Made in the garden or in the shop over it: the match goes on from the garden.
+    InBuildMenu = GameState == kStateGarden || GameState == kStateShop ? 1 : 0;
 
     const std::string path = Match_Path(0, "mtc");
     // Nowhere to keep it: said once at start-up.

@@ -140,6 +140,16 @@ TEST_F(MainLoopTest, EscWithEQuitsUnderAModalDialogThatSwallowsTheKeys) {
     Dlg_CloseAll();
 }
 
+TEST_F(MainLoopTest, LeavingFromTheShopSavesTheMatchWithoutItsBoardAsTheGardenDoes) {
+    GameState_Register(kStateShop, {[] {}, nullptr, nullptr});
+    SetGameState(kStateShop);
+    plat::Window_Simulate(WindowEvent::CloseRequest);
+    h.RunFrames(1);
+    ASSERT_TRUE(h.QuitRequested());
+    MainLoop_Exit();
+    EXPECT_EQ(g_saved_match_board, 0);
+}
+
 TEST_F(MainLoopTest, CloseWhileAwaySavesSettingsButNoMatch) {
     WindowedMode = 0;
     plat::Window_Simulate(WindowEvent::FocusLost);

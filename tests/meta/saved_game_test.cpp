@@ -339,6 +339,11 @@ TEST_F(MatchFiles, BoardFileOnlyWithTheFlag) {
     ASSERT_TRUE(SavedGame_PeekHeader(Read("match_0.mtc"), h));
     EXPECT_EQ(h.LevelCrt_IsRunning, 0);
     EXPECT_EQ(h.InBuildMenu, 1);
+    // The shop stands over the garden: a save made there goes on from the garden too.
+    GameState = kStateShop;
+    Match_Save(12, 0);
+    ASSERT_TRUE(SavedGame_PeekHeader(Read("match_0.mtc"), h));
+    EXPECT_EQ(h.InBuildMenu, 1);
 
     GameState = kStateMainMenu;
     Match_Continue();

@@ -10,6 +10,7 @@
 #include "meta/castle.h"
 #include "meta/castle_boxes.h"
 #include "meta/castle_parts.h"
+#include "meta/ishtar.h"
 #include "meta/menu_screens.h"
 #include "meta/plant.h"
 #include "meta/tutorial.h"
@@ -24,6 +25,7 @@
 #include "support/level_bot.h"
 #include "support/tutorial_player.h"
 #include "ui/gui_dlg.h"
+#include "ui/menu_slide.h"
 #include "ui/msgbox.h"
 
 namespace testing_support {
@@ -129,8 +131,8 @@ CampaignState CampaignState_Now() {
         s.spell_levels[static_cast<std::size_t>(spell)] =
             slot < 0 ? -1 : GameSpells.SpellDataTable[static_cast<std::size_t>(slot)].level;
     }
-    for (const auto& p : Plants)
-        if (p) s.plants.push_back({p->ptype, p->castle_id, p->x, p->y, p->life_state});
+    for (const auto& p : Plants)  // a flower on the mouse is not planted yet, nor paid for
+        if (p && !(p->states & kPlantHeld)) s.plants.push_back({p->ptype, p->castle_id, p->x, p->y, p->life_state});
     for (int step = 0; step < kTutStepSlots; ++step)
         if (Tut_IsDone(step)) s.tutorial_done.push_back(step);
     return s;
@@ -281,6 +283,9 @@ bool CampaignBot::QuitAndResume(CampaignResult& r) {
     const CampaignState after = CampaignState_Now();
     if (state_before == kStatePlay && GameState != kStatePlay)
         r.faults.push_back("quit in a level, the game came back in state " + std::to_string(GameState));
+    if ((state_before == kStateGarden || state_before == kStateShop) && GameState != kStateGarden)
+        r.faults.push_back("quit between levels (state " + std::to_string(state_before) +
+                           "), the game came back in state " + std::to_string(GameState) + ", not in the garden");
     if (level_won && GameState != kStateGarden && GameState != kStatePlay)
         r.faults.push_back("quit in the level-won dialog, the game came back in state " + std::to_string(GameState) +
                            ", neither in the garden nor in the next level");
@@ -355,9 +360,17 @@ CampaignResult CampaignBot::Play(int levels, int quits, int max_frames) {
     }
     int quits_left = quits;
     int frames_done = 0;
+    // Two to forty seconds on, mostly within this level or the next; over a
+    // whole campaign, anywhere in the next hour and a half of play.
+    const int spread = levels < 0 ? 60 * 60 * 90 : 2400;
     auto plan_quit = [&] {
-        // Two to forty seconds on: mostly within this level or the next.
-        next_quit_frame_ = quits_left > 0 ? h_->Frame() + 120 + static_cast<int>(NextRandom(rng_) % 2400) : -1;
+        next_quit_frame_ = quits_left > 0 ? h_->Frame() + 120 + static_cast<int>(NextRandom(rng_) % spread) : -1;
+    };
+    // A player leaves at rest: in a level with no box up, or in the garden's menus.
+    auto may_quit = [] {
+        if (GameState == kStatePlay) return !GameBoard.RevealActive && !Dlg_AnyOpen();
+        return GameState == kStateGarden && MenuSlideType == kSlideIdle && Castle_Current() &&
+               Castle_Current()->completed_anim_state < 0 && !Ishtar_DialogUp() && !IshtarSeqFn;
     };
     plan_quit();
     auto done = [&] { return levels < 0 ? r.ending_shown : r.levels_won >= levels; };
@@ -366,8 +379,7 @@ CampaignResult CampaignBot::Play(int levels, int quits, int max_frames) {
             r.faults.push_back("the game ended by itself in state " + std::to_string(GameState));
             break;
         }
-        if (next_quit_frame_ >= 0 && h_->Frame() >= next_quit_frame_ && GameState == kStatePlay &&
-            !GameBoard.RevealActive && !Dlg_AnyOpen()) {
+        if (next_quit_frame_ >= 0 && h_->Frame() >= next_quit_frame_ && may_quit()) {
             frames_done += h_->Frame();
             if (!QuitAndResume(r)) break;
             --quits_left;

@@ -126,6 +126,7 @@ bool CampaignGarden::Step(std::string& fault) {
     if (Tutorial_Answer(*h_)) return true;
     if (Ishtar_DialogUp() && Ishtar_OkButton()) {
         ++tally.goddess_scenes;
+        if (IshtarMood == kIshtarAngry) ++tally.goddess_strikes;
         Press(*Ishtar_OkButton());
         return true;
     }
@@ -362,9 +363,17 @@ bool CampaignGarden::Shop() {
         return true;
     }
     auto button = [](int id) { return SM_Buttons[static_cast<std::size_t>(id)].get(); };
+    // Counted when the counters show the purchase (a stale button may buy nothing).
+    auto bought_so_far = [] {
+        int spells = 0;
+        for (int s = 0; s < kSpellCount; ++s) spells += Spell_GetLevel(GameSpells, s) + 1;
+        return std::array<int, 3>{ColorResLevel, spells, Lives};
+    };
     auto buy = [&](int id, int& count) {
-        ++count;
+        const auto before = bought_so_far();
         Press(*button(id));
+        if (id == kSmLife) h_->RunFrames(20);  // a life fades out before it is paid
+        if (id == kSmGamble || bought_so_far() != before) ++count;
         return true;
     };
     if (TutCrt == kTutBuySpellStep && Usable(button(kSmSpell0 + kSpellFireball)))

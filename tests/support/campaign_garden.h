@@ -36,7 +36,7 @@ struct GardenTally {
     int waterings = 0, sprayings = 0;
     int charges_bought = 0;
     int shop_visits = 0, chests_bought = 0, lives_bought = 0, spells_bought = 0, gambles = 0;
-    int goddess_scenes = 0;
+    int goddess_scenes = 0, goddess_strikes = 0;  // strikes: her lightning took a part
     int hammers = 0, spells_cast = 0;
     int castles_completed = 0;
 };
