@@ -178,7 +178,7 @@ void Start() {
     Gfx_SetCanvas(&Gfx_PlatformCanvas());
     Gfx_CreatePool();
     InstallPictures();
-    GameBoard.events.effect = [](BoardEffect e, float x, float y, float, int colour) {
+    GameBoard.asks.effect = [](BoardEffect e, float x, float y, float, int colour) {
         if (e == BoardEffect::GemExplosion) Gfx_GemExplode(static_cast<int>(x), static_cast<int>(y), colour, 0);
     };
     g_up = true;

@@ -45,11 +45,11 @@ void CountRecord(Board& b, int record, float x, float y) {
 }
 
 void Effect(Board& b, BoardEffect e, float x, float y, float strength = 0, int colour = 0) {
-    if (b.events.effect) b.events.effect(e, x, y, strength, colour);
+    if (b.asks.effect) b.asks.effect(e, x, y, strength, colour);
 }
 
 void Sound(Board& b, BoardSound s, float x, float y, float volume, float rate, int delayMs = 0) {
-    if (!b.events.sound) return;
+    if (!b.asks.sound) return;
     BoardSoundCall call;
     call.sound = s;
     call.x = x;
@@ -57,7 +57,7 @@ void Sound(Board& b, BoardSound s, float x, float y, float volume, float rate, i
     call.volume = volume;
     call.rate = rate;
     call.delayMs = delayMs;
-    b.events.sound(call);
+    b.asks.sound(call);
 }
 
 // The removal ding, rising in pitch through the match.
@@ -104,18 +104,18 @@ void TimeBonus_ForMatch(Board& b) {
 void Board_RemoveMatches(Board& b) {
     TimeBonus_ForMatch(b);
     if (b.MatchCount < b.MatchMinLen) return;
-    if (b.events.tutChainRemoved) b.events.tutChainRemoved();
+    if (b.asks.tutChainRemoved) b.asks.tutChainRemoved();
     const RemovalContext ctx = Board_MatchContext(b);
     if (ctx.hasTar == 1) {
-        if (ctx.fromSwap == 0 && b.events.scoreAdd) b.events.scoreAdd(500);
+        if (ctx.fromSwap == 0 && b.asks.scoreAdd) b.asks.scoreAdd(500);
     } else {
-        if (b.events.scoreAddMultiplied) b.events.scoreAddMultiplied(ctx.count * 10);
-        if (b.events.hammerOnMatch) b.events.hammerOnMatch(ctx.count);
+        if (b.asks.scoreAddMultiplied) b.asks.scoreAddMultiplied(ctx.count * 10);
+        if (b.asks.hammerOnMatch) b.asks.hammerOnMatch(ctx.count);
     }
     b.HintTimer = 8000 - std::min(1000 * b.LevelFailCount, 4000);
     b.RemovalSoundDelay = 0;
     b.RemovalCount = 0;
-    if (b.events.bezierSetupGroup) b.events.bezierSetupGroup();
+    if (b.asks.bezierSetupGroup) b.asks.bezierSetupGroup();
     for (auto& r : b.SoundRecords) r.count = 0;
 
     // The removals below may run searches of their own (specials); walk a copy.
@@ -134,7 +134,7 @@ void Board_RemoveMatches(Board& b) {
 
     for (const RecordPlay& play : kRecordPlays) {
         const SharedSoundRecord& r = b.SoundRecords[static_cast<std::size_t>(play.record)];
-        if (r.count == 0 || !b.events.sound) continue;
+        if (r.count == 0 || !b.asks.sound) continue;
         BoardSoundCall call;
         call.sound = BoardSound::SharedRecord;
         call.record = play.record;
@@ -142,7 +142,7 @@ void Board_RemoveMatches(Board& b) {
         call.y = r.y;
         call.volume = play.volume;
         call.rate = play.rate < 0 ? r.rate : play.rate;
-        b.events.sound(call);
+        b.asks.sound(call);
     }
 }
 
@@ -178,11 +178,11 @@ void Board_RemoveMatchedPiece(Board& b, int x, int y, const RemovalContext& ctx)
     AdvancePitch(b, kind);
     const bool bomb = p->bomb != 0;
     Board_RemovePieceAt(b, x, y, ctx);
-    if (Piece_IsGem(kind) && b.events.colorResAdd) b.events.colorResAdd(kind - 1, 1);
+    if (Piece_IsGem(kind) && b.asks.colorResAdd) b.asks.colorResAdd(kind - 1, 1);
     if (bomb && c.background == 1) Board_RemoveTileLayer(b, x, y);
-    if ((kind == kKindBacteria1 || kind == kKindBacteria2) && b.events.pieceStartBezier) {
+    if ((kind == kKindBacteria1 || kind == kKindBacteria2) && b.asks.pieceStartBezier) {
         Board_ReleasePiece(b, p);
-        b.events.pieceStartBezier(p);
+        b.asks.pieceStartBezier(p);
     } else {
         Board_DetachPiece(b, p);
     }
@@ -250,14 +250,14 @@ void Board_BreakOverlay(Board& b, int x, int y) {
 void Board_RemoveTileLayer(Board& b, int x, int y) {
     Table_cell& c = b.Cell(x, y);
     if (c.background <= 0) return;
-    if (b.events.tutTileRemoved) b.events.tutTileRemoved(x, y);
+    if (b.asks.tutTileRemoved) b.asks.tutTileRemoved(x, y);
     Sound(b, BoardSound::GlassBreak, CellCentreX(b, x), CellCentreY(b, y), 1.0f, b.rng->Real(0.8f, 1.1f));
     if (c.background >= 2) {
         Effect(b, BoardEffect::TileBreak, CellCentreX(b, x), CellCentreY(b, y));
-        if (b.events.moneyAdd) b.events.moneyAdd(2);
+        if (b.asks.moneyAdd) b.asks.moneyAdd(2);
     } else {
         Effect(b, BoardEffect::Shatter, CellCentreX(b, x), CellCentreY(b, y));
-        if (b.events.moneyAdd) b.events.moneyAdd(1);
+        if (b.asks.moneyAdd) b.asks.moneyAdd(1);
     }
     const int was = c.background;
     c.background -= 1;

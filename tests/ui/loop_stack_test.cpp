@@ -12,7 +12,6 @@
 #include "core/game_state.h"
 #include "core/mouse_state.h"
 #include "game/main_loop.h"
-#include "game/ui_wiring.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/system.h"
@@ -45,7 +44,6 @@ protected:
     static void TearDownTestSuite() { testing_support::CloseTestDisplay(); }
     void SetUp() override {
         ui_fakes::ResetUi();
-        Ui_WireIntoLoop();
         GameState_Register(kStateMainMenu, {ScreenFrame, Null, Null});
         GameState = kStateMainMenu;
         g_loop_trace.clear();
