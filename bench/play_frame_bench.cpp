@@ -36,6 +36,7 @@
 #include "platform/system.h"
 #include "play/level_flow.h"
 #include "play/play_screen.h"
+#include "plain_sdl_texture.h"
 
 namespace {
 
@@ -140,18 +141,6 @@ SDL_Renderer* BenchRenderer() {
     return nullptr;
 }
 
-// A frame of a picture as a plain SDL texture, scaled once when asked.
-SDL_Texture* PlainTexture(SDL_Renderer* r, plat::Image* img, int frame, int w = 0, int h = 0) {
-    plat::PixelBuffer* px = img->Lock(frame);
-    const plat::PixelBuffer pixels = w > 0 ? px->Scaled(w, h) : px->Converted(plat::PixelFormat::BGRA32);
-    img->Unlock(frame);
-    SDL_Texture* t =
-        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    SDL_UpdateTexture(t, nullptr, pixels.data.data(), pixels.pitch);
-    return t;
-}
-
 struct Figures {
     double median = 0, p99 = 0;
 };
@@ -178,7 +167,7 @@ void Start() {
     Gfx_SetCanvas(&Gfx_PlatformCanvas());
     Gfx_CreatePool();
     InstallPictures();
-    GameBoard.events.effect = [](BoardEffect e, float x, float y, float, int colour) {
+    GameBoard.asks.effect = [](BoardEffect e, float x, float y, float, int colour) {
         if (e == BoardEffect::GemExplosion) Gfx_GemExplode(static_cast<int>(x), static_cast<int>(y), colour, 0);
     };
     g_up = true;

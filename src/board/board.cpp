@@ -93,7 +93,7 @@ void Board_Center(Board& b, int areaLeft, int areaTop, int areaW, int areaH) {
         b.TableY0 = areaTop + (areaH - b.TablePixH) / 2;
         b.TableScrollY = 0;
     }
-    if (b.events.geometryChanged) b.events.geometryChanged();
+    if (b.asks.geometryChanged) b.asks.geometryChanged();
 }
 
 void Board_SetGeometry(Board& b, int cell, int x0, int y0) {
@@ -105,7 +105,7 @@ void Board_SetGeometry(Board& b, int cell, int x0, int y0) {
     b.TablePixW = b.TableViewW = b.TableDX * cell;
     b.TablePixH = b.TableViewH = b.TableDY * cell;
     b.TableScrollX = b.TableScrollY = 0;
-    if (b.events.geometryChanged) b.events.geometryChanged();
+    if (b.asks.geometryChanged) b.asks.geometryChanged();
 }
 
 bool Board_CellAt(const Board& b, int px, int py, int& cx, int& cy) {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/board_events.h"
+#include "board/board_asks.h"
 #include "board/hint_state.h"
 #include "board/piece.h"
 
@@ -165,7 +165,7 @@ struct Board {
     std::vector<ScanUndo> undoA, undoB;
 
     plat::Random* rng = nullptr;
-    BoardEvents events;
+    BoardAsks asks;
 };
 
 // The game's one board (drawn from plat::GameRandom()).
@@ -188,7 +188,7 @@ void Board_ComputeCellSize(Board& b, int areaW, int areaH);
 void Board_Center(Board& b, int areaLeft, int areaTop, int areaW, int areaH);
 // Fixed geometry for tests and tools: square cells of `cell` pixels with cell (0, 0) at (x0, y0).
 void Board_SetGeometry(Board& b, int cell, int x0, int y0);
-// (Board_Center and Board_SetGeometry end with events.geometryChanged.)
+// (Board_Center and Board_SetGeometry end with asks.geometryChanged.)
 void Board_UpdateHover(Board& b, int mouseX, int mouseY);
 // Cell under a board-pixel position; false outside the level.
 bool Board_CellAt(const Board& b, int px, int py, int& cx, int& cy);

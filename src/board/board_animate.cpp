@@ -98,8 +98,8 @@ void Board_AnimateCells(Board& b, const BoardDrawParams& prm) {
             c.DelayEffect -= static_cast<int>(prm.frameMs);
             if (c.DelayEffect >= 1) continue;
             c.DelayEffect = static_cast<int>(b.rng->Real(4000.0f, 6000.0f));
-            if (b.events.effect)
-                b.events.effect(BoardEffect::SquareHighlight,
+            if (b.asks.effect)
+                b.asks.effect(BoardEffect::SquareHighlight,
                                 static_cast<float>(Board_CellLeft(b, x) - b.TableScrollX + b.CellHalfDX),
                                 static_cast<float>(Board_CellTop(b, y) - b.TableScrollY + b.CellHalfDY), strength, 0);
         }

@@ -128,7 +128,7 @@ void Board_Draw(Board& b, const BoardDrawParams& prm) {
                 plat::DrawImage(TileImgs.tile_selected, static_cast<float>(sx), static_cast<float>(sy));
             }
             plat::SetScale(1, 1);
-            if (b.events.tutTableDraw) b.events.tutTableDraw(x, y);
+            if (b.asks.tutTableDraw) b.asks.tutTableDraw(x, y);
         }
     }
     plat::ResetViewport();

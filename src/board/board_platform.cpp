@@ -5,5 +5,5 @@
 #include "platform/notice.h"
 
 void Board_ConnectPlatform(Board& b) {
-    b.events.notice = [](const std::string& title, const std::string& text) { plat::Notice_Show(title, text); };
+    b.asks.notice = [](const std::string& title, const std::string& text) { plat::Notice_Show(title, text); };
 }

@@ -70,7 +70,7 @@ void Bomb_Explode(Board& b, int left, int top, int width, int height, int stripL
                     chains = true;
                     chainX = specials::ScreenX(b, p->x) + static_cast<float>(b.CellHalfDX);
                     chainY = specials::ScreenY(b, p->y) + static_cast<float>(b.CellHalfDY);
-                    if (b.events.effect) b.events.effect(BoardEffect::ChainBreak, chainX, chainY, 0, 0);
+                    if (b.asks.effect) b.asks.effect(BoardEffect::ChainBreak, chainX, chainY, 0, 0);
                 }
                 Shard(b, p);
                 Board_DetachPiece(b, p);
@@ -78,13 +78,13 @@ void Bomb_Explode(Board& b, int left, int top, int width, int height, int stripL
             if (stripLayers == 1)
                 while (c.background > 0) Board_RemoveTileLayer(b, x, y);
         }
-    if (chains && b.events.sound) {
+    if (chains && b.asks.sound) {
         BoardSoundCall call;
         call.sound = BoardSound::SharedRecord;
         call.record = 2;  // the chain record
         call.x = chainX;
         call.y = chainY;
         call.volume = 0.5f;
-        b.events.sound(call);
+        b.asks.sound(call);
     }
 }

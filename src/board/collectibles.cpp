@@ -13,7 +13,7 @@ bool IsCollectible(int kind) { return kind >= kKindManaBottle && kind <= kKindWa
 
 bool Still(const Piece* p) { return p != nullptr && p->falling == 0 && p->swap_state == 0; }
 
-int Charges(const Board& b, int kind) { return b.events.charges ? b.events.charges(kind) : 0; }
+int Charges(const Board& b, int kind) { return b.asks.charges ? b.asks.charges(kind) : 0; }
 
 // Whether a draw of 1..range lands below the chance.
 bool Draw(Board& b, int range, int chance) { return b.rng->Int(1, range) < chance; }
@@ -129,20 +129,20 @@ void Collectible_Take(Board& b, Piece* p, int x, int y, int fpsInst) {
         case kKindCoin1:
         case kKindCoin2: {
             const bool large = kind == kKindCoin2;
-            if (b.events.moneyAdd) b.events.moneyAdd(large ? 15 : 5);
+            if (b.asks.moneyAdd) b.asks.moneyAdd(large ? 15 : 5);
             specials::SoundAtPointer(b, BoardSound::CoinTake, 1.0f, large ? 1.0f : 0.8f);
             SparkRingAtMoney(b);
             ThrownCoins(b, kind, cx, cy, large ? 8 : 5, layer);
             break;
         }
         case kKindManaBottle:
-            if (b.events.manaAdd) b.events.manaAdd(25);
+            if (b.asks.manaAdd) b.asks.manaAdd(25);
             // At the cap Mana_Add has played the mana-full sound instead.
-            if (!(b.events.manaFull && b.events.manaFull())) specials::SoundAtPointer(b, BoardSound::ManaTake, 1.0f, 1.0f);
+            if (!(b.asks.manaFull && b.asks.manaFull())) specials::SoundAtPointer(b, BoardSound::ManaTake, 1.0f, 1.0f);
             Scatter(b, SpecialEffect::SparkToPanel, 0, cx, cy, static_cast<int>(static_cast<float>(fpsInst) * 0.25f) + 1);
             break;
         default:
-            if (b.events.chargeAdd) b.events.chargeAdd(kind);
+            if (b.asks.chargeAdd) b.asks.chargeAdd(kind);
             specials::SoundAtPointer(b, BoardSound::ManaTake, 1.0f, 1.0f);
             Scatter(b, SpecialEffect::KindPuff, kind == kKindPesticide ? 2 : 6, cx, cy, 12);
             break;

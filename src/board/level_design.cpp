@@ -187,7 +187,7 @@ bool StartsWithAMove(const LevelFile& f, bool& matchAtStart) {
     plat::Random r(1);
     Board& b = *board;
     b.rng = &r;
-    b.events = BoardEvents{};
+    b.asks = BoardAsks{};
     b.fixedGeometry = {48, 0, 0};
     Level_Apply(b, f);
     matchAtStart = false;

@@ -24,7 +24,7 @@ void Level_Init(Board& b) {
     Pieces_Clear(b);
     b.LevelWinPhase = 0;
     b.MatchCount = 0;
-    if (b.events.levelInit) b.events.levelInit();
+    if (b.asks.levelInit) b.asks.levelInit();
 }
 
 void Level_Apply(Board& b, const LevelFile& file) {
@@ -77,7 +77,7 @@ void Level_Apply(Board& b, const LevelFile& file) {
     }
     b.LevelLoading = 0;
     b.Pieces.EndFrame();
-    if (b.events.computeFrameHoles) b.events.computeFrameHoles();
+    if (b.asks.computeFrameHoles) b.asks.computeFrameHoles();
 }
 
 bool Level_LoadFromBytes(Board& b, plat::Bytes bytes, const std::string& name, std::string* error) {
@@ -85,7 +85,7 @@ bool Level_LoadFromBytes(Board& b, plat::Bytes bytes, const std::string& name, s
     LevelReadResult r = LevelFile_Read(bytes, name, *b.rng, file);
     for (const std::string& w : r.warnings) {
         Log("Level_Load: " + name + ": " + w);
-        if (b.events.notice) b.events.notice("Level file", w);
+        if (b.asks.notice) b.asks.notice("Level file", w);
     }
     if (!r.ok) {
         Log("Level_Load: " + r.error);
@@ -176,7 +176,7 @@ bool Level_Save(Board& b, const std::string& path) {
     if (!plat::File_WriteAtomic(path, bytes.data(), bytes.size())) {
         std::string why = "cant create level file" + path;
         Log("Level_Save: " + why);
-        if (b.events.notice) b.events.notice("Level file", why);
+        if (b.asks.notice) b.asks.notice("Level file", why);
         return false;
     }
     return true;

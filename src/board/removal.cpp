@@ -25,8 +25,8 @@ constexpr RecordPlay kRecordPlays[] = {
     {4, 1.0f, -1.0f}, {27, 1.0f, -1.0f},
 };
 
-float CentreX(const Board& b, const Piece* p) { return static_cast<float>(p->x - b.TableScrollX + b.CellHalfDX); }
-float CentreY(const Board& b, const Piece* p) { return static_cast<float>(p->y - b.TableScrollY + b.CellHalfDY); }
+float PieceCentreX(const Board& b, const Piece* p) { return static_cast<float>(p->x - b.TableScrollX + b.CellHalfDX); }
+float PieceCentreY(const Board& b, const Piece* p) { return static_cast<float>(p->y - b.TableScrollY + b.CellHalfDY); }
 float CellCentreX(const Board& b, int x) { return static_cast<float>(Board_CellLeft(b, x) - b.TableScrollX + b.CellHalfDX); }
 float CellCentreY(const Board& b, int y) { return static_cast<float>(Board_CellTop(b, y) - b.TableScrollY + b.CellHalfDY); }
 // Screen corner of a cell or piece: the cell effects (marks, sparks, bursts) add the half cell themselves.
@@ -45,11 +45,11 @@ void CountRecord(Board& b, int record, float x, float y) {
 }
 
 void Effect(Board& b, BoardEffect e, float x, float y, float strength = 0, int colour = 0) {
-    if (b.events.effect) b.events.effect(e, x, y, strength, colour);
+    if (b.asks.effect) b.asks.effect(e, x, y, strength, colour);
 }
 
 void Sound(Board& b, BoardSound s, float x, float y, float volume, float rate, int delayMs = 0) {
-    if (!b.events.sound) return;
+    if (!b.asks.sound) return;
     BoardSoundCall call;
     call.sound = s;
     call.x = x;
@@ -57,13 +57,13 @@ void Sound(Board& b, BoardSound s, float x, float y, float volume, float rate, i
     call.volume = volume;
     call.rate = rate;
     call.delayMs = delayMs;
-    b.events.sound(call);
+    b.asks.sound(call);
 }
 
 // The removal ding, rising in pitch through the match.
 void QueueDing(Board& b, const Piece* p) {
     if (b.RemovalSoundDelay < 4000)
-        Sound(b, BoardSound::Ding, CentreX(b, p), CentreY(b, p), 0.5f, b.RemovalPitch, b.RemovalSoundDelay);
+        Sound(b, BoardSound::Ding, PieceCentreX(b, p), PieceCentreY(b, p), 0.5f, b.RemovalPitch, b.RemovalSoundDelay);
 }
 
 void AdvancePitch(Board& b, int kind) {
@@ -104,18 +104,18 @@ void TimeBonus_ForMatch(Board& b) {
 void Board_RemoveMatches(Board& b) {
     TimeBonus_ForMatch(b);
     if (b.MatchCount < b.MatchMinLen) return;
-    if (b.events.tutChainRemoved) b.events.tutChainRemoved();
+    if (b.asks.tutChainRemoved) b.asks.tutChainRemoved();
     const RemovalContext ctx = Board_MatchContext(b);
     if (ctx.hasTar == 1) {
-        if (ctx.fromSwap == 0 && b.events.scoreAdd) b.events.scoreAdd(500);
+        if (ctx.fromSwap == 0 && b.asks.scoreAdd) b.asks.scoreAdd(500);
     } else {
-        if (b.events.scoreAddMultiplied) b.events.scoreAddMultiplied(ctx.count * 10);
-        if (b.events.hammerOnMatch) b.events.hammerOnMatch(ctx.count);
+        if (b.asks.scoreAddMultiplied) b.asks.scoreAddMultiplied(ctx.count * 10);
+        if (b.asks.hammerOnMatch) b.asks.hammerOnMatch(ctx.count);
     }
     b.HintTimer = 8000 - std::min(1000 * b.LevelFailCount, 4000);
     b.RemovalSoundDelay = 0;
     b.RemovalCount = 0;
-    if (b.events.bezierSetupGroup) b.events.bezierSetupGroup();
+    if (b.asks.bezierSetupGroup) b.asks.bezierSetupGroup();
     for (auto& r : b.SoundRecords) r.count = 0;
 
     // The removals below may run searches of their own (specials); walk a copy.
@@ -134,7 +134,7 @@ void Board_RemoveMatches(Board& b) {
 
     for (const RecordPlay& play : kRecordPlays) {
         const SharedSoundRecord& r = b.SoundRecords[static_cast<std::size_t>(play.record)];
-        if (r.count == 0 || !b.events.sound) continue;
+        if (r.count == 0 || !b.asks.sound) continue;
         BoardSoundCall call;
         call.sound = BoardSound::SharedRecord;
         call.record = play.record;
@@ -142,7 +142,7 @@ void Board_RemoveMatches(Board& b) {
         call.y = r.y;
         call.volume = play.volume;
         call.rate = play.rate < 0 ? r.rate : play.rate;
-        b.events.sound(call);
+        b.asks.sound(call);
     }
 }
 
@@ -153,8 +153,8 @@ void Board_RemoveMatchedPiece(Board& b, int x, int y, const RemovalContext& ctx)
     if (p == nullptr || p->triggered != 0 || p->falling != 0) return;
     if (p->shields_count > 0) {
         p->shields_count -= 1;
-        CountRecord(b, kRecChain, CentreX(b, p), CentreY(b, p));
-        Effect(b, BoardEffect::ChainBreak, CentreX(b, p), CentreY(b, p));
+        CountRecord(b, kRecChain, PieceCentreX(b, p), PieceCentreY(b, p));
+        Effect(b, BoardEffect::ChainBreak, PieceCentreX(b, p), PieceCentreY(b, p));
         b.RemovalSoundDelay += 83;
         return;
     }
@@ -163,26 +163,26 @@ void Board_RemoveMatchedPiece(Board& b, int x, int y, const RemovalContext& ctx)
     if (p->bomb) {
         Board_BombAround(b, x, y);
         Effect(b, BoardEffect::BombBurst, CornerX(b, p), CornerY(b, p), c.background > 0 ? 0.1f : 0.0f, 60);
-        CountRecord(b, kRecBomb, CentreX(b, p), CentreY(b, p));
+        CountRecord(b, kRecBomb, PieceCentreX(b, p), PieceCentreY(b, p));
     } else if (p->laser) {
         Board_FireLaser(b, x, y);
         Effect(b, BoardEffect::CellMark, CellCornerX(b, x), CellCornerY(b, y));
-        CountRecord(b, kRecLaser, CentreX(b, p), CentreY(b, p));
+        CountRecord(b, kRecLaser, PieceCentreX(b, p), PieceCentreY(b, p));
     } else if (p->golden) {
         b.TimeLeft = std::min(b.TimeLeft + 10000, b.level.TimeTotal);
     } else if (kind == kKindBacteria1) {
-        CountRecord(b, kRecBacteria, CentreX(b, p), CentreY(b, p));
+        CountRecord(b, kRecBacteria, PieceCentreX(b, p), PieceCentreY(b, p));
     } else if (kind < kKindMulticolor && kind != kKindBacteria2) {
         QueueDing(b, p);
     }
     AdvancePitch(b, kind);
     const bool bomb = p->bomb != 0;
     Board_RemovePieceAt(b, x, y, ctx);
-    if (Piece_IsGem(kind) && b.events.colorResAdd) b.events.colorResAdd(kind - 1, 1);
+    if (Piece_IsGem(kind) && b.asks.colorResAdd) b.asks.colorResAdd(kind - 1, 1);
     if (bomb && c.background == 1) Board_RemoveTileLayer(b, x, y);
-    if ((kind == kKindBacteria1 || kind == kKindBacteria2) && b.events.pieceStartBezier) {
+    if ((kind == kKindBacteria1 || kind == kKindBacteria2) && b.asks.pieceStartBezier) {
         Board_ReleasePiece(b, p);
-        b.events.pieceStartBezier(p);
+        b.asks.pieceStartBezier(p);
     } else {
         Board_DetachPiece(b, p);
     }
@@ -224,8 +224,8 @@ void Board_DestroyPiece(Board& b, Piece* p, int x, int y) {
     if (p == nullptr || !p->alive) return;
     if (p->shields_count > 0) {
         p->shields_count = 0;
-        CountRecord(b, kRecChain, CentreX(b, p), CentreY(b, p));
-        Effect(b, BoardEffect::ChainBreak, CentreX(b, p), CentreY(b, p));
+        CountRecord(b, kRecChain, PieceCentreX(b, p), PieceCentreY(b, p));
+        Effect(b, BoardEffect::ChainBreak, PieceCentreX(b, p), PieceCentreY(b, p));
     }
     QueueDing(b, p);
     AdvancePitch(b, p->color);
@@ -250,14 +250,14 @@ void Board_BreakOverlay(Board& b, int x, int y) {
 void Board_RemoveTileLayer(Board& b, int x, int y) {
     Table_cell& c = b.Cell(x, y);
     if (c.background <= 0) return;
-    if (b.events.tutTileRemoved) b.events.tutTileRemoved(x, y);
+    if (b.asks.tutTileRemoved) b.asks.tutTileRemoved(x, y);
     Sound(b, BoardSound::GlassBreak, CellCentreX(b, x), CellCentreY(b, y), 1.0f, b.rng->Real(0.8f, 1.1f));
     if (c.background >= 2) {
         Effect(b, BoardEffect::TileBreak, CellCentreX(b, x), CellCentreY(b, y));
-        if (b.events.moneyAdd) b.events.moneyAdd(2);
+        if (b.asks.moneyAdd) b.asks.moneyAdd(2);
     } else {
         Effect(b, BoardEffect::Shatter, CellCentreX(b, x), CellCentreY(b, y));
-        if (b.events.moneyAdd) b.events.moneyAdd(1);
+        if (b.asks.moneyAdd) b.asks.moneyAdd(1);
     }
     const int was = c.background;
     c.background -= 1;
@@ -269,5 +269,5 @@ void Piece_ThawAt(Board& b, int x, int y) {
     Piece* p = b.Cell(x, y).piece_id;
     if (p == nullptr || p->frozen == 0) return;
     p->frozen = std::max(p->frozen - 1, 0);
-    Effect(b, BoardEffect::ChainBreak, CentreX(b, p), CentreY(b, p));
+    Effect(b, BoardEffect::ChainBreak, PieceCentreX(b, p), PieceCentreY(b, p));
 }

@@ -71,12 +71,12 @@ Piece* Piece_CreateBottomLine(Board& b, int cx, int cy) {
     c.busy = nullptr;
     ReplaceWithAlwaysAnimated(b, cx, cy, p);
     p->Fade = 1.0f;
-    if (b.events.tutBottomLineAppear) b.events.tutBottomLineAppear(cx, cy);
-    if (b.events.specialEffect) {
+    if (b.asks.tutBottomLineAppear) b.asks.tutBottomLineAppear(cx, cy);
+    if (b.asks.specialEffect) {
         SpecialEffectCall shine;
         shine.effect = SpecialEffect::PieceShine;
         shine.piece = p;
-        b.events.specialEffect(shine);
+        b.asks.specialEffect(shine);
     }
     return p;
 }
@@ -91,20 +91,20 @@ Piece* Piece_CreateCollectible(Board& b, int cx, int cy, int kind) {
         case kKindPesticide: img = PieceImgs.pesticide; break;
         default: img = PieceImgs.water; break;
     }
-    if (b.LevelLoading != 1 && b.events.sound) {
+    if (b.LevelLoading != 1 && b.asks.sound) {
         BoardSoundCall call;
         call.sound = appear;
         call.x = static_cast<float>(b.PointerBoardPos.x - b.TableScrollX);
         call.y = static_cast<float>(b.PointerBoardPos.y - b.TableScrollY);
-        b.events.sound(call);
+        b.asks.sound(call);
     }
     Piece* p = Piece_Create(b, Board_CellLeft(b, cx), Board_CellTop(b, cy), kind, img, 0, 48, 48);
     ReplaceWithAlwaysAnimated(b, cx, cy, p);
     p->coin_timer = 10000;
     if (kind == kKindManaBottle) {
-        if (b.events.tutManaAppear) b.events.tutManaAppear(cx, cy);
-    } else if (b.events.tutCoinAppear) {
-        b.events.tutCoinAppear(cx, cy);
+        if (b.asks.tutManaAppear) b.asks.tutManaAppear(cx, cy);
+    } else if (b.asks.tutCoinAppear) {
+        b.asks.tutCoinAppear(cx, cy);
     }
     return p;
 }

@@ -9,7 +9,7 @@ inline float ScreenX(const Board& b, int px) { return static_cast<float>(px - b.
 inline float ScreenY(const Board& b, int py) { return static_cast<float>(py - b.TableScrollY); }
 
 inline void Emit(Board& b, const SpecialEffectCall& call) {
-    if (b.events.specialEffect) b.events.specialEffect(call);
+    if (b.asks.specialEffect) b.asks.specialEffect(call);
 }
 
 inline void Burst(Board& b, int px, int py, float density, float spread) {
@@ -23,14 +23,14 @@ inline void Burst(Board& b, int px, int py, float density, float spread) {
 }
 
 inline void SoundAtPointer(Board& b, BoardSound s, float volume, float rate) {
-    if (!b.events.sound) return;
+    if (!b.asks.sound) return;
     BoardSoundCall call;
     call.sound = s;
     call.x = ScreenX(b, b.PointerBoardPos.x);
     call.y = ScreenY(b, b.PointerBoardPos.y);
     call.volume = volume;
     call.rate = rate;
-    b.events.sound(call);
+    b.asks.sound(call);
 }
 
 // The cell a piece lies in, from its position.

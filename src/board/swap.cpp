@@ -11,12 +11,12 @@
 namespace {
 
 void PlaySound(Board& b, BoardSound s) {
-    if (!b.events.sound) return;
+    if (!b.asks.sound) return;
     BoardSoundCall call;
     call.sound = s;
     call.x = static_cast<float>(b.PointerBoardPos.x - b.TableScrollX);
     call.y = static_cast<float>(b.PointerBoardPos.y - b.TableScrollY);
-    b.events.sound(call);
+    b.asks.sound(call);
 }
 
 void SnapTo(Board& b, Piece* p, int x, int y) {
@@ -34,9 +34,9 @@ Piece* PlaceSpecial(Board& b, int x, int y, bool launcher) {
     p->Fade_speed = launcher ? 0.3f : 0.4f;
     Board_SetCellPiece(b, x, y, p);
     if (b.Cell(x, y).background > 0) Board_RemoveTileLayer(b, x, y);
-    if (b.events.effect)
+    if (b.asks.effect)
         // At the piece's corner: the flash adds the half cell itself.
-        b.events.effect(BoardEffect::ComboFlash, static_cast<float>(px - b.TableScrollX),
+        b.asks.effect(BoardEffect::ComboFlash, static_cast<float>(px - b.TableScrollX),
                         static_cast<float>(py - b.TableScrollY), launcher ? 0.2f : 0.1f, 0);
     return p;
 }
@@ -168,8 +168,8 @@ void Swap_Update(Board& b, PointerInput& in) {
     }
     const Point h = b.HoveredCell;
     if (in.hit1) {
-        if (b.events.tutTableClick && !b.events.tutTableClick(h.x, h.y)) return;
-        if (b.events.spellsOnTableClick && b.events.spellsOnTableClick(h.x, h.y)) return;
+        if (b.asks.tutTableClick && !b.asks.tutTableClick(h.x, h.y)) return;
+        if (b.asks.spellsOnTableClick && b.asks.spellsOnTableClick(h.x, h.y)) return;
         Piece* p = b.Cell(h.x, h.y).piece_id;
         if (p != nullptr) {
             const int kind = p->color;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/board.h"
-#include "board/board_events.h"
+#include "board/board_asks.h"
 #include "board/tileset.h"
 #include "core/game_state.h"
 #include "fx/fx_action_effects.h"
@@ -92,10 +92,10 @@ void BoardEffects_ShareGeometry(const Board& b) {
 }
 
 void BoardEffects_Connect(Board& b) {
-    b.events.effect = ShowBoardEffect;
-    b.events.geometryChanged = [&b] { BoardEffects_ShareGeometry(b); };
-    b.events.bezierSetupGroup = [&b] { SetupFlightGroup(b); };
-    b.events.pieceStartBezier = StartFlight;
+    b.asks.effect = ShowBoardEffect;
+    b.asks.geometryChanged = [&b] { BoardEffects_ShareGeometry(b); };
+    b.asks.bezierSetupGroup = [&b] { SetupFlightGroup(b); };
+    b.asks.pieceStartBezier = StartFlight;
     WireReaders();
     BoardEffects_ShareGeometry(b);
 }

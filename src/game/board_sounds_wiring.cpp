@@ -49,6 +49,6 @@ void PlayBoardSound(const BoardSoundCall& c) {
 }  // namespace
 
 void BoardSounds_Wire() {
-    BoardEvents& ev = GameBoard.events;
+    BoardAsks& ev = GameBoard.asks;
     if (!ev.sound) ev.sound = PlayBoardSound;
 }

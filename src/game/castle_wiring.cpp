@@ -18,7 +18,7 @@
 #include "meta/saved_game_hooks.h"
 #include "play/game_counters.h"
 #include "play/level_outcome.h"
-#include "ui/ui_hooks.h"
+#include "ui/box_actions.h"
 
 namespace {
 
@@ -73,10 +73,10 @@ void Castles_Wire() {
     l.ColorRes_UndoLevelGains = ColorRes_UndoLevelGains;
     l.ColorRes_LevelUp = ColorRes_LevelUp;
     l.Castle_SparklePart = Castle_SparkleParts;
-    GameBoard.events.colorResAdd = [](int colour, int amount) { ColorRes_Add(colour, amount, 0); };
+    GameBoard.asks.colorResAdd = [](int colour, int amount) { ColorRes_Add(colour, amount, 0); };
     ColorResLinks.cap_reached = CapReached;
 
-    UiLinks.castle_show_current = Castle_ShowCurrent;
+    BoxActions.castle_show_current = Castle_ShowCurrent;
 
     SavedGameHooks.CastleElemsToSave = PartsToSave;
     SavedGameHooks.CastleElemsFromSave = PartsFromSave;

@@ -5,7 +5,6 @@
 #include "board/piece_images.h"
 #include "board/tileset.h"
 #include "core/config.h"
-#include "core/config_bin.h"
 #include "core/img_load.h"
 #include "core/level_counts.h"
 #include "core/localization.h"
@@ -23,7 +22,6 @@
 #include "game/debug_overlay.h"
 #include "game/hint_wiring.h"
 #include "game/level_links_wiring.h"
-#include "game/main_loop.h"
 #include "game/menu_wiring.h"
 #include "game/play_extras_wiring.h"
 #include "game/plants_wiring.h"
@@ -36,18 +34,12 @@
 #include "game/spells_wiring.h"
 #include "game/startup_steps.h"
 #include "game/tutorial_wiring.h"
-#include "game/ui_wiring.h"
 #include "meta/highscores.h"
-#include "meta/saved_game.h"
 #include "play/play_screen.h"
 #include "play/play_snapshot.h"
 #include "ui/dlg_images.h"
 
 namespace {
-
-void SaveSettings() { CFGBIN_SaveAll(); }
-
-void SaveMatch(int with_board) { Match_Save(GameBoard.LevelCrt, with_board); }
 
 std::string MusicLine() {
     return "Mus Vol =" + std::to_string(MusicVolume[PlayerCrt]) + " - Fade In =" + std::to_string(MusicVolNew) +
@@ -69,9 +61,6 @@ void RegisterDebugLines() {
 }  // namespace
 
 void Game_WireSubsystems() {
-    Loop.save_settings = SaveSettings;
-    Loop.save_match = SaveMatch;
-    Ui_WireIntoLoop();
     RegisterDebugLines();
     LevelFlow_Register();
     LevelLinks_Wire();

@@ -19,7 +19,7 @@
 #include "play/level_outcome.h"
 #include "ui/gui_dlg.h"
 #include "ui/menu_slide.h"
-#include "ui/ui_hooks.h"
+#include "ui/box_actions.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ void Garden_Wire() {
     Garden_Register();
     LevelReport.Garden_SetEntryMode = SetEntryMode;
     SavedGameHooks.SetGardenEntryMode = SetEntryMode;
-    UiLinks.open_garden_menu = GM_Open;
+    BoxActions.open_garden_menu = GM_Open;
     CastleLinks.completion_slide_start = CompletionSlideStart;
     PlantLinks.cursor_tool = [] { return GardenTool + 1; };  // the plants count 0 none, 1 water, 2 pesticide
     PlantLinks.cursor_rings_visible = [] { return GCursorRingAlpha > 0 ? 1 : 0; };

@@ -18,7 +18,7 @@
 #include "play/level_flow_links.h"
 #include "play/level_won.h"
 #include "ui/msgbox.h"
-#include "ui/ui_hooks.h"
+#include "ui/box_actions.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void WireBoxesIntoFlow() {
 }
 
 void WireFlowIntoBoxes() {
-    UiHooks& u = UiLinks;
+    BoxActionsT& u = BoxActions;
     u.level_on_resume = Level_OnResume;
     u.level_load_by_number = LoadSavedMatchLevel;
     u.set_level_restart = [](int restart) { LevelRestart = restart; };

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "board/board.h"
 #include "core/ambient.h"
+#include "core/config_bin.h"
 #include "core/frame_timer.h"
 #include "core/game_state.h"
 #include "core/mouse_state.h"
@@ -12,6 +14,7 @@
 #include "core/wallpaper.h"
 #include "game/debug_overlay.h"
 #include "game/display_setup.h"
+#include "meta/saved_game.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -21,18 +24,12 @@
 #include "ui/gui_dlg.h"
 #include "ui/gui_tooltip.h"
 
-LoopServices Loop;
-
 namespace {
-
-void Call(void (*fn)()) {
-    if (fn) fn();
-}
 
 // Back from a suspension the voice-over plays at its own volume, not scaled by the player's music volume.
 void RestoreVoiceOver() { plat::Channel_SetVolume(MusicChannels[VoiceOverChannel], VoiceOverVolume); }
 
-bool AnyDialogOpen() { return Loop.dialogs_any_open && Loop.dialogs_any_open(); }
+bool AnyDialogOpen() { return Dlg_AnyOpen() == 1; }
 
 // The screen shown while the window is away: "..." on black.
 void AwayFrame() {
@@ -131,12 +128,10 @@ bool MainLoop_Pass() {
 }
 
 void MainLoop_Exit() {
-    Call(Loop.save_settings);
-    if (Loop.save_match) {
-        // The shop is a stall over the garden: leaving from it keeps the garden's visit too.
-        if (GameState == kStatePlay) Loop.save_match(1);
-        else if (GameState == kStateGarden || GameState == kStateShop) Loop.save_match(0);
-    }
+    CFGBIN_SaveAll();
+    // The shop is a stall over the garden: leaving from it keeps the garden's visit too.
+    if (GameState == kStatePlay) Match_Save(GameBoard.LevelCrt, 1);
+    else if (GameState == kStateGarden || GameState == kStateShop) Match_Save(GameBoard.LevelCrt, 0);
 }
 
 void MainLoop_Run() {

@@ -8,12 +8,12 @@
 #include "meta/menu_links.h"
 #include "meta/menu_screens.h"
 #include "meta/saved_game.h"
-#include "ui/ui_hooks.h"
+#include "ui/box_actions.h"
 
 void Menu_Wire() {
     MainMenu_Register();
 
-    UiHooks& u = UiLinks;
+    BoxActionsT& u = BoxActions;
     u.reopen_name_box = MsgBox_Username_Open;
     u.open_players_list = MM_Players_Open;
     u.delete_current_player = [] { MM_Players_DeleteSelected(PlayerCrt, PlayerDeleteNext); };

@@ -93,8 +93,8 @@ void PlayExtras_Wire() {
     l.Music_CrossFadeRandom = MusicCrossFadeRandom;
     l.Music_LoadNextDebug = MusicLoadNextDebug;
     l.Ambient_Choose = [](int choice) { AmbientLevelEnded = choice; };
-    GameBoard.events.hammerOnMatch = Hammer_OnMatch;
-    GameBoard.events.computeFrameHoles = ComputeFrameHoles;
+    GameBoard.asks.hammerOnMatch = Hammer_OnMatch;
+    GameBoard.asks.computeFrameHoles = ComputeFrameHoles;
     CounterHooks.ScoreMultApply = ScoreMult_Apply;
     TimeInfo_ViewOf = HourglassView;
     // The side panel draws and presses them in its own order.
@@ -103,5 +103,5 @@ void PlayExtras_Wire() {
     PanelLinks.hourglassDraw = [] { TimeInfo_Draw(GameBoard.level.TimeTotal, GameBoard.TimeLeft, 677, 400, false); };
     PanelLinks.hourglassReset = TIParts_Init;
     GameSpells.hooks.hourglassGlowReset = [] { TimeInfoState.glowTimer = 0; };
-    HammerHooks.SpellWaits = [] { return Spells_AnyWaiting(GameSpells); };
+    HammerLinks.SpellWaits = [] { return Spells_AnyWaiting(GameSpells); };
 }

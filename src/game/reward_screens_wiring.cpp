@@ -6,16 +6,16 @@
 #include "meta/saved_game_hooks.h"
 #include "meta/wallpaper_screen.h"
 #include "play/level_outcome.h"
-#include "ui/ui_hooks.h"
+#include "ui/box_actions.h"
 
 void RewardScreens_Wire() {
     LevelReport.HSDlg_Open = HSDlg_Open;
     SavedGameHooks.OpenHighScoreScreen = HSDlg_Open;
-    UiLinks.hs_reset_scores = HSDlg_ResetScores;
-    UiLinks.reopen_highscore_screen = HSDlg_Reopen;
+    BoxActions.hs_reset_scores = HSDlg_ResetScores;
+    BoxActions.reopen_highscore_screen = HSDlg_Reopen;
 
     SavedGameHooks.OpenWallpaperScreen = [] { Wall_Open(0, WallCrt); };
-    UiLinks.wall_export = Wall_Export;
-    UiLinks.reopen_wallpaper_screen = [] { Wall_Open(WallFromGame, WallCrt); };
-    UiLinks.wall_confirm_backdrop = Wall_DrawConfirmBackdrop;
+    BoxActions.wall_export = Wall_Export;
+    BoxActions.reopen_wallpaper_screen = [] { Wall_Open(WallFromGame, WallCrt); };
+    BoxActions.wall_confirm_backdrop = Wall_DrawConfirmBackdrop;
 }

@@ -8,14 +8,14 @@
 #include "meta/shop.h"
 #include "meta/tutorial_links.h"
 #include "play/level_outcome.h"
-#include "ui/ui_hooks.h"
+#include "ui/box_actions.h"
 
 void Shop_Wire() {
-    UiLinks.gamble_init = Gamble_Init;
-    UiLinks.gamble_roll = Gamble_Roll;
-    UiLinks.gamble_draw_result = Gamble_DrawResult;
+    BoxActions.gamble_init = Gamble_Init;
+    BoxActions.gamble_roll = Gamble_Roll;
+    BoxActions.gamble_draw_result = Gamble_DrawResult;
     LevelReport.Gamble_ApplyPending = Gamble_ApplyPending;
-    UiLinks.shop_enable_back = SM_EnableBack;
+    BoxActions.shop_enable_back = SM_EnableBack;
     GameState_Register(kStateShop, StateHandlers{SM_Frame, SM_OnEnter, SM_OnExit});
     TutLinks.shop_button = [](int index) -> GUIBtn* {
         return index >= 0 && index < kShopButtons ? SM_Buttons[static_cast<std::size_t>(index)].get() : nullptr;

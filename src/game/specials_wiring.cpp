@@ -73,7 +73,7 @@ std::int32_t& ChargesOf(int kind) { return kind == kKindPesticide ? PesticideCha
 void Specials_Wire() {
     Board& b = GameBoard;
     BoardSounds_Wire();
-    BoardEvents& ev = b.events;
+    BoardAsks& ev = b.asks;
     ev.specialEffect = Specials_ShowEffect;
     ev.manaAdd = [](int amount) {
         // Mana_Add reads the counters' level, which the board only copies there when saving.

@@ -210,7 +210,7 @@ void Spells_Wire() {
     l.Panel_Draw = Panel_Frame;
     l.Panel_Btn_Menu = Panel_Btn_Menu;
 
-    GameBoard.events.spellsOnTableClick = [](int, int) {
+    GameBoard.asks.spellsOnTableClick = [](int, int) {
         ReadPointer();
         const bool taken = Spells_OnTableClick(GameSpells) == 0;
         CopyCounters();

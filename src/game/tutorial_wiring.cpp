@@ -15,14 +15,14 @@
 #include "play/level_outcome.h"
 #include "play/panel.h"
 #include "play/reveal_play.h"
-#include "ui/ui_hooks.h"
+#include "ui/box_actions.h"
 
 void Tutorial_Wire() {
     LevelReport.Tut_Reset = Tut_Reset;
     LevelReport.Tut_OnFrame = Tut_OnFrame;
     LevelReport.Tut_StepShown = Tut_StepShown;
 
-    BoardEvents& e = GameBoard.events;
+    BoardAsks& e = GameBoard.asks;
     e.tutChainRemoved = Tut_OnChainRemoved;
     e.tutTileRemoved = Tut_OnTileRemoved;
     e.tutTableClick = [](int x, int y) { return Tut_OnTableClick(x, y) == 1; };
@@ -31,19 +31,19 @@ void Tutorial_Wire() {
     e.tutManaAppear = Tut_OnManaAppear;
     e.tutBottomLineAppear = Tut_OnBottomLineAppear;
 
-    HammerHooks.Tut_OnHammerPoints = Tut_OnHammerPoints;
-    HammerHooks.Action_OnHammerAvailable = Tut_OnHammerAvailable;
-    HammerHooks.Action_OnHammerPressed = Tut_OnHammerPressed;
-    HammerHooks.Tut_OnHammerTable = [](int x, int y) { return Tut_OnHammerTable(x, y) == 1; };
-    HammerHooks.Tut_HammerTableStep = Tut_HammerTableStep;
-    RevealHooks.Tut_OnLevelIntro = Tut_OnLevelIntro;
+    HammerLinks.Tut_OnHammerPoints = Tut_OnHammerPoints;
+    HammerLinks.Action_OnHammerAvailable = Tut_OnHammerAvailable;
+    HammerLinks.Action_OnHammerPressed = Tut_OnHammerPressed;
+    HammerLinks.Tut_OnHammerTable = [](int x, int y) { return Tut_OnHammerTable(x, y) == 1; };
+    HammerLinks.Tut_HammerTableStep = Tut_HammerTableStep;
+    RevealLinks.Tut_OnLevelIntro = Tut_OnLevelIntro;
     PanelLinks.tutOnBtnUpdate = Tut_OnBtnUpdate;
 
     CounterHooks.TutOnManaAdd = Tut_OnManaAdd;
     ColorResLinks.tutorial_event = Tut_OnColorResAdd;
     SavedGameHooks.TutClearFlags = Tut_ClearFlags;
-    UiLinks.set_tut_suspended = Tut_SetSuspended;
-    UiLinks.tut_on_level_entry = Tut_OnLevelEntry;
+    BoxActions.set_tut_suspended = Tut_SetSuspended;
+    BoxActions.tut_on_level_entry = Tut_OnLevelEntry;
 
     PlantLinks.ishtar_on_planted = Ishtar_OnPlanted;
     PlantLinks.ishtar_on_level_win = Ishtar_OnLevelWinAll;

@@ -50,8 +50,8 @@ BoxBody CastleCompletedBody() {
 
 void CloseCastlesPicture() {
     Dlg_Close(nullptr);
-    UI_HOOK(set_tut_suspended, 0);
-    if (WinStates == kWinStatesAllDone) UI_HOOK(match_on_all_completed);
+    BOX_ACTION(set_tut_suspended, 0);
+    if (WinStates == kWinStatesAllDone) BOX_ACTION(match_on_all_completed);
     else MsgBox_CastlesCompleted_Open();
 }
 }  // namespace
@@ -63,7 +63,7 @@ void MsgBox_CastlesCompletedPic_Open() {
 }
 void MsgBox_CastlesCompletedPic_Setup() {
     Box_Begin(kBoxFullScreen);
-    UI_HOOK(set_tut_suspended, 1);
+    BOX_ACTION(set_tut_suspended, 1);
 }
 void MsgBox_CastlesCompletedPic_UI() {
     if (Box_CharTyped() || plat::MouseHitCount(1) > 0 || plat::MouseHitCount(2) > 0 || plat::MouseHitCount(3) > 0)
@@ -97,7 +97,7 @@ void MsgBox_CastlesCompleted_Draw() {
 }
 void MsgBox_CastlesCompleted_Btn_Ok_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    UI_HOOK(open_garden_menu);
+    BOX_ACTION(open_garden_menu);
 }
 
 // One castle is complete.
@@ -141,5 +141,5 @@ void MsgBox_CastlesCompleted2_Draw() {
 }
 void MsgBox_CastlesCompleted2_Btn_Ok_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    UI_HOOK(match_on_all_completed);
+    BOX_ACTION(match_on_all_completed);
 }

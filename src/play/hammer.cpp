@@ -18,7 +18,7 @@ int HammerState = kHammerCharging;
 int HammersLocked = 0;
 float HammerIconFrame = 0;
 float HammerCursorFrame = 0;
-HammerLinks HammerHooks;
+HammerLinksT HammerLinks;
 HammerQueue Hammer3Queue;
 
 namespace {
@@ -127,12 +127,12 @@ void Hammer_Reset(int levelCrt) {
     HammersLocked = levelCrt < 2 ? 1 : 0;
 }
 
-bool Hammer_SpellWaits() { return HammerHooks.SpellWaits && HammerHooks.SpellWaits(); }
+bool Hammer_SpellWaits() { return HammerLinks.SpellWaits && HammerLinks.SpellWaits(); }
 
 void Hammer_AddPoints(int points) {
     const int before = HammerPoints;
     HammerPoints += points;
-    if (HammerHooks.Tut_OnHammerPoints) HammerHooks.Tut_OnHammerPoints(points);
+    if (HammerLinks.Tut_OnHammerPoints) HammerLinks.Tut_OnHammerPoints(points);
     const int crossed = Hammer_CrossedThresholds(before, HammerPoints);
     for (int i = 0; i < 3; ++i)
         if (crossed & (1 << i)) HammerFx_ThresholdBurst(i);
@@ -158,7 +158,7 @@ void Hammer_UpdateAvailability() {
     const int stateBefore = HammerState;
     if (HammerState != kHammerArmed) HammerState = kHammerReady;
     auto tell = [](int hammer) {
-        if (HammerHooks.Action_OnHammerAvailable) HammerHooks.Action_OnHammerAvailable(hammer);
+        if (HammerLinks.Action_OnHammerAvailable) HammerLinks.Action_OnHammerAvailable(hammer);
     };
     if (HammerPoints >= Hammers[2].points_enable) {
         if (HammerCrt != 2) tell(3);
@@ -182,7 +182,7 @@ void Panel_Btn_Hammer() {
     if (HammerState == kHammerReady) {
         HammerState = kHammerArmed;
         HammerCursorFrame = HammerIconFrame;
-        if (HammerHooks.Action_OnHammerPressed) HammerHooks.Action_OnHammerPressed();
+        if (HammerLinks.Action_OnHammerPressed) HammerLinks.Action_OnHammerPressed();
     } else if (HammerState == kHammerArmed) {
         HammerState = kHammerReady;
     }
@@ -193,11 +193,11 @@ void Hammer_HandleClick() {
     if (MouseHit1 > 0) {
         int cx = -1, cy = -1;
         PointerCell(cx, cy);
-        const bool allowed = !HammerHooks.Tut_OnHammerTable || HammerHooks.Tut_OnHammerTable(cx, cy);
+        const bool allowed = !HammerLinks.Tut_OnHammerTable || HammerLinks.Tut_OnHammerTable(cx, cy);
         const Hammer& hm = Hammers[static_cast<std::size_t>(HammerCrt)];
         if (allowed && hm.On_LeftUp) hm.On_LeftUp();
     } else if (MouseUp2 > 0) {
-        const bool strikeStep = HammerHooks.Tut_HammerTableStep && HammerHooks.Tut_HammerTableStep();
+        const bool strikeStep = HammerLinks.Tut_HammerTableStep && HammerLinks.Tut_HammerTableStep();
         if (!strikeStep) HammerState = kHammerReady;
     }
     // Nothing later in the frame (the panel's buttons) sees these edges.

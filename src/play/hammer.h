@@ -35,7 +35,7 @@ extern float HammerIconFrame;    // the ready icon's animation
 extern float HammerCursorFrame;  // the armed hammer's on the pointer
 
 // What the hammers tell, and ask, the rest of the game above the board.
-struct HammerLinks {
+struct HammerLinksT {
     bool (*SpellWaits)() = nullptr;                   // a spell waits for its target
     void (*Tut_OnHammerPoints)(int points) = nullptr;
     void (*Action_OnHammerAvailable)(int hammer) = nullptr;  // 1..3
@@ -43,7 +43,7 @@ struct HammerLinks {
     bool (*Tut_OnHammerTable)(int x, int y) = nullptr;       // false: the tutorial refuses the strike
     bool (*Tut_HammerTableStep)() = nullptr;                 // the step on show is about striking
 };
-extern HammerLinks HammerHooks;
+extern HammerLinksT HammerLinks;
 
 // --- Charging --------------------------------------------------------------
 

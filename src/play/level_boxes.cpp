@@ -101,7 +101,7 @@ void MsgBox_LoseLife_Draw() {
 }
 void MsgBox_LoseLife_Btn_Ok_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    UI_HOOK(level_play, 1);
+    BOX_ACTION(level_play, 1);
 }
 
 // The last life is gone.
@@ -125,7 +125,7 @@ void MsgBox_LoseGame0_Draw() {
 }
 void MsgBox_LoseGame0_Btn_Ok_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    UI_HOOK(match_on_game_over);
+    BOX_ACTION(match_on_game_over);
 }
 
 // Game over: retry from the start or back to the menu. No keys: only the buttons leave it.
@@ -148,12 +148,12 @@ void MsgBox_LoseGame_Draw() {
 }
 void MsgBox_LoseGame_Btn_Retry_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    UI_HOOK(match_restart);
-    UI_HOOK(level_play, 0);
+    BOX_ACTION(match_restart);
+    BOX_ACTION(level_play, 0);
 }
 void MsgBox_LoseGame_Btn_Menu_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    UI_HOOK(match_restart);
+    BOX_ACTION(match_restart);
     SetGameState(kStateMainMenu);
 }
 
@@ -189,5 +189,5 @@ void MsgBox_LevelStart_Draw() {
 void MsgBox_LevelStart_Btn_Ok_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
     GamePaused = 0;
-    UI_HOOK(tut_on_level_entry);
+    BOX_ACTION(tut_on_level_entry);
 }

@@ -11,7 +11,7 @@
 void LevelFlow_Register() {
     GameState_Register(kStatePlay, StateHandlers{PlayScreen_Frame, Level_OnStart, nullptr});
     GameState_Register(kStateEndOfLevel, StateHandlers{EndOfLevel_Frame, Level_OnEnd, nullptr});
-    BoardEvents& ev = GameBoard.events;
+    BoardAsks& ev = GameBoard.asks;
     ev.levelInit = Level_InitFlow;
     if (!ev.scoreAdd) ev.scoreAdd = [](int points) { Score_Add(points); };
     if (!ev.scoreAddMultiplied) ev.scoreAddMultiplied = [](int points) { Score_Add(points); };

@@ -9,14 +9,14 @@
 #include "play/level_boxes.h"
 #include "play/reveal.h"
 
-RevealLinks RevealHooks;
+RevealLinksT RevealLinks;
 
 void Reveal_Init() { Reveal = RevealWave{}; }
 
 void Reveal_Reset() { Reveal.Reset(GameBoard, plat::GameRandom().Int(0, 3)); }
 
 void Reveal_Update() {
-    if (RevealHooks.Tut_OnLevelIntro) RevealHooks.Tut_OnLevelIntro();
+    if (RevealLinks.Tut_OnLevelIntro) RevealLinks.Tut_OnLevelIntro();
     const bool skip = plat::GetChar() != 0 || MouseDown1 != 0 || MouseDown2 != 0;
     if (Reveal.Step(GameBoard, skip)) MsgBox_LevelStart_Open();
 }

@@ -2,10 +2,10 @@
 #pragma once
 
 // What the reveal tells the tutorial above it.
-struct RevealLinks {
+struct RevealLinksT {
     void (*Tut_OnLevelIntro)() = nullptr;
 };
-extern RevealLinks RevealHooks;
+extern RevealLinksT RevealLinks;
 
 void Reveal_Init();
 void Reveal_Reset();

@@ -5,7 +5,7 @@
 
 #include "ui/msgbox.h"
 #include "ui/ui_assets.h"
-#include "ui/ui_hooks.h"
+#include "ui/box_actions.h"
 #include "ui/ui_text.h"
 
 DlgBtnImageSet DlgBtnImgs[kDlgBtnSets + 1];
@@ -27,5 +27,5 @@ void Dlgs_LoadImages() {
     WinGameBg = UiImg_LoadResource(LocalDir + "wingame_bg.jpg");
     UsernameEditImg = UiImg_Load(".\\images\\gui\\dlgs\\username_edit.png");
     MsgBox_ClearButtons();
-    UI_HOOK(gamble_init);
+    BOX_ACTION(gamble_init);
 }

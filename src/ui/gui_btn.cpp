@@ -3,10 +3,11 @@
 
 #include "core/frame_timer.h"
 #include "core/mouse_state.h"
+#include "core/player_volumes.h"
+#include "core/sound.h"
 #include "platform/draw.h"
 #include "ui/gui_tooltip.h"
 #include "ui/ui_assets.h"
-#include "ui/ui_hooks.h"
 #include "ui/ui_text.h"
 
 namespace {
@@ -95,8 +96,9 @@ void GUIBtn::Slider_Update() {
     SetPos(nx, y);
 }
 
+// Panned by the pointer, at the current player's effect volume, rate 2.0.
 void GUIBtn::PlayClick() const {
-    if (UiLinks.play_click_at) UiLinks.play_click_at(MouseX, MouseY);
+    SND_PlayObjAtX(SndClick, FxVolume[PlayerCrt], 2.0f, static_cast<float>(MouseX), static_cast<float>(MouseY));
 }
 
 void GUIBtn::AdvanceBackground() {

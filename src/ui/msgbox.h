@@ -8,7 +8,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "ui/gui_btn.h"
-#include "ui/ui_hooks.h"
+#include "ui/box_actions.h"
 
 // The box on show.
 extern std::vector<GUIBtnRef> MsgBoxBtns;

@@ -11,11 +11,11 @@
 namespace {
 void StartNewGame(int relaxed) {
     Dlg_Close(nullptr);
-    UI_HOOK(set_relaxed_mode, relaxed);
-    UI_HOOK(match_new_game);
-    UI_HOOK(gobj_remove_all);
-    UI_HOOK(castle_show_current);
-    UI_HOOK(level_start_at, 1);
+    BOX_ACTION(set_relaxed_mode, relaxed);
+    BOX_ACTION(match_new_game);
+    BOX_ACTION(gobj_remove_all);
+    BOX_ACTION(castle_show_current);
+    BOX_ACTION(level_start_at, 1);
     // The level start has entered play already; entering it again would count
     // the level's start twice.
     if (GameState != kStatePlay) SetGameState(kStatePlay);
@@ -46,13 +46,13 @@ void MsgBox_ResumeMatch_Draw() {
 }
 void MsgBox_ResumeMatch_Btn_Yes_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    UI_HOOK(music_change_pending);
-    UI_HOOK(ambient_new_layers);
-    UI_HOOK(level_on_resume);
-    UI_HOOK(level_load_by_number);
-    UI_HOOK(set_level_restart, 2);
+    BOX_ACTION(music_change_pending);
+    BOX_ACTION(ambient_new_layers);
+    BOX_ACTION(level_on_resume);
+    BOX_ACTION(level_load_by_number);
+    BOX_ACTION(set_level_restart, 2);
     SetGameState(kStatePlay);
-    UI_HOOK(match_continue);
+    BOX_ACTION(match_continue);
 }
 void MsgBox_ResumeMatch_Btn_No_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);

@@ -37,7 +37,7 @@ void MsgBox_UserInvalidName_Draw() {
 }
 void MsgBox_UserInvalidName_Btn_Ok_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    UI_HOOK(reopen_name_box);
+    BOX_ACTION(reopen_name_box);
 }
 
 // Last player: the only player cannot be deleted.
@@ -62,7 +62,7 @@ void MsgBox_UserLastDelete_Draw() {
 }
 void MsgBox_UserLastDelete_Btn_Ok_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    UI_HOOK(open_players_list);
+    BOX_ACTION(open_players_list);
 }
 
 // A player was deleted.
@@ -85,7 +85,7 @@ void MsgBox_UserDeleted_Draw() {
 }
 void MsgBox_UserDeleted_Btn_Ok_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    UI_HOOK(open_players_list);
+    BOX_ACTION(open_players_list);
 }
 
 // Delete the current player?
@@ -108,9 +108,9 @@ void MsgBox_ConfirmUserDelete_Draw() {
 }
 void MsgBox_ConfirmUserDelete_Btn_Yes_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    UI_HOOK(delete_current_player);
+    BOX_ACTION(delete_current_player);
 }
 void MsgBox_ConfirmUserDelete_Btn_No_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    UI_HOOK(open_players_list);
+    BOX_ACTION(open_players_list);
 }

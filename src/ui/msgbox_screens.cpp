@@ -17,7 +17,7 @@ void MsgBox_ShopInfo_Open() { Dlg_Open(MsgBox_ShopInfo_Setup, MsgBox_ShopInfo_UI
 void MsgBox_ShopInfo_Setup() {
     Box_Begin(kBoxOneButton);
     Box_OkButton(MsgBox_ShopInfo_Btn_Ok_LeftUp);
-    UI_HOOK(gamble_roll);
+    BOX_ACTION(gamble_roll);
 }
 void MsgBox_ShopInfo_UI() {
     if (Box_CharTyped()) return MsgBox_ShopInfo_Btn_Ok_LeftUp(nullptr);
@@ -25,12 +25,12 @@ void MsgBox_ShopInfo_UI() {
 }
 void MsgBox_ShopInfo_Draw() {
     Box_DrawFrame(DlgFrame1Btn);
-    UI_HOOK(gamble_draw_result);
+    BOX_ACTION(gamble_draw_result);
     Box_DrawEnd();
 }
 void MsgBox_ShopInfo_Btn_Ok_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    UI_HOOK(shop_enable_back);
+    BOX_ACTION(shop_enable_back);
 }
 
 // Set this picture as the desktop wallpaper?
@@ -47,19 +47,19 @@ void MsgBox_WallConfirm_UI() {
     MsgBox_UpdateButtons();
 }
 void MsgBox_WallConfirm_Draw() {
-    UI_HOOK(wall_confirm_backdrop);
+    BOX_ACTION(wall_confirm_backdrop);
     Box_DrawFrame(DlgFrame2Btn);
     Box_DrawBody(MbTxtTexts[16], ConfirmBody(), MsgBoxTextFont);
     Box_DrawEnd();
 }
 void MsgBox_WallConfirm_Btn_Yes_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    UI_HOOK(wall_export);
-    UI_HOOK(reopen_wallpaper_screen);
+    BOX_ACTION(wall_export);
+    BOX_ACTION(reopen_wallpaper_screen);
 }
 void MsgBox_WallConfirm_Btn_No_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    UI_HOOK(reopen_wallpaper_screen);
+    BOX_ACTION(reopen_wallpaper_screen);
 }
 
 // Erase the high scores?
@@ -80,9 +80,9 @@ void MsgBox_HSConfirm_Draw() {
 }
 void MsgBox_HSConfirm_Btn_Yes_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    UI_HOOK(hs_reset_scores);
+    BOX_ACTION(hs_reset_scores);
 }
 void MsgBox_HSConfirm_Btn_No_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    UI_HOOK(reopen_highscore_screen);
+    BOX_ACTION(reopen_highscore_screen);
 }

@@ -62,7 +62,7 @@ TEST(Animate, FadeInEndsAtOneAndSparklesNeedFewTiles) {
     EXPECT_EQ(p->Fade, 0);
 
     int sparkles = 0;
-    b.events.effect = [&](BoardEffect e, float, float, float, int) { sparkles += e == BoardEffect::SquareHighlight; };
+    b.asks.effect = [&](BoardEffect e, float, float, float, int) { sparkles += e == BoardEffect::SquareHighlight; };
     prm.tilesLeft = 11;
     Board_AnimateCells(b, prm);
     EXPECT_EQ(sparkles, 0);

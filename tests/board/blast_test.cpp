@@ -90,7 +90,7 @@ TEST(Bomb, NeighboursInTheirFixedOrderWithShardsAndTwoLayers) {
     Board& b = t->b();
     std::vector<Point> order;
     std::vector<float> densities;
-    b.events.specialEffect = [&](const SpecialEffectCall& c) {
+    b.asks.specialEffect = [&](const SpecialEffectCall& c) {
         if (c.effect != SpecialEffect::ShardBurst) return;
         order.push_back(Point{static_cast<int>(c.x) / 48, static_cast<int>(c.y) / 48});
         densities.push_back(c.density);

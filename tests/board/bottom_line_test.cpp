@@ -75,7 +75,7 @@ TEST(BottomLine, LiftsOutWithPuffsAndTheMapEffect) {
     auto t = Make({"...", ".U."});
     Board& b = t->b();
     int puffs = 0, maps = 0, bursts = 0;
-    b.events.specialEffect = [&](const SpecialEffectCall& c) {
+    b.asks.specialEffect = [&](const SpecialEffectCall& c) {
         puffs += c.effect == SpecialEffect::BottomPuff;
         maps += c.effect == SpecialEffect::BottomLineMap;
         bursts += c.effect == SpecialEffect::ShardBurst;
@@ -165,8 +165,8 @@ TEST(BottomLine, CreationTellsTheTutorialAndShines) {
     Board& b = t->b();
     int shines = 0;
     Point told{-1, -1};
-    b.events.specialEffect = [&](const SpecialEffectCall& c) { shines += c.effect == SpecialEffect::PieceShine; };
-    b.events.tutBottomLineAppear = [&](int x, int y) { told = Point{x, y}; };
+    b.asks.specialEffect = [&](const SpecialEffectCall& c) { shines += c.effect == SpecialEffect::PieceShine; };
+    b.asks.tutBottomLineAppear = [&](int x, int y) { told = Point{x, y}; };
     Piece* p = Piece_CreateBottomLine(b, 0, 0);
     EXPECT_EQ(b.Cell(0, 0).piece_id, p);
     EXPECT_EQ(shines, 1);

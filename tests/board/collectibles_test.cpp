@@ -68,7 +68,7 @@ TEST_P(CollectibleRate, DrawRanges) {
     b.level.ManaBottleGenPeriod = c.level.ManaBottleGenPeriod;
     b.level.PesticideProc = c.level.PesticideProc;
     b.level.WaterProc = c.level.WaterProc;
-    b.events.charges = [&](int) { return c.charges; };
+    b.asks.charges = [&](int) { return c.charges; };
     const double rate = SpawnRate(b, c.kind);
     EXPECT_NEAR(rate, c.rate, c.rate == 0 ? 0.0 : 0.012);
 }
@@ -183,12 +183,12 @@ struct Rewards {
     std::vector<SpecialEffectCall> effects;
     bool manaFull = false;
     void Connect(Board& b) {
-        b.events.moneyAdd = [this](int m) { money += m; };
-        b.events.manaAdd = [this](int m) { mana += m; };
-        b.events.manaFull = [this] { return manaFull; };
-        b.events.chargeAdd = [this](int k) { charge = k; };
-        b.events.sound = [this](const BoardSoundCall& s) { sounds.push_back(s); };
-        b.events.specialEffect = [this](const SpecialEffectCall& c) { effects.push_back(c); };
+        b.asks.moneyAdd = [this](int m) { money += m; };
+        b.asks.manaAdd = [this](int m) { mana += m; };
+        b.asks.manaFull = [this] { return manaFull; };
+        b.asks.chargeAdd = [this](int k) { charge = k; };
+        b.asks.sound = [this](const BoardSoundCall& s) { sounds.push_back(s); };
+        b.asks.specialEffect = [this](const SpecialEffectCall& c) { effects.push_back(c); };
     }
     int Count(SpecialEffect e) const {
         int n = 0;

@@ -44,7 +44,7 @@ TEST(Frozen, AFreezeOfTwoNeedsTwoNeighbouringMatches) {
     Piece* p = b.Cell(3, 1).piece_id;
     p->frozen = 2;
     int breaks = 0;
-    b.events.effect = [&](BoardEffect e, float, float, float, int) { breaks += e == BoardEffect::ChainBreak; };
+    b.asks.effect = [&](BoardEffect e, float, float, float, int) { breaks += e == BoardEffect::ChainBreak; };
     MatchThreeAt(b, 1);
     EXPECT_EQ(p->frozen, 1);
     EXPECT_FALSE(Piece_IsIdle(p));

@@ -279,7 +279,7 @@ TEST(LevelFile, SaveWritesAtomicallyAndAFailedSaveIsReported) {
     EXPECT_EQ(*written, bytes);
 
     std::vector<std::string> notices;
-    a.board->events.notice = [&](const std::string&, const std::string& text) { notices.push_back(text); };
+    a.board->asks.notice = [&](const std::string&, const std::string& text) { notices.push_back(text); };
     EXPECT_FALSE(Level_Save(*a.board, plat::Path_Join(dir, "no/such/folder/x.lev")));
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find("cant create level file"), std::string::npos);

@@ -17,13 +17,13 @@ struct Tally {
     int scoreAdd = 0, scoreMult = 0, hammer = 0, money = 0, chainEvents = 0, tiles = 0;
     std::vector<int> colours;
     void Connect(Board& b) {
-        b.events.scoreAdd = [this](int p) { scoreAdd += p; };
-        b.events.scoreAddMultiplied = [this](int p) { scoreMult += p; };
-        b.events.hammerOnMatch = [this](int) { ++hammer; };
-        b.events.moneyAdd = [this](int m) { money += m; };
-        b.events.tutChainRemoved = [this] { ++chainEvents; };
-        b.events.tutTileRemoved = [this](int, int) { ++tiles; };
-        b.events.colorResAdd = [this](int c, int) { colours.push_back(c); };
+        b.asks.scoreAdd = [this](int p) { scoreAdd += p; };
+        b.asks.scoreAddMultiplied = [this](int p) { scoreMult += p; };
+        b.asks.hammerOnMatch = [this](int) { ++hammer; };
+        b.asks.moneyAdd = [this](int m) { money += m; };
+        b.asks.tutChainRemoved = [this] { ++chainEvents; };
+        b.asks.tutTileRemoved = [this](int, int) { ++tiles; };
+        b.asks.colorResAdd = [this](int c, int) { colours.push_back(c); };
     }
 };
 

@@ -84,7 +84,7 @@ TEST(Rocket, FiringMakesTwoRocketsAndPlaysTheLaunchSound) {
     auto t = Make({"1L2"});
     Board& b = t->b();
     std::vector<BoardSoundCall> sounds;
-    b.events.sound = [&](const BoardSoundCall& s) {
+    b.asks.sound = [&](const BoardSoundCall& s) {
         if (s.sound != BoardSound::GlassBreak) sounds.push_back(s);  // the launcher's tile layer goes too
     };
     Piece_CreateRocket(b, 1, 0);
@@ -203,7 +203,7 @@ TEST(Rocket, CrossingACellMakesShardsAndARingOfSparks) {
         Board& b = t->b();
         int bursts = 0;
         std::vector<SpecialEffectCall> sparks;
-        b.events.specialEffect = [&](const SpecialEffectCall& c) {
+        b.asks.specialEffect = [&](const SpecialEffectCall& c) {
             if (c.effect == SpecialEffect::ShardBurst) {
                 ++bursts;
                 EXPECT_FLOAT_EQ(c.density, vertical ? 0.4f : 0.3f);

@@ -65,7 +65,7 @@ TEST(ScriptedPlay, EveryShippedLevelKeepsOfferingMoves) {
         b.level.Coin1Proc = b.level.Coin2Proc = b.level.ManaBottleGenPeriod = 0;
         b.level.PesticideProc = b.level.WaterProc = 0;
         int removals = 0, moves = 0, removalsThisMove = 0;
-        b.events.scoreAddMultiplied = [&](int) {
+        b.asks.scoreAddMultiplied = [&](int) {
             ++removals;
             if (++removalsThisMove == 2) ++cascades;
         };

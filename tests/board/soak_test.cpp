@@ -66,7 +66,7 @@ TEST(Soak, SeededGamesKeepEveryInvariant) {
         t->random.Seed(game * 7 + 3);
         b.LevelCrt = r.Int(1, 8);
         FeedColumns(b);
-        b.events.scoreAddMultiplied = [&](int) { ++removed; };
+        b.asks.scoreAddMultiplied = [&](int) { ++removed; };
         for (int frame = 0; frame < 400; ++frame) {
             PointerInput in;
             const int roll = r.Int(1, 100);

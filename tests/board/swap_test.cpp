@@ -27,7 +27,7 @@ TEST(Swap, AMatchingSwapIsNotReturned) {
     auto t = Make({"2113", "1345"});
     Board& b = t->b();
     int points = 0;
-    b.events.scoreAddMultiplied = [&](int p) { points += p; };
+    b.asks.scoreAddMultiplied = [&](int p) { points += p; };
     Click(b, 0, 1);
     EXPECT_EQ(b.SelectionActive, 1);
     Click(b, 0, 0);

@@ -39,7 +39,7 @@ protected:
         b.rng = &board_random;
         Board_Create(b);
         BoardEffects_Connect(b);
-        b.events.specialEffect = Specials_ShowEffect;
+        b.asks.specialEffect = Specials_ShowEffect;
     }
     void TearDown() override {
         GfxBoard = FxBoardLink{};

@@ -17,11 +17,11 @@ class BoardSounds : public SoundGame {
 protected:
     void SetUp() override {
         SoundGame::SetUp();
-        GameBoard.events.sound = nullptr;
+        GameBoard.asks.sound = nullptr;
         BoardSounds_Wire();
     }
     double Heard(const BoardSoundCall& call) {
-        GameBoard.events.sound(call);
+        GameBoard.asks.sound(call);
         const std::vector<float> mix = PassAndKeep(4000);
         return Rms(mix, 0, 0, 4000) + Rms(mix, 1, 0, 4000);
     }

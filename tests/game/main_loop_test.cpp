@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "core/config_bin.h"
 #include "core/game_state.h"
 #include "core/screen.h"
 #include "game/main_loop.h"
+#include "meta/saved_game.h"
+#include "platform/files.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "support/harness.h"
@@ -15,28 +20,29 @@ using testing_support::GameHarness;
 
 int g_play_frames = 0;
 int g_play_enters = 0;
-int g_saved_settings = 0;
-int g_saved_match_board = -1;
-bool g_dialog_open = false;
 
 void PlayFrame() { ++g_play_frames; }
 void PlayEnter() { ++g_play_enters; }
-bool DialogOpen() { return g_dialog_open; }
-void SaveSettings() { ++g_saved_settings; }
-void SaveMatch(int with_board) { g_saved_match_board = with_board; }
+
+// What the exit saves leave on disk: config.bin, the match file and its board.
+struct SavedFiles {
+    bool settings, match, board;
+};
+void ForgetSavedFiles() {
+    for (const std::string& path : {CfgBinPath, Match_Path(0, "mtc"), Match_Path(0, "lev")}) plat::File_Delete(path);
+}
+SavedFiles SavedFilesNow() {
+    return {plat::File_Exists(CfgBinPath), plat::File_Exists(Match_Path(0, "mtc")),
+            plat::File_Exists(Match_Path(0, "lev"))};
+}
 
 class MainLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_play_frames = g_play_enters = g_saved_settings = 0;
-        g_saved_match_board = -1;
-        g_dialog_open = false;
+        g_play_frames = g_play_enters = 0;
         GamePaused = PausedBySuspend = 0;  // globals outlive each test's start-up
         ASSERT_TRUE(h.Start());
         GameState_Register(kStatePlay, {PlayFrame, PlayEnter, nullptr});
-        Loop.dialogs_any_open = DialogOpen;
-        Loop.save_settings = SaveSettings;
-        Loop.save_match = SaveMatch;
         SetGameState(kStatePlay);
         h.RunFrames(2);
     }
@@ -73,11 +79,12 @@ TEST_F(MainLoopTest, APauseFromABoxIsNotClearedByTheLoop) {
 
 TEST_F(MainLoopTest, FocusLossWithADialogOpenSetsNoPause) {
     WindowedMode = 1;
-    g_dialog_open = true;
+    Dlg_Open(nullptr, [] {}, nullptr, /*modal=*/0, /*close_all=*/0, /*hides=*/0);
     plat::Window_Simulate(WindowEvent::FocusLost);
     h.RunFrames(2);
     EXPECT_EQ(GamePaused, 0);
     EXPECT_EQ(PausedBySuspend, 0);
+    Dlg_CloseAll();
 }
 
 TEST_F(MainLoopTest, FullScreenFocusLossShowsThePlaceholderAndComesBackWithoutEnter) {
@@ -120,9 +127,12 @@ TEST_F(MainLoopTest, EscWithEQuitsAndEitherAloneDoesNot) {
     h.PressKey(plat::vk::kEscape);
     EXPECT_EQ(h.RunFrames(5), 1);  // the pass completes, then the loop ends
     EXPECT_TRUE(h.QuitRequested());
+    ForgetSavedFiles();
     MainLoop_Exit();
-    EXPECT_EQ(g_saved_settings, 1);
-    EXPECT_EQ(g_saved_match_board, 1);  // level play saves the board too
+    const SavedFiles saved = SavedFilesNow();
+    EXPECT_TRUE(saved.settings);
+    EXPECT_TRUE(saved.match);
+    EXPECT_TRUE(saved.board);  // level play saves the board too
 }
 
 TEST_F(MainLoopTest, EscWithEQuitsUnderAModalDialogThatSwallowsTheKeys) {
@@ -146,8 +156,11 @@ TEST_F(MainLoopTest, LeavingFromTheShopSavesTheMatchWithoutItsBoardAsTheGardenDo
     plat::Window_Simulate(WindowEvent::CloseRequest);
     h.RunFrames(1);
     ASSERT_TRUE(h.QuitRequested());
+    ForgetSavedFiles();
     MainLoop_Exit();
-    EXPECT_EQ(g_saved_match_board, 0);
+    const SavedFiles saved = SavedFilesNow();
+    EXPECT_TRUE(saved.match);
+    EXPECT_FALSE(saved.board);
 }
 
 TEST_F(MainLoopTest, CloseWhileAwaySavesSettingsButNoMatch) {
@@ -158,9 +171,12 @@ TEST_F(MainLoopTest, CloseWhileAwaySavesSettingsButNoMatch) {
     plat::Window_Simulate(WindowEvent::CloseRequest);
     h.RunFrames(1);
     EXPECT_TRUE(h.QuitRequested());
+    ForgetSavedFiles();
     MainLoop_Exit();
-    EXPECT_EQ(g_saved_settings, 1);
-    EXPECT_EQ(g_saved_match_board, -1);
+    const SavedFiles saved = SavedFilesNow();
+    EXPECT_TRUE(saved.settings);
+    EXPECT_FALSE(saved.match);
+    EXPECT_FALSE(saved.board);
 }
 
 TEST_F(MainLoopTest, MaximisingAWindowSwitchesToFullScreen) {

@@ -13,7 +13,6 @@
 #include "core/player_profiles.h"
 #include "fx/fx_board_link.h"
 #include "fx/intro_player.h"
-#include "game/main_loop.h"
 #include "meta/castle_links.h"
 #include "meta/color_res.h"
 #include "meta/main_menu.h"
@@ -32,7 +31,7 @@
 #include "play/panel.h"
 #include "play/spells.h"
 #include "support/harness.h"
-#include "ui/ui_hooks.h"
+#include "ui/box_actions.h"
 
 namespace {
 
@@ -130,38 +129,37 @@ std::vector<Slot> AllSlots() {
     NEEDED(LevelReport, Tut_OnFrame),
     NEEDED(LevelReport, Tut_StepShown),
     LATER(LevelLinks, Text_Pause, "pause text of the text table"),
-    // UiLinks (UiHooks)
-    NEEDED(UiLinks, play_click_at),
-    NEEDED(UiLinks, reopen_name_box),
-    NEEDED(UiLinks, open_players_list),
-    NEEDED(UiLinks, delete_current_player),
-    LATER(UiLinks, music_change_pending, "music changes between levels"),
-    LATER(UiLinks, ambient_new_layers, "music changes between levels"),
-    NEEDED(UiLinks, level_on_resume),
-    NEEDED(UiLinks, level_load_by_number),
-    NEEDED(UiLinks, set_level_restart),
-    NEEDED(UiLinks, match_continue),
-    NEEDED(UiLinks, set_relaxed_mode),
-    NEEDED(UiLinks, match_new_game),
-    NEEDED(UiLinks, gobj_remove_all),
-    NEEDED(UiLinks, castle_show_current),
-    NEEDED(UiLinks, level_start_at),
-    NEEDED(UiLinks, level_play),
-    NEEDED(UiLinks, match_restart),
-    NEEDED(UiLinks, match_on_game_over),
-    NEEDED(UiLinks, match_on_all_completed),
-    NEEDED(UiLinks, open_garden_menu),
-    NEEDED(UiLinks, gamble_init),
-    NEEDED(UiLinks, gamble_roll),
-    NEEDED(UiLinks, gamble_draw_result),
-    NEEDED(UiLinks, shop_enable_back),
-    NEEDED(UiLinks, set_tut_suspended),
-    NEEDED(UiLinks, tut_on_level_entry),
-    NEEDED(UiLinks, wall_export),
-    NEEDED(UiLinks, reopen_wallpaper_screen),
-    NEEDED(UiLinks, wall_confirm_backdrop),
-    NEEDED(UiLinks, hs_reset_scores),
-    NEEDED(UiLinks, reopen_highscore_screen),
+    // BoxActions (BoxActionsT)
+    NEEDED(BoxActions, reopen_name_box),
+    NEEDED(BoxActions, open_players_list),
+    NEEDED(BoxActions, delete_current_player),
+    LATER(BoxActions, music_change_pending, "music changes between levels"),
+    LATER(BoxActions, ambient_new_layers, "music changes between levels"),
+    NEEDED(BoxActions, level_on_resume),
+    NEEDED(BoxActions, level_load_by_number),
+    NEEDED(BoxActions, set_level_restart),
+    NEEDED(BoxActions, match_continue),
+    NEEDED(BoxActions, set_relaxed_mode),
+    NEEDED(BoxActions, match_new_game),
+    NEEDED(BoxActions, gobj_remove_all),
+    NEEDED(BoxActions, castle_show_current),
+    NEEDED(BoxActions, level_start_at),
+    NEEDED(BoxActions, level_play),
+    NEEDED(BoxActions, match_restart),
+    NEEDED(BoxActions, match_on_game_over),
+    NEEDED(BoxActions, match_on_all_completed),
+    NEEDED(BoxActions, open_garden_menu),
+    NEEDED(BoxActions, gamble_init),
+    NEEDED(BoxActions, gamble_roll),
+    NEEDED(BoxActions, gamble_draw_result),
+    NEEDED(BoxActions, shop_enable_back),
+    NEEDED(BoxActions, set_tut_suspended),
+    NEEDED(BoxActions, tut_on_level_entry),
+    NEEDED(BoxActions, wall_export),
+    NEEDED(BoxActions, reopen_wallpaper_screen),
+    NEEDED(BoxActions, wall_confirm_backdrop),
+    NEEDED(BoxActions, hs_reset_scores),
+    NEEDED(BoxActions, reopen_highscore_screen),
     // SavedGameHooks (SavedGameHookTable)
     NEEDED(SavedGameHooks, SaveBoard),
     NEEDED(SavedGameHooks, LoadBoard),
@@ -192,37 +190,35 @@ std::vector<Slot> AllSlots() {
     NEEDED(CounterHooks, TutOnManaAdd),
     NEEDED(CounterHooks, PlayManaFullSound),
     NEEDED(CounterHooks, ManaFullEffects),
-    // Loop (LoopServices)
-    NEEDED(Loop, dialogs_any_open),
-    NEEDED(Loop, save_settings),
-    NEEDED(Loop, save_match),
-    // GameBoard.events (BoardEvents)
-    NEEDED(GameBoard.events, sound),
-    NEEDED(GameBoard.events, effect),
-    NEEDED(GameBoard.events, scoreAdd),
-    NEEDED(GameBoard.events, scoreAddMultiplied),
-    NEEDED(GameBoard.events, hammerOnMatch),
-    NEEDED(GameBoard.events, moneyAdd),
-    NEEDED(GameBoard.events, colorResAdd),
-    NEEDED(GameBoard.events, tutChainRemoved),
-    NEEDED(GameBoard.events, tutTileRemoved),
-    NEEDED(GameBoard.events, tutTableClick),
-    NEEDED(GameBoard.events, tutTableDraw),
-    NEEDED(GameBoard.events, tutCoinAppear),
-    NEEDED(GameBoard.events, tutManaAppear),
-    NEEDED(GameBoard.events, spellsOnTableClick),
-    NEEDED(GameBoard.events, bezierSetupGroup),
-    NEEDED(GameBoard.events, pieceStartBezier),
-    NEEDED(GameBoard.events, specialEffect),
-    NEEDED(GameBoard.events, manaAdd),
-    NEEDED(GameBoard.events, manaFull),
-    NEEDED(GameBoard.events, charges),
-    NEEDED(GameBoard.events, chargeAdd),
-    NEEDED(GameBoard.events, tutBottomLineAppear),
-    NEEDED(GameBoard.events, levelInit),
-    NEEDED(GameBoard.events, computeFrameHoles),
-    NEEDED(GameBoard.events, geometryChanged),
-    NEEDED(GameBoard.events, notice),
+    // GameBoard.asks (BoardAsks)
+    NEEDED(GameBoard.asks, sound),
+    NEEDED(GameBoard.asks, effect),
+    NEEDED(GameBoard.asks, scoreAdd),
+    NEEDED(GameBoard.asks, scoreAddMultiplied),
+    NEEDED(GameBoard.asks, hammerOnMatch),
+    NEEDED(GameBoard.asks, moneyAdd),
+    NEEDED(GameBoard.asks, colorResAdd),
+    NEEDED(GameBoard.asks, tutChainRemoved),
+    NEEDED(GameBoard.asks, tutTileRemoved),
+    NEEDED(GameBoard.asks, tutTableClick),
+    NEEDED(GameBoard.asks, tutTableDraw),
+    NEEDED(GameBoard.asks, tutCoinAppear),
+    NEEDED(GameBoard.asks, tutManaAppear),
+    NEEDED(GameBoard.asks, spellsOnTableClick),
+    NEEDED(GameBoard.asks, bezierSetupGroup),
+    NEEDED(GameBoard.asks, pieceStartBezier),
+    NEEDED(GameBoard.asks, specialEffect),
+    NEEDED(GameBoard.asks, manaAdd),
+    NEEDED(GameBoard.asks, manaFull),
+    NEEDED(GameBoard.asks, charges),
+    NEEDED(GameBoard.asks, chargeAdd),
+    NEEDED(GameBoard.asks, tutBottomLineAppear),
+    NEEDED(GameBoard.asks, levelInit),
+    NEEDED(GameBoard.asks, computeFrameHoles),
+    NEEDED(GameBoard.asks, geometryChanged),
+    NEEDED(GameBoard.asks, notice),
+    // GameBoard.hint: the hint's marker effect
+    NEEDED(GameBoard.hint, showMarker),
     // MenuLinks (MenuHooks)
     NEEDED(MenuLinks, scenery_create_menu),
     NEEDED(MenuLinks, scenery_update_all),
@@ -239,14 +235,14 @@ std::vector<Slot> AllSlots() {
     NEEDED(GfxBoard, piece_key),
     NEEDED(GfxBoard, gem_tile_strip),
     NEEDED(GfxBoard, game_state),
-    // HammerHooks (HammerLinks), RevealHooks (RevealLinks), the hourglass's view
-    NEEDED(HammerHooks, SpellWaits),
-    NEEDED(HammerHooks, Tut_OnHammerPoints),
-    NEEDED(HammerHooks, Action_OnHammerAvailable),
-    NEEDED(HammerHooks, Action_OnHammerPressed),
-    NEEDED(HammerHooks, Tut_OnHammerTable),
-    NEEDED(HammerHooks, Tut_HammerTableStep),
-    NEEDED(RevealHooks, Tut_OnLevelIntro),
+    // HammerLinks (HammerLinksT), RevealLinks (RevealLinksT), the hourglass's view
+    NEEDED(HammerLinks, SpellWaits),
+    NEEDED(HammerLinks, Tut_OnHammerPoints),
+    NEEDED(HammerLinks, Action_OnHammerAvailable),
+    NEEDED(HammerLinks, Action_OnHammerPressed),
+    NEEDED(HammerLinks, Tut_OnHammerTable),
+    NEEDED(HammerLinks, Tut_HammerTableStep),
+    NEEDED(RevealLinks, Tut_OnLevelIntro),
     NEEDED(HourglassLink, view),
     NEEDED(FallingLeavesLink, plants_map),
     // CastleLinks (CastleLinksT)
@@ -326,14 +322,14 @@ std::vector<Slot> AllSlots() {
 
 // Every screen state the game switches to: built (its own screen registered)
 // or still waiting for its feature (nothing, or the stand-in that leads on).
-struct Screen {
+struct StateScreen {
     int state;
     const char* name;
     Want want;
     const char* waits_for;
 };
 
-const Screen kScreens[] = {
+const StateScreen kScreens[] = {
     {kStateMainMenu, "main menu", Want::Set, ""},
     {kStatePlay, "play", Want::Set, ""},
     {kStateEndOfLevel, "end of level", Want::Set, ""},
@@ -362,14 +358,13 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     }
     // Every slot of every table is listed: a new slot must be added here.
     EXPECT_EQ(CountOf(slots, "LevelLinks"), sizeof(LevelFlowLinks) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "HammerHooks"), sizeof(HammerLinks) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "RevealHooks"), sizeof(RevealLinks) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "HammerLinks"), sizeof(HammerLinksT) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "RevealLinks"), sizeof(RevealLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "LevelReport"), sizeof(LevelOutcome) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "UiLinks"), sizeof(UiHooks) / sizeof(void (*)()));
+    EXPECT_EQ(CountOf(slots, "BoxActions"), sizeof(BoxActionsT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "SavedGameHooks"), sizeof(SavedGameHookTable) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "CounterHooks"), sizeof(GameCounterHooks) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "Loop"), sizeof(LoopServices) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "GameBoard.events"), sizeof(BoardEvents) / sizeof(std::function<void()>));
+    EXPECT_EQ(CountOf(slots, "GameBoard.asks"), sizeof(BoardAsks) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "PanelLinks"), sizeof(PanelHooks) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "GameSpells.hooks"), sizeof(SpellHooks) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "MenuLinks"), sizeof(MenuHooks) / sizeof(void (*)()));
@@ -386,7 +381,7 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
 TEST(Wiring, EveryScreenTheGameSwitchesToIsItsOwn) {
     testing_support::GameHarness h;
     ASSERT_TRUE(h.Start());
-    for (const Screen& s : kScreens) {
+    for (const StateScreen& s : kScreens) {
         const StateFn frame = GameState_Handlers(s.state).frame;
         const bool own = frame != nullptr;
         if (s.want == Want::Set) EXPECT_TRUE(own) << "state " << s.state << " (" << s.name << ") has no screen of its own";
@@ -396,7 +391,7 @@ TEST(Wiring, EveryScreenTheGameSwitchesToIsItsOwn) {
     // A state registered by nobody listed here is a screen the table misses.
     for (int state = 0; state <= kStateIntro; ++state) {
         bool listed = false;
-        for (const Screen& s : kScreens) listed = listed || s.state == state;
+        for (const StateScreen& s : kScreens) listed = listed || s.state == state;
         for (int unlisted : kUnlistedStates) listed = listed || unlisted == state;
         EXPECT_TRUE(listed || !GameState_Handlers(state).frame) << "state " << state << " is registered: list it";
     }

@@ -71,7 +71,7 @@ TEST_F(CastleScene, TheFirstLevelShowsQuaysEmptySiteBehindTheBoard) {
 TEST_F(CastleScene, RemovedGemsFillTheCountersUpToTheCap) {
     ColorRes_ResetAll();
     ColorResSum = 0;
-    for (int i = 0; i < 500; ++i) GameBoard.events.colorResAdd(i % 7, 1);
+    for (int i = 0; i < 500; ++i) GameBoard.asks.colorResAdd(i % 7, 1);
     EXPECT_EQ(ColorResSum, ColorResCaps[0]);
     EXPECT_EQ(ColorRes_Total(), ColorResCaps[0]);
     EXPECT_EQ(Brc, ColorResCaps[0]);

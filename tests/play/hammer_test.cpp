@@ -61,11 +61,11 @@ struct HammerFixture : ::testing::Test {
         Hammers_InitForTests();
         Hammer_Reset(5);
         HammerCrt = 0;
-        HammerHooks = HammerLinks{};
+        HammerLinks = HammerLinksT{};
         available.clear();
         pressed = 0;
-        HammerHooks.Action_OnHammerAvailable = [](int h) { available.push_back(h); };
-        HammerHooks.Action_OnHammerPressed = [] { ++pressed; };
+        HammerLinks.Action_OnHammerAvailable = [](int h) { available.push_back(h); };
+        HammerLinks.Action_OnHammerPressed = [] { ++pressed; };
         MouseHit1 = MouseUp1 = MouseHit2 = MouseUp2 = 0;
     }
     static void Hammers_InitForTests() {
@@ -113,7 +113,7 @@ TEST_F(HammerFixture, LevelOneLocksEverything) {
 }
 
 TEST_F(HammerFixture, MatchesWhileASpellWaitsGiveNothing) {
-    HammerHooks.SpellWaits = [] { return true; };
+    HammerLinks.SpellWaits = [] { return true; };
     ScoreMult_Reset();
     Hammer_OnMatch(6);
     EXPECT_EQ(HammerPoints, 0);
@@ -133,7 +133,7 @@ TEST_F(HammerFixture, ThePanelButtonArmsAndDisarms) {
 
 TEST_F(HammerFixture, RightReleaseCancelsUnlessTheTutorialWantsAStrike) {
     for (bool strikeStep : {false, true}) {
-        HammerHooks.Tut_HammerTableStep = strikeStep ? +[] { return true; } : nullptr;
+        HammerLinks.Tut_HammerTableStep = strikeStep ? +[] { return true; } : nullptr;
         HammerState = kHammerArmed;
         MouseUp2 = 1;
         MouseHit2 = MouseUp1 = 1;

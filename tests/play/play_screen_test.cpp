@@ -244,7 +244,7 @@ TEST(LevelFlowRegistration, StatesOneAndThree) {
     EXPECT_EQ(GameState_Handlers(kStatePlay).leave, nullptr);
     EXPECT_EQ(GameState_Handlers(kStateEndOfLevel).frame, &EndOfLevel_Frame);
     EXPECT_EQ(GameState_Handlers(kStateEndOfLevel).enter, &Level_OnEnd);
-    EXPECT_TRUE(static_cast<bool>(GameBoard.events.levelInit));
+    EXPECT_TRUE(static_cast<bool>(GameBoard.asks.levelInit));
 
     // The main menu belongs to the menus: the level flow leaves it alone.
     GameState_Register(kStateMainMenu, StateHandlers{SomeMenu, nullptr, nullptr});

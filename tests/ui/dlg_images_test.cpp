@@ -31,7 +31,7 @@ void ProvideAllEmbedded() {
 TEST(DlgImages, LoadsEverySetAndFrame) {
     ui_fakes::ResetUi();
     g_gamble_inits = 0;
-    UiLinks.gamble_init = +[]() { ++g_gamble_inits; };
+    BoxActions.gamble_init = +[]() { ++g_gamble_inits; };
     ProvideAllEmbedded();
     const std::string dir = testing_support::FreshTempDir("dlg_images");
     ResourcesDir = dir + "/";

@@ -7,7 +7,11 @@
 #include "core/mouse_state.h"
 #include "ui/gui_btn.h"
 #include "ui/gui_tooltip.h"
-#include "ui/ui_hooks.h"
+#include "core/player_volumes.h"
+#include "core/sound.h"
+#include "platform/audio.h"
+#include "support/sound_fixtures.h"
+#include "support/sound_game_fixture.h"
 #include "ui_fakes.h"
 
 using ui_fakes::MouseAt;
@@ -15,7 +19,7 @@ using ui_fakes::MouseAt;
 namespace {
 
 struct Calls {
-    int down = 0, up = 0, move = 0, frame = 0, tooltip = 0, clicks = 0;
+    int down = 0, up = 0, move = 0, frame = 0, tooltip = 0;
 } g_calls;
 
 void OnDown(GUIBtn*) { ++g_calls.down; }
@@ -23,7 +27,13 @@ void OnUp(GUIBtn*) { ++g_calls.up; }
 void OnMove(GUIBtn*) { ++g_calls.move; }
 void OnFrame(GUIBtn*) { ++g_calls.frame; }
 void OnTooltip(GUIBtn*) { ++g_calls.tooltip; }
-void OnClick(int, int) { ++g_calls.clicks; }
+// The clicks heard so far: each takes a channel of the pool, and the offline
+// mixer never runs, so none ends during a test.
+int ClicksPlayed() {
+    int n = 0;
+    for (plat::Channel ch : SoundPool) n += plat::Channel_Playing(ch) ? 1 : 0;
+    return n;
+}
 void ToggleCheck(GUIBtn* b) { b->states ^= kBtnChecked; }
 
 class BtnTest : public ::testing::Test {
@@ -31,10 +41,21 @@ protected:
     void SetUp() override {
         ui_fakes::ResetUi();
         g_calls = {};
-        UiLinks.play_click_at = OnClick;
+        plat::Audio_OpenOffline();
+        SND_ResetAll();
+        const int rate = plat::kMixRate;
+        testing_support::RegisterSound("click.wav", testing_support::MakeWav16(
+                                                        testing_support::Sine(1000.0f, 0.5f, 0.3, rate), rate, 1));
+        SndClick = SND_Load(".\\sounds\\click.wav", 0);
+        PlayerCrt = 0;
+        FxVolume[0] = 0.8f;
         btn = GUIBtn::Create(7, 100, 100);
         btn->SetInfo_Hit(0, 0, 50, 20);  // x 100..150, y (100..120]
         btn->SetInfo_Callback(OnDown, OnUp, OnMove, OnFrame);
+    }
+    void TearDown() override {
+        SND_ResetAll();
+        plat::Audio_Close();
     }
     GUIBtnRef btn;
 };
@@ -91,7 +112,7 @@ TEST_F(BtnTest, StateBitTransitions) {
         EXPECT_EQ(btn->states & 0x07, s.states) << s.what;
         EXPECT_EQ(g_calls.down, s.down) << s.what;
         EXPECT_EQ(g_calls.up, s.ups) << s.what;
-        EXPECT_EQ(g_calls.clicks, s.clicks) << s.what;
+        EXPECT_EQ(ClicksPlayed(), s.clicks) << s.what;
         EXPECT_EQ(MouseHit1, s.hit_left) << s.what;
         EXPECT_EQ(MouseUp1, s.up_left) << s.what;
     }
@@ -122,7 +143,7 @@ TEST_F(BtnTest, DisabledOrHiddenButtonsIgnoreInputUnlessAskedTo) {
         btn->Update();
         EXPECT_EQ(btn->states & kBtnHovered, 0);
         EXPECT_EQ(MouseHit1, 1) << "edge left for others";
-        EXPECT_EQ(g_calls.down + g_calls.frame + g_calls.clicks, 0);
+        EXPECT_EQ(g_calls.down + g_calls.frame + ClicksPlayed(), 0);
 
         btn->flags = kBtnInputAlways;
         btn->Update();
@@ -148,7 +169,7 @@ TEST_F(BtnTest, SilentButtonPlaysNoClick) {
     MouseAt(110, 110);
     MouseHit1 = 1;
     btn->Update();
-    EXPECT_EQ(g_calls.clicks, 0);
+    EXPECT_EQ(ClicksPlayed(), 0);
     EXPECT_EQ(g_calls.down, 1);
 }
 

@@ -24,8 +24,8 @@ namespace {
 
 std::vector<std::string>& Flow() { return ui_fakes::FlowLog(); }
 
-#define REC0(slot) UiLinks.slot = +[]() { Flow().push_back(#slot); }
-#define REC1(slot) UiLinks.slot = +[](int v) { Flow().push_back(std::string(#slot " ") + std::to_string(v)); }
+#define REC0(slot) BoxActions.slot = +[]() { Flow().push_back(#slot); }
+#define REC1(slot) BoxActions.slot = +[](int v) { Flow().push_back(std::string(#slot " ") + std::to_string(v)); }
 
 void WireHooks() {
     REC0(reopen_name_box);

@@ -16,7 +16,7 @@
 #include "ui/gui_tooltip.h"
 #include "ui/menu_slide.h"
 #include "ui/msgbox.h"
-#include "ui/ui_hooks.h"
+#include "ui/box_actions.h"
 #include "ui/ui_text.h"
 
 #define WEAK __attribute__((weak))
@@ -58,7 +58,7 @@ void ResetUi() {
     Dlg_CloseAll();
     MsgBox_ClearButtons();
     GUITooltip::Reset();
-    UiLinks = UiHooks();
+    BoxActions = BoxActionsT();
     MenuSlideType = 0;
     MenuSlideOnFrame = Null;
     MenuSlideOnDone = Null;

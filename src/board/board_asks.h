@@ -78,7 +78,7 @@ struct BoardSoundCall {
     int delayMs = 0;
 };
 
-struct BoardEvents {
+struct BoardAsks {
     std::function<void(const BoardSoundCall&)> sound;
     std::function<void(BoardEffect, float x, float y, float strength, int colour)> effect;
 

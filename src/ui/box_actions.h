@@ -1,13 +1,10 @@
-// Where the interface reaches into subsystems that are wired in at start-up:
-// sounds, level flow, match counters, castles, garden, shop, tutorial and the
-// screens the message boxes lead back to. Each slot is set by its owner; an
+// Where the interface's message boxes reach into subsystems that are wired in
+// at start-up: level flow, match counters, castles, garden, shop, tutorial and
+// the screens the boxes lead back to. Each slot is set by its owner; an
 // unset slot is logged (once) and skipped, never faked.
 #pragma once
 
-struct UiHooks {
-    // Sound: the button click at the pointer (the current player's effect volume, rate 2.0).
-    void (*play_click_at)(int x, int y) = nullptr;
-
+struct BoxActionsT {
     // Players and name entry.
     void (*reopen_name_box)() = nullptr;      // the name box in its last mode
     void (*open_players_list)() = nullptr;
@@ -47,14 +44,14 @@ struct UiHooks {
     void (*reopen_highscore_screen)() = nullptr;
 };
 
-extern UiHooks UiLinks;
+extern BoxActionsT BoxActions;
 
-// Logs "UiLinks: <name> not wired" the first time an unset slot is reached.
-void UiLinks_Missing(const char* name);
+// Logs "BoxActions: <name> not wired" the first time an unset slot is reached.
+void BoxActions_Missing(const char* name);
 
 // Calls a void slot or logs that it is missing.
-#define UI_HOOK(slot, ...) \
+#define BOX_ACTION(slot, ...) \
     do { \
-        if (UiLinks.slot) UiLinks.slot(__VA_ARGS__); \
-        else UiLinks_Missing(#slot); \
+        if (BoxActions.slot) BoxActions.slot(__VA_ARGS__); \
+        else BoxActions_Missing(#slot); \
     } while (0)
