@@ -2,18 +2,24 @@
 // screens where nobody moves the mouse, CPU of the whole process (every
 // thread, the mixer's included) as a share of one core over the seconds
 // after the screen has settled, and how many frames a second reach the
-// display. Run it pinned (taskset -c N); ORV_BENCH_SECONDS sets each
-// screen's measured time (default 10; the figure is over 30).
+// display, with the frame period the pacing keeps (passes a second, and how
+// far each period strays from 1/60 s: its spread and its 99th percentile).
+// Run it pinned (taskset -c N); ORV_BENCH_SECONDS sets each screen's
+// measured time (default 10; the figure is over 30).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "bench_game.h"
 #include "core/game_state.h"
 #include "game/main_loop.h"
+#include "meta/main_menu.h"
 #include "meta/menu_screens.h"
 #include "platform/display.h"
 #include "platform/input.h"
@@ -37,9 +43,35 @@ double WallSec() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-void RunFor(double seconds) {
+// The wall time at the end of each pass, when the pacing has woken for the next.
+std::vector<double> RunFor(double seconds) {
+    std::vector<double> ends;
+    ends.reserve(static_cast<std::size_t>(seconds * 70) + 16);
     const double end = WallSec() + seconds;
-    while (WallSec() < end) MainLoop_Pass();
+    while (WallSec() < end) {
+        MainLoop_Pass();
+        ends.push_back(WallSec());
+    }
+    return ends;
+}
+
+// How the periods between passes stray from 1/60 s, in microseconds.
+struct Jitter {
+    double sd_us = 0, p99_us = 0, worst_us = 0;
+};
+
+Jitter PeriodJitter(const std::vector<double>& ends) {
+    Jitter j;
+    std::vector<double> off;
+    for (std::size_t k = 1; k < ends.size(); ++k) off.push_back(std::fabs((ends[k] - ends[k - 1]) * 1e6 - 1e6 / 60.0));
+    if (off.empty()) return j;
+    double sq = 0;
+    for (double o : off) sq += o * o;
+    j.sd_us = std::sqrt(sq / static_cast<double>(off.size()));
+    std::sort(off.begin(), off.end());
+    j.p99_us = off[std::min(off.size() - 1, off.size() * 99 / 100)];
+    j.worst_us = off.back();
+    return j;
 }
 
 void Tap(int vk) {
@@ -71,6 +103,11 @@ const Screen kScreens[] = {
     {"main_menu_welcome", [] {}},  // the first run's name box over the menu
     {"main_menu", [] { Dlg_CloseAll(); }},
     {"help", [] { Help_Open(); }},
+    // The first level's board at rest, nobody moving the mouse.
+    {"play_level_1", [] {
+         Dlg_CloseAll();
+         MM_PlayFirstLevel();
+     }},
 };
 
 void Idle(benchmark::State& state) {
@@ -82,12 +119,18 @@ void Idle(benchmark::State& state) {
         RunFor(kSettleSeconds);
         const std::int64_t presents0 = plat::Display_Presents();
         const double cpu0 = ProcessCpuSec(), wall0 = WallSec();
-        RunFor(kSeconds);
+        const std::vector<double> ends = RunFor(kSeconds);
         const double wall = WallSec() - wall0;
         state.counters["core_pct"] = 100.0 * (ProcessCpuSec() - cpu0) / wall;
         state.counters["presents_per_s"] = static_cast<double>(plat::Display_Presents() - presents0) / wall;
+        state.counters["frames_per_s"] =
+            ends.size() > 1 ? static_cast<double>(ends.size() - 1) / (ends.back() - ends.front()) : 0.0;
+        const Jitter j = PeriodJitter(ends);
+        state.counters["period_sd_us"] = j.sd_us;
+        state.counters["period_p99_us"] = j.p99_us;
+        state.counters["period_worst_us"] = j.worst_us;
     }
 }
-BENCHMARK(Idle)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(Idle)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

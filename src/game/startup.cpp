@@ -21,7 +21,6 @@
 #include "platform/notice.h"
 #include "platform/random.h"
 #include "platform/store.h"
-#include "play/play_snapshot.h"
 
 int LoadingStartMs = 0;
 
@@ -69,7 +68,6 @@ bool Game_Startup(const StartupOptions& options) {
     if (SmallDesktopRule()) return false;                  // 14
     ScreenViewPort = activeViewPort{0, 0, ScreenW, ScreenH};  // 15
     Graphics_Init();                                       // 16
-    PlayBgSnapshot_Create();
     if (WindowedMode) Graphics_Init();
     Logos_Load();                                          // 17
     Splash_Show();                                         // 17: ends with the loading screen on

@@ -47,11 +47,13 @@ Placed BgLeft, BgRight;
 std::array<Placed, 4> FrameImgs;
 
 // The left background is a shade that is clear over most of the board: only
-// its tiles with any visible pixel are drawn.
+// its tiles with any visible pixel are drawn. They are found at the panel's
+// first draw, so start-up does not decode the picture.
 struct BgTile {
     int x, y, w, h;
 };
 std::vector<BgTile> BgLeftTiles;
+bool BgLeftTilesFound = false;
 constexpr int kTile = 64;
 
 struct SpellPlace {
@@ -63,6 +65,7 @@ constexpr int kDefaultCaps[4] = {400, 650, 900, 1500};
 
 void FindVisibleTiles() {
     BgLeftTiles.clear();
+    BgLeftTilesFound = true;
     plat::Image* img = BgLeft.img.get();
     if (img == nullptr) return;
     plat::PixelBuffer* px = img->Lock(0);
@@ -172,7 +175,8 @@ void Panel_Create() {
                  Placed{Img_Load(kDir + "03_bg_top.png", 0, 0, 0), 0, 0},
                  Placed{Img_Load(kDir + "03_bg_right.png", 0, 0, 0), 630, 0},
                  Placed{Img_Load(kDir + "03_bg_bottom.png", 0, 0, 0), 0, 561}};
-    FindVisibleTiles();
+    BgLeftTiles.clear();
+    BgLeftTilesFound = false;
 
     GUIBtnRef menu = GUIBtn::Create(0, 668, 561);
     menu->SetInfo_Img(kDir + "02_Btn_Menu", kBtnHasDefault | kBtnHasHovered | kBtnHasPressed, 1, 0, 0, 0);
@@ -216,6 +220,7 @@ void Panel_DrawBackground() {
     plat::SetBlend(plat::kBlendAlpha);
     plat::SetColor(255, 255, 255);
     plat::SetAlpha(1.0f);
+    if (!BgLeftTilesFound) FindVisibleTiles();
     for (const BgTile& t : BgLeftTiles)
         plat::DrawImageRect(BgLeft.img.get(), static_cast<float>(t.x), static_cast<float>(t.y), t.x, t.y, t.w, t.h);
     plat::DrawImage(BgRight.img, BgRight.x, BgRight.y);

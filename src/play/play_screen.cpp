@@ -63,6 +63,7 @@ void DrawSceneBehindBoard() {
             plat::DrawImage(PlayBgDimmed, 0, 0);
             return;
         }
+        PlayBgSnapshot_Create();  // blank until the first grab
         plat::DrawImage(PlayBgSnapshot, 0, 0);
     }
     plat::SetBlend(plat::kBlendAlpha);
