@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench_game.h"
+#include "plain_sdl_texture.h"
 #include "core/frame_timer.h"
 #include "fx/fx_area_preview.h"
 #include "fx/fx_canvas.h"
@@ -147,17 +148,6 @@ SDL_Renderer* WindowRenderer() {
         if (SDL_Window* w = SDL_GetWindowFromID(id))
             if (SDL_Renderer* r = SDL_GetRenderer(w)) return r;
     return nullptr;
-}
-
-SDL_Texture* PlainTexture(SDL_Renderer* r, plat::Image* img, int frame) {
-    plat::PixelBuffer* px = img->Lock(frame);
-    const plat::PixelBuffer pixels = px->Converted(plat::PixelFormat::BGRA32);
-    img->Unlock(frame);
-    SDL_Texture* t =
-        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    SDL_UpdateTexture(t, nullptr, pixels.data.data(), pixels.pitch);
-    return t;
 }
 
 // The busy second's frames as SDL calls: each picture a texture of its own

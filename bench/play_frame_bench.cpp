@@ -36,6 +36,7 @@
 #include "platform/system.h"
 #include "play/level_flow.h"
 #include "play/play_screen.h"
+#include "plain_sdl_texture.h"
 
 namespace {
 
@@ -138,18 +139,6 @@ SDL_Renderer* BenchRenderer() {
         if (SDL_Window* w = SDL_GetWindowFromID(id))
             if (SDL_Renderer* r = SDL_GetRenderer(w)) return r;
     return nullptr;
-}
-
-// A frame of a picture as a plain SDL texture, scaled once when asked.
-SDL_Texture* PlainTexture(SDL_Renderer* r, plat::Image* img, int frame, int w = 0, int h = 0) {
-    plat::PixelBuffer* px = img->Lock(frame);
-    const plat::PixelBuffer pixels = w > 0 ? px->Scaled(w, h) : px->Converted(plat::PixelFormat::BGRA32);
-    img->Unlock(frame);
-    SDL_Texture* t =
-        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    SDL_UpdateTexture(t, nullptr, pixels.data.data(), pixels.pitch);
-    return t;
 }
 
 struct Figures {

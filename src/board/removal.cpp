@@ -25,8 +25,8 @@ constexpr RecordPlay kRecordPlays[] = {
     {4, 1.0f, -1.0f}, {27, 1.0f, -1.0f},
 };
 
-float CentreX(const Board& b, const Piece* p) { return static_cast<float>(p->x - b.TableScrollX + b.CellHalfDX); }
-float CentreY(const Board& b, const Piece* p) { return static_cast<float>(p->y - b.TableScrollY + b.CellHalfDY); }
+float PieceCentreX(const Board& b, const Piece* p) { return static_cast<float>(p->x - b.TableScrollX + b.CellHalfDX); }
+float PieceCentreY(const Board& b, const Piece* p) { return static_cast<float>(p->y - b.TableScrollY + b.CellHalfDY); }
 float CellCentreX(const Board& b, int x) { return static_cast<float>(Board_CellLeft(b, x) - b.TableScrollX + b.CellHalfDX); }
 float CellCentreY(const Board& b, int y) { return static_cast<float>(Board_CellTop(b, y) - b.TableScrollY + b.CellHalfDY); }
 // Screen corner of a cell or piece: the cell effects (marks, sparks, bursts) add the half cell themselves.
@@ -63,7 +63,7 @@ void Sound(Board& b, BoardSound s, float x, float y, float volume, float rate, i
 // The removal ding, rising in pitch through the match.
 void QueueDing(Board& b, const Piece* p) {
     if (b.RemovalSoundDelay < 4000)
-        Sound(b, BoardSound::Ding, CentreX(b, p), CentreY(b, p), 0.5f, b.RemovalPitch, b.RemovalSoundDelay);
+        Sound(b, BoardSound::Ding, PieceCentreX(b, p), PieceCentreY(b, p), 0.5f, b.RemovalPitch, b.RemovalSoundDelay);
 }
 
 void AdvancePitch(Board& b, int kind) {
@@ -153,8 +153,8 @@ void Board_RemoveMatchedPiece(Board& b, int x, int y, const RemovalContext& ctx)
     if (p == nullptr || p->triggered != 0 || p->falling != 0) return;
     if (p->shields_count > 0) {
         p->shields_count -= 1;
-        CountRecord(b, kRecChain, CentreX(b, p), CentreY(b, p));
-        Effect(b, BoardEffect::ChainBreak, CentreX(b, p), CentreY(b, p));
+        CountRecord(b, kRecChain, PieceCentreX(b, p), PieceCentreY(b, p));
+        Effect(b, BoardEffect::ChainBreak, PieceCentreX(b, p), PieceCentreY(b, p));
         b.RemovalSoundDelay += 83;
         return;
     }
@@ -163,15 +163,15 @@ void Board_RemoveMatchedPiece(Board& b, int x, int y, const RemovalContext& ctx)
     if (p->bomb) {
         Board_BombAround(b, x, y);
         Effect(b, BoardEffect::BombBurst, CornerX(b, p), CornerY(b, p), c.background > 0 ? 0.1f : 0.0f, 60);
-        CountRecord(b, kRecBomb, CentreX(b, p), CentreY(b, p));
+        CountRecord(b, kRecBomb, PieceCentreX(b, p), PieceCentreY(b, p));
     } else if (p->laser) {
         Board_FireLaser(b, x, y);
         Effect(b, BoardEffect::CellMark, CellCornerX(b, x), CellCornerY(b, y));
-        CountRecord(b, kRecLaser, CentreX(b, p), CentreY(b, p));
+        CountRecord(b, kRecLaser, PieceCentreX(b, p), PieceCentreY(b, p));
     } else if (p->golden) {
         b.TimeLeft = std::min(b.TimeLeft + 10000, b.level.TimeTotal);
     } else if (kind == kKindBacteria1) {
-        CountRecord(b, kRecBacteria, CentreX(b, p), CentreY(b, p));
+        CountRecord(b, kRecBacteria, PieceCentreX(b, p), PieceCentreY(b, p));
     } else if (kind < kKindMulticolor && kind != kKindBacteria2) {
         QueueDing(b, p);
     }
@@ -224,8 +224,8 @@ void Board_DestroyPiece(Board& b, Piece* p, int x, int y) {
     if (p == nullptr || !p->alive) return;
     if (p->shields_count > 0) {
         p->shields_count = 0;
-        CountRecord(b, kRecChain, CentreX(b, p), CentreY(b, p));
-        Effect(b, BoardEffect::ChainBreak, CentreX(b, p), CentreY(b, p));
+        CountRecord(b, kRecChain, PieceCentreX(b, p), PieceCentreY(b, p));
+        Effect(b, BoardEffect::ChainBreak, PieceCentreX(b, p), PieceCentreY(b, p));
     }
     QueueDing(b, p);
     AdvancePitch(b, p->color);
@@ -269,5 +269,5 @@ void Piece_ThawAt(Board& b, int x, int y) {
     Piece* p = b.Cell(x, y).piece_id;
     if (p == nullptr || p->frozen == 0) return;
     p->frozen = std::max(p->frozen - 1, 0);
-    Effect(b, BoardEffect::ChainBreak, CentreX(b, p), CentreY(b, p));
+    Effect(b, BoardEffect::ChainBreak, PieceCentreX(b, p), PieceCentreY(b, p));
 }

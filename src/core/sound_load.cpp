@@ -70,7 +70,7 @@ constexpr NamedEntry kNamedSounds[] = {
     {&SndClick, ".\\sounds\\click.wav"},
 };
 
-std::string Lower(std::string s) {
+std::string LowerName(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
@@ -79,7 +79,7 @@ std::string Lower(std::string s) {
 
 plat::Sound SND_Load(const std::string& name, int) {
     // Flags are always 0 (no looping): the mixer never loops; the game restarts what must loop.
-    std::string path = Sound_AssetPrefix() + Lower(name);
+    std::string path = Sound_AssetPrefix() + LowerName(name);
     plat::Sound s = plat::Sound_Load(path);
     if (!s) {
         std::string message = "SND_Load:failed loading " + path;

@@ -45,7 +45,7 @@ bool WholeBitmapThere(const std::string& path, int width, int height) {
     return std::memcmp(header, expect.data(), sizeof header) == 0;
 }
 
-std::string Lower(std::string s) {
+std::string LowerCase(std::string s) {
     for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     return s;
 }
@@ -56,7 +56,7 @@ std::vector<std::string> SplitDesktops(const std::string& value) {
     while (from <= value.size()) {
         const std::size_t to = value.find(':', from);
         const std::string name = value.substr(from, to == std::string::npos ? std::string::npos : to - from);
-        if (!name.empty()) names.push_back(Lower(name));
+        if (!name.empty()) names.push_back(LowerCase(name));
         if (to == std::string::npos) break;
         from = to + 1;
     }

@@ -15,7 +15,7 @@
 
 namespace {
 
-Gfx_Obj* NewEffect(int type, int x, int y, int layer) {
+Gfx_Obj* NewRewardEffect(int type, int x, int y, int layer) {
     Gfx_Obj* o = Gfx_Create(type, x, y);
     if (o) o->z_order = layer;
     return o;
@@ -33,7 +33,7 @@ void SetTint(Gfx_Obj& o, float r, float g, float b) {
 void Gfx_ComboFlash(int x, int y, float density) {
     int count = Fx_BurstCount(density, 1);
     for (int i = 1; i <= count; ++i) {
-        Gfx_Obj* o = NewEffect(22, static_cast<int>(static_cast<float>(x) + GfxBoard.cell_half_dx),
+        Gfx_Obj* o = NewRewardEffect(22, static_cast<int>(static_cast<float>(x) + GfxBoard.cell_half_dx),
                                static_cast<int>(static_cast<float>(y) + GfxBoard.cell_half_dy), kGfxLayerMid);
         if (!o) return;
         o->delay_start = 150 * i;
@@ -60,7 +60,7 @@ void fxtype::DrawComboFlash(Gfx_Obj& o) {
 
 // Type 35: gem explosion.
 void Gfx_GemExplode(int x, int y, int kind, int delay) {
-    Gfx_Obj* o = NewEffect(35, x, y, kGfxLayerFront);
+    Gfx_Obj* o = NewRewardEffect(35, x, y, kGfxLayerFront);
     if (!o) return;
     o->alpha = 0.75f;
     o->zoom_x = o->zoom_y = FxRandF(1.0f, 1.1f);
@@ -98,7 +98,7 @@ void Gfx_PieceShine(Piece* piece) {
     int px = piece && GfxBoard.piece_x ? GfxBoard.piece_x(piece) : 0;
     int py = piece && GfxBoard.piece_y ? GfxBoard.piece_y(piece) : 0;
     for (int ray = 0; ray < 3; ++ray) {
-        Gfx_Obj* o = NewEffect(37, px, py, kGfxLayerBack);
+        Gfx_Obj* o = NewRewardEffect(37, px, py, kGfxLayerBack);
         if (!o) return;
         o->rotate_angle = static_cast<float>(120 * ray);
         o->rotate_speed = kRaySpeeds[ray];
@@ -134,7 +134,7 @@ void fxtype::DrawPieceShine(Gfx_Obj& o) {
 
 // Type 50: hint marker.
 void Gfx_HintMarker(int x, int y, int vertical) {
-    Gfx_Obj* o = NewEffect(50, x, y, kGfxLayerMid);
+    Gfx_Obj* o = NewRewardEffect(50, x, y, kGfxLayerMid);
     if (!o) return;
     o->image = vertical == 1 ? FxImgAvailMoveV : FxImgAvailMoveH;
     o->img_id = 0;
@@ -161,7 +161,7 @@ void fxtype::DrawHintMarker(Gfx_Obj& o) {
 
 // Type 24: thrown sprite (a collected coin).
 void Gfx_ThrownSprite(float x, float y, const plat::ImageRef& image, int frames, int layer) {
-    Gfx_Obj* o = NewEffect(24, static_cast<int>(x), static_cast<int>(y), layer);
+    Gfx_Obj* o = NewRewardEffect(24, static_cast<int>(x), static_cast<int>(y), layer);
     if (!o) return;
     o->step_x = static_cast<float>(FxRandI(-40, 40)) * FrameSec;
     o->step_y = static_cast<float>(FxRandI(-30, 0) - 30) * FrameSec;
@@ -192,7 +192,7 @@ void fxtype::DrawThrownSprite(Gfx_Obj& o) {
 
 // Type 25: sparks pulled toward the side panel, and the main menu's shine rays.
 void Gfx_SparkToPanel(int x, int y) {
-    Gfx_Obj* o = NewEffect(25, x, y, kGfxLayerMid);
+    Gfx_Obj* o = NewRewardEffect(25, x, y, kGfxLayerMid);
     if (!o) return;
     SetTint(*o, static_cast<float>(20 + FxRandI(1, 50)), static_cast<float>(150 + FxRandI(1, 50)),
             static_cast<float>(50 + FxRandI(1, 50)));
@@ -212,7 +212,7 @@ void Gfx_SparkToPanel(int x, int y) {
 void Gfx_ShineRays(int x, int y) {
     static const float kRaySpeeds[3] = {2, 7, 12};
     for (int ray = 0; ray < 3; ++ray) {
-        Gfx_Obj* o = NewEffect(25, x, y, kGfxLayerBack);
+        Gfx_Obj* o = NewRewardEffect(25, x, y, kGfxLayerBack);
         if (!o) return;
         o->rotate_angle = static_cast<float>(120 * ray);
         o->rotate_speed = kRaySpeeds[ray];
@@ -254,7 +254,7 @@ void fxtype::DrawRingSpark(Gfx_Obj& o) {
 
 void Gfx_SparkRing(int x, int y) {
     for (int a = 0; a <= 348; a += 12) {
-        Gfx_Obj* o = NewEffect(23, static_cast<int>(static_cast<float>(x) + 7.0f * CosTable[a]),
+        Gfx_Obj* o = NewRewardEffect(23, static_cast<int>(static_cast<float>(x) + 7.0f * CosTable[a]),
                                static_cast<int>(static_cast<float>(y) + 7.0f * SinTable[a]), kGfxLayerFront);
         if (!o) return;
         o->delay_start = 5 * a;
@@ -275,7 +275,7 @@ void Gfx_SparkSpiral(int x, int y, int kind) {
     Gfx_SetKindColour(kind);
     int n = 0;
     for (int a = 0; a <= 717; a += 3, ++n) {
-        Gfx_Obj* o = NewEffect(23, static_cast<int>(static_cast<float>(x) + 40.0f * CosDeg(a)),
+        Gfx_Obj* o = NewRewardEffect(23, static_cast<int>(static_cast<float>(x) + 40.0f * CosDeg(a)),
                                static_cast<int>(static_cast<float>(y) + 40.0f * SinDeg(a)), kGfxLayerFront);
         if (!o) return;
         o->delay_start = (n % 4) * 200;
@@ -295,7 +295,7 @@ void Gfx_SparkSpiral(int x, int y, int kind) {
 // Type 52: kind puffs; type 45: their tinted trails.
 void Gfx_KindPuffBurst(int x, int y, int kind) {
     Gfx_SetKindColour(kind);
-    Gfx_Obj* o = NewEffect(52, x, y, kGfxLayerMid);
+    Gfx_Obj* o = NewRewardEffect(52, x, y, kGfxLayerMid);
     if (!o) return;
     SetTint(*o, static_cast<float>(GfxKindR + FxRandI(-60, 30)), static_cast<float>(GfxKindG + FxRandI(-60, 30)),
             static_cast<float>(GfxKindB + FxRandI(-60, 30)));
@@ -316,7 +316,7 @@ void Gfx_KindPuffBurst(int x, int y, int kind) {
 }
 
 void Gfx_BottomPiecePuff(int x, int y, int delay) {
-    Gfx_Obj* o = NewEffect(52, x, y, kGfxLayerMid);
+    Gfx_Obj* o = NewRewardEffect(52, x, y, kGfxLayerMid);
     if (!o) return;
     SetTint(*o, static_cast<float>(160 + FxRandI(-60, 30)), static_cast<float>(160 + FxRandI(-60, 30)),
             static_cast<float>(160 + FxRandI(-60, 30)));

@@ -205,7 +205,8 @@ bool Ishtar_DialogUp() { return g_dlg && !g_dlg->closed; }
 
 void IshtarDlg_Update() {
     g_text = Ishtar_DialogText();
-    g_font = FitFont(g_text, 45, 280, 140);
+    // Room down to just above the OK button (at 420), the last line's descent included.
+    g_font = FitFont(g_text, 45, 280, 124);
     if (g_ok) {
         g_ok->SetPos(390, 420);
         g_ok->On_MouseLeftUp = Ishtar_Dlg_Ok;

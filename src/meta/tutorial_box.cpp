@@ -27,8 +27,10 @@ float TutArrowTargetX = 0, TutArrowTargetY = 0;
 
 namespace {
 
-constexpr int kHintTextW = 200, kHintTextH = 130;
-constexpr int kOkTextW = 280, kOkTextH = 140;
+// The text's room: its last line clear of the hint frame's border and of
+// the OK button, whatever the line's descent.
+constexpr int kHintTextW = 200, kHintTextH = 118;
+constexpr int kOkTextW = 280, kOkTextH = 124;
 constexpr int kBaseFont = 45;
 
 plat::ImageRef g_arrow;

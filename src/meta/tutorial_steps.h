@@ -21,7 +21,6 @@ Pt CellCentre(int cx, int cy);
 Pt CellCorner(int cx, int cy);
 Pt PieceCentre(const Piece& p);
 // The piece's left edge at its centre's height (where the arrow's tip goes).
-Pt PieceLeftMid(const Piece& p);
 // A point on a button by fractions of its default image's size.
 Pt ButtonPoint(const GUIBtn& b, float fw, float fh);
 Piece* PieceAt(int cx, int cy);  // null off the board or on an empty cell

@@ -24,11 +24,6 @@ Pt PieceCentre(const Piece& p) {
     return {p.x - b.TableScrollX + b.CellDX / 2, p.y - b.TableScrollY + b.CellDY / 2};
 }
 
-Pt PieceLeftMid(const Piece& p) {
-    const Board& b = GameBoard;
-    return {p.x - b.TableScrollX, p.y - b.TableScrollY + b.CellDY / 2};
-}
-
 Pt ButtonPoint(const GUIBtn& btn, float fw, float fh) {
     const plat::ImageRef& img = btn.img_default.img;
     const float w = img ? static_cast<float>(img->Width()) : 0, h = img ? static_cast<float>(img->Height()) : 0;

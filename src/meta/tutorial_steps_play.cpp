@@ -148,7 +148,7 @@ int Tut06_OnBottomLineAppear(Tutorial& t, int x, int y) {
     Piece* p = PieceAt(x, y);
     if (!p) return 0;
     Become(t);
-    ShowAt(TutBox::A, PieceLeftMid(*p), p);
+    ShowAt(TutBox::A, PieceCentre(*p), p);
     Pause();
     return 0;
 }
@@ -234,16 +234,17 @@ bool FirstCellByColumn(Want want, int& fx, int& fy) {
     return false;
 }
 
-void ShowForCellLeftMid(Tutorial& t, int x, int y) {
-    const Board& b = B();
+// Pointed at by its centre, as every marked piece is: the arrow's tip then
+// stops at the cell's edge instead of half a cell short of it.
+void ShowForCell(Tutorial& t, int x, int y) {
     Become(t);
-    ShowAt(TutBox::A, Pt{b.TableX0 - b.TableScrollX + x * b.CellDX, CellCentre(x, y).y});
+    ShowAt(TutBox::A, CellCentre(x, y));
 }
 
 int Tut11_OnLevelEntry(Tutorial& t, int, int) {
     int x = 0, y = 0;
     if (NoneCurrent() && FirstCellByColumn([](const Table_cell& c) { return c.proxy > 0; }, x, y))
-        ShowForCellLeftMid(t, x, y);
+        ShowForCell(t, x, y);
     return 0;
 }
 
@@ -254,7 +255,7 @@ int ChainedPiece(Tutorial& t, int, int) {
     if (!NoneCurrent() || !FirstCellByColumn(chained, x, y)) return 0;
     Piece* p = B().Cell(x, y).piece_id;
     Become(t);
-    ShowAt(TutBox::A, PieceLeftMid(*p));
+    ShowAt(TutBox::A, PieceCentre(*p));
     return 0;
 }
 
@@ -264,7 +265,7 @@ int Tut14_OnLevelEntry(Tutorial& t, int, int) {
         const Piece* p = c.piece_id;
         return c.proxy == 0 && (!p || (p->shields_count == 0 && p->frozen == 0)) && c.background >= 2;
     };
-    if (NoneCurrent() && FirstCellByColumn(layered, x, y)) ShowForCellLeftMid(t, x, y);
+    if (NoneCurrent() && FirstCellByColumn(layered, x, y)) ShowForCell(t, x, y);
     return 0;
 }
 
@@ -282,7 +283,7 @@ Piece* MatchPieceOfKind(int kind) {
 
 void ShowSpecial(Tutorial& t, Piece* p) {
     Become(t);
-    ShowAt(TutBox::A, PieceLeftMid(*p), p);
+    ShowAt(TutBox::A, PieceCentre(*p), p);
     Pause();
 }
 

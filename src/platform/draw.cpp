@@ -25,6 +25,10 @@ static_assert(kBlendSolid == DrawState{}.blend);
 DrawState g_state;
 
 constexpr float kPi = 3.14159265358979f;
+// Scaled frames with no copy of their size are stretched for the one draw
+// into a buffer kept for the next, rather than handed to the renderer,
+// which makes and frees a surface of that size at every draw.
+constexpr int kMaxStretchOnce = 1024 * 1024;
 
 Uint8 AlphaByte() { return static_cast<Uint8>(std::lround(std::clamp(g_state.alpha, 0.0f, 1.0f) * 255)); }
 Uint8 Channel(int v) { return static_cast<Uint8>(std::clamp(v, 0, 255)); }
@@ -95,6 +99,16 @@ bool DrawDirect(const PixelBuffer& px, int sx, int sy, int w, int h, float x, fl
     return detail::Draw_DirectCopy(px, sx, sy, w, h, x, y, op, t, g_state.viewport);
 }
 
+// The renderer stretches only the part of a scaled frame inside the clip,
+// which picks other source pixels: the whole frame stretched matches it only
+// when nothing is cut.
+bool InsideClip(float x, float y, int w, int h) {
+    const SDL_Rect c = detail::Draw_ClipToScreen(g_state.viewport);
+    const int dx = static_cast<int>(x), dy = static_cast<int>(y);
+    return std::fabs(x) < 1e6f && std::fabs(y) < 1e6f && dx >= c.x && dy >= c.y && dx + w <= c.x + c.w &&
+           dy + h <= c.y + c.h;
+}
+
 SDL_Color StateColour() {
     return SDL_Color{Channel(g_state.r), Channel(g_state.g), Channel(g_state.b),
                      g_state.blend == kBlendMask ? Uint8{255} : AlphaByte()};
@@ -132,6 +146,16 @@ void ExecRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
             pre = Image_FrameScaled(img, frame, w, h, tint);
         }
         if (pre && DrawDirect(pre->pixels, 0, 0, w, h, dst.x, dst.y, tint != kUntinted)) return;
+        if (!pre && whole && (w != sw || h != sh) && g_state.blend != kBlendMask &&
+            static_cast<std::int64_t>(w) * h <= kMaxStretchOnce &&
+            detail::Draw_DirectAvailable() && InsideClip(dst.x, dst.y, w, h)) {
+            // A size of its own this frame (sparkles that shrink as they
+            // fade), or too large to keep a copy of: stretched here as the
+            // renderer would, then blended by our loops with the draw's
+            // tint, as the renderer blends its stretched surface.
+            static PixelBuffer once;
+            if (Image_FrameStretchInto(img, frame, w, h, once) && DrawDirect(once, 0, 0, w, h, dst.x, dst.y, false)) return;
+        }
         if (!pre && w == sw && h == sh && detail::Draw_DirectAvailable()) {
             const PixelBuffer* px = Image_FramePixels(img, frame, g_state.blend == kBlendMask);
             if (px && DrawDirect(*px, sx0, sy0, sw, sh, dst.x, dst.y, false)) return;

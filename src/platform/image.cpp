@@ -216,8 +216,7 @@ namespace {
 
 // The frame stretched to w x h by the renderer's own stretch for the image's
 // filter, so the copy holds what a scaled draw would have blended.
-PixelBuffer ScaledPixels(const ImageData& d, const FrameData& f, int w, int h, std::uint32_t tint) {
-    PixelBuffer out = PixelBuffer::Make(w, h, PixelFormat::BGRA32);
+bool StretchInto(const ImageData& d, const FrameData& f, int w, int h, PixelBuffer& out) {
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(f.pixels.data.data()), f.pixels.width,
                                                           f.pixels.height, 32, f.pixels.pitch, detail::kTextureFormat);
     SDL_Surface* dst =
@@ -229,7 +228,12 @@ PixelBuffer ScaledPixels(const ImageData& d, const FrameData& f, int w, int h, s
     }
     if (src) SDL_FreeSurface(src);
     if (dst) SDL_FreeSurface(dst);
-    if (rc != 0) return PixelBuffer{};
+    return rc == 0;
+}
+
+PixelBuffer ScaledPixels(const ImageData& d, const FrameData& f, int w, int h, std::uint32_t tint) {
+    PixelBuffer out = PixelBuffer::Make(w, h, PixelFormat::BGRA32);
+    if (!StretchInto(d, f, w, h, out)) return PixelBuffer{};
     if (tint != kUntinted) {
         for (std::size_t i = 0; i + 3 < out.data.size(); i += 4) {
             std::uint32_t t;
@@ -242,6 +246,17 @@ PixelBuffer ScaledPixels(const ImageData& d, const FrameData& f, int w, int h, s
 }
 
 }  // namespace
+
+bool Image_FrameStretchInto(Image* img, int frame, int w, int h, PixelBuffer& out) {
+    if (!img || w <= 0 || h <= 0) return false;
+    ImageData& d = img->Data();
+    if (frame < 0 || frame >= static_cast<int>(d.frames.size())) return false;
+    Image_EnsurePixels(d);
+    const FrameData& f = d.frames[static_cast<std::size_t>(frame)];
+    if (f.locked || f.pixels.format != PixelFormat::BGRA32 || f.pixels.data.empty()) return false;
+    if (out.width != w || out.height != h || out.format != PixelFormat::BGRA32) out = PixelBuffer::Make(w, h, PixelFormat::BGRA32);
+    return StretchInto(d, f, w, h, out);
+}
 
 SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h, std::uint32_t tint) {
     return Image_ScaledTexture(img, Image_FrameScaled(img, frame, w, h, tint));
@@ -261,10 +276,11 @@ ScaledCopy* Image_FrameScaled(Image* img, int frame, int w, int h, std::uint32_t
     // A size asked for this many times is worth a copy; effects that grow
     // or shrink every frame seldom ask one size that often.
     constexpr int kAsksBeforeCopy = 4;
-    // Pieces, halos and effects are small; a large picture drawn scaled (the
-    // intro's slowly zooming paintings) would keep a new copy of megabytes
-    // every few frames and save little: it takes the plain scaled draw.
-    constexpr std::int64_t kMaxCopyPixels = 256 * 256;
+    // Up to a garden's large flowers, which stand at one size for good; the
+    // intro's slowly zooming paintings are larger and would keep a new copy
+    // of megabytes every few frames and save little: they take the plain
+    // scaled draw.
+    constexpr std::int64_t kMaxCopyPixels = 640 * 480;
     if (!img || !detail::Renderer() || w <= 0 || h <= 0) return nullptr;
     if (static_cast<std::int64_t>(w) * h > kMaxCopyPixels) return nullptr;
     ImageData& d = img->Data();

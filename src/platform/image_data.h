@@ -131,6 +131,10 @@ SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h, std::
 ScaledCopy* Image_FrameScaled(Image* img, int frame, int w, int h, std::uint32_t tint = kUntinted);
 // A copy's texture, made when first asked for.
 SDL_Texture* Image_ScaledTexture(Image* img, ScaledCopy* copy);
+// The frame stretched to w x h as the renderer stretches it, untinted, into
+// `out` (its storage reused), for a size drawn once and not worth a copy;
+// false when there is no such frame.
+bool Image_FrameStretchInto(Image* img, int frame, int w, int h, PixelBuffer& out);
 
 // Texel (0xAARRGGBB) as an additive draw with that tint adds it, in the
 // renderer's own integer steps, made opaque.

@@ -48,10 +48,10 @@ std::array<Placed, 4> FrameImgs;
 
 // The left background is a shade that is clear over most of the board: only
 // its tiles with any visible pixel are drawn.
-struct Tile {
+struct BgTile {
     int x, y, w, h;
 };
-std::vector<Tile> BgLeftTiles;
+std::vector<BgTile> BgLeftTiles;
 constexpr int kTile = 64;
 
 struct SpellPlace {
@@ -69,7 +69,7 @@ void FindVisibleTiles() {
     const int w = img->Width(), h = img->Height();
     for (int ty = 0; ty < h; ty += kTile)
         for (int tx = 0; tx < w; tx += kTile) {
-            const Tile t{tx, ty, std::min(kTile, w - tx), std::min(kTile, h - ty)};
+            const BgTile t{tx, ty, std::min(kTile, w - tx), std::min(kTile, h - ty)};
             bool visible = px == nullptr;
             for (int y = t.y; y < t.y + t.h && !visible; ++y)
                 for (int x = t.x; x < t.x + t.w && !visible; ++x) visible = (px->ReadPixel(x, y) >> 24) > 2;
@@ -216,7 +216,7 @@ void Panel_DrawBackground() {
     plat::SetBlend(plat::kBlendAlpha);
     plat::SetColor(255, 255, 255);
     plat::SetAlpha(1.0f);
-    for (const Tile& t : BgLeftTiles)
+    for (const BgTile& t : BgLeftTiles)
         plat::DrawImageRect(BgLeft.img.get(), static_cast<float>(t.x), static_cast<float>(t.y), t.x, t.y, t.w, t.h);
     plat::DrawImage(BgRight.img, BgRight.x, BgRight.y);
 }

@@ -16,13 +16,13 @@ const Piece* PieceAt(const Board& b, int x, int y) {
 
 bool OnBoard(const Board& b, int x, int y) { return Board_IsInside(b, x, y) && b.Cell(x, y).void_ == 0; }
 
-bool AtRest(const Piece* p) { return p->falling == 0 && p->swap_state == 0; }
+bool PieceAtRest(const Piece* p) { return p->falling == 0 && p->swap_state == 0; }
 
 }  // namespace
 
 bool SpellTest_Shuffle(const Board& b, int x, int y) {
     const Piece* p = PieceAt(b, x, y);
-    return p != nullptr && p->frozen == 0 && p->under_proxy == 0 && p->shields_count == 0 && AtRest(p);
+    return p != nullptr && p->frozen == 0 && p->under_proxy == 0 && p->shields_count == 0 && PieceAtRest(p);
 }
 
 bool SpellTest_ChainLightning(const Board& b, int x, int y) {
@@ -45,7 +45,7 @@ bool Fireball_ValidateCell(const Board& b, int x, int y) {
 
 bool SpellTest_PathClear(const Board& b, int x, int y) {
     const Piece* p = PieceAt(b, x, y);
-    return p != nullptr && AtRest(p);
+    return p != nullptr && PieceAtRest(p);
 }
 
 bool SpellTest_ChainDestroy(const Board& b, int x, int y) {

@@ -64,7 +64,7 @@ TEST(Hints, TheSearchRestartsTheTimerAndTruncatesNothingOfIt) {
     EXPECT_EQ(b.HintTimer, 7983);
 }
 
-struct PickCase {
+struct HintPickCase {
     const char* name;
     std::vector<std::string> rows;
     std::vector<std::string> marks;
@@ -74,7 +74,7 @@ struct PickCase {
     Marker marker;
 };
 
-const PickCase kPicks[] = {
+const HintPickCase kPicks[] = {
     // The only swap is (2,0)-(2,1); both cells' corners are 24 px from the pointer.
     {"a tie goes to the upper cell", {"112", "341"}, {}, 48, 0, 0, 96, 24, {2, 0, 2, 1}, {120, 48, 1}},
     {"one pixel nearer the lower cell", {"112", "341"}, {}, 48, 0, 0, 96, 25, {2, 1, 2, 0}, {120, 48, 1}},
@@ -101,7 +101,7 @@ const PickCase kPicks[] = {
 };
 
 TEST(Hints, TheSwapNearestThePointerIsMarked) {
-    for (const PickCase& c : kPicks) {
+    for (const HintPickCase& c : kPicks) {
         auto t = Make(c.rows, c.marks);
         Board& b = t->b();
         Board_SetGeometry(b, c.cell, c.x0, c.y0);

@@ -20,7 +20,6 @@
 namespace {
 
 using namespace testing_support;
-constexpr int R = plat::kMixRate;
 
 class Effects : public SoundGame {};
 
@@ -62,7 +61,7 @@ TEST_F(Effects, PoolTakesTheFirstFreeSlotAndReusesFinishedOnes) {
     EXPECT_EQ(SND_Play(0, 0, 1, 1, 0), 0);
     EXPECT_EQ(SND_Play(2, 0, 1, 1, 0), 1);
     EXPECT_EQ(SoundPoolLast, 1);
-    Mix(static_cast<int>(R * kEffectSeconds) + 2048);  // both finished
+    Mix(static_cast<int>(plat::kMixRate * kEffectSeconds) + 2048);  // both finished
     EXPECT_EQ(SND_Play(5, 0, 1, 1, 0), 0);
     EXPECT_EQ(SND_Play(5, 0, 1, 1, 0), 1);  // slot 1 was freed when the scan passed it
     EXPECT_EQ(SND_Play(5, 0, 1, 1, 0), 2);
@@ -142,7 +141,7 @@ TEST_F(Effects, DelayedSoundsStartOnTimeAndMoveTheirDepth) {
         EXPECT_FLOAT_EQ(SndDelayedList[0].depth, -1.0f + 0.001f * 16);
         EXPECT_FLOAT_EQ(plat::Channel_Depth(ch), SndDelayedList[0].depth);
         // Gone once its channel stops.
-        Mix(static_cast<int>(R * kEffectSeconds / 0.5) + 2048);
+        Mix(static_cast<int>(plat::kMixRate * kEffectSeconds / 0.5) + 2048);
         Pass(0);
         EXPECT_TRUE(SndDelayedList.empty());
     }
@@ -163,7 +162,7 @@ TEST_F(Effects, DelayedChimesAreHeardInOrder) {
     };
     std::size_t first = firstLoud(0);
     EXPECT_NEAR(static_cast<double>(first), 6 * 706.0, 706.0);  // 83 ms rounds up to the 6th pass
-    EXPECT_NEAR(ZeroCrossHz(all, 0, first + 100, first + 3000, R), kEffectHz * 0.79, 10);
+    EXPECT_NEAR(ZeroCrossHz(all, 0, first + 100, first + 3000, plat::kMixRate), kEffectHz * 0.79, 10);
 }
 
 TEST_F(Effects, TheTimeOutSoundSlowsToAFloor) {
@@ -194,9 +193,9 @@ TEST_F(Effects, TheTimeOutSoundIsHeardLongerAndLowerThanRecorded) {
         all.insert(all.end(), out.begin(), out.end());
     }
     long audible = LastAudibleFrame(all);
-    EXPECT_GT(audible, static_cast<long>(R * 1.0 / 0.75));  // slower than a plain 0.75 playback
-    double early = ZeroCrossHz(all, 0, 0, 4000, R);
-    double late = ZeroCrossHz(all, 0, audible - 4000, audible, R);
+    EXPECT_GT(audible, static_cast<long>(plat::kMixRate * 1.0 / 0.75));  // slower than a plain 0.75 playback
+    double early = ZeroCrossHz(all, 0, 0, 4000, plat::kMixRate);
+    double late = ZeroCrossHz(all, 0, audible - 4000, audible, plat::kMixRate);
     EXPECT_NEAR(early, kEffectHz * 0.75, 15);
     EXPECT_LT(late, early * 0.7);
 }

@@ -19,7 +19,6 @@
 namespace {
 
 using namespace testing_support;
-constexpr int R = plat::kMixRate;
 const double kLong = plat::kStreamAboveSeconds + 2.0;
 
 class SoundLoadRules : public SoundGame {
@@ -56,13 +55,13 @@ std::string Refusal(const std::string& path) {
 }
 
 TEST_F(SoundLoadRules, ACorruptLongOggFailsWithItsNameWhenLoaded) {
-    const auto good = MakeOgg(Sine(440, 0.5f, kLong, R, 2), R, 2);
+    const auto good = MakeOgg(Sine(440, 0.5f, kLong, plat::kMixRate, 2), plat::kMixRate, 2);
     auto header = good;
     for (std::size_t k = 30; k < 80; ++k) header[k] ^= 0x5a;
     auto audio = good;
     for (std::size_t k = AudioPagesStart(good); k < audio.size(); ++k) audio[k] ^= 0x5a;
     auto chained = good;
-    const auto mono = MakeOgg(Sine(440, 0.5f, kLong, R, 1), R, 1, 0.3f, 77);
+    const auto mono = MakeOgg(Sine(440, 0.5f, kLong, plat::kMixRate, 1), plat::kMixRate, 1, 0.3f, 77);
     chained.insert(chained.end(), mono.begin(), mono.end());
     struct Case {
         const char* name;
@@ -85,7 +84,7 @@ TEST_F(SoundLoadRules, ACorruptLongOggFailsWithItsNameWhenLoaded) {
 
 TEST_F(SoundLoadRules, ACorruptMusicTrackFailsWhenTheTrackIsLoaded) {
     plat::Store_Clear();
-    auto track = MakeOgg(Sine(300, 0.5f, kLong, R, 2), R, 2);
+    auto track = MakeOgg(Sine(300, 0.5f, kLong, plat::kMixRate, 2), plat::kMixRate, 2);
     for (std::size_t k = 30; k < 80; ++k) track[k] ^= 0x5a;
     Register(".\\sounds\\orvelanda_03.ogg", track);
     MusicTracks[2] = nullptr;
@@ -101,7 +100,7 @@ TEST_F(SoundLoadRules, ASoundPlayedAtOnceAfterLoadingStartsFromItsFirstSample) {
     for (double seconds : {0.5, kLong}) {
         SCOPED_TRACE(seconds);
         const std::string name = seconds < 1 ? ".\\sounds\\first_short.ogg" : ".\\sounds\\first_long.ogg";
-        Register(name, MakeOgg(Sine(660, 0.5f, seconds, R, 1), R, 1));
+        Register(name, MakeOgg(Sine(660, 0.5f, seconds, plat::kMixRate, 1), plat::kMixRate, 1));
         plat::Sound s = SND_Load(name, 0);
         ASSERT_TRUE(s);
         SND_PlayObjAtX(s, 1.0f, 1.0f, 400, 0);  // the centre: the same on both sides
@@ -109,8 +108,8 @@ TEST_F(SoundLoadRules, ASoundPlayedAtOnceAfterLoadingStartsFromItsFirstSample) {
         float left = 0, right = 0;
         plat::Audio_PanGains(0, left, right);
         // Late by five frames, the sine would be 0.15 away somewhere.
-        EXPECT_LT(WorstFromSineStart(out, 660, left * 0.5, 2048, R), 0.05);
-        Mix(R);
+        EXPECT_LT(WorstFromSineStart(out, 660, left * 0.5, 2048, plat::kMixRate), 0.05);
+        Mix(plat::kMixRate);
     }
 }
 

@@ -21,7 +21,7 @@ int BottomLineCells(const Board& b) {
     return n;
 }
 
-int BottomLinePieces(const Board& b) {
+int PiecesOnBottomLine(const Board& b) {
     int n = 0;
     b.Pieces.ForEachLive([&](const Piece* p) { n += p->color == kKindBottomLine; });
     return n;
@@ -46,7 +46,7 @@ TEST(BottomLineLevelEndToEnd, PiecesLeaveThroughTheBottomAndTheLevelIsWon) {
     b.TimeLeft = b.level.TimeTotal = 600LL * 1000000;
     h.RunFrames(2);
     ASSERT_EQ(b.LevelWinPhase, 1);
-    EXPECT_EQ(BottomLinePieces(b), cells);
+    EXPECT_EQ(PiecesOnBottomLine(b), cells);
 
     // Clear the way down, as matches under them would.
     for (int x = 0; x < b.TableDX; ++x) {
@@ -59,7 +59,7 @@ TEST(BottomLineLevelEndToEnd, PiecesLeaveThroughTheBottomAndTheLevelIsWon) {
     }
     int frames = 0;
     while (GameState == kStatePlay && frames < 60 * 30) frames += h.RunFrames(1);
-    EXPECT_EQ(BottomLinePieces(b), 0);
+    EXPECT_EQ(PiecesOnBottomLine(b), 0);
     ASSERT_EQ(GameState, kStateEndOfLevel) << "phase " << b.LevelWinPhase << " after " << frames << " frames";
     EXPECT_EQ(LevelResult, 1);
     EXPECT_EQ(EndedLevel, 3);

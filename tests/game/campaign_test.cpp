@@ -71,10 +71,13 @@ const ResumePoint kResumePoints[] = {
      }},
     {"the level-won dialog", false, []() -> bool { return Dlg_IsTop(WinLevel_UI); }},
     {"the build menu with a part bought", false,
-     []() -> bool { return AtRestIn(GB_OnUpdate) && !GB_PartFading && testing_support::CampaignState_Now().parts_built > 0; }},
+     []() -> bool {
+         return AtRestIn(GB_OnUpdate) && !GB_PartFading && testing_support::CampaignState_Now().parts_built > 0;
+     }},
     {"a flower held in the hand", false, []() -> bool { return GameState == kStateGarden && PlantHeld == 1; }},
     {"a scene of the goddess", false, []() -> bool { return GameState == kStateGarden && Ishtar_DialogUp(); }},
-    {"the shop open", false, []() -> bool { return GameState == kStateShop && DropMenuState == kDropStill && !Dlg_AnyOpen(); }},
+    {"the shop open", false,
+     []() -> bool { return GameState == kStateShop && DropMenuState == kDropStill && !Dlg_AnyOpen(); }},
     {"a tutorial step's box on show", true, []() -> bool { return TutCrt >= 0 && Tut_BoxOpen(); }},
 };
 
@@ -95,7 +98,8 @@ TEST(Campaign, ComesBackWhereItWasFromEachMomentAPlayerLeavesAt) {
 }
 
 // The whole campaign under one seed: a new player with the tutorial on, quits
-// at three seeded moments, every castle built, the ending shown.
+// at three seeded moments (one in each stretch of forty levels), every castle
+// built, the ending shown.
 class SlowSweepCampaign : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(SlowSweepCampaign, BuildsEveryCastleToTheEndingAndComesBackAfterEachQuit) {
@@ -108,6 +112,8 @@ TEST_P(SlowSweepCampaign, BuildsEveryCastleToTheEndingAndComesBackAfterEachQuit)
         where += r.progress[i] + "\n";
     SCOPED_TRACE(where);
     for (const std::string& fault : r.faults) ADD_FAILURE() << fault;
+    for (const std::string& line : r.progress)
+        if (line.rfind("quit", 0) == 0) std::printf("seed %u: %s\n", GetParam(), line.c_str());
     EXPECT_TRUE(r.ending_shown) << r.levels_won << " won, " << r.levels_lost << " lost";
     const testing_support::GardenTally& g = r.garden;
     EXPECT_EQ(g.castles_completed, 7);

@@ -23,7 +23,7 @@
 
 namespace {
 
-struct Rect {
+struct MarkerRect {
     int x1 = 1 << 20, y1 = 1 << 20, x2 = -1, y2 = -1;  // inclusive
     void Add(int x, int y) {
         x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
@@ -31,13 +31,13 @@ struct Rect {
     bool Empty() const { return x2 < x1; }
 };
 
-struct Layout {
+struct MarkerLayout {
     const char* name;
     int w, h;            // cells of the level
     int cell;            // the cell size its level start gives
     int scroll_x, scroll_y;
 };
-constexpr Layout kLayouts[] = {
+constexpr MarkerLayout kMarkerLayouts[] = {
     {"9x9", 9, 9, 57, 0, 0},
     {"17x14", 17, 14, 37, 0, 0},
     {"17x16", 17, 16, 33, 0, 0},
@@ -66,7 +66,7 @@ protected:
     }
     void TearDown() override { Gfx_SetCanvas(nullptr); }
 
-    void StartLevel(const Layout& l) {
+    void StartLevel(const MarkerLayout& l) {
         b.TableDX = l.w;
         b.TableDY = l.h;
         Level_Init(b);
@@ -77,8 +77,8 @@ protected:
     }
 
     // The cell's rectangle on screen, from the board's own geometry.
-    Rect CellRect(int x, int y) const {
-        Rect r;
+    MarkerRect CellRect(int x, int y) const {
+        MarkerRect r;
         r.x1 = b.TableX0 + x * b.CellDX - b.TableScrollX;
         r.y1 = b.TableY0 + y * b.CellDY - b.TableScrollY;
         r.x2 = r.x1 + b.CellDX - 1;
@@ -89,14 +89,14 @@ protected:
     // Shows the hint for the two cells and draws one frame of it on black;
     // returns the gold pixels of the area round the two cells, split at the
     // shared edge, and the bright arrow pixels.
-    void DrawHint(int x, int y, int x2, int y2, Rect& first, Rect& second, Rect& arrows) {
+    void DrawHint(int x, int y, int x2, int y2, MarkerRect& first, MarkerRect& second, MarkerRect& arrows) {
         Gfx_ClearAll();
         Hint_Show(b, x, y, x2, y2);
         plat::ResetDrawState();
         plat::SetClsColor(0, 0, 0);
         plat::Cls();
         Gfx_DrawLayerMid();
-        const Rect a = CellRect(x, y), c = CellRect(x2, y2);
+        const MarkerRect a = CellRect(x, y), c = CellRect(x2, y2);
         const int left = std::min(a.x1, c.x1) - 20, top = std::min(a.y1, c.y1) - 20;
         const int side = std::max(std::max(a.x2, c.x2) - left, std::max(a.y2, c.y2) - top) + 21;
         const auto px = testing_support::ScreenSquare(left, top, side);
@@ -116,7 +116,7 @@ protected:
     Board b;
 };
 
-void ExpectOn(const Rect& drawn, const Rect& cell, const std::string& what) {
+void ExpectOn(const MarkerRect& drawn, const MarkerRect& cell, const std::string& what) {
     ASSERT_FALSE(drawn.Empty()) << what;
     // The box's frame line runs a few pixels inside the cell's edge.
     const int inset = 5;
@@ -131,7 +131,7 @@ void ExpectOn(const Rect& drawn, const Rect& cell, const std::string& what) {
 }
 
 TEST_F(HintMarker, BoxesSitOnTheirCellsAndArrowsOnTheSharedEdge) {
-    for (const Layout& l : kLayouts) {
+    for (const MarkerLayout& l : kMarkerLayouts) {
         StartLevel(l);
         ASSERT_EQ(b.CellDX, l.cell) << l.name;
         struct Pair {
@@ -144,12 +144,12 @@ TEST_F(HintMarker, BoxesSitOnTheirCellsAndArrowsOnTheSharedEdge) {
             const std::string what = std::string(l.name) + " cells (" + std::to_string(p.x) + "," +
                                      std::to_string(p.y) + ") and (" + std::to_string(p.x2) + "," +
                                      std::to_string(p.y2) + ")";
-            Rect first, second, arrows;
+            MarkerRect first, second, arrows;
             DrawHint(p.x, p.y, p.x2, p.y2, first, second, arrows);
             ExpectOn(first, CellRect(p.x, p.y), what + ", first box");
             ExpectOn(second, CellRect(p.x2, p.y2), what + ", second box");
             ASSERT_FALSE(arrows.Empty()) << what;
-            const Rect a = CellRect(p.x, p.y);
+            const MarkerRect a = CellRect(p.x, p.y);
             if (p.x == p.x2) {
                 const int edge = a.y2 + 1, centre = (a.x1 + a.x2) / 2;
                 EXPECT_NEAR((arrows.y1 + arrows.y2) / 2.0, edge, 2.0) << what << ", arrows";

@@ -23,13 +23,13 @@ namespace {
 using testing_support::GameHarness;
 using testing_support::LevelBot;
 
-std::string CaptureDir() { return testing_support::CaptureDir("captures"); }
+std::string PlayCaptureDir() { return testing_support::CaptureDir("captures"); }
 
 TEST(LevelPlayEndToEnd, FreshGameToLevelOneWonAndOnToLevelTwo) {
     GameHarness h;
     ASSERT_TRUE(h.Start());
     h.SkipIntro();
-    const std::string dir = CaptureDir();
+    const std::string dir = PlayCaptureDir();
     std::printf("captures in %s\n", dir.c_str());
 
     // The first run asks for a name in the menu's first frame; Enter goes straight into level 1.

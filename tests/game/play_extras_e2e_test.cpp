@@ -36,10 +36,10 @@ namespace {
 using testing_support::GameHarness;
 using testing_support::LevelBot;
 
-std::string CaptureDir() { return testing_support::CaptureDir("extras"); }
+std::string ExtrasCaptureDir() { return testing_support::CaptureDir("extras"); }
 
-int CentreX(const Board& b, int x) { return b.TableX0 + x * b.CellDX + b.CellHalfDX - b.TableScrollX; }
-int CentreY(const Board& b, int y) { return b.TableY0 + y * b.CellDY + b.CellHalfDY - b.TableScrollY; }
+using testing_support::CellCentreX;
+using testing_support::CellCentreY;
 
 class PlayExtras : public ::testing::Test {
 protected:
@@ -50,7 +50,7 @@ protected:
         h.SkipIntro();
         h.RunFrames(2);
         plat::GameRandom().Seed(4242);
-        dir = CaptureDir();
+        dir = ExtrasCaptureDir();
     }
     // Into the level as the harness enters one, but with the board still rising in.
     void Enter(int level) {
@@ -148,11 +148,11 @@ TEST_F(PlayExtras, GaugeFillsAndEachHammerStrikesFromItsIcon) {
         const int kind = b.Cell(cell.x, cell.y).piece_id->color;
         int sameKind = 0;
         b.Pieces.ForEachLive([&](const Piece* p) { sameKind += p->color == kind; });
-        h.MoveMouse(CentreX(b, cell.x), CentreY(b, cell.y));
+        h.MoveMouse(CellCentreX(b, cell.x), CellCentreY(b, cell.y));
         h.RunFrames(2);
         EXPECT_TRUE(h.Capture(dir + "/hammer" + std::to_string(i + 1) + "_armed.png"));
         const int piecesBefore = static_cast<int>(b.Pieces.LiveCount());
-        h.Click(CentreX(b, cell.x), CentreY(b, cell.y));
+        h.Click(CellCentreX(b, cell.x), CellCentreY(b, cell.y));
         h.RunFrames(i == 2 ? 6 : 4);
         EXPECT_TRUE(h.Capture(dir + "/hammer" + std::to_string(i + 1) + "_strike.png"));
         EXPECT_EQ(HammerPoints, 0);

@@ -24,8 +24,8 @@ int Count(const Board& b, int kind) {
     return n;
 }
 
-int CentreX(const Board& b, int x) { return b.TableX0 + x * b.CellDX + b.CellHalfDX - b.TableScrollX; }
-int CentreY(const Board& b, int y) { return b.TableY0 + y * b.CellDY + b.CellHalfDY - b.TableScrollY; }
+using testing_support::CellCentreX;
+using testing_support::CellCentreY;
 
 class SpecialsInPlay : public ::testing::Test {
 protected:
@@ -53,7 +53,7 @@ TEST_F(SpecialsInPlay, AClickedLauncherClearsItsRow) {
         if (const Piece* p = b.Cell(x, cy).piece_id; p && b.Cell(x, cy).proxy == 0 && p->shields_count == 0) row.insert(p->id);
     ASSERT_GT(row.size(), 3u);
 
-    h.Click(CentreX(b, cx), CentreY(b, cy));
+    h.Click(CellCentreX(b, cx), CellCentreY(b, cy));
     h.RunFrames(2);
     EXPECT_EQ(Count(b, kKindRocket), 2);
     EXPECT_EQ(Count(b, kKindLauncher), 0);
@@ -72,7 +72,7 @@ TEST_F(SpecialsInPlay, AClickedCoinPaysAndGoes) {
     Piece* coin = Piece_CreateCollectible(b, cx, cy, kKindCoin2);
     coin->speed = 0;
     const int money = Money;
-    h.Click(CentreX(b, cx), CentreY(b, cy));
+    h.Click(CellCentreX(b, cx), CellCentreY(b, cy));
     h.RunFrames(2);
     EXPECT_EQ(Money, money + 15);
     EXPECT_EQ(Count(b, kKindCoin2), 0);
@@ -88,7 +88,7 @@ TEST_F(SpecialsInPlay, ManaBottlesAndChargesReachTheMatchCounters) {
     const int kinds[] = {kKindManaBottle, kKindPesticide, kKindWater};
     for (int i = 0; i < 3; ++i) {
         Piece_CreateCollectible(b, i, cy, kinds[i])->speed = 0;
-        h.Click(CentreX(b, i), CentreY(b, cy));
+        h.Click(CellCentreX(b, i), CellCentreY(b, cy));
         h.RunFrames(2);
     }
     EXPECT_EQ(Mana, 25);

@@ -25,8 +25,8 @@ namespace {
 using testing_support::GameHarness;
 using testing_support::LevelBot;
 
-int CentreX(const Board& b, int x) { return b.TableX0 + x * b.CellDX + b.CellHalfDX - b.TableScrollX; }
-int CentreY(const Board& b, int y) { return b.TableY0 + y * b.CellDY + b.CellHalfDY - b.TableScrollY; }
+using testing_support::CellCentreX;
+using testing_support::CellCentreY;
 
 class SpellsInPlay : public ::testing::Test {
 protected:
@@ -80,7 +80,7 @@ protected:
         for (int f = 0; f < 300 && !LevelBot::Settled(); ++f) h.RunFrames(1);
     }
     void HoverCell(int x, int y) {
-        h.MoveMouse(CentreX(GameBoard, x), CentreY(GameBoard, y));
+        h.MoveMouse(CellCentreX(GameBoard, x), CellCentreY(GameBoard, y));
         h.RunFrames(6);
     }
     GameHarness h;
@@ -112,7 +112,7 @@ TEST_F(SpellsInPlay, EachSpellFromItsButton) {
                                                << " states " << PanelSpellBtns[2 + s.spell]->states << " mana " << Mana;
         HoverCell(cx, cy);
         Capture(std::string("02_preview_") + s.name);
-        h.Click(CentreX(b, cx), CentreY(b, cy));
+        h.Click(CellCentreX(b, cx), CellCentreY(b, cy));
         h.RunFrames(8);
         Capture(std::string("03_effect_") + s.name);
         EXPECT_EQ(GameSpells.SpellsSticked, 0) << s.name;
@@ -127,7 +127,7 @@ TEST_F(SpellsInPlay, EachSpellFromItsButton) {
     PressSpell(kSpellBomb);
     HoverCell(1, 1);
     Capture("04_preview_bomb_corner");
-    h.Click(CentreX(b, 1), CentreY(b, 1), 2);
+    h.Click(CellCentreX(b, 1), CellCentreY(b, 1), 2);
     h.RunFrames(2);
     EXPECT_EQ(GameSpells.SpellsSticked, 0);
     EXPECT_EQ(Mana, mana);
@@ -140,7 +140,7 @@ TEST_F(SpellsInPlay, EachSpellFromItsButton) {
         PressSpell(s.spell);
         HoverCell(cx, cy);
         Capture(std::string("04_preview_") + s.name);
-        h.Click(CentreX(b, cx), CentreY(b, cy), 2);
+        h.Click(CellCentreX(b, cx), CellCentreY(b, cy), 2);
         h.RunFrames(2);
         EXPECT_EQ(GameSpells.SpellsSticked, 0) << s.name;
         Spell_SetLevel(GameSpells, s.spell, 2);
@@ -166,7 +166,7 @@ TEST_F(SpellsInPlay, PathClearTracesThenFires) {
     Board& b = GameBoard;
     PressSpell(kSpellPathClear);
     const int y = b.TableDY - 2;
-    h.Click(CentreX(b, 0), CentreY(b, y));
+    h.Click(CellCentreX(b, 0), CellCentreY(b, y));
     for (int x = 1; x < b.TableDX; ++x) HoverCell(x, y);
     for (int x = 0; x < b.TableDX && GameSpells.SpellsSticked > 0; ++x) HoverCell(x, y - 1);
     Capture("08_path_clear_traced");

@@ -20,7 +20,7 @@ namespace {
 using testing_support::GameHarness;
 
 // From the name box of the first run into level 1, until the welcome shows.
-void NewPlayerIntoLevelOne(GameHarness& h) {
+void NewPlayerToTheWelcome(GameHarness& h) {
     testing_support::Tutorial_NewPlayer(h);
     for (int i = 0; i < 200 && TutCrt != 0; ++i) h.RunFrames(1);
 }
@@ -30,7 +30,7 @@ TEST(TutorialInGame, ANewPlayerIsWelcomedThenShownTheFirstMoveAndOnlyThatMovePla
     GameHarness h;
     h.tutorial = true;
     ASSERT_TRUE(h.Start());
-    NewPlayerIntoLevelOne(h);
+    NewPlayerToTheWelcome(h);
     ASSERT_EQ(TutCrt, 0) << "the welcome opens with the board's reveal on level 1";
     EXPECT_EQ(GamePaused, 1);
     EXPECT_TRUE(Tut_BoxOpen());
@@ -67,7 +67,7 @@ TEST(TutorialInGame, TheWelcomeComesOncePerPlayer) {
     GameHarness h;
     h.tutorial = true;
     ASSERT_TRUE(h.Start());
-    NewPlayerIntoLevelOne(h);
+    NewPlayerToTheWelcome(h);
     ASSERT_EQ(TutCrt, 0);
     h.TapKey(plat::vk::kReturn);
     h.RunFrames(2);

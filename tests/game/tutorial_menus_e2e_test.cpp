@@ -9,6 +9,11 @@
 #include "core/config.h"
 #include "core/game_state.h"
 #include "core/screen.h"
+#include "meta/build_menu.h"
+#include "meta/castle.h"
+#include "meta/castle_parts.h"
+#include "meta/garden_menu.h"
+#include "meta/plant_menu.h"
 #include "meta/saved_game.h"
 #include "meta/shop.h"
 #include "meta/shop_rules.h"
@@ -19,6 +24,7 @@
 #include "play/drop_menu.h"
 #include "play/game_counters.h"
 #include "play/level_flow.h"
+#include "play/level_won.h"
 #include "play/spells.h"
 #include "support/harness.h"
 #include "support/test_display.h"
@@ -26,6 +32,7 @@
 #include "ui/dlg_images.h"
 #include "ui/gui_btn.h"
 #include "ui/gui_dlg.h"
+#include "ui/menu_slide.h"
 
 namespace {
 
@@ -54,6 +61,7 @@ protected:
         Tut_Reset();
     }
     void TearDown() override {
+        DebugMode = DebugFullEnjoyment = 0;
         plat::Display_DiscardDraws(false);
         Dlg_CloseAll();
         TutCrt = -1;
@@ -76,6 +84,40 @@ protected:
         h.RunFrames(2);
     }
     GUIBtn& ShopButton(int id) { return *SM_Buttons[static_cast<std::size_t>(id)]; }
+    // Every step seen but these, as a player far into the game who has not met them.
+    void AllDoneBut(std::initializer_list<int> fresh) {
+        for (int s = 0; s < kTutStepSlots; ++s) Tut_State(s) |= 1;
+        for (int s : fresh) Tut_State(s) &= ~1;
+    }
+    // Level `level` won, on through the level-won dialog and the menus that
+    // open after it, until the garden menu stands: the tutorial's garden
+    // entry has been raised.
+    void WinIntoGarden(int level, int money_in_garden = -1) {
+        Dlg_CloseAll();
+        GamePaused = 0;
+        Match_Save(level, 0);  // the match goes on: no new game to clear what was seen
+        h.EnterLevel(level);
+        ASSERT_EQ(GameState, kStatePlay);
+        h.WinLevelByChord();
+        for (int i = 0; i < 1200; ++i) {
+            if (GameState == kStateGarden && money_in_garden >= 0) Money = money_in_garden, money_in_garden = -1;
+            if (GameState == kStateGarden && MenuSlideType == kSlideIdle &&
+                (Dlg_IsTop(GM_OnUpdate) || Tut_BoxOpen()))
+                break;
+            if (Dlg_IsTop(WinLevel_UI)) Press(*WinLevelContinueBtn);
+            else if (GameState == kStateGarden && MenuSlideType == kSlideIdle && Dlg_IsTop(GB_OnUpdate)) Press(*GB_BackButton);
+            else if (GameState == kStateGarden && MenuSlideType == kSlideIdle && Dlg_IsTop(GP_OnUpdate)) Press(*GP_Buttons[kGPDone]);
+            else if (GameState == kStateEndOfLevel && !Dlg_AnyOpen()) h.TapKey(plat::vk::kSpace), h.RunFrames(2);
+            else h.RunFrames(1);
+        }
+        ASSERT_EQ(GameState, kStateGarden);
+        ASSERT_EQ(LevelCrt, level + 1);
+    }
+    void PressOk() {
+        ASSERT_TRUE(Tut_BoxOpen());
+        h.TapKey(plat::vk::kReturn);
+        h.RunFrames(2);
+    }
     void Press(const GUIBtn& b) { testing_support::Tutorial_PressButton(h, b); }
 
     GameHarness h;
@@ -143,6 +185,89 @@ TEST_F(TutorialMenus, TheFireballStepWaitsForMoneyAndSkipsAPlayerWhoOwnsASpell) 
     EXPECT_EQ(TutCrt, -1);
     EXPECT_TRUE(Tut_IsDone(25));
     EXPECT_FALSE(Disabled(ShopButton(kSmBack)));
+}
+
+// 38 to 42 count the money on entering the garden after a won level, one a
+// visit and each only after the one before: 1000, then 2000 ... 5000.
+TEST_F(TutorialMenus, MoneyWorthSpendingIsPointedOutAtEachThousandInTurn) {
+    AllDoneBut({38, 39, 40, 41, 42});
+    struct Visit {
+        int money, step;  // step -1: none shows
+    };
+    const Visit kVisits[] = {{999, -1}, {1000, 38}, {1999, -1}, {5000, 39}, {5000, 40}, {5000, 41}, {5000, 42}, {9000, -1}};
+    int level = 6;
+    for (const Visit& v : kVisits) {
+        SCOPED_TRACE("money " + std::to_string(v.money) + ", step " + std::to_string(v.step));
+        GameBoard.LevelCrt = level;
+        WinIntoGarden(level, v.money);
+        h.RunFrames(2);
+        if (v.step < 0) {
+            EXPECT_EQ(TutCrt, -1);
+        } else {
+            ASSERT_EQ(TutCrt, v.step);
+            EXPECT_EQ(TutArrowOn, 1) << "the arrow at the shop button";
+            PressOk();
+            EXPECT_TRUE(Tut_IsDone(v.step));
+        }
+        ++level;
+    }
+}
+
+// The castle's last build level stands but the garden is poor: 47 says the
+// garden must grow for the castle to be complete, over the menu, centred.
+TEST_F(TutorialMenus, ACastleBuiltWithAPoorGardenIsToldItsGardenMustGrow) {
+    AllDoneBut({47});
+    Castle* c = Castle_Current();
+    ASSERT_TRUE(c);
+    c->GoToLevel(c->levels_no - 1);
+    for (CastleElem* e : c->LevelElems(c->crt_level)) e->Build(1, 0, 1);
+    WinIntoGarden(3);
+    ASSERT_EQ(TutCrt, 47);
+    EXPECT_EQ(TutArrowOn, 0);
+    EXPECT_LT(c->Compute_Enjoyment(0, -1), c->enjoyment_target);
+    PressOk();
+    EXPECT_TRUE(Tut_IsDone(47));
+    EXPECT_EQ(c->completed_anim_state, -1) << "not complete with a poor garden";
+}
+
+// A garden at its target with parts still to build brings 48; once the
+// enjoyment has fallen below nine tenths, 49 holds the next level back once.
+TEST_F(TutorialMenus, AFullGardenAsksForThePartsAndAFallingOneHoldsThePlayButtonOnce) {
+    AllDoneBut({48, 49});
+    DebugMode = DebugFullEnjoyment = 1;  // the garden at its target without planting it full
+    WinIntoGarden(1);
+    ASSERT_EQ(TutCrt, 48);
+    EXPECT_EQ(TutArrowOn, 0);
+    PressOk();
+    EXPECT_TRUE(Tut_IsDone(48));
+
+    DebugFullEnjoyment = 0;
+    Castle* c = Castle_Current();
+    c->enjoyment_onexit = static_cast<float>(c->enjoyment_target);  // it was full when the player last left
+    Press(*GM_Buttons[kGMPlay]);
+    ASSERT_EQ(TutCrt, 49);
+    EXPECT_EQ(GameState, kStateGarden) << "the level waits";
+    PressOk();
+    EXPECT_TRUE(Tut_IsDone(49));
+    Press(*GM_Buttons[kGMPlay]);
+    for (int i = 0; i < 300 && GameState != kStatePlay; ++i) h.RunFrames(1);
+    EXPECT_EQ(GameState, kStatePlay) << "the second press leads on";
+}
+
+// 52 waits for a step no game shows (56): a player's stored states must
+// already hold it. Then a garden a fifth of the way to its target brings it.
+TEST_F(TutorialMenus, TheGardenBarStepComesOnlyWithItsStoredForerunner) {
+    AllDoneBut({52, 56});
+    DebugMode = DebugFullEnjoyment = 1;
+    WinIntoGarden(1);
+    h.RunFrames(30);
+    EXPECT_EQ(TutCrt, -1) << "56 was never seen";
+    Tut_State(56) |= 1;
+    h.RunFrames(2);
+    ASSERT_EQ(TutCrt, 52);
+    EXPECT_EQ(TutArrowOn, 1);
+    PressOk();
+    EXPECT_TRUE(Tut_IsDone(52));
 }
 
 }  // namespace

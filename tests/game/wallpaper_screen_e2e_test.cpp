@@ -26,7 +26,7 @@ namespace {
 using testing_support::FreshProcessState;
 using testing_support::GameHarness;
 
-std::vector<int> GardenEntries;
+std::vector<int> WallGardenEntries;
 
 class NoDesktop final : public plat::ProcessSpawner {
 public:
@@ -43,9 +43,9 @@ class WallpaperScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         FreshProcessState();
-        GardenEntries.clear();
+        WallGardenEntries.clear();
         ASSERT_TRUE(h.Start());
-        LevelReport.Garden_SetEntryMode = [](int mode) { GardenEntries.push_back(mode); };
+        LevelReport.Garden_SetEntryMode = [](int mode) { WallGardenEntries.push_back(mode); };
         Wallpaper_UseSpawner(&desktop);
         h.SkipIntro();
         h.RunFrames(5);
@@ -129,7 +129,7 @@ TEST_F(WallpaperScreen, EscLeavesTheHelpFirstThenTheScreen) {
     EXPECT_TRUE(Dlg_IsTop(Wall_UI));
     Key(plat::vk::kEscape);
     EXPECT_FALSE(Dlg_IsTop(Wall_UI));
-    EXPECT_TRUE(GardenEntries.empty());  // from the menu it returns to the menu
+    EXPECT_TRUE(WallGardenEntries.empty());  // from the menu it returns to the menu
 }
 
 TEST_F(WallpaperScreen, YesWritesTheBitmapAndRunsTheDesktopsCommand) {
@@ -155,7 +155,7 @@ TEST_F(WallpaperScreen, AfterACompletedCastleBackEntersTheGarden) {
     Wall_Open(1, 1);
     h.RunFrames(2);
     Key(plat::vk::kEscape);
-    EXPECT_EQ(GardenEntries, std::vector<int>{3});
+    EXPECT_EQ(WallGardenEntries, std::vector<int>{3});
 }
 
 }  // namespace

@@ -205,6 +205,8 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameBoard.asks, computeFrameHoles),
     NEEDED(GameBoard.asks, geometryChanged),
     NEEDED(GameBoard.asks, notice),
+    // GameBoard.hint: the hint's marker effect
+    NEEDED(GameBoard.hint, showMarker),
     // MenuLinks (MenuHooks)
     NEEDED(MenuLinks, scenery_create_menu),
     NEEDED(MenuLinks, scenery_update_all),
@@ -308,14 +310,14 @@ std::vector<Slot> AllSlots() {
 
 // Every screen state the game switches to: built (its own screen registered)
 // or still waiting for its feature (nothing, or the stand-in that leads on).
-struct Screen {
+struct StateScreen {
     int state;
     const char* name;
     Want want;
     const char* waits_for;
 };
 
-const Screen kScreens[] = {
+const StateScreen kScreens[] = {
     {kStateMainMenu, "main menu", Want::Set, ""},
     {kStatePlay, "play", Want::Set, ""},
     {kStateEndOfLevel, "end of level", Want::Set, ""},
@@ -367,7 +369,7 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
 TEST(Wiring, EveryScreenTheGameSwitchesToIsItsOwn) {
     testing_support::GameHarness h;
     ASSERT_TRUE(h.Start());
-    for (const Screen& s : kScreens) {
+    for (const StateScreen& s : kScreens) {
         const StateFn frame = GameState_Handlers(s.state).frame;
         const bool own = frame != nullptr;
         if (s.want == Want::Set) EXPECT_TRUE(own) << "state " << s.state << " (" << s.name << ") has no screen of its own";
@@ -377,7 +379,7 @@ TEST(Wiring, EveryScreenTheGameSwitchesToIsItsOwn) {
     // A state registered by nobody listed here is a screen the table misses.
     for (int state = 0; state <= kStateIntro; ++state) {
         bool listed = false;
-        for (const Screen& s : kScreens) listed = listed || s.state == state;
+        for (const StateScreen& s : kScreens) listed = listed || s.state == state;
         for (int unlisted : kUnlistedStates) listed = listed || unlisted == state;
         EXPECT_TRUE(listed || !GameState_Handlers(state).frame) << "state " << state << " is registered: list it";
     }

@@ -50,9 +50,9 @@ protected:
         Tut_RegisterAll();
         Tut_Reset();
         Board_Create(GameBoard);
+        GameBoard.rng = &random;  // before the fill draws from it: the last test's source is gone
         boardtest::Fill(GameBoard, kBoard);
         Board_SetGeometry(GameBoard, 40, 40, 60);
-        GameBoard.rng = &random;
         GameBoard.MatchList.clear();
         GameBoard.MatchCount = 0;
         GameBoard.MatchFromSwap = 1;

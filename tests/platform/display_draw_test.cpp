@@ -473,6 +473,44 @@ TEST_F(Screen, ScaledCopiesDrawTheSamePixelsAsThePlainScaledDraw) {
     }
 }
 
+// A scaled frame with no copy of its size (drawn at that size once, or too
+// large to keep) is stretched and blended by our own loops: every pixel as
+// the renderer's own stretched draw of the same rectangle puts it.
+TEST_F(Screen, ScaledFramesWithoutACopyDrawAsTheRenderersStretch) {
+    const ScaledCase cases[] = {
+        {"additive sparkle, tinted and faded", kImgFiltered, kBlendLight, 0.37f, {0.41f}, 120.3f, 140.7f},
+        {"alpha, tinted", kImgFiltered, kBlendAlpha, 1.0f, {0.55f}, 200.5f, 100.5f},
+        {"alpha, untinted", kImgFiltered, kBlendAlpha, 1.0f, {0.6f}, 300.0f, 300.0f},
+        {"unfiltered, faded", 0, kBlendAlpha, 0.5f, {0.7f}, 400.2f, 250.6f},
+        {"too large for a copy", kImgFiltered, kBlendAlpha, 0.8f, {4.5f}, 400.0f, 300.0f},
+        {"partly off the screen", kImgFiltered, kBlendAlpha, 1.0f, {0.9f}, 10.0f, 12.0f},
+    };
+    for (const ScaledCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageRef halo = HaloPicture(64, c.flags);
+        const float s = c.scales[0];
+        const bool untinted = std::string(c.name).find("untinted") != std::string::npos;
+        auto draw = [&](bool stretched) {
+            SetClsColor(40, 60, 80);
+            Cls();
+            SetBlend(c.blend);
+            SetAlpha(c.alpha);
+            if (!untinted) SetColor(255, 140, 160);
+            if (stretched) {
+                DrawImageStretched(halo.get(), c.x - halo->HandleX() * s, c.y - halo->HandleY() * s, 64 * s, 64 * s);
+            } else {
+                SetScale(s, s);
+                DrawImage(halo, c.x, c.y);
+            }
+            ResetDrawState();
+            return Square(std::max(0, static_cast<int>(c.x) - 160), std::max(0, static_cast<int>(c.y) - 160), 320);
+        };
+        const std::vector<std::uint32_t> want = draw(true);
+        EXPECT_EQ(WorstChannelGap(draw(false), want), 0);
+    }
+    SetClsColor(0, 0, 0);
+}
+
 // A copy shows the frame as it is: new pixels put into the picture show at
 // once at a size that already has its copy.
 TEST_F(Screen, ScaledCopiesFollowChangedPixels) {

@@ -8,7 +8,7 @@ namespace {
 
 using spelltest::Table;
 using Pic = std::vector<std::string>;
-const Pic kRows = {"123456", "234561", "345612", "456123"};
+const Pic kRestoreRows = {"123456", "234561", "345612", "456123"};
 
 // Saves the slots, starts the level afresh (as a resume does) and restores them.
 std::vector<std::string> SaveAndResume(Table& t) {
@@ -31,7 +31,7 @@ TEST(Resume, EachSpellStateCarriesOn) {
         {"a running lightning", kSpellChainLightning, 2, {0, 0}, 4, {".23456", "234561", "345612", "456123"}},
     };
     for (const Case& c : kCases) {
-        Table t(kRows);
+        Table t(kRestoreRows);
         t.Own(c.spell, c.level);
         t.Point(c.at.x, c.at.y);
         Spells_CastFromPanel(t.book, c.spell, false);
@@ -52,7 +52,7 @@ TEST(Resume, EachSpellStateCarriesOn) {
 }
 
 TEST(Resume, ARunningTimeStopStopsTheClockAgain) {
-    Table t(kRows);
+    Table t(kRestoreRows);
     t.Own(kSpellTimeStop, 1);
     Spells_CastFromPanel(t.book, kSpellTimeStop, false);
     for (int i = 0; i < 10; ++i) t.Frame(100);
@@ -81,7 +81,7 @@ TEST(Resume, SlotsThatCannotStandAreLeftIdle) {
         {"lightning strike cell off the board", 3, [](SpellData& d) { d.runing = 1, d.data1 = -1; }},
     };
     for (const Bad& c : kBad) {
-        Table t(kRows);
+        Table t(kRestoreRows);
         auto saved = t.book.SpellDataTable;
         saved[static_cast<std::size_t>(c.slot)].level_crt = c.slot % 3 == 0 ? 1 : 0;
         saved[static_cast<std::size_t>(c.slot)].d[0] = 1;

@@ -307,7 +307,11 @@ bool CampaignBot::Step(CampaignResult& r, int play_frames) {
         h_->RunFrames(1);
         return true;
     }
-    if (Dlg_IsTop(MsgBox_CastlesCompletedPic_UI)) r.ending_shown = true;
+    if (Dlg_IsTop(MsgBox_CastlesCompletedPic_UI) && !r.ending_shown) {
+        // Every castle stands: the player looks at the picture before going on.
+        r.ending_shown = true;
+        return true;
+    }
     if (GameState == kStateGarden || GameState == kStateShop) {
         std::string fault;
         if (!garden_.Step(fault)) r.faults.push_back(fault);
@@ -360,11 +364,16 @@ CampaignResult CampaignBot::Play(int levels, int quits, int max_frames) {
     }
     int quits_left = quits;
     int frames_done = 0;
-    // Two to forty seconds on, mostly within this level or the next; over a
-    // whole campaign, anywhere in the next hour and a half of play.
-    const int spread = levels < 0 ? 60 * 60 * 90 : 2400;
+    // Two to forty seconds on, mostly within this level or the next. Over a
+    // whole campaign each quit falls in its own stretch of forty levels: it
+    // waits for a seeded number of levels won, then comes as above.
+    int quit_after_won = -1;
+    auto arm_quit = [&] { next_quit_frame_ = h_->Frame() + 120 + static_cast<int>(NextRandom(rng_) % 2400); };
     auto plan_quit = [&] {
-        next_quit_frame_ = quits_left > 0 ? h_->Frame() + 120 + static_cast<int>(NextRandom(rng_) % spread) : -1;
+        next_quit_frame_ = -1;
+        if (quits_left <= 0) return;
+        if (levels < 0) quit_after_won = (quits - quits_left) * 40 + 1 + static_cast<int>(NextRandom(rng_) % 40);
+        else arm_quit();
     };
     // A player leaves at rest: in a level with no box up, or in the garden's menus.
     auto may_quit = [] {
@@ -379,9 +388,16 @@ CampaignResult CampaignBot::Play(int levels, int quits, int max_frames) {
             r.faults.push_back("the game ended by itself in state " + std::to_string(GameState));
             break;
         }
+        if (quit_after_won >= 0 && r.levels_won >= quit_after_won) {
+            quit_after_won = -1;
+            arm_quit();
+        }
         if (next_quit_frame_ >= 0 && h_->Frame() >= next_quit_frame_ && may_quit()) {
             frames_done += h_->Frame();
+            const std::string where = "quit in state " + std::to_string(GameState) + " on level " +
+                                      std::to_string(GameBoard.LevelCrt);
             if (!QuitAndResume(r)) break;
+            r.progress.push_back(where + ", back where it was");
             --quits_left;
             plan_quit();
             continue;

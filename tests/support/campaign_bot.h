@@ -47,7 +47,7 @@ struct CampaignResult {
     int frames = 0;
     bool ending_shown = false;  // the game showed what it shows once every castle stands
     GardenTally garden;         // what it did between levels and on stuck boards
-    std::vector<std::string> progress;  // one line a level won: where the campaign stood
+    std::vector<std::string> progress;  // one line a level won (where the campaign stood) or a quit
     std::vector<std::string> faults;  // empty when the campaign went as a player expects
 };
 

@@ -31,9 +31,6 @@ bool IsBottomLine(const Board& b, int x, int y) {
     return p && p->color == kKindBottomLine;
 }
 
-int CellCentreX(const Board& b, int x) { return b.TableX0 + x * b.CellDX + b.CellHalfDX - b.TableScrollX; }
-int CellCentreY(const Board& b, int y) { return b.TableY0 + y * b.CellDY + b.CellHalfDY - b.TableScrollY; }
-
 // For each column, the lowest row holding a bottom-line piece still in the
 // board (-1 none): once the tiles are gone those pieces must reach the bottom.
 std::vector<int> BottomLineRows(const Board& b) {
@@ -90,6 +87,9 @@ Worth ClickWorth(const Board& b, int x, int y, const std::vector<int>& bottom_li
 }
 
 }  // namespace
+
+int CellCentreX(const Board& b, int x) { return b.TableX0 + x * b.CellDX + b.CellHalfDX - b.TableScrollX; }
+int CellCentreY(const Board& b, int y) { return b.TableY0 + y * b.CellDY + b.CellHalfDY - b.TableScrollY; }
 
 bool LevelBot::Settled() {
     const Board& b = GameBoard;

@@ -12,7 +12,13 @@
 
 #include "support/harness.h"
 
+struct Board;
+
 namespace testing_support {
+
+// The middle of a board cell on the screen, where the board shows it now.
+int CellCentreX(const Board& b, int x);
+int CellCentreY(const Board& b, int y);
 
 struct BotMove {
     int x = -1, y = -1, x2 = -1, y2 = -1;

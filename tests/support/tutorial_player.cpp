@@ -221,7 +221,7 @@ bool Gardener::PlantMenuStep() {
 
 bool Gardener::Step() {
     if (GameState != kStateGarden && GameState != kStateShop) return false;
-    if (LevelCrt != visit_level_) visit_level_ = LevelCrt, planted_ = 0, plant_menu_seen_ = false;
+    if (LevelCrt != visit_level_) visit_level_ = LevelCrt, planted_ = 0, plant_menu_seen_ = shop_seen_ = false;
     if (Tutorial_Answer(h_)) return true;
     if (MenuSlideType != kSlideIdle) {
         h_.RunFrames(1);
@@ -232,8 +232,17 @@ bool Gardener::Step() {
         return true;
     }
     if (GameState == kStateShop) {
-        if (TutCrt < 0 && Usable(SM_Buttons[kSmBack])) Tutorial_PressButton(h_, *SM_Buttons[kSmBack]);
-        else h_.RunFrames(1);
+        shop_seen_ = true;
+        if (TutCrt >= 0) {
+            h_.RunFrames(1);
+        } else if (plan.buy_treasure && Usable(SM_Buttons[kSmTreasure])) {
+            plan.buy_treasure = false;
+            Tutorial_PressButton(h_, *SM_Buttons[kSmTreasure]);
+        } else if (Usable(SM_Buttons[kSmBack])) {
+            Tutorial_PressButton(h_, *SM_Buttons[kSmBack]);
+        } else {
+            h_.RunFrames(1);
+        }
         return true;
     }
     if (Dlg_IsTop(GB_OnUpdate)) {
@@ -253,7 +262,9 @@ bool Gardener::Step() {
     }
     if (Dlg_IsTop(GM_OnUpdate)) {
         const bool wants_plants = !plant_menu_seen_ && planted_ < plan.plant_per_visit && Usable(GM_Buttons[kGMPlant]);
-        const GUIBtnRef& next = wants_plants ? GM_Buttons[kGMPlant] : GM_Buttons[kGMPlay];
+        const bool wants_shop = plan.buy_treasure && !shop_seen_ && Usable(GM_Buttons[kGMShop]);
+        const GUIBtnRef& next =
+            wants_plants ? GM_Buttons[kGMPlant] : (wants_shop ? GM_Buttons[kGMShop] : GM_Buttons[kGMPlay]);
         if (Usable(next)) Tutorial_PressButton(h_, *next);
         else h_.RunFrames(1);
         return true;

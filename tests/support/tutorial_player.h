@@ -34,6 +34,7 @@ struct GardenPlan {
     int keep_money = 0;        // money not spent on flowers
     bool water = true;         // water dry flowers while charges last
     bool spray = true;         // spray pest-ridden flowers while charges last
+    bool buy_treasure = false; // a bigger chest for colour resources, when the shop has one to sell
 };
 
 class Gardener {
@@ -50,6 +51,7 @@ private:
     int visit_level_ = -1;
     int planted_ = 0;
     bool plant_menu_seen_ = false;
+    bool shop_seen_ = false;
 };
 
 }  // namespace testing_support

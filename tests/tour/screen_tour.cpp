@@ -9,6 +9,7 @@
 
 #include "support/harness.h"
 #include "support/test_paths.h"
+#include "tour/tour_screens.h"
 #include "tour/tour_stops.h"
 
 namespace {
@@ -52,8 +53,11 @@ int main(int argc, char** argv) {
             continue;
         }
         index << file << "\t" << stop.what << "\n";
+        TourScreens_Note(file);
         if (h.QuitRequested()) break;
     }
+    const int unshown = TourScreens_Report(index);
     std::printf("screen tour: %d pictures in %s\n", n, out.string().c_str());
-    return failed == 0 ? 0 : 1;
+    if (unshown > 0) std::fprintf(stderr, "screen tour: %d screens or boxes have no picture (see index.txt)\n", unshown);
+    return failed == 0 && unshown == 0 ? 0 : 1;
 }

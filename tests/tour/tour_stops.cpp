@@ -3,6 +3,7 @@
 // main menu and everything it opens.
 #include "tour/tour_stops.h"
 
+#include "tour/tour_boxes.h"
 #include "tour/tour_shop.h"
 
 #include "board/board.h"
@@ -200,8 +201,12 @@ void GardenBuildPrice(GameHarness& h) {
     h.RunFrames(40);
 }
 
+// After a won level the build menu's Continue leads on to the plant menu, and
+// its Continue to the garden menu.
 void GardenMenu(GameHarness& h) {
     ClickAt(h, 334 + 67, 561 + 19);
+    h.RunFrames(60);
+    if (Dlg_IsTop(GP_OnUpdate)) h.PressButton(*GP_Buttons[kGPDone]);
     h.RunFrames(130);
 }
 
@@ -446,5 +451,7 @@ std::vector<TourStop> Tour_Stops() {
     for (const TourStop& stop : Tour_ShopStops()) stops.push_back(stop);
     const std::vector<TourStop> tutorial = Tour_TutorialStops();
     stops.insert(stops.end(), tutorial.begin(), tutorial.end());
+    const std::vector<TourStop> boxes = Tour_BoxStops();
+    stops.insert(stops.end(), boxes.begin(), boxes.end());
     return stops;
 }

@@ -6,21 +6,31 @@
 #include "core/config_bin.h"
 #include "core/config.h"
 #include "core/game_state.h"
+#include "board/piece.h"
+#include "board/pieces.h"
+#include "meta/build_menu.h"
 #include "meta/castle.h"
+#include "meta/castle_parts.h"
+#include "meta/color_res.h"
+#include "meta/garden_menu.h"
+#include "meta/plant_menu.h"
 #include "meta/ishtar.h"
 #include "meta/saved_game.h"
 #include "meta/shop.h"
 #include "meta/shop_rules.h"
 #include "meta/tutorial.h"
 #include "meta/tutorial_box.h"
+#include "platform/display.h"
 #include "platform/input.h"
 #include "play/game_counters.h"
 #include "play/drop_menu.h"
 #include "play/level_flow.h"
+#include "play/level_won.h"
 #include "play/spells.h"
 #include "support/tutorial_player.h"
 #include "tour/tour_stops.h"
 #include "ui/gui_dlg.h"
+#include "ui/menu_slide.h"
 
 using testing_support::GameHarness;
 
@@ -133,6 +143,150 @@ void AfterTheStorm(GameHarness& h) {
     GamePaused = 0;
 }
 
+// The way to a stop is not looked at: nothing is drawn until it ends.
+struct Undrawn {
+    Undrawn() { plat::Display_DiscardDraws(true); }
+    ~Undrawn() { plat::Display_DiscardDraws(false); }
+};
+
+// Every step seen but `fresh`: the step under view is the only one to act.
+void AllDoneBut(std::initializer_list<int> fresh) {
+    for (int s = 0; s < kTutStepSlots; ++s) Tut_State(s) |= 1;
+    for (int s : fresh) Tut_State(s) &= ~1;
+    Tut_Reset();
+}
+
+// Into `level` past its start with only `fresh` new to the player.
+// Drawn all the way: the play screen keeps what it drew of the board's rising.
+void PlayWith(GameHarness& h, int level, std::initializer_list<int> fresh) {
+    FreshTutorial();
+    IntoLevel(h, level);
+    AllDoneBut(fresh);
+    h.PassLevelStart();
+    for (int i = 0; i < 300 && GameBoard.RevealActive; ++i) h.RunFrames(1);
+    h.RunFrames(2);
+}
+
+// A cell in the lower middle of the board that holds a plain piece.
+bool PlainCell(int& cx, int& cy) {
+    const Board& b = GameBoard;
+    for (int y = b.TableDY - 2; y > 0; --y)
+        for (int x = b.TableDX / 2; x < b.TableDX; ++x)
+            if (b.Cell(x, y).piece_id && !b.Cell(x, y).void_ && b.Cell(x, y).piece_id->color <= 7) {
+                cx = x, cy = y;
+                return true;
+            }
+    return false;
+}
+
+void MatchCount(GameHarness& h) {
+    PlayWith(h, 1, {2});
+    for (int i = 0; i < 5; ++i) Tut_OnChainRemoved();
+    h.RunFrames(25);
+}
+
+// A collectible of `kind` dealt onto the board, and the event that tells the tutorial.
+void Collectible(GameHarness& h, int level, int step, int kind) {
+    PlayWith(h, level, {step});
+    int cx = 0, cy = 0;
+    if (PlainCell(cx, cy)) {
+        Piece_CreateCollectible(GameBoard, cx, cy, kind);
+        Tut_OnCoinAppear(cx, cy);
+    }
+    h.RunFrames(30);
+}
+void Coin(GameHarness& h) { Collectible(h, 2, 5, kKindCoin1); }
+void WaterCharge(GameHarness& h) { Collectible(h, 9, 57, kKindWater); }
+void ManaBottle(GameHarness& h) { Collectible(h, 6, 7, kKindManaBottle); }
+
+void BottomLine(GameHarness& h) {
+    PlayWith(h, 3, {6});
+    int cx = 0, cy = 0;
+    if (PlainCell(cx, cy)) Piece_CreateBottomLine(GameBoard, cx, 0);
+    h.RunFrames(30);
+}
+
+// Level 4's overlays: the step points at the first, column by column.
+void Overlay(GameHarness& h) {
+    FreshTutorial();
+    IntoLevel(h, 4);
+    AllDoneBut({11});
+    h.PassLevelStart();
+    h.RunFrames(25);
+}
+
+// The resources chest full: the box points at it.
+void Chest(GameHarness& h) {
+    PlayWith(h, 2, {29, 30});
+    for (int i = 0; i < 14 && TutCrt < 0; ++i) ColorRes_Add(i % 7, 60, 0);  // gathered as the board pays
+    h.RunFrames(25);
+}
+
+// Level `level` won by the debug chord, on through the level-won dialog
+// into the garden until its menu stands or a tutorial box shows.
+void WinIntoGarden(GameHarness& h, int level, std::initializer_list<int> fresh) {
+    Undrawn undrawn;
+    FreshTutorial();
+    IntoLevel(h, level);
+    AllDoneBut(fresh);
+    h.PassLevelStart();
+    h.WinLevelByChord();
+    for (int i = 0; i < 1500; ++i) {
+        if (GameState == kStateGarden && MenuSlideType == kSlideIdle && (Dlg_IsTop(GM_OnUpdate) || Tut_BoxOpen())) break;
+        if (Dlg_IsTop(WinLevel_UI)) h.PressButton(*WinLevelContinueBtn);
+        else if (GameState == kStateGarden && MenuSlideType == kSlideIdle && Dlg_IsTop(GB_OnUpdate)) h.PressButton(*GB_BackButton);
+        else if (GameState == kStateGarden && MenuSlideType == kSlideIdle && Dlg_IsTop(GP_OnUpdate)) h.PressButton(*GP_Buttons[kGPDone]);
+        else if (Ishtar_DialogUp() && Ishtar_OkButton()) h.PressButton(*Ishtar_OkButton());
+        else if (GameState == kStateEndOfLevel && !Dlg_AnyOpen()) h.TapKey(plat::vk::kSpace), h.RunFrames(2);
+        else h.RunFrames(1);
+    }
+}
+
+// After level 1 the build menu: the hint at the one part to buy, the rest held.
+void FirstPart(GameHarness& h) {
+    for (int c = 0; c < 7; ++c) ColorRes_Add(c, 200, 1);
+    WinIntoGarden(h, 1, {21});
+    h.RunFrames(20);
+}
+
+// After level 5, the first spell: the hint at the garden menu's shop button.
+void WayToTheShop(GameHarness& h) {
+    for (int spell = 0; spell < kSpellCount; ++spell) Spell_SetLevel(GameSpells, spell, -1);  // no spell yet
+    WinIntoGarden(h, 5, {24});
+    h.RunFrames(20);
+}
+
+// The castle's last build level standing over a bare garden.
+void PoorGarden(GameHarness& h) {
+    if (Castle* c = Castle_Current()) {
+        c->GoToLevel(c->levels_no - 1);
+        for (CastleElem* e : c->LevelElems(c->crt_level)) e->Build(1, 0, 1);
+    }
+    WinIntoGarden(h, 3, {47});
+    h.RunFrames(20);
+}
+
+// The plant menu on level 4 with charges: the watering can's box first.
+void PlantMenuWith(GameHarness& h, std::initializer_list<int> fresh) {
+    WinIntoGarden(h, 3, fresh);
+    Dlg_CloseAll();
+    Tut_Reset();
+    Money = 900;
+    WaterCharges = 3;
+    PesticideCharges = 2;
+    GP_Open();
+    h.RunFrames(70);
+}
+void WaterTool(GameHarness& h) { PlantMenuWith(h, {54}); }
+void FirstFlower(GameHarness& h) { PlantMenuWith(h, {50, 51}); }
+void PlantIt(GameHarness& h) {
+    if (GUIBtn* b = GP_FlowerButton(0)) h.PressButton(*b);
+    h.MoveMouse(300, 480);
+    h.RunFrames(20);
+}
+
+void MoreFlowers(GameHarness& h) { Mood(h, kIshtarWantsFlowers, 0); }
+
 // Level 6 in the shop with money for the Fireball: the step points at it.
 void ShopFireball(GameHarness& h) {
     FreshTutorial();
@@ -165,6 +319,20 @@ std::vector<TourStop> Tour_TutorialStops() {
         {"tut_hammer_hint", "tutorial, level 2: the hammer is ready, the hint points at it", HammerHint},
         {"tut_strike_hint", "tutorial, level 2: the hammer armed, the hint marks the cell to strike", StrikeHint},
         {"tut_orb", "tutorial, level 6: the mana gift, the arrow on the full orb", OrbBox},
+        {"tut_match_count", "tutorial, level 1: OK box in the middle after five matches", MatchCount},
+        {"tut_coin", "tutorial, level 2: the hint at a coin, the arrow on it", Coin},
+        {"tut_bottom_line", "tutorial, level 3: a bottom-line piece, its column veiled, the arrow on it", BottomLine},
+        {"tut_overlay", "tutorial, level 4: OK box, the arrow at the first overlaid cell", Overlay},
+        {"tut_mana_bottle", "tutorial, level 6: the hint at a mana bottle", ManaBottle},
+        {"tut_chest", "tutorial: the resources chest full, the arrow at it", Chest},
+        {"tut_water_charge", "tutorial, level 9: the hint at a water charge", WaterCharge},
+        {"tut_first_part", "tutorial, garden after level 1: the hint at the part to buy, the other parts held", FirstPart},
+        {"tut_way_to_shop", "tutorial, garden after level 5: the hint at the shop button, the rest held", WayToTheShop},
+        {"tut_poor_garden", "tutorial, garden: the castle built, the garden too poor (OK box, no arrow)", PoorGarden},
+        {"tut_water_tool", "tutorial, plant menu: OK box, the arrow at the watering can", WaterTool},
+        {"tut_first_flower", "tutorial, plant menu: the hint at the first flower, back and buy held", FirstFlower},
+        {"tut_plant_it", "tutorial, plant menu: the flower on the mouse, the hint where to plant it", PlantIt},
+        {"ishtar_more_flowers", "goddess asks for more flowers: happy face", MoreFlowers},
         {"ishtar_pleased", "goddess pleased: happy face, the flower bonus", Pleased},
         {"ishtar_first_meeting", "goddess, first meeting: happy face", FirstMeeting},
         {"ishtar_unhappy", "goddess unhappy: sad face, rain", Unhappy},

@@ -8,13 +8,13 @@
 
 namespace {
 
-std::vector<std::string> g_calls;
-void RowUp(GUIListboxSlot* s) { g_calls.push_back("up " + s->text); }
-void RowDouble(GUIListboxSlot* s) { g_calls.push_back("double " + s->text); }
+std::vector<std::string> g_list_calls;
+void RowUp(GUIListboxSlot* s) { g_list_calls.push_back("up " + s->text); }
+void RowDouble(GUIListboxSlot* s) { g_list_calls.push_back("double " + s->text); }
 
 GUIListboxRef g_box;
 void Rebuild(GUIListboxSlot*) {
-    g_calls.push_back("rebuild");
+    g_list_calls.push_back("rebuild");
     g_box->Clear();
     g_box->SlotAppend("only", nullptr, 1, 1, 1, 0, 0)->dy = 12;
 }
@@ -23,7 +23,7 @@ class ListboxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ui_fakes::ResetUi();
-        g_calls.clear();
+        g_list_calls.clear();
         g_box = GUIListbox::Create(100, 50, 4, 200);
         for (const char* name : {"ann", "bob", "cy"}) {
             GUIListboxSlot* s = g_box->SlotAppend(name, nullptr, 10, 20, 30, 0, 0);
@@ -64,7 +64,7 @@ TEST_F(ListboxTest, ReleaseSelectsAndDoubleClickFollowsInTheSameFrame) {
     MouseDoubleClick = 1;
     g_box->HandleUI();
     EXPECT_EQ(g_box->slot_selected, 1);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"up bob", "double bob"}));
+    EXPECT_EQ(g_list_calls, (std::vector<std::string>{"up bob", "double bob"}));
     EXPECT_EQ(MouseUp1, 0);
     EXPECT_EQ(MouseDoubleClick, 0);
 }
@@ -76,7 +76,7 @@ TEST_F(ListboxTest, RowWithoutHandlerIsStillSelectedAndConsumesTheRelease) {
     g_box->HandleUI();
     EXPECT_EQ(g_box->slot_selected, 2);
     EXPECT_EQ(MouseUp1, 0);
-    EXPECT_TRUE(g_calls.empty());
+    EXPECT_TRUE(g_list_calls.empty());
 }
 
 TEST_F(ListboxTest, ReleaseOutsideTheRowsChangesNothing) {
@@ -93,7 +93,7 @@ TEST_F(ListboxTest, HandlerThatRebuildsTheListEndsTheWalkOnTheNewRows) {
     ui_fakes::MouseAt(150, 60);
     MouseUp1 = 1;
     g_box->HandleUI();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"rebuild"}));
+    EXPECT_EQ(g_list_calls, (std::vector<std::string>{"rebuild"}));
     EXPECT_EQ(g_box->slot_count, 1);
 }
 

@@ -21,19 +21,19 @@
 
 namespace {
 
-std::vector<std::string> g_trace;
+std::vector<std::string> g_loop_trace;
 int g_box_hits = 0, g_screen_hits = 0, g_screen_x = 0;
 GUIBtnRef g_tip_btn;
 
-void TipDraw(GUIBtn*) { g_trace.push_back("tooltip"); }
+void TipDraw(GUIBtn*) { g_loop_trace.push_back("tooltip"); }
 void BoxUI() {
-    g_trace.push_back("box input");
+    g_loop_trace.push_back("box input");
     g_box_hits += MouseHit1;
     g_tip_btn->Update();
 }
-void BoxDraw() { g_trace.push_back("box draw"); }
+void BoxDraw() { g_loop_trace.push_back("box draw"); }
 void ScreenFrame() {
-    g_trace.push_back("screen");
+    g_loop_trace.push_back("screen");
     g_screen_hits += MouseHit1;
     g_screen_x = MouseX;
 }
@@ -46,7 +46,7 @@ protected:
         ui_fakes::ResetUi();
         GameState_Register(kStateMainMenu, {ScreenFrame, Null, Null});
         GameState = kStateMainMenu;
-        g_trace.clear();
+        g_loop_trace.clear();
         g_box_hits = g_screen_hits = 0;
         g_tip_btn = GUIBtn::Create(1, 40, 40);
         g_tip_btn->SetInfo_Hit(0, 0, 100, 100);
@@ -64,16 +64,16 @@ TEST_F(LoopStack, ModalBoxTakesTheClickAndIsDrawnOverTheScreen) {
     plat::Input_MouseMoveEvent(50, 60);
     plat::Input_MouseButtonEvent(1, true);
     MainLoop_Pass();
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"box input", "screen", "box draw", "tooltip"}));
+    EXPECT_EQ(g_loop_trace, (std::vector<std::string>{"box input", "screen", "box draw", "tooltip"}));
     EXPECT_EQ(g_box_hits, 1);
     EXPECT_EQ(g_screen_hits, 0);
     EXPECT_EQ(g_screen_x, 50) << "the screen still sees the pointer";
 
     plat::Input_MouseButtonEvent(1, false);
     plat::Input_MouseMoveEvent(500, 500);
-    g_trace.clear();
+    g_loop_trace.clear();
     MainLoop_Pass();
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"box input", "screen", "box draw"})) << "tooltip reset each pass";
+    EXPECT_EQ(g_loop_trace, (std::vector<std::string>{"box input", "screen", "box draw"})) << "tooltip reset each pass";
 
     Dlg_CloseAll();
     plat::Input_MouseButtonEvent(1, true);
