@@ -20,6 +20,8 @@ public:
     virtual void SetColor(int r, int g, int b) { r_ = r; g_ = g; b_ = b; }
     virtual void DrawImage(plat::Image* /*img*/, float /*x*/, float /*y*/, int /*frame*/) {}
     virtual void SetHandle(plat::Image* /*img*/, float /*x*/, float /*y*/) {}
+    // A filled rectangle in the colour, alpha and blend set.
+    virtual void FillRect(float /*x*/, float /*y*/, float /*w*/, float /*h*/) {}
     // Size of one frame; 0 x 0 when unknown.
     virtual void FrameSize(plat::Image* /*img*/, int& w, int& h) { w = h = 0; }
     // The clip rectangle; the whole 800 x 600 screen until set.

@@ -27,6 +27,7 @@ public:
     void SetHandle(plat::Image* img, float x, float y) override {
         if (img) img->SetHandle(x, y);
     }
+    void FillRect(float x, float y, float w, float h) override { plat::DrawRect(x, y, w, h, true); }
     void FrameSize(plat::Image* img, int& w, int& h) override {
         w = img ? img->Width() : 0;
         h = img ? img->Height() : 0;

@@ -24,6 +24,7 @@ namespace {
 constexpr int kTimerPetals = 3, kTimerShakeFrom = 8, kTimerShakeTo = 9, kTimerDust = 10, kTimerLeaves = 13,
               kTimerBoulders = 15, kTimerFog = 23, kTimerVoice = 27, kTimerEnd = 28;
 constexpr int kDepths = 21, kShakenDepths = 18;
+constexpr int kFramePicture = 2;  // the frame round the story, above every shaken depth
 
 const char* const kBuiltInCaptions[7] = {
     "Long ago a king of the two rivers planted a garden for the queen he loved.",
@@ -185,6 +186,9 @@ void Intro_EvaluateTracks(Anim_Picture& p) {
         const Phases ph{e.Time_AlphaFadeIn, e.Time_AlphaDuration, e.Time_AlphaFadeOut};
         if (rel >= 0) {
             if (rel >= ph.Total()) {
+                // A fade-out ends at its end value: the last frame before it
+                // left up to a fiftieth of a caption, a ghost under the next.
+                if (ph.fade_out > 0) p.Alpha = e.AlphaEnd;
                 if (p.Alpha < 0.005f) p.Alpha = 0;
                 p.Alpha_Datas_Id = e.Alpha_Transition;
             } else {
@@ -282,6 +286,25 @@ void Intro_DrawPicture(float zoom, float alpha, int x, int y, int rotation, plat
     c.SetAlpha(1);
 }
 
+namespace {
+
+// The frame's last fade takes everything inside it down to black with it:
+// the scene has faded itself by then, but fog banks and dust drifting on
+// their own layers would still float over the black.
+void DrawFramedSceneFade() {
+    const float veil = 1.0f - std::clamp(IntroPictures[kFramePicture].Alpha, 0.0f, 1.0f);
+    if (veil <= 0.001f) return;
+    FxCanvas& c = Gfx_Canvas();
+    c.SetBlend(3);
+    c.SetColor(0, 0, 0);
+    c.SetAlpha(veil);
+    c.FillRect(0, 0, static_cast<float>(ScreenW), static_cast<float>(ScreenH));
+    c.SetColor(255, 255, 255);
+    c.SetAlpha(1);
+}
+
+}  // namespace
+
 void Intro_Update() {
     const int old = IntroClock;
     IntroClock = static_cast<int>(static_cast<float>(old) + FrameMs * IntroSpeed);
@@ -320,6 +343,7 @@ void Intro_Update() {
             }
         }
         Gfx_DrawLayer(depth);
+        if (depth == kShakenDepths - 1) DrawFramedSceneFade();
     }
 }
 

@@ -114,6 +114,13 @@ TEST_F(IntroTest, TrackCases) {
         EXPECT_NEAR(p.Alpha, c.alpha, 0.002f) << c.timer;
     }
     EXPECT_EQ(p.Alpha_Datas_Id, -1);
+    // A fade-out whose last frame fell short of its end (1 % left) ends at the end value.
+    p.Alpha_Datas_Id = 0;
+    for (const int t : {3990, 4006}) {
+        p.Current_Timer = t;
+        Intro_EvaluateTracks(p);
+    }
+    EXPECT_EQ(p.Alpha, 0.0f) << "no ghost of a faded caption";
     // A main timer of 0 counts from the intro's start even though timer 0 is set.
     IntroTimers[0] = 1000;
     IntroZoomData[1] = {0, 0, 1000, 0, 0, 1.0f, 2.0f, 2.0f, -1};  // no fade-in, a second of stand-in

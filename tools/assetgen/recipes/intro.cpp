@@ -510,32 +510,95 @@ void Fog(cairo_t* cr) {
     }
 }
 
+// A closed curve through the points (Catmull-Rom turned into cubic Beziers).
+void SmoothPath(cairo_t* cr, const std::vector<Pt>& pts) {
+    const std::size_t n = pts.size();
+    cairo_new_path(cr);
+    cairo_move_to(cr, pts[0].x, pts[0].y);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Pt p0 = pts[(i + n - 1) % n], p1 = pts[i], p2 = pts[(i + 1) % n], p3 = pts[(i + 2) % n];
+        cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
+                       p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
+    }
+    cairo_close_path(cr);
+}
+
+// A weathered boulder torn from the hills: a rounded, lumpy outline, grained
+// sandstone shaded from the sky at the upper left, cracks and pits, and a
+// soft shadowed rim rather than a drawn outline.
 void Rock(cairo_t* cr) {
-    const double cx = 80, cy = 80;
-    Rng rng(8);
+    const double cx = 80, cy = 82;
     std::vector<Pt> outline;
-    for (int i = 0; i < 11; ++i) {
-        const double a = 2 * kPi * i / 11, r = rng.Range(52, 70);
-        outline.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    for (int i = 0; i < 16; ++i) {
+        const double a = 2 * kPi * i / 16;
+        const double r = 58 + 14 * (Fbm(std::cos(a) * 1.6 + 3, std::sin(a) * 1.6 + 3, 81, 3) - 0.5);
+        outline.push_back({cx + r * std::cos(a) * 1.06, cy + r * std::sin(a) * 0.94});
     }
-    PolyPath(cr, outline);
-    StoneFill(cr, 0, 0, 160, 160, Rgb(150, 128, 100), Rgb(70, 58, 48), 14, 3, 0.3);
-    // Facets of the broken stone, lit from the upper left.
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Pt a = outline[i], b = outline[(i + 1) % outline.size()];
-        cairo_move_to(cr, cx - 8, cy - 8);
-        cairo_line_to(cr, a.x, a.y);
-        cairo_line_to(cr, b.x, b.y);
-        cairo_close_path(cr);
-        const double ang = std::atan2((a.y + b.y) / 2 - cy, (a.x + b.x) / 2 - cx);
-        const double lit = 0.5 + 0.5 * std::cos(ang + 2.35);
-        cairo_set_source_rgba(cr, lit > 0.5 ? 1 : 0, lit > 0.5 ? 0.95 : 0, lit > 0.5 ? 0.85 : 0,
-                              std::fabs(lit - 0.5) * 0.5);
+    cairo_save(cr);
+    SmoothPath(cr, outline);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 0, 160, 160);
+    StoneFill(cr, 0, 0, 160, 160, Rgb(168, 146, 116), Rgb(96, 80, 64), 11, 5, 0.45);
+    // Round shading: lit at the upper left, falling into shade at the lower right.
+    cairo_pattern_t* shade = cairo_pattern_create_radial(cx - 24, cy - 26, 6, cx + 6, cy + 8, 84);
+    cairo_pattern_add_color_stop_rgba(shade, 0, 1.0, 0.93, 0.8, 0.35);
+    cairo_pattern_add_color_stop_rgba(shade, 0.45, 1.0, 0.9, 0.75, 0.0);
+    cairo_pattern_add_color_stop_rgba(shade, 0.8, 0.16, 0.1, 0.07, 0.45);
+    cairo_pattern_add_color_stop_rgba(shade, 1, 0.1, 0.06, 0.04, 0.75);
+    cairo_set_source(cr, shade);
+    cairo_paint(cr);
+    cairo_pattern_destroy(shade);
+    // Broad planes of the stone: soft lighter and darker patches.
+    Rng rng(8);
+    for (int i = 0; i < 9; ++i) {
+        const double a = rng.Range(0, 2 * kPi), d = rng.Range(10, 44);
+        const double px = cx + d * std::cos(a), py = cy + d * std::sin(a);
+        const bool lit = px + py < cx + cy;
+        Glow(cr, px, py, rng.Range(14, 26), lit ? Rgb(255, 236, 200) : Rgb(40, 28, 20), lit ? 0.22 : 0.3);
+    }
+    // Cracks: a dark seam with the lit lip beside it.
+    for (int k = 0; k < 3; ++k) {
+        double x = cx + rng.Range(-30, 20), y = cy + rng.Range(-36, 10);
+        const double dir = rng.Range(0.6, 1.6);
+        std::vector<Pt> seam;
+        for (int j = 0; j < 6; ++j) {
+            seam.push_back({x, y});
+            x += 9 * std::cos(dir + rng.Range(-0.5, 0.5));
+            y += 9 * std::sin(dir + rng.Range(-0.5, 0.5));
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, seam[0].x + pass, seam[0].y + pass);
+            for (std::size_t j = 1; j < seam.size(); ++j) cairo_line_to(cr, seam[j].x + pass, seam[j].y + pass);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_width(cr, pass == 0 ? 1.8 - 0.3 * k : 1.0);
+            if (pass == 0) cairo_set_source_rgba(cr, 0.18, 0.12, 0.09, 0.75);
+            else cairo_set_source_rgba(cr, 1.0, 0.92, 0.78, 0.35);
+            cairo_stroke(cr);
+        }
+    }
+    // Pits worn by wind and water.
+    for (int i = 0; i < 14; ++i) {
+        const double px = cx + rng.Range(-44, 44), py = cy + rng.Range(-40, 40), r = rng.Range(1.2, 3.2);
+        cairo_new_path(cr);
+        cairo_arc(cr, px, py, r, 0, 2 * kPi);
+        cairo_set_source_rgba(cr, 0.2, 0.14, 0.1, 0.55);
         cairo_fill(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, px + 0.8, py + 0.8, r * 0.7, 0, kPi);
+        cairo_set_source_rgba(cr, 1.0, 0.92, 0.8, 0.3);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
     }
-    PolyPath(cr, outline);
-    cairo_set_source_rgba(cr, 0.15, 0.1, 0.08, 1);
-    cairo_set_line_width(cr, 2);
+    // The shadowed rim, soft inside the outline.
+    SmoothPath(cr, outline);
+    cairo_set_source_rgba(cr, 0.12, 0.08, 0.05, 0.35);
+    cairo_set_line_width(cr, 8);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    SmoothPath(cr, outline);
+    cairo_set_source_rgba(cr, 0.14, 0.09, 0.06, 0.6);
+    cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
 }
 
