@@ -2,11 +2,13 @@
 // goddess's blessing, the lush and the withered panorama, ruins at dusk), the
 // foreground palm, the glazed column, the lapis frame with its caption
 // plaque, the goddess in three moods, the fog and the falling rock.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <functional>
 
 #include "art.h"
@@ -510,96 +512,94 @@ void Fog(cairo_t* cr) {
     }
 }
 
-// A closed curve through the points (Catmull-Rom turned into cubic Beziers).
-void SmoothPath(cairo_t* cr, const std::vector<Pt>& pts) {
-    const std::size_t n = pts.size();
-    cairo_new_path(cr);
-    cairo_move_to(cr, pts[0].x, pts[0].y);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Pt p0 = pts[(i + n - 1) % n], p1 = pts[i], p2 = pts[(i + 1) % n], p3 = pts[(i + 2) % n];
-        cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
-                       p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
-    }
-    cairo_close_path(cr);
-}
-
-// A weathered boulder torn from the hills: a rounded, lumpy outline, grained
-// sandstone shaded from the sky at the upper left, cracks and pits, and a
-// soft shadowed rim rather than a drawn outline.
+// A great weathered boulder torn from the hills, painted pixel by pixel: a
+// lumpy rounded mass whose dark stone is lit from the upper left and falls
+// into deep shade at the lower right, with broad chipped planes, meandering
+// cracks, pits and rust-brown weathering. Drawn three times its size in the
+// intro, so the detail is broad enough to survive the scaling.
 void Rock(cairo_t* cr) {
-    const double cx = 80, cy = 82;
-    std::vector<Pt> outline;
-    for (int i = 0; i < 16; ++i) {
-        const double a = 2 * kPi * i / 16;
-        const double r = 58 + 14 * (Fbm(std::cos(a) * 1.6 + 3, std::sin(a) * 1.6 + 3, 81, 3) - 0.5);
-        outline.push_back({cx + r * std::cos(a) * 1.06, cy + r * std::sin(a) * 0.94});
+    constexpr int kSize = 160;
+    const double cx = 80, cy = 82, rx = 70, ry = 64;
+    // How far out the stone reaches at an angle, 1 being the ellipse.
+    const auto reach = [](double a) {
+        return 1 + 0.3 * (Fbm(std::cos(a) * 1.1 + 3, std::sin(a) * 1.1 + 3, 81, 3) - 0.5);
+    };
+    const std::pair<double, double> kBreaks[] = {{-2.2, 0.86}, {0.35, 0.9}, {2.0, 0.88}};
+    // Height of the surface, 0 outside the stone.
+    std::vector<double> height(kSize * kSize, 0.0), inside(kSize * kSize, 0.0);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+            double r = std::sqrt(dx * dx + dy * dy) / reach(std::atan2(dy, dx));
+            // Flat faces where the boulder broke from the hill.
+            for (const auto& [angle, at] : kBreaks) r = std::max(r, (dx * std::cos(angle) + dy * std::sin(angle)) / at);
+            const int i = y * kSize + x;
+            // An edge soft over two pixels: drawn three times its size
+            // without smoothing, a hard edge would show as stairs.
+            inside[i] = std::clamp((1 - r) * rx / 2 + 0.25, 0.0, 1.0);
+            if (r >= 1) continue;
+            const double dome = std::sqrt(1 - r * r);
+            // Broad chipped planes: a coarse noise flattened into soft terraces.
+            const double steps = Fbm(x / 34.0, y / 34.0, 91, 2) * 4;
+            const double ramp = std::clamp((steps - std::floor(steps) - 0.35) / 0.3, 0.0, 1.0);
+            const double terraced = (std::floor(steps) + ramp * ramp * (3 - 2 * ramp)) / 4;
+            const double lumps = Fbm(x / 14.0, y / 14.0, 93, 3);
+            // A few cracks, only where a second noise lets them run.
+            const double crack = std::abs(Fbm(x / 40.0, y / 40.0, 97, 3) - 0.5);
+            const double runs = std::clamp((Fbm(x / 60.0, y / 60.0, 99, 2) - 0.5) * 8, 0.0, 1.0);
+            const double seam = std::pow(std::clamp(1 - crack / 0.03, 0.0, 1.0), 2) * runs;
+            height[i] = 66 * dome + 7 * terraced + 4 * lumps - 5 * seam * dome;
+        }
     }
-    cairo_save(cr);
-    SmoothPath(cr, outline);
-    cairo_clip(cr);
-    cairo_rectangle(cr, 0, 0, 160, 160);
-    StoneFill(cr, 0, 0, 160, 160, Rgb(168, 146, 116), Rgb(96, 80, 64), 11, 5, 0.45);
-    // Round shading: lit at the upper left, falling into shade at the lower right.
-    cairo_pattern_t* shade = cairo_pattern_create_radial(cx - 24, cy - 26, 6, cx + 6, cy + 8, 84);
-    cairo_pattern_add_color_stop_rgba(shade, 0, 1.0, 0.93, 0.8, 0.35);
-    cairo_pattern_add_color_stop_rgba(shade, 0.45, 1.0, 0.9, 0.75, 0.0);
-    cairo_pattern_add_color_stop_rgba(shade, 0.8, 0.16, 0.1, 0.07, 0.45);
-    cairo_pattern_add_color_stop_rgba(shade, 1, 0.1, 0.06, 0.04, 0.75);
-    cairo_set_source(cr, shade);
+    const auto h_at = [&](int x, int y) {
+        x = std::clamp(x, 0, kSize - 1);
+        y = std::clamp(y, 0, kSize - 1);
+        return height[y * kSize + x];
+    };
+    // Light from the upper left and a little in front; a warm bounce from the ground below.
+    const double lx = -0.56, ly = -0.62, lz = 0.55;
+    cairo_surface_t* tex = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+    cairo_surface_flush(tex);
+    unsigned char* data = cairo_image_surface_get_data(tex);
+    const int stride = cairo_image_surface_get_stride(tex);
+    for (int y = 0; y < kSize; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < kSize; ++x) {
+            const int i = y * kSize + x;
+            const double a = inside[i];
+            if (a <= 0) {
+                row[x] = 0;
+                continue;
+            }
+            double nx = -(h_at(x + 1, y) - h_at(x - 1, y)) / 2, ny = -(h_at(x, y + 1) - h_at(x, y - 1)) / 2, nz = 1;
+            const double len = std::sqrt(nx * nx + ny * ny + nz * nz);
+            nx /= len;
+            ny /= len;
+            nz /= len;
+            const double diffuse = std::max(0.0, nx * lx + ny * ly + nz * lz);
+            const double bounce = std::max(0.0, ny * 0.7 + nx * 0.3) * 0.16;
+            // Crevices hold the dark: lower than their surroundings means less light.
+            const double around = (h_at(x - 3, y) + h_at(x + 3, y) + h_at(x, y - 3) + h_at(x, y + 3)) / 4;
+            const double occlusion = std::clamp(1 - (around - height[i]) * 0.09, 0.35, 1.0);
+            // Dark weathered stone, mottled with rust and a finer grain.
+            const double mottle = Fbm(x / 11.0, y / 11.0, 101, 3);
+            const double rust = std::clamp((Fbm(x / 22.0, y / 22.0, 103, 2) - 0.55) * 4, 0.0, 1.0);
+            const double grain = Noise(x / 2.2, y / 2.2, 107) - 0.5;
+            Col stone = Mix(Rgb(78, 70, 64), Rgb(132, 118, 102), mottle);
+            stone = Mix(stone, Rgb(118, 80, 52), rust * 0.5);
+            const double light = (0.05 + 1.55 * std::pow(diffuse, 1.6) + bounce) * occlusion * (1 + grain * 0.22);
+            const double shine = std::pow(std::max(0.0, nz * 0.4 + diffuse * 0.6), 12) * 0.12;
+            const auto ch = [&](double v) {
+                return static_cast<std::uint32_t>(std::clamp(v * light + shine, 0.0, 1.0) * a * 255 + 0.5);
+            };
+            const std::uint32_t alpha = static_cast<std::uint32_t>(a * 255 + 0.5);
+            row[x] = (alpha << 24) | (ch(stone.r * 0.98) << 16) | (ch(stone.g * 0.95) << 8) | ch(stone.b * 0.9);
+        }
+    }
+    cairo_surface_mark_dirty(tex);
+    cairo_set_source_surface(cr, tex, 0, 0);
     cairo_paint(cr);
-    cairo_pattern_destroy(shade);
-    // Broad planes of the stone: soft lighter and darker patches.
-    Rng rng(8);
-    for (int i = 0; i < 9; ++i) {
-        const double a = rng.Range(0, 2 * kPi), d = rng.Range(10, 44);
-        const double px = cx + d * std::cos(a), py = cy + d * std::sin(a);
-        const bool lit = px + py < cx + cy;
-        Glow(cr, px, py, rng.Range(14, 26), lit ? Rgb(255, 236, 200) : Rgb(40, 28, 20), lit ? 0.22 : 0.3);
-    }
-    // Cracks: a dark seam with the lit lip beside it.
-    for (int k = 0; k < 3; ++k) {
-        double x = cx + rng.Range(-30, 20), y = cy + rng.Range(-36, 10);
-        const double dir = rng.Range(0.6, 1.6);
-        std::vector<Pt> seam;
-        for (int j = 0; j < 6; ++j) {
-            seam.push_back({x, y});
-            x += 9 * std::cos(dir + rng.Range(-0.5, 0.5));
-            y += 9 * std::sin(dir + rng.Range(-0.5, 0.5));
-        }
-        for (int pass = 0; pass < 2; ++pass) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, seam[0].x + pass, seam[0].y + pass);
-            for (std::size_t j = 1; j < seam.size(); ++j) cairo_line_to(cr, seam[j].x + pass, seam[j].y + pass);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_set_line_width(cr, pass == 0 ? 1.8 - 0.3 * k : 1.0);
-            if (pass == 0) cairo_set_source_rgba(cr, 0.18, 0.12, 0.09, 0.75);
-            else cairo_set_source_rgba(cr, 1.0, 0.92, 0.78, 0.35);
-            cairo_stroke(cr);
-        }
-    }
-    // Pits worn by wind and water.
-    for (int i = 0; i < 14; ++i) {
-        const double px = cx + rng.Range(-44, 44), py = cy + rng.Range(-40, 40), r = rng.Range(1.2, 3.2);
-        cairo_new_path(cr);
-        cairo_arc(cr, px, py, r, 0, 2 * kPi);
-        cairo_set_source_rgba(cr, 0.2, 0.14, 0.1, 0.55);
-        cairo_fill(cr);
-        cairo_new_path(cr);
-        cairo_arc(cr, px + 0.8, py + 0.8, r * 0.7, 0, kPi);
-        cairo_set_source_rgba(cr, 1.0, 0.92, 0.8, 0.3);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
-    }
-    // The shadowed rim, soft inside the outline.
-    SmoothPath(cr, outline);
-    cairo_set_source_rgba(cr, 0.12, 0.08, 0.05, 0.35);
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-    SmoothPath(cr, outline);
-    cairo_set_source_rgba(cr, 0.14, 0.09, 0.06, 0.6);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    cairo_surface_destroy(tex);
 }
 
 // The authored timeline, shipped with CR LF line ends whatever the checkout did to them.
