@@ -163,12 +163,25 @@ inline void Store(std::uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_ca
 // Every pixel's result hangs on its own source and screen pixel only, so a
 // ragged end is done as the last four pixels from the screen as it was
 // before the span: those already done come out the same again.
+// `idle` is zero for none, else the bits of which four texels with none
+// set leave the screen as it is (clear ones blend or add nothing, black
+// ones add nothing): those are skipped.
 template <typename Four>
-void Quads(const std::uint32_t* s, std::uint32_t* d, int n, Four four) {
+void Quads(const std::uint32_t* s, std::uint32_t* d, int n, Four four, __m128i idle = _mm_setzero_si128()) {
+    const bool skips = _mm_movemask_epi8(_mm_cmpeq_epi8(idle, _mm_setzero_si128())) != 0xFFFF;
+    auto still = [&](__m128i a) {
+        return skips && _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(a, idle), _mm_setzero_si128())) == 0xFFFF;
+    };
     const __m128i last = Load(d + n - 4);
     int i = 0;
-    for (; i + 4 <= n; i += 4) Store(d + i, four(Load(s + i), Load(d + i)));
-    if (i < n) Store(d + n - 4, four(Load(s + n - 4), last));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i a = Load(s + i);
+        if (!still(a)) Store(d + i, four(a, Load(d + i)));
+    }
+    if (i < n) {
+        const __m128i a = Load(s + n - 4);
+        if (!still(a)) Store(d + n - 4, four(a, last));
+    }
 }
 
 void FastSpan(BlendOp op, Tint t, const std::uint32_t* s, std::uint32_t* d, int n) {
@@ -200,17 +213,17 @@ void FastSpan(BlendOp op, Tint t, const std::uint32_t* s, std::uint32_t* d, int 
                 }
                 if (i < n) Store(d + n - 4, k.PlainBlend4(Load(s + n - 4), last));
             } else {
-                Quads(s, d, n, [&](__m128i a, __m128i b) { return k.TintedBlend4(a, b); });
+                Quads(s, d, n, [&](__m128i a, __m128i b) { return k.TintedBlend4(a, b); }, k.alpha_bytes);
             }
             break;
         case BlendOp::BlendGeneral:
-            Quads(s, d, n, [&](__m128i a, __m128i b) { return k.TintedBlend4(a, b); });
+            Quads(s, d, n, [&](__m128i a, __m128i b) { return k.TintedBlend4(a, b); }, k.alpha_bytes);
             break;
         case BlendOp::Add:
-            Quads(s, d, n, [&](__m128i a, __m128i b) { return k.TintedAdd4(a, b); });
+            Quads(s, d, n, [&](__m128i a, __m128i b) { return k.TintedAdd4(a, b); }, k.alpha_bytes);
             break;
         case BlendOp::AddOpaque:
-            Quads(s, d, n, [&](__m128i a, __m128i b) { return k.OpaqueAdd4(a, b); });
+            Quads(s, d, n, [&](__m128i a, __m128i b) { return k.OpaqueAdd4(a, b); }, _mm_set1_epi32(0x00FFFFFF));
             break;
     }
 }

@@ -6,16 +6,8 @@
 
 #include "platform/blend_loops.h"
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-// clang's pragma below reaches the constructors that default member
-// initialisers make; GCC's target pragma does not work there under clang.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
+#include "platform/avx2_begin.h"
+#if defined(ORV_AVX2_CODE)
 
 namespace plat::detail {
 namespace {
@@ -106,12 +98,32 @@ inline __m256i Eight(const Avx& k, __m256i s, __m256i d) {
     return k.OpaqueAdd8(s, d);
 }
 
+// Eight texels that leave the screen as it is: clear ones blend or add
+// nothing, black ones add nothing. Sprite margins and the blank parts of
+// turned frames are mostly such runs.
+template <Kind kind>
+inline bool Idle(const Avx& k, __m256i s) {
+    if constexpr (kind == Kind::Copy) return false;
+    if constexpr (kind == Kind::Blend) return _mm256_testz_si256(s, k.alpha_bytes);
+    const __m256i colour = _mm256_andnot_si256(k.alpha_bytes, _mm256_set1_epi32(-1));
+    if constexpr (kind == Kind::Add) return _mm256_testz_si256(s, k.alpha_bytes) || _mm256_testz_si256(s, colour);
+    return _mm256_testz_si256(s, colour);
+}
+
 template <Kind kind>
 void Octets(const Avx& k, const std::uint32_t* s, std::uint32_t* d, int n) {
     const __m256i last = Load(d + n - 8);
     int i = 0;
-    for (; i + 8 <= n; i += 8) Store(d + i, Eight<kind>(k, Load(s + i), Load(d + i)));
-    if (i < n) Store(d + n - 8, Eight<kind>(k, Load(s + n - 8), last));
+    for (; i + 8 <= n; i += 8) {
+        const __m256i a = Load(s + i);
+        if (!Idle<kind>(k, a)) Store(d + i, Eight<kind>(k, a, Load(d + i)));
+    }
+    // Idle texels at the end leave what the loop above wrote, which for
+    // them is the screen as it was.
+    if (i < n) {
+        const __m256i a = Load(s + n - 8);
+        if (!Idle<kind>(k, a)) Store(d + n - 8, Eight<kind>(k, a, last));
+    }
 }
 
 void PlainBlendOctets(const Avx& k, const std::uint32_t* s, std::uint32_t* d, int n) {
@@ -150,9 +162,5 @@ void BlendSpanAvx2(BlendOp op, Tint t, const std::uint32_t* s, std::uint32_t* d,
 
 }  // namespace plat::detail
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
 #endif
-#endif
+#include "platform/avx2_end.h"

@@ -5,14 +5,8 @@
 
 #include <initializer_list>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
+#include "platform/avx2_begin.h"
+#if defined(ORV_AVX2_CODE)
 
 namespace plat::detail {
 namespace {
@@ -92,12 +86,6 @@ bool WalkTexelsAvx2(const TexelSource& f, Stepper u, Stepper v, int ia, int ib, 
 
 }  // namespace plat::detail
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
-
 #else
 
 namespace plat::detail {
@@ -105,3 +93,4 @@ bool WalkTexelsAvx2(const TexelSource&, Stepper, Stepper, int, int, std::uint32_
 }  // namespace plat::detail
 
 #endif
+#include "platform/avx2_end.h"

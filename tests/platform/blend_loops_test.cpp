@@ -15,13 +15,19 @@ namespace {
 using plat::detail::BlendOp;
 using plat::detail::Tint;
 
-// Pixels with runs of see-through and opaque texels among the rest, as
-// sprite edges have: those take the untinted blend's shortcuts.
+// Pixels with runs of see-through, opaque and black texels among the rest,
+// as sprite edges and margins have: those take the loops' shortcuts. The
+// runs are shorter and longer than the loops' groups of four and eight.
 std::vector<std::uint32_t> Texels(plat::Random& r, std::size_t n) {
+    static const int kRunLengths[] = {5, 9, 17, 3, 8, 12};
     std::vector<std::uint32_t> v(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t rgb = static_cast<std::uint32_t>(r.Int(0, 0xFFFFFF));
-        const int kind = static_cast<int>(i / 5 % 4);
+    int kind = 0, left = 0, run = 0;
+    for (std::size_t i = 0; i < n; ++i, --left) {
+        if (left == 0) {
+            kind = (kind + 1) % 5;
+            left = kRunLengths[run++ % 6];
+        }
+        const std::uint32_t rgb = kind == 3 ? 0u : static_cast<std::uint32_t>(r.Int(0, 0xFFFFFF));
         const std::uint32_t a = kind == 0 ? 0u : kind == 1 ? 255u : static_cast<std::uint32_t>(r.Int(0, 255));
         v[i] = (a << 24) | rgb;
     }
