@@ -419,88 +419,206 @@ void Frame(cairo_t* cr) {
 // The goddess: a robed figure with a horned crown and a halo by her mood.
 enum class Mood { Happy, Angry, Unhappy };
 
+// A gradient across the current path: dark at its sides, lit a little left
+// of the middle, so a robe or an arm reads as round.
+void RoundShade(cairo_t* cr, double x0, double x1, Col c) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
+    const Col dark = Mix(c, Rgb(10, 6, 12), 0.45), lit = Mix(c, Rgb(255, 246, 230), 0.22);
+    cairo_pattern_add_color_stop_rgb(p, 0, dark.r, dark.g, dark.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.38, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.6, c.r, c.g, c.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+// The goddess as the old statues show her: a flounced robe of tufted tiers
+// belled to the feet, a gold belt and collar, long dark hair, a horned crown,
+// and her mood in her face and her arms.
 void Goddess(cairo_t* cr, Mood mood, double feet_x) {
     const Col halo = mood == Mood::Happy ? Rgb(255, 220, 120) : mood == Mood::Angry ? Rgb(255, 80, 50) : Rgb(140, 160, 220);
-    const Col robe = mood == Mood::Happy ? Rgb(40, 90, 190) : mood == Mood::Angry ? Rgb(150, 30, 40) : Rgb(70, 80, 120);
-    const double cx = feet_x, foot = 279;
-    Glow(cr, cx, 70, 56, halo, 0.8);
-    // Robe, flaring to the feet, in tiers like the old statues.
-    for (int t = 0; t < 5; ++t) {
-        const double y0 = 96 + t * 37, y1 = y0 + 40;
-        const double w0 = 20 + t * 7, w1 = 24 + t * 8;
-        std::vector<Pt> tier = {{cx - w0, y0}, {cx + w0, y0}, {cx + w1, y1}, {cx - w1, y1}};
-        PolyPath(cr, tier);
-        Source(cr, Mix(robe, Rgb(255, 255, 255), 0.08 * t));
-        cairo_fill(cr);
-        cairo_move_to(cr, cx - w1, y1);
-        for (double x = cx - w1; x < cx + w1; x += 5) cairo_line_to(cr, x + 2.5, y1 + 3);
-        cairo_set_line_width(cr, 1.5);
-        Source(cr, pal::kGold);
+    const Col robe = mood == Mood::Happy ? Rgb(46, 96, 196) : mood == Mood::Angry ? Rgb(160, 32, 44) : Rgb(78, 88, 128);
+    const Col skin = Rgb(204, 150, 108), hair = Rgb(28, 18, 24);
+    const double cx = feet_x, foot = 279, shoulder = 102, waist = 142;
+    Glow(cr, cx, 80, 58, halo, 0.85);
+    // Hair falling behind the shoulders.
+    cairo_move_to(cr, cx - 15, 66);
+    cairo_curve_to(cr, cx - 24, 92, cx - 24, 118, cx - 18, 134);
+    cairo_line_to(cr, cx + 18, 134);
+    cairo_curve_to(cr, cx + 24, 118, cx + 24, 92, cx + 15, 66);
+    cairo_close_path(cr);
+    RoundShade(cr, cx - 24, cx + 24, hair);
+    // The robe: a bell from the shoulders to the hem.
+    const auto half = [&](double y) {  // the robe's half width at y
+        if (y < waist) return 17 + (y - shoulder) * 0.05;
+        const double t = (y - waist) / (foot - 4 - waist);
+        return 19 + 23 * t + 8 * t * t;
+    };
+    cairo_move_to(cr, cx - half(shoulder), shoulder);
+    for (double y = shoulder; y <= foot - 4; y += 4) cairo_line_to(cr, cx - half(y), y);
+    for (double y = foot - 4; y >= shoulder; y -= 4) cairo_line_to(cr, cx + half(y), y);
+    cairo_close_path(cr);
+    RoundShade(cr, cx - 50, cx + 50, robe);
+    // Tufted flounces, tier under tier, each tuft lit on top and shaded under.
+    Rng rng(static_cast<std::uint64_t>(robe.r * 1000 + 7));
+    for (double y = waist + 12; y < foot - 6; y += 22) {
+        const double w = half(y + 8);
+        for (double x = cx - w + 3; x < cx + w - 2; x += 6) {
+            const double across = (x - cx) / w;  // -1 .. 1
+            const double lit = std::max(0.0, -0.3 - across), shade = std::max(0.0, across + 0.1);
+            const Col tuft = Mix(Mix(robe, Rgb(255, 246, 230), 0.1 + 0.3 * lit), Rgb(10, 6, 12), 0.08 + 0.4 * shade);
+            cairo_move_to(cr, x - 3, y);
+            cairo_curve_to(cr, x - 3.5, y + 8, x - 2, y + 14 + rng.Range(-1, 1), x, y + 15);
+            cairo_curve_to(cr, x + 2, y + 14, x + 3.5, y + 8, x + 3, y);
+            cairo_close_path(cr);
+            Source(cr, tuft);
+            cairo_fill(cr);
+            cairo_move_to(cr, x, y + 2);
+            cairo_line_to(cr, x, y + 12);
+            cairo_set_line_width(cr, 0.8);
+            Source(cr, WithAlpha(Rgb(255, 250, 235), 0.25));
+            cairo_stroke(cr);
+        }
+        // The tier's hem: a thin gold line with the shadow of the next tier under it.
+        cairo_move_to(cr, cx - w + 1, y + 16);
+        cairo_line_to(cr, cx + w - 1, y + 16);
+        cairo_set_line_width(cr, 1.2);
+        Source(cr, WithAlpha(pal::kGold, 0.8));
+        cairo_stroke(cr);
+        cairo_move_to(cr, cx - w + 1, y + 18);
+        cairo_line_to(cr, cx + w - 1, y + 18);
+        cairo_set_line_width(cr, 2);
+        Source(cr, WithAlpha(Rgb(10, 6, 12), 0.25));
         cairo_stroke(cr);
     }
-    cairo_rectangle(cr, cx - 14, foot - 4, 28, 4);
+    // Gold belt and the bronze plinth under her feet.
+    cairo_rectangle(cr, cx - half(waist) - 1, waist - 3, 2 * half(waist) + 2, 6);
+    Source(cr, pal::kGold);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 0.8);
+    Source(cr, pal::kGoldDark);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, cx - 30, foot - 4, 60, 5);
     Source(cr, pal::kBronze);
     cairo_fill(cr);
     // Arms: raised in blessing, thrown out in anger, or hanging low in sorrow.
-    const double arm_y = 104;
+    const double arm_y = shoulder + 4;
     auto arm = [&](double side) {
         double ex, ey;
-        if (mood == Mood::Happy) { ex = cx + side * 46; ey = arm_y - 40; }
-        else if (mood == Mood::Angry) { ex = cx + side * 56; ey = arm_y - 10; }
-        else { ex = cx + side * 26; ey = arm_y + 56; }
-        cairo_move_to(cr, cx + side * 16, arm_y);
-        cairo_line_to(cr, ex, ey);
-        cairo_set_line_width(cr, 9);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        Source(cr, Rgb(196, 142, 100));
-        cairo_stroke(cr);
-        cairo_move_to(cr, cx + side * 16, arm_y);
-        cairo_line_to(cr, (cx + side * 16 + ex) / 2, (arm_y + ey) / 2);
+        if (mood == Mood::Happy) { ex = cx + side * 44; ey = arm_y - 42; }
+        else if (mood == Mood::Angry) { ex = cx + side * 50; ey = arm_y - 12; }
+        else { ex = cx + side * 25; ey = arm_y + 54; }
+        const double sx = cx + side * 15, mx = (sx + ex) / 2, my = (arm_y + ey) / 2;
+        for (int pass = 0; pass < 2; ++pass) {  // the outline, then the arm
+            cairo_move_to(cr, sx, arm_y);
+            cairo_line_to(cr, ex, ey);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_width(cr, pass == 0 ? 9 : 7);
+            Source(cr, pass == 0 ? Mix(skin, Rgb(60, 30, 20), 0.5) : skin);
+            cairo_stroke(cr);
+        }
+        // A sleeve to the elbow and a gold bracelet at the wrist.
+        cairo_move_to(cr, sx, arm_y);
+        cairo_line_to(cr, mx, my);
         cairo_set_line_width(cr, 11);
-        Source(cr, robe);
+        Source(cr, Mix(robe, Rgb(255, 246, 230), 0.1));
+        cairo_stroke(cr);
+        const double bx = ex + (sx - ex) * 0.15, by = ey + (arm_y - ey) * 0.15;
+        cairo_arc(cr, bx, by, 4.2, 0, 2 * kPi);
+        cairo_set_line_width(cr, 2);
+        Source(cr, pal::kGold);
         cairo_stroke(cr);
     };
     arm(-1);
     arm(1);
-    // Head, face and horned crown.
-    cairo_arc(cr, cx, 74, 15, 0, 2 * kPi);
-    Source(cr, Rgb(200, 146, 104));
+    // Neck, collar, face.
+    cairo_rectangle(cr, cx - 5, 84, 10, 18);
+    Source(cr, Mix(skin, Rgb(60, 30, 20), 0.2));
     cairo_fill(cr);
-    cairo_rectangle(cr, cx - 17, 60, 34, 30);
-    cairo_arc(cr, cx, 74, 18, kPi, 2 * kPi);
-    Source(cr, Rgb(30, 20, 26));
-    cairo_fill(cr);
-    cairo_arc(cr, cx, 76, 13, 0, 2 * kPi);
-    Source(cr, Rgb(206, 150, 108));
-    cairo_fill(cr);
-    const double brow = mood == Mood::Angry ? 2.5 : mood == Mood::Unhappy ? -2 : 0;
-    for (int s = -1; s <= 1; s += 2) {
-        cairo_move_to(cr, cx + s * 8, 71 - brow * (s < 0 ? -1 : 1) * 0.0 - (mood == Mood::Angry ? 0 : 0));
-        cairo_line_to(cr, cx + s * 3, 71 + brow);
-        cairo_set_line_width(cr, 1.5);
-        Source(cr, Rgb(40, 26, 20));
-        cairo_stroke(cr);
-        cairo_arc(cr, cx + s * 5, 75, 1.6, 0, 2 * kPi);
-        Source(cr, Rgb(30, 20, 40));
+    cairo_move_to(cr, cx - 17, shoulder);
+    cairo_curve_to(cr, cx - 10, shoulder + 9, cx + 10, shoulder + 9, cx + 17, shoulder);
+    cairo_set_line_width(cr, 3.5);
+    Source(cr, pal::kGold);
+    cairo_stroke(cr);
+    for (int k = -3; k <= 3; ++k) {
+        cairo_arc(cr, cx + k * 4.5, shoulder + 5.5 - std::abs(k) * 0.9, 1.4, 0, 2 * kPi);
+        Source(cr, k % 2 ? pal::kTurquoise : pal::kLapis);
         cairo_fill(cr);
     }
-    const double smile = mood == Mood::Happy ? 3 : mood == Mood::Angry ? -1 : -3;
-    cairo_move_to(cr, cx - 5, 82);
-    cairo_curve_to(cr, cx - 2, 82 + smile, cx + 2, 82 + smile, cx + 5, 82);
-    cairo_set_line_width(cr, 1.4);
-    Source(cr, Rgb(120, 40, 40));
+    cairo_save(cr);
+    cairo_translate(cr, cx, 74);
+    cairo_scale(cr, 12.5, 15);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    RoundShade(cr, cx - 13, cx + 13, skin);
+    // Hair over the brow, parted in the middle.
+    cairo_move_to(cr, cx - 14, 76);
+    cairo_curve_to(cr, cx - 15, 60, cx - 6, 57, cx, 62);
+    cairo_curve_to(cr, cx + 6, 57, cx + 15, 60, cx + 14, 76);
+    cairo_curve_to(cr, cx + 11, 66, cx + 5, 64, cx, 65);
+    cairo_curve_to(cr, cx - 5, 64, cx - 11, 66, cx - 14, 76);
+    cairo_close_path(cr);
+    Source(cr, hair);
+    cairo_fill(cr);
+    // Eyes lined dark, brows set by her mood, the mouth.
+    const double brow = mood == Mood::Angry ? 2.6 : mood == Mood::Unhappy ? -2.2 : -0.6;
+    for (int s = -1; s <= 1; s += 2) {
+        const double ex = cx + s * 5;
+        cairo_move_to(cr, ex - 3, 74);
+        cairo_curve_to(cr, ex - 1, 71.8, ex + 1, 71.8, ex + 3, 74);
+        cairo_curve_to(cr, ex + 1, 75.6, ex - 1, 75.6, ex - 3, 74);
+        cairo_close_path(cr);
+        Source(cr, Rgb(250, 244, 232));
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 0.9);
+        Source(cr, Rgb(24, 14, 18));
+        cairo_stroke(cr);
+        cairo_arc(cr, ex, 73.9, 1.3, 0, 2 * kPi);
+        Source(cr, Rgb(40, 24, 30));
+        cairo_fill(cr);
+        // The inner end of the brow drops in anger and rises in sorrow.
+        cairo_move_to(cr, cx + s * 9, 69.5 - (mood == Mood::Angry ? 0.8 : 0));
+        cairo_line_to(cr, cx + s * 2.2, 69.5 + brow);
+        cairo_set_line_width(cr, 1.3);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        Source(cr, Rgb(30, 18, 20));
+        cairo_stroke(cr);
+    }
+    cairo_move_to(cr, cx, 76);
+    cairo_line_to(cr, cx - 1.2, 80.5);
+    cairo_line_to(cr, cx + 0.6, 81);
+    cairo_set_line_width(cr, 0.8);
+    Source(cr, Mix(skin, Rgb(60, 30, 20), 0.45));
     cairo_stroke(cr);
-    std::vector<Pt> crown = {{cx - 16, 60}, {cx - 22, 38}, {cx - 9, 52}, {cx, 34}, {cx + 9, 52}, {cx + 22, 38}, {cx + 16, 60}};
-    PolyPath(cr, crown);
-    Source(cr, pal::kGold);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 1);
-    Source(cr, pal::kGoldDark);
+    const double smile = mood == Mood::Happy ? 2.6 : mood == Mood::Angry ? -1.2 : -2.2;
+    cairo_move_to(cr, cx - 4.2, 84.5);
+    cairo_curve_to(cr, cx - 1.6, 84.5 + smile, cx + 1.6, 84.5 + smile, cx + 4.2, 84.5);
+    cairo_set_line_width(cr, 1.5);
+    Source(cr, Rgb(150, 50, 52));
     cairo_stroke(cr);
-    Sparkle(cr, cx, 40, 8, Rgb(255, 255, 230), 4, 0, 0.9);
+    // The horned crown: a tall gold cap ringed with pairs of horns.
+    std::vector<Pt> cap = {{cx - 13, 62}, {cx - 11, 40}, {cx - 5, 34}, {cx + 5, 34}, {cx + 11, 40}, {cx + 13, 62}};
+    PolyPath(cr, cap);
+    RoundShade(cr, cx - 13, cx + 13, pal::kGold);
+    for (int ring = 0; ring < 3; ++ring) {
+        const double y = 58 - ring * 8, w = 13 - ring * 1.4;
+        for (int s = -1; s <= 1; s += 2) {
+            cairo_move_to(cr, cx, y);
+            cairo_curve_to(cr, cx + s * w * 0.8, y + 1, cx + s * (w + 3), y - 1, cx + s * (w + 4), y - 6);
+            cairo_set_line_width(cr, 1.8);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            Source(cr, pal::kGoldDark);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_rectangle(cr, cx - 14, 60, 28, 4);
+    Source(cr, pal::kLapis);
+    cairo_fill(cr);
+    Sparkle(cr, cx, 34, 9, Rgb(255, 255, 230), 4, 0, 0.9);
     // A star of her own in the hand of blessing, a glare of anger.
-    if (mood == Mood::Happy) Sparkle(cr, cx + 46, arm_y - 44, 12, Rgb(255, 240, 180), 8, 0, 1);
-    if (mood == Mood::Angry) Glow(cr, cx + 56, arm_y - 12, 14, Rgb(255, 120, 60), 1);
+    if (mood == Mood::Happy) Sparkle(cr, cx + 44, arm_y - 46, 12, Rgb(255, 240, 180), 8, 0, 1);
+    if (mood == Mood::Angry) Glow(cr, cx + 50, arm_y - 13, 10, Rgb(255, 120, 60), 1);
 }
 
 void Fog(cairo_t* cr) {
