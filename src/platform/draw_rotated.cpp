@@ -292,6 +292,24 @@ void DrawStraight(const RotatedDraw& d, TexelWalk& walk, int w, int h) {
     }
 }
 
+// The quad's two triangles (corners 0 1 2 and 0 2 3) over the screen from
+// (first_x, first_y), and the box of corners each one draws inside.
+void QuadTriangles(const Pt (&corner)[4], const Pt (&tex)[4], int first_x, int first_y, Triangle (&tri)[2],
+                   int (&box)[2][4]) {
+    auto fixed = [](Pt p) { return Pt{p.x * 2, p.y * 2}; };
+    tri[0] = SetUp(fixed(corner[0]), fixed(corner[1]), fixed(corner[2]), tex[0], tex[1], tex[2], first_x, first_y);
+    tri[1] = SetUp(fixed(corner[0]), fixed(corner[2]), fixed(corner[3]), tex[0], tex[2], tex[3], first_x, first_y);
+    const int ids[2][3] = {{0, 1, 2}, {0, 2, 3}};
+    for (int k = 0; k < 2; ++k) {
+        box[k][0] = box[k][2] = corner[ids[k][0]].x;
+        box[k][1] = box[k][3] = corner[ids[k][0]].y;
+        for (int v : ids[k]) {
+            box[k][0] = std::min(box[k][0], corner[v].x), box[k][2] = std::max(box[k][2], corner[v].x);
+            box[k][1] = std::min(box[k][1], corner[v].y), box[k][3] = std::max(box[k][3], corner[v].y);
+        }
+    }
+}
+
 // Small frames turned by a quarter again and again (a border's crawling
 // sparks, one turn to a side) keep the texels the walk picked for them. The
 // walk hangs only on the corners' places relative to each other, so the same
@@ -365,21 +383,9 @@ bool DrawKept(const RotatedDraw& d, const ImageData& data, const PixelBuffer& px
     auto found = g_kept.find(key);
     if (found == g_kept.end()) {
         if (g_kept.size() >= kMaxKeptWalks) g_kept.clear();
-        auto fixed = [](Pt p) { return Pt{p.x * 2, p.y * 2}; };
-        const Triangle tri[2] = {
-            SetUp(fixed(rel[0]), fixed(rel[1]), fixed(rel[2]), tex[0], tex[1], tex[2], 0, 0),
-            SetUp(fixed(rel[0]), fixed(rel[2]), fixed(rel[3]), tex[0], tex[2], tex[3], 0, 0),
-        };
+        Triangle tri[2];
         int box[2][4];
-        const int ids[2][3] = {{0, 1, 2}, {0, 2, 3}};
-        for (int k = 0; k < 2; ++k) {
-            box[k][0] = box[k][2] = rel[ids[k][0]].x;
-            box[k][1] = box[k][3] = rel[ids[k][0]].y;
-            for (int v : ids[k]) {
-                box[k][0] = std::min(box[k][0], rel[v].x), box[k][2] = std::max(box[k][2], rel[v].x);
-                box[k][1] = std::min(box[k][1], rel[v].y), box[k][3] = std::max(box[k][3], rel[v].y);
-            }
-        }
+        QuadTriangles(rel, tex, 0, 0, tri, box);
         TexelWalk walk{tri, box, 0, 0, px.data.data(), static_cast<std::size_t>(px.pitch), px.width, px.height, {}};
         KeptWalk kept;
         kept.w = w, kept.h = h;
@@ -528,23 +534,10 @@ bool Draw_Rotated(const RotatedDraw& d) {
     if (w > kMaxScratchSide || h > kMaxScratchSide) return false;
     if (OwnedScreen_Active() && DrawKept(d, data, px, corner, tex, min_x, min_y, max_x, max_y)) return true;
 
-    auto fixed = [](Pt p) { return Pt{p.x * 2, p.y * 2}; };
-    Triangle tri[2] = {
-        SetUp(fixed(corner[0]), fixed(corner[1]), fixed(corner[2]), tex[0], tex[1], tex[2], x0, y0),
-        SetUp(fixed(corner[0]), fixed(corner[2]), fixed(corner[3]), tex[0], tex[2], tex[3], x0, y0),
-    };
+    Triangle tri[2];
+    int box[2][4];  // each triangle only draws inside its own box
+    QuadTriangles(corner, tex, x0, y0, tri, box);
     if (!tri[0].ok && !tri[1].ok) return true;
-    // Each triangle only draws inside its own box.
-    int box[2][4];
-    const int ids[2][3] = {{0, 1, 2}, {0, 2, 3}};
-    for (int k = 0; k < 2; ++k) {
-        box[k][0] = box[k][2] = corner[ids[k][0]].x;
-        box[k][1] = box[k][3] = corner[ids[k][0]].y;
-        for (int v : ids[k]) {
-            box[k][0] = std::min(box[k][0], corner[v].x), box[k][2] = std::max(box[k][2], corner[v].x);
-            box[k][1] = std::min(box[k][1], corner[v].y), box[k][3] = std::max(box[k][3], corner[v].y);
-        }
-    }
 
     TexelWalk walk{tri, box, x0, y0, px.data.data(), static_cast<std::size_t>(px.pitch), fw, fh, {}};
     if (OwnedScreen_Active()) {
