@@ -565,6 +565,9 @@ TEST_F(Screen, TurnedFramesMatchTheRenderersTriangles) {
         {"alpha, shrunk, a quarter turn", kBlendAlpha, 270.0f, 0.7f, 0.7f, 1.0f},
         {"alpha, stretched one way", kBlendAlpha, 200.0f, 1.3f, 0.8f, 0.6f},
         {"mirrored", kBlendAlpha, 45.0f, -1.0f, 1.0f, 1.0f},
+        {"mirrored and shrunk, not turned", kBlendAlpha, 0.0f, -0.85f, 0.85f, 0.8f},
+        {"additive, mirrored and grown, not turned", kBlendLight, 0.0f, -1.4f, 1.2f, 0.7f},
+        {"upside down, not turned", kBlendAlpha, 0.0f, 1.1f, -0.9f, 1.0f},
         {"untinted, opaque", kBlendAlpha, 33.0f, 0.9f, 0.9f, 1.0f},
     };
     ImageRef img = HaloPicture(64, kImgFiltered);  // hard stripes: a texel off shows
