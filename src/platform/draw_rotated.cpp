@@ -253,6 +253,39 @@ struct TexelWalk {
         return ia < ib;
     }
 
+    // Cuts triangle k's run [ia, ib) of the current row to the pixels whose
+    // texel lies in the box [u0, u1) x [v0, v1): the texel sums grow by a
+    // fixed step along the row, so each bound is one exact division.
+    void CutToTexels(int k, int u0, int u1, int v0, int v1, int& ia, int& ib) {
+        Stepper u, v;
+        rows[k].AlongFrom(ia, u, v);
+        const int from = ia;
+        Between(u, tri[k].u_dn, u0, u1, from, ia, ib);
+        Between(v, tri[k].v_dn, v0, v1, from, ia, ib);
+    }
+
+    // Narrows [ia, ib) to the pixels i where lo <= the quotient < hi, the
+    // stepper `s` standing at pixel `from` and its sum growing by dn a pixel.
+    static void Between(const Stepper& s, std::int64_t dn, std::int64_t lo, std::int64_t hi, int from, int& ia, int& ib) {
+        if (ia >= ib) return;
+        const std::int64_t n = s.q * s.area + s.r;               // the sum at `from`
+        const std::int64_t at_lo = lo * s.area - n, at_hi = hi * s.area - 1 - n;  // n + t dn in [lo area, hi area - 1]
+        std::int64_t first, last;                              // t, pixels past `from`
+        if (dn == 0) {
+            if (at_lo > 0 || at_hi < 0) ib = ia;
+            return;
+        }
+        if (dn > 0) {
+            first = -FloorDiv(-at_lo, dn);
+            last = FloorDiv(at_hi, dn);
+        } else {
+            first = -FloorDiv(at_hi, -dn);
+            last = FloorDiv(-at_lo, -dn);
+        }
+        ia = static_cast<int>(std::clamp<std::int64_t>(from + first, ia, ib));
+        ib = static_cast<int>(std::clamp<std::int64_t>(from + last + 1, ia, ib));
+    }
+
     // The texels of triangle k's run into row[ia, ib) of the current row,
     // the second triangle over the first as the renderer writes them.
     void Texels(int k, int ia, int ib, std::uint32_t* row) {
@@ -325,6 +358,25 @@ const std::vector<std::int32_t>& RowReach(FrameData& f) {
     return f.row_reach;
 }
 
+// The box of texels inside a frame's clear margins: [u0, u1) x [v0, v1).
+struct TexelBox {
+    int u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+
+    static TexelBox InsideMargins(const std::vector<std::int32_t>& reach, int frame_w) {
+        TexelBox b{frame_w, 0, 0, 0};
+        bool any = false;
+        for (std::size_t y = 0; y * 2 < reach.size(); ++y) {
+            if (reach[y * 2] >= reach[y * 2 + 1]) continue;
+            if (!any) b.v0 = static_cast<int>(y);
+            any = true;
+            b.v1 = static_cast<int>(y) + 1;
+            b.u0 = std::min(b.u0, reach[y * 2]);
+            b.u1 = std::max(b.u1, reach[y * 2 + 1]);
+        }
+        return any ? b : TexelBox{};
+    }
+};
+
 // A frame that is not turned, where both triangles pick the same texels:
 // one column table for the rows, and each texel row's clear margins
 // skipped (a clear texel blends or adds nothing).
@@ -382,11 +434,17 @@ void DrawStraight(const RotatedDraw& d, FrameData& frame, TexelWalk& walk, int w
     if ((!walk.tri[0].ok || walk.tri[0].Straight()) && (!walk.tri[1].ok || walk.tri[1].Straight())) {
         for (int k = 0; k < 2; ++k)
             if (walk.tri[k].ok) columns[k].Find(walk.rows[k], lo, hi, walk.fw);
-        if (!walk.tri[0].ok || !walk.tri[1].ok || columns[0].SameAs(columns[1])) {
+        if (!frame.locked && (!walk.tri[0].ok || !walk.tri[1].ok || columns[0].SameAs(columns[1]))) {
             straight.columns = &columns[walk.tri[0].ok ? 0 : 1];
             straight.reach = &RowReach(frame);
         }
     }
+    // A frame being written (locked) may not match the margins found last.
+    const TexelBox margins =
+        frame.locked ? TexelBox{0, walk.fw, 0, walk.fh} : TexelBox::InsideMargins(RowReach(frame), walk.fw);
+    // Cutting costs a few divisions a row: worth it for wide margins only.
+    const bool cut_to_margins = std::int64_t{margins.u1 - margins.u0} * (margins.v1 - margins.v0) * 4 <=
+                                std::int64_t{walk.fw} * walk.fh * 3;
     for (int j = j0; j < j1; ++j, walk.NextRow()) {
         int ia[2], ib[2], used_lo = hi, used_hi = lo;
         bool any[2];
@@ -396,6 +454,19 @@ void DrawStraight(const RotatedDraw& d, FrameData& frame, TexelWalk& walk, int w
         }
         if (used_hi <= used_lo) continue;
         if (!straight.columns || !straight.Texels(walk, any, ia, ib, used_lo, used_hi, row.data())) {
+            // Pixels whose texel lies outside the frame's clear margins blend
+            // nothing: each run is cut to the margins' box, unless the runs
+            // share pixels (the second then goes over the first as it is).
+            if (cut_to_margins && !(any[0] && any[1] && std::max(ia[0], ia[1]) < std::min(ib[0], ib[1]))) {
+                used_lo = hi, used_hi = lo;
+                for (int k = 0; k < 2; ++k) {
+                    if (!any[k]) continue;
+                    walk.CutToTexels(k, margins.u0, margins.u1, margins.v0, margins.v1, ia[k], ib[k]);
+                    any[k] = ia[k] < ib[k];
+                    if (any[k]) used_lo = std::min(used_lo, ia[k]), used_hi = std::max(used_hi, ib[k]);
+                }
+                if (used_hi <= used_lo) continue;
+            }
             std::fill(row.begin() + used_lo, row.begin() + used_hi, 0u);
             for (int k = 0; k < 2; ++k)
                 if (any[k]) walk.Texels(k, ia[k], ib[k], row.data());
