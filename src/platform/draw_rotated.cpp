@@ -454,9 +454,9 @@ void DrawStraight(const RotatedDraw& d, FrameData& frame, TexelWalk& walk, int w
         }
         if (used_hi <= used_lo) continue;
         if (!straight.columns || !straight.Texels(walk, any, ia, ib, used_lo, used_hi, row.data())) {
-            // Pixels whose texel lies outside the frame's clear margins blend
-            // nothing: each run is cut to the margins' box, unless the runs
-            // share pixels (the second then goes over the first as it is).
+            // Pixels whose texel lies in the frame's clear margins blend
+            // nothing: each run is cut to the box inside them, unless the
+            // runs share pixels (the second then goes over the first as it is).
             if (cut_to_margins && !(any[0] && any[1] && std::max(ia[0], ia[1]) < std::min(ib[0], ib[1]))) {
                 used_lo = hi, used_hi = lo;
                 for (int k = 0; k < 2; ++k) {
