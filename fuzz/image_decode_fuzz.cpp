@@ -1,5 +1,6 @@
 // Fuzzes picture decoding by content (PNG, JPEG, BMP): damaged data must give
-// no picture, never a crash, a leak or a huge allocation.
+// no picture, never a crash, a leak or a huge allocation; the trial decode
+// that keeps no pixels must agree with the full one.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,5 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         volatile std::uint32_t sink = pic->ReadPixel(pic->width / 2, pic->height / 2);
         (void)sink;
     }
+    const bool bmp = size >= 2 && data[0] == 'B' && data[1] == 'M';
+    if (!bmp && plat::DecodeImage_Decodes(plat::Bytes{data, size}) != pic.has_value()) std::abort();
     return 0;
 }

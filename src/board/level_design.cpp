@@ -181,6 +181,114 @@ void MarkSpawnCells(LevelFile& f) {
         }
 }
 
+// Tar comes from level 10, after the first levels have shown everything
+// else, then on every third level. Never together with bottom-line pieces:
+// one swapped over a tar could never get down.
+bool HasTar(int level) { return level >= 10 && level % 3 == 1; }
+
+// Whether a piece resting in (x, y - 1) or beside it could slide down into
+// column x at row y: only where nothing above feeds the cell, under a hole,
+// an overlay or a chained piece before any spawn cell. Overlays and chains
+// only ever go, so the layout at the start allows the most slides.
+bool SlideInto(const LevelFile& f, int x, int y) {
+    if (x < 0 || x >= f.header.table_dx || f.At(x, y).void_) return false;
+    for (int yy = y - 1; yy >= 0; --yy) {
+        const LevelDataCell& c = f.At(x, yy);
+        if (c.void_ || c.proxy || c.locks) return true;
+        if (c.autospawn) return false;
+    }
+    return false;
+}
+
+// Every cell a tar piece starting in (x, y) may come to: straight down its
+// column and down any slide the board allows. A flag a cell.
+std::vector<char> TarReach(const LevelFile& f, int x, int y) {
+    const int W = f.header.table_dx, H = f.header.table_dy;
+    std::vector<char> reach(static_cast<std::size_t>(W * H), 0);
+    std::vector<int> todo{x + y * W};
+    reach[static_cast<std::size_t>(x + y * W)] = 1;
+    while (!todo.empty()) {
+        const int at = todo.back(), cx = at % W, cy = at / W;
+        todo.pop_back();
+        if (cy + 1 >= H) continue;
+        auto add = [&](int nx) {
+            const std::size_t i = static_cast<std::size_t>(nx + (cy + 1) * W);
+            if (reach[i]) return;
+            reach[i] = 1;
+            todo.push_back(nx + (cy + 1) * W);
+        };
+        if (!f.At(cx, cy + 1).void_) add(cx);
+        for (int nx : {cx - 1, cx + 1})
+            if (SlideInto(f, nx, cy + 1)) add(nx);
+    }
+    return reach;
+}
+
+// The tar's ground: the cells all tar pieces of the board may reach.
+std::vector<char> TarGround(const LevelFile& f) {
+    const int W = f.header.table_dx, H = f.header.table_dy;
+    std::vector<char> ground(static_cast<std::size_t>(W * H), 0);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (!f.At(x, y).void_ && f.At(x, y).color == kKindTar) {
+                const std::vector<char> reach = TarReach(f, x, y);
+                for (std::size_t i = 0; i < ground.size(); ++i) ground[i] |= reach[i];
+            }
+    return ground;
+}
+
+// A tile layer that no run could reach once tar rests in the tar's ground:
+// the layer checks of TileLayerFits with that ground taken as holes.
+bool LayersFitBesideTar(const LevelFile& f, const std::vector<char>& ground) {
+    LevelFile holed = f;
+    for (std::size_t i = 0; i < ground.size(); ++i)
+        if (ground[i]) holed.cells[i].void_ = 1;
+    for (int y = 0; y < f.header.table_dy; ++y)
+        for (int x = 0; x < f.header.table_dx; ++x)
+            if (!holed.At(x, y).void_ && holed.At(x, y).background > 0 && !TileLayerFits(holed, x, y)) return false;
+    return true;
+}
+
+// Tar pieces in the lower two thirds, a column each. A tar piece is matched
+// only by other tar, so the ground it may come to rest on is left bare:
+// the cells with the fewest layers to take away are chosen first, and none
+// that would leave a layer beside it out of every run's reach.
+std::vector<int> PlaceTar(LevelFile& f, int level, std::uint32_t attempt, double d) {
+    const int W = f.header.table_dx, H = f.header.table_dy;
+    plat::Random r(static_cast<std::int32_t>(level * 4099 + 17 + attempt * 13));
+    std::vector<std::pair<double, int>> candidates;
+    for (int y = H / 3; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const LevelDataCell& c = f.At(x, y);
+            if (c.void_ || c.proxy || c.locks || c.bottom_line || ColumnStretch(f, x, y) < 5) continue;
+            const std::vector<char> reach = TarReach(f, x, y);
+            int layers = 0;
+            for (std::size_t i = 0; i < reach.size(); ++i) layers += reach[i] ? f.cells[i].background : 0;
+            candidates.push_back({layers + r.Real(0.9f), x + y * W});
+        }
+    std::stable_sort(candidates.begin(), candidates.end());
+    int want = 3 + static_cast<int>(std::lround(d * 3));
+    std::vector<char> ground(static_cast<std::size_t>(W * H), 0), columnTaken(static_cast<std::size_t>(W), 0);
+    std::vector<int> tar;
+    for (const auto& [cost, at] : candidates) {
+        if (want == 0) break;
+        const int x = at % W, y = at / W;
+        if (columnTaken[static_cast<std::size_t>(x)] || ground[static_cast<std::size_t>(at)]) continue;
+        std::vector<char> wider = TarReach(f, x, y);
+        for (std::size_t i = 0; i < wider.size(); ++i) wider[i] |= ground[i];
+        LevelFile bare = f;
+        for (std::size_t i = 0; i < wider.size(); ++i)
+            if (wider[i]) bare.cells[i].background = bare.cells[i].bg_initial = 0;
+        if (!LayersFitBesideTar(bare, wider)) continue;
+        f = std::move(bare);
+        ground = std::move(wider);
+        columnTaken[static_cast<std::size_t>(x)] = 1;
+        tar.push_back(at);
+        --want;
+    }
+    return tar;
+}
+
 bool StartsWithAMove(const LevelFile& f, bool& matchAtStart) {
     static thread_local std::unique_ptr<Board> board;
     if (!board) board = std::make_unique<Board>();
@@ -363,6 +471,9 @@ LevelFile Build(int level, std::uint32_t attempt) {
             if (c.background != pass || (level == 7 && pass == 2)) continue;
             c.background = c.bg_initial = pass - 1;
         }
+    // Tar takes the layers off the ground it may sink to after the trim, so
+    // the trim sees the board as the other levels of its city do.
+    const std::vector<int> tar = HasTar(level) ? PlaceTar(f, level, attempt, d) : std::vector<int>{};
     const int time = trim ? static_cast<int>(longest) * 1000 : static_cast<int>(std::lround(seconds() / 10.0)) * 10000;
     h.time = std::clamp(time, 300000, 900000);
 
@@ -372,6 +483,7 @@ LevelFile Build(int level, std::uint32_t attempt) {
             LevelDataCell& c = f.At(x, y);
             if (!c.void_) c.color = DrawKind(r, f, bag, x, y);
         }
+    for (int at : tar) f.cells[static_cast<std::size_t>(at)].color = kKindTar;
     // The edging pieces of the holes, as the refresh step would store them.
     ContTiles_ComputeFile(f, r);
     return f;
@@ -408,7 +520,7 @@ bool LevelDesign_Check(const LevelFile& f, int level, std::string& why) {
         const int w = f.weights[static_cast<std::size_t>(k)];
         if (k >= 1 && k <= 7 ? (w < 10 || w > 25) : w != 0) return fail("weight of kind " + std::to_string(k));
     }
-    int tiles = 0, bottom = 0, proxies = 0, locks1 = 0, locks2 = 0, deepOpen = 0;
+    int tiles = 0, bottom = 0, proxies = 0, locks1 = 0, locks2 = 0, deepOpen = 0, tars = 0;
     for (int y = 0; y < h.table_dy; ++y)
         for (int x = 0; x < h.table_dx; ++x) {
             const LevelDataCell& c = f.At(x, y);
@@ -419,7 +531,8 @@ bool LevelDesign_Check(const LevelFile& f, int level, std::string& why) {
             locks1 += c.locks == 1;
             locks2 += c.locks == 2;
             deepOpen += c.background == 2 && c.proxy == 0;
-            if (c.color < 1 || c.color > 7) return fail("every cell starts with a gem");
+            if ((c.color < 1 || c.color > 7) && c.color != kKindTar) return fail("every cell starts with a gem or tar");
+            tars += c.color == kKindTar;
             const bool fed = c.autospawn || (y > 0 && !f.At(x, y - 1).void_ && !f.At(x, y - 1).proxy && !f.At(x, y - 1).locks);
             if (!fed) return fail("column " + std::to_string(x) + " is not fed at row " + std::to_string(y));
             if (c.bottom_line && !ColumnClearBelow(f, x, y)) return fail("bottom-line column blocked");
@@ -433,6 +546,14 @@ bool LevelDesign_Check(const LevelFile& f, int level, std::string& why) {
     if (level == 6 && locks2 == 0) return fail("double chains");
     if (level >= 6 && level <= 8 && h.ManaBottleGenPeriod < 2) return fail("mana bottles");
     if (level == 7 && deepOpen == 0) return fail("a two-layer cell without an overlay");
+    if (HasTar(level) && tars == 0) return fail("tar");
+    if (tars > 0) {
+        if (bottom > 0) return fail("tar with bottom-line pieces");
+        const std::vector<char> ground = TarGround(f);
+        for (std::size_t i = 0; i < ground.size(); ++i)
+            if (ground[i] && (f.cells[i].background > 0 || f.cells[i].bg_initial > 0)) return fail("a tile layer where tar may come to rest");
+        if (!LayersFitBesideTar(f, ground)) return fail("a tile layer beside the tar out of every run's reach");
+    }
     bool matchAtStart = false;
     if (!StartsWithAMove(f, matchAtStart)) return fail("no move at the start");
     if (matchAtStart) return fail("a match at the start");

@@ -10,6 +10,7 @@
 #include "core/player_volumes.h"
 #include "core/sound.h"
 #include "core/sound_hooks.h"
+#include "platform/random.h"
 
 plat::Sound MusicTracks[kMusicTrackCount];
 plat::Channel MusicChannels[3] = {};
@@ -18,6 +19,7 @@ int MusicChOld = 1;
 int MusicTrackCrt = 0;
 float MusicVolNew = 0.0f;
 float MusicVolOld = 0.0f;
+int MusicChangePending = 0;
 
 namespace {
 
@@ -74,6 +76,18 @@ void Music_PlayTrack(int track) {
 }
 
 void Music_Next() { Music_PlayTrack((MusicTrackCrt + 1) % kMusicTrackCount); }
+
+void MusicCrossFadeRandom() {
+    if (MusicChangePending == 0) return;
+    int track = plat::GameRandom().Int(0, kMusicTrackCount - 2);
+    if (track >= MusicTrackCrt) ++track;  // any of the other five
+    Music_PlayTrack(track);
+}
+
+void MusicLoadNextDebug() {
+    Music_LoadTrack(MusicTrackCrt, 2);
+    MusicTrackCrt = MusicTrackCrt >= 3 ? 0 : MusicTrackCrt + 1;
+}
 
 void Music_Update() {
     if (SoundOff == 1) return;

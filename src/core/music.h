@@ -21,6 +21,12 @@ int Music_LoadTrack(int track, int mode);
 int Music_Play(int track, int crossFade);
 void Music_PlayTrack(int track);
 void Music_Next();
+// Set while a new level is being started; a resumed level then cross-fades to another track.
+extern int MusicChangePending;
+// When a change is pending, any of the other tracks with cross-fade.
+void MusicCrossFadeRandom();
+// The debug key: loads the current track again and moves on to the next of the first four.
+void MusicLoadNextDebug();
 void Music_Update();
 // Silences music, ambient layers and the voice (the window is inactive).
 void SND_MuteMusicAmbient();

@@ -1,18 +1,12 @@
-// Connects the level flow to the match counters, the saved match, the
-// high-score table and the sound built into the game, then the player's level
-// records, the message boxes and the saved board.
+// Connects the level flow to the saved match and the high-score table, then
+// the player's level records, the message boxes and the saved board.
 #include "game/level_links_wiring.h"
 
 #include <stdexcept>
 
-#include "core/ambient.h"
 #include "core/log.h"
-#include "core/music.h"
-#include "core/player_volumes.h"
-#include "core/sound.h"
 #include "meta/highscores.h"
 #include "meta/saved_game.h"
-#include "play/game_counters.h"
 #include "play/level_flow_links.h"
 
 namespace {
@@ -30,26 +24,6 @@ bool SaveMatch(int level, int with_board) {
     return true;
 }
 
-void TakeLevelStartCopies() {
-    ScoreStartOfLevel = Score;
-    MoneyStartOfLevel = Money;
-    ManaStartOfLevel = Mana;
-    WaterStartOfLevel = WaterCharges;
-    PesticideStartOfLevel = PesticideCharges;
-}
-
-void RestoreLevelStartCopies() {
-    Score = ScoreStartOfLevel;
-    Money = MoneyStartOfLevel;
-    Mana = ManaStartOfLevel;
-    WaterCharges = WaterStartOfLevel;
-    PesticideCharges = PesticideStartOfLevel;
-}
-
-void PlayEffect(int effect, float volume, float rate) {
-    SND_Play(effect, 0.0f, volume * FxVolume[PlayerCrt], rate, 0.0f);
-}
-
 void InsertHighScore(int row, int player, int score, int first_level, int ended_level, int seconds) {
     HS_Slot slot;
     slot.user_id = player;
@@ -64,17 +38,9 @@ void InsertHighScore(int row, int player, int score, int first_level, int ended_
 }  // namespace
 
 void LevelLinks_Wire() {
-    LevelFlowLinks& l = LevelLinks;
     LevelReport.Match_FileExists = [] { return Match_Exists() != 0; };
     LevelReport.Match_NewGame = Match_NewGame;
     LevelReport.Match_Save = SaveMatch;
-    l.Match_TakeLevelStartCopies = TakeLevelStartCopies;
-    l.Match_RestoreLevelStartCopies = RestoreLevelStartCopies;
-    l.PlayedTime_Update = PlayedTime_Tick;
-    l.SND_Play = PlayEffect;
-    l.SND_ClearLists = SND_ClearLists;
-    l.Music_Next = Music_Next;
-    l.Ambient_Start = Ambient_Start;
     LevelReport.HS_PlaceFor = HS_FindRank;
     LevelReport.HS_Insert = InsertHighScore;
     LevelRecords_Wire();

@@ -1,5 +1,5 @@
-// The level flow's links to the counters, saved match, high scores, sound,
-// the player's level records, the message boxes and the saved board.
+// The level flow's links to the saved match, the high scores, the player's
+// level records, the message boxes and the saved board.
 #pragma once
 
 void LevelLinks_Wire();

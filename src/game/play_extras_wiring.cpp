@@ -1,16 +1,12 @@
 // Connects the hammers, the score multiplier, the hourglass, the level-start
-// reveal, the board frame, the contour tiles and the level flow's music rules
-// to the level flow and the board.
+// reveal, the board frame and the contour tiles to the level flow and the board.
 #include "game/play_extras_wiring.h"
 
 #include "board/board.h"
 #include "board/cont_tiles.h"
-#include "core/ambient.h"
 #include "core/frame_timer.h"
 #include "core/game_state.h"
-#include "core/music.h"
 #include "platform/draw.h"
-#include "platform/random.h"
 #include "play/border.h"
 #include "play/border_draw.h"
 #include "play/game_counters.h"
@@ -22,8 +18,6 @@
 #include "play/score_mult.h"
 #include "play/spells.h"
 #include "play/time_info.h"
-
-int MusicChangePending = 0;
 
 namespace {
 
@@ -44,18 +38,6 @@ TimeInfoView HourglassView() {
     v.timeStop = Flow_Ask(LevelLinks.TimeStop_Active);
     v.timeStopLeft = v.timeStop;
     return v;
-}
-
-void MusicCrossFadeRandom() {
-    if (MusicChangePending == 0) return;
-    int track = plat::GameRandom().Int(0, kMusicTrackCount - 2);
-    if (track >= MusicTrackCrt) ++track;  // any of the other five
-    Music_PlayTrack(track);
-}
-
-void MusicLoadNextDebug() {
-    Music_LoadTrack(MusicTrackCrt, 2);
-    MusicTrackCrt = MusicTrackCrt >= 3 ? 0 : MusicTrackCrt + 1;
 }
 
 }  // namespace
@@ -89,10 +71,6 @@ void PlayExtras_Wire() {
     l.Reveal_Update = Reveal_Update;
     l.Border_Draw = DrawFrame;
     l.Border_ComputeHoles = ComputeFrameHoles;
-    l.Music_ChangePending = [](int pending) { MusicChangePending = pending; };
-    l.Music_CrossFadeRandom = MusicCrossFadeRandom;
-    l.Music_LoadNextDebug = MusicLoadNextDebug;
-    l.Ambient_Choose = [](int choice) { AmbientLevelEnded = choice; };
     GameBoard.asks.hammerOnMatch = Hammer_OnMatch;
     GameBoard.asks.computeFrameHoles = ComputeFrameHoles;
     CounterHooks.ScoreMultApply = ScoreMult_Apply;

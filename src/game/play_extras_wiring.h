@@ -1,8 +1,6 @@
-// Wiring of the hammers, score multiplier, hourglass, reveal, board frame,
-// contour tiles and the level flow's music rules.
+// Wiring of the hammers, score multiplier, hourglass, reveal, board frame and
+// contour tiles.
 #pragma once
-
-extern int MusicChangePending;
 
 // Pictures loaded with the screens' resources.
 void PlayExtras_LoadScreens();

@@ -80,7 +80,8 @@ ImageRef MakeImage(std::vector<PixelBuffer> frames, int w, int h, int flags, boo
     return std::make_shared<Image>(std::move(data));
 }
 
-std::optional<PixelBuffer> LoadPixels(const std::string& path) {
+// A file's whole contents, or nothing with the reason set.
+std::optional<std::vector<std::uint8_t>> ReadWhole(const std::string& path) {
     auto stream = OpenStream(path, FileMode::Read);
     if (!stream) {
         DecodeImage_SetError("cannot open " + path);
@@ -96,7 +97,32 @@ std::optional<PixelBuffer> LoadPixels(const std::string& path) {
         DecodeImage_SetError("cannot read " + path);
         return std::nullopt;
     }
-    return DecodeImage(Bytes{bytes.data(), bytes.size()});
+    return bytes;
+}
+
+// A picture's pixels as images keep them (BGRA), and whether it had alpha.
+struct Decoded {
+    PixelBuffer pixels;
+    bool opaque = false;
+};
+
+std::optional<Decoded> DecodeForImage(Bytes bytes) {
+    Decoded d;
+    std::optional<PixelBuffer> pixels = DecodeImage_Bgra(bytes, &d.opaque);
+    if (!pixels) return std::nullopt;
+    if (pixels->format == PixelFormat::BGRA32) {
+        d.pixels = std::move(*pixels);
+    } else {
+        d.opaque = IsOpaqueFormat(pixels->format);
+        d.pixels = pixels->Converted(PixelFormat::BGRA32);
+    }
+    return d;
+}
+
+std::optional<Decoded> LoadPixels(const std::string& path) {
+    const auto bytes = ReadWhole(path);
+    if (!bytes) return std::nullopt;
+    return DecodeForImage(Bytes{bytes->data(), bytes->size()});
 }
 
 }  // namespace
@@ -349,31 +375,36 @@ ImageRef Image_FromPixels(const PixelBuffer& pixels, int flags) {
 }
 
 namespace {
-// A decoded picture taken over whole: already BGRA32, its pixels move in.
-ImageRef FromDecoded(PixelBuffer pixels, int flags) {
-    if (pixels.format != PixelFormat::BGRA32 || pixels.width <= 0 || pixels.height <= 0)
-        return Image_FromPixels(pixels, flags);
-    const int w = pixels.width, h = pixels.height;
+// A decoded picture taken over whole: its pixels move in.
+ImageRef FromDecoded(Decoded d, int flags) {
+    const int w = d.pixels.width, h = d.pixels.height;
+    if (w <= 0 || h <= 0) return nullptr;
     std::vector<PixelBuffer> frames;
-    frames.push_back(std::move(pixels));
-    return MakeImage(std::move(frames), w, h, flags, false);
+    frames.push_back(std::move(d.pixels));
+    return MakeImage(std::move(frames), w, h, flags, d.opaque);
+}
+
+// Frames cut from BGRA pixels, left to right and down.
+ImageRef CutStrip(const PixelBuffer& bgra, bool opaque, int frame_w, int frame_h, int first, int count, int flags) {
+    if (frame_w <= 0 || frame_h <= 0 || first < 0 || count <= 0) return nullptr;
+    const int cols = bgra.width / frame_w;
+    const int rows = bgra.height / frame_h;
+    if (static_cast<std::int64_t>(cols) * rows < static_cast<std::int64_t>(first) + count) return nullptr;
+    std::vector<PixelBuffer> frames;
+    frames.reserve(count);
+    for (int i = first; i < first + count; ++i)
+        frames.push_back(CutFrame(bgra, (i % cols) * frame_w, (i / cols) * frame_h, frame_w, frame_h));
+    return MakeImage(std::move(frames), frame_w, frame_h, flags, opaque);
 }
 }  // namespace
 
 ImageRef Image_FromPixelsAnim(const PixelBuffer& pixels, int frame_w, int frame_h, int first, int count, int flags) {
     if (frame_w <= 0 || frame_h <= 0 || first < 0 || count <= 0) return nullptr;
-    const int cols = pixels.width / frame_w;
-    const int rows = pixels.height / frame_h;
-    if (static_cast<std::int64_t>(cols) * rows < static_cast<std::int64_t>(first) + count) return nullptr;
     // Cut from the pixels themselves when they need no conversion.
     PixelBuffer converted;
     if (pixels.format != PixelFormat::BGRA32) converted = pixels.Converted(PixelFormat::BGRA32);
     const PixelBuffer& bgra = pixels.format == PixelFormat::BGRA32 ? pixels : converted;
-    std::vector<PixelBuffer> frames;
-    frames.reserve(count);
-    for (int i = first; i < first + count; ++i)
-        frames.push_back(CutFrame(bgra, (i % cols) * frame_w, (i / cols) * frame_h, frame_w, frame_h));
-    return MakeImage(std::move(frames), frame_w, frame_h, flags, IsOpaqueFormat(pixels.format));
+    return CutStrip(bgra, IsOpaqueFormat(pixels.format), frame_w, frame_h, first, count, flags);
 }
 
 namespace {
@@ -383,14 +414,23 @@ bool InStore(const std::string& path) {
     return path.size() >= kIncbin.size() && std::string_view(path).substr(0, kIncbin.size()) == kIncbin;
 }
 
-// A picture of the executable's own store, its pixels left for first use:
-// start-up reads only the headers, and a screen never shown never pays for
-// its pictures. Null where the picture must be loaded at once (other
-// formats, files on disk, a header that does not read, a strip that does
-// not fit), so the loader's own checks and errors apply.
+// A picture whose pixels are left for first use: start-up reads only the
+// headers, and a screen never shown never pays for its pictures. The bytes
+// are the executable's own (its store), or a file's, read and test-decoded
+// now (a damaged file fails at load) and kept, so a file changed later
+// makes no difference. Null where the picture must be loaded at once (store
+// entries that do not last, other formats, a file or header that does not
+// read, a strip that does not fit), so the loader's own checks and errors
+// apply.
 ImageRef LoadLater(const std::string& path, int flags, const ImageData::Pending& how) {
-    if (!InStore(path)) return nullptr;
-    const std::optional<Bytes> bytes = Store_FindLasting(path);
+    std::optional<Bytes> bytes;
+    std::vector<std::uint8_t> read;
+    if (InStore(path)) {
+        bytes = Store_FindLasting(path);
+    } else if (auto whole = ReadWhole(path); whole && DecodeImage_Decodes({whole->data(), whole->size()})) {
+        read = std::move(*whole);
+        bytes = Bytes{read.data(), read.size()};
+    }
     if (!bytes) return nullptr;
     const std::optional<PictureSize> size = DecodeImage_Size(*bytes);
     if (!size) return nullptr;
@@ -408,7 +448,8 @@ ImageRef LoadLater(const std::string& path, int flags, const ImageData::Pending&
     data->flags = ResolveFlags(flags);
     data->frames.resize(static_cast<std::size_t>(frames));
     data->pending = std::make_unique<ImageData::Pending>(how);
-    data->pending->bytes = *bytes;
+    data->pending->bytes = *bytes;  // a vector's storage stays put as it moves
+    data->pending->read = std::move(read);
     data->pending->path = path;
     return std::make_shared<Image>(std::move(data));
 }
@@ -418,10 +459,10 @@ ImageRef LoadLater(const std::string& path, int flags, const ImageData::Pending&
 void Image_EnsurePixels(ImageData& d) {
     if (!d.pending) return;
     const std::unique_ptr<ImageData::Pending> how = std::move(d.pending);
-    std::optional<PixelBuffer> pixels = DecodeImage(how->bytes);
+    std::optional<Decoded> pixels = DecodeForImage(how->bytes);
     ImageRef whole;
     if (pixels) {
-        whole = how->strip ? Image_FromPixelsAnim(*pixels, how->frame_w, how->frame_h, how->first, how->count, d.flags)
+        whole = how->strip ? CutStrip(pixels->pixels, pixels->opaque, how->frame_w, how->frame_h, how->first, how->count, d.flags)
                            : FromDecoded(std::move(*pixels), d.flags);
     }
     if (!whole || whole->Width() != d.width || whole->Height() != d.height ||
@@ -447,12 +488,13 @@ ImageRef LoadStripAs(const std::string& path, const ImageData::Pending& strip, i
     if (ImageRef later = LoadLater(path, flags, strip)) return later;
     auto pixels = LoadPixels(path);
     if (!pixels) return nullptr;
-    if (strip.whole_frames && (strip.frame_w <= 0 || strip.frame_h <= 0 || pixels->width % strip.frame_w != 0 ||
-                               pixels->height % strip.frame_h != 0)) {
+    const PixelBuffer& whole = pixels->pixels;
+    if (strip.whole_frames && (strip.frame_w <= 0 || strip.frame_h <= 0 || whole.width % strip.frame_w != 0 ||
+                               whole.height % strip.frame_h != 0)) {
         DecodeImage_SetError(path + ": picture not whole frames across and down");
         return nullptr;
     }
-    ImageRef img = Image_FromPixelsAnim(*pixels, strip.frame_w, strip.frame_h, strip.first, strip.count, flags);
+    ImageRef img = CutStrip(whole, pixels->opaque, strip.frame_w, strip.frame_h, strip.first, strip.count, flags);
     if (!img) DecodeImage_SetError(path + ": picture too small for the frames asked for");
     return img;
 }

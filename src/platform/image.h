@@ -56,6 +56,9 @@ struct PixelBuffer {
 // PNG with alpha BGRA32, PNG without alpha and JPEG RGB24, BMP BGR24 (24-bit)
 // or BGRA32 (32-bit; a file whose spare bytes are all 0 is opaque).
 std::optional<PixelBuffer> DecodeImage(Bytes bytes);
+// Whether a PNG or JPEG decodes whole (DecodeImage would give it), found
+// without keeping its pixels; false for other formats.
+bool DecodeImage_Decodes(Bytes bytes);
 // Why the last DecodeImage failed, for log lines.
 const std::string& DecodeImage_LastError();
 

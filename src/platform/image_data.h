@@ -88,6 +88,7 @@ struct ImageData {
     // them, exactly as loading at once would have.
     struct Pending {
         Bytes bytes;
+        std::vector<std::uint8_t> read;  // a file's bytes, which `bytes` shows
         std::string path;
         bool strip = false;
         bool whole_frames = false;  // the picture must be whole frames across and down
@@ -109,6 +110,11 @@ struct PictureSize {
     int w = 0, h = 0;
 };
 std::optional<PictureSize> DecodeImage_Size(Bytes bytes);
+
+// DecodeImage for a picture: PNGs and JPEGs come as BGRA whether they have
+// alpha or not (`opaque` says they had none), the same pixels as DecodeImage
+// gives converted, without the conversion; other formats as DecodeImage.
+std::optional<PixelBuffer> DecodeImage_Bgra(Bytes bytes, bool* opaque);
 
 // Why the last decode or load failed (DecodeImage_LastError).
 void DecodeImage_SetError(std::string text);

@@ -40,7 +40,11 @@ void PngError(png_structp png, png_const_charp msg) {
 }
 void PngWarning(png_structp, png_const_charp) {}
 
-std::optional<PixelBuffer> DecodePng(Bytes bytes) {
+// With `keep` false the picture is decoded row over row into one row, only
+// to find whether it decodes: every check and error of the full decode,
+// without its memory. With `bgra` an opaque picture comes as BGRA too, its
+// alpha filled in (`opaque` says which it was).
+std::optional<PixelBuffer> DecodePng(Bytes bytes, bool keep, bool bgra = false, bool* opaque = nullptr) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
     if (!png) return std::nullopt;
     png_infop info = png_create_info_struct(png);
@@ -67,7 +71,9 @@ std::optional<PixelBuffer> DecodePng(Bytes bytes) {
     png_set_expand(png);  // palette, low grey depths and tRNS to full channels
     png_set_strip_16(png);
     if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-    if (alpha) png_set_bgr(png);  // BGRA bytes; opaque pictures stay RGB
+    const bool four = alpha || bgra;
+    if (four) png_set_bgr(png);  // BGRA bytes; opaque pictures stay RGB unless asked
+    if (four && !alpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
 
@@ -75,12 +81,13 @@ std::optional<PixelBuffer> DecodePng(Bytes bytes) {
     const int h = static_cast<int>(png_get_image_height(png, info));
     if (static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h) > kMaxPixels) png_error(png, "picture too large");
     const std::size_t channels = png_get_channels(png, info);
-    if (channels != (alpha ? 4u : 3u)) png_error(png, "unexpected channel layout");
-    result->emplace(PixelBuffer::Make(w, h, alpha ? PixelFormat::BGRA32 : PixelFormat::RGB24));
+    if (channels != (four ? 4u : 3u)) png_error(png, "unexpected channel layout");
+    if (opaque) *opaque = !alpha;
+    result->emplace(PixelBuffer::Make(w, keep ? h : 1, four ? PixelFormat::BGRA32 : PixelFormat::RGB24));
     PixelBuffer& out = **result;
     if (out.data.empty()) png_error(png, "empty picture");
     rows->resize(h);
-    for (int y = 0; y < h; ++y) (*rows)[y] = out.data.data() + static_cast<std::size_t>(y) * out.pitch;
+    for (int y = 0; y < h; ++y) (*rows)[y] = out.data.data() + static_cast<std::size_t>(keep ? y : 0) * out.pitch;
     png_read_image(png, rows->data());
     png_destroy_read_struct(&png, &info, nullptr);
     std::optional<PixelBuffer> done = std::move(*result);
@@ -116,7 +123,7 @@ void JpegMessage(j_common_ptr cinfo, int level) {
     if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) JpegFail(cinfo);
 }
 
-std::optional<PixelBuffer> DecodeJpeg(Bytes bytes) {
+std::optional<PixelBuffer> DecodeJpeg(Bytes bytes, bool keep, bool bgra = false) {
     jpeg_decompress_struct cinfo;
     JpegError err;
     cinfo.err = jpeg_std_error(&err.mgr);
@@ -136,17 +143,18 @@ std::optional<PixelBuffer> DecodeJpeg(Bytes bytes) {
         g_last_error = "jpeg: picture too large";
         std::longjmp(err.jump, 1);
     }
-    cinfo.out_color_space = JCS_RGB;
+    cinfo.out_color_space = bgra ? JCS_EXT_BGRA : JCS_RGB;
     jpeg_start_decompress(&cinfo);
-    if (cinfo.output_components != 3) {
+    if (cinfo.output_components != (bgra ? 4 : 3)) {
         g_last_error = "jpeg: unexpected channel layout";
         std::longjmp(err.jump, 1);
     }
-    result->emplace(PixelBuffer::Make(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
-                                      PixelFormat::RGB24));
+    result->emplace(PixelBuffer::Make(static_cast<int>(cinfo.output_width),
+                                      keep ? static_cast<int>(cinfo.output_height) : 1,
+                                      bgra ? PixelFormat::BGRA32 : PixelFormat::RGB24));
     PixelBuffer& out = **result;
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = out.data.data() + static_cast<std::size_t>(cinfo.output_scanline) * out.pitch;
+        JSAMPROW row = out.data.data() + static_cast<std::size_t>(keep ? cinfo.output_scanline : 0) * out.pitch;
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_decompress(&cinfo);
@@ -203,11 +211,27 @@ void DecodeImage_SetError(std::string text) { g_last_error = std::move(text); }
 const std::string& DecodeImage_LastError() { return g_last_error; }
 
 std::optional<PixelBuffer> DecodeImage(Bytes bytes) {
-    if (StartsWith(bytes, "\x89PNG\r\n\x1a\n", 8)) return DecodePng(bytes);
-    if (StartsWith(bytes, "\xFF\xD8\xFF", 3)) return DecodeJpeg(bytes);
+    if (StartsWith(bytes, "\x89PNG\r\n\x1a\n", 8)) return DecodePng(bytes, true);
+    if (StartsWith(bytes, "\xFF\xD8\xFF", 3)) return DecodeJpeg(bytes, true);
     if (StartsWith(bytes, "BM", 2)) return DecodeBmp(bytes);
     g_last_error = "unknown picture format";
     return std::nullopt;
+}
+
+std::optional<PixelBuffer> DecodeImage_Bgra(Bytes bytes, bool* opaque) {
+    *opaque = false;
+    if (StartsWith(bytes, "\x89PNG\r\n\x1a\n", 8)) return DecodePng(bytes, true, true, opaque);
+    if (StartsWith(bytes, "\xFF\xD8\xFF", 3)) {
+        *opaque = true;
+        return DecodeJpeg(bytes, true, true);
+    }
+    return DecodeImage(bytes);
+}
+
+bool DecodeImage_Decodes(Bytes bytes) {
+    if (StartsWith(bytes, "\x89PNG\r\n\x1a\n", 8)) return DecodePng(bytes, false).has_value();
+    if (StartsWith(bytes, "\xFF\xD8\xFF", 3)) return DecodeJpeg(bytes, false).has_value();
+    return false;
 }
 
 std::optional<PictureSize> DecodeImage_Size(Bytes bytes) {

@@ -49,6 +49,22 @@ std::int32_t ishtarVeryfirsttimetriggered = 0;
 
 void PlayedTime_Tick() { PlayedTime += static_cast<std::int32_t>(FrameMs); }
 
+void Counters_TakeLevelStart() {
+    ScoreStartOfLevel = Score;
+    MoneyStartOfLevel = Money;
+    ManaStartOfLevel = Mana;
+    WaterStartOfLevel = WaterCharges;
+    PesticideStartOfLevel = PesticideCharges;
+}
+
+void Counters_RestoreLevelStart() {
+    Score = ScoreStartOfLevel;
+    Money = MoneyStartOfLevel;
+    Mana = ManaStartOfLevel;
+    WaterCharges = WaterStartOfLevel;
+    PesticideCharges = PesticideStartOfLevel;
+}
+
 void Score_Add(int points) {
     const std::int32_t before = Score / kExtraLifeEvery;
     // Wrap like the 32-bit counter it is instead of overflowing.

@@ -65,6 +65,10 @@ struct GameCounterHooks {
 extern GameCounterHooks CounterHooks;
 
 void PlayedTime_Tick();
+// The score, money, mana, water and pesticide a level started with: taken at
+// a level's first start, put back when it is tried again.
+void Counters_TakeLevelStart();
+void Counters_RestoreLevelStart();
 // Adds points; one extra life when the score passes a multiple of 70000.
 void Score_Add(int points);
 void Score_AddMultiplied(int points);

@@ -10,10 +10,13 @@
 #include "board/level.h"
 #include "board/level_design.h"
 #include "board/level_file.h"
+#include "core/ambient.h"
 #include "core/frame_timer.h"
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/mouse_state.h"
+#include "core/music.h"
+#include "core/sound.h"
 #include "fx/fx_gobj.h"
 #include "fx/fx_map_effect.h"
 #include "fx/fx_particles.h"
@@ -80,7 +83,7 @@ void LevelFlow_Init() {}
 void Level_StartAt(int n) {
     GameBoard.LevelCrt = n;
     Flow_Records().PlayerLastLevel = n;
-    Flow_Call(LevelLinks.Music_ChangePending, 1);
+    MusicChangePending = 1;
     if (!Flow_Ask(LevelReport.Match_FileExists)) {
         if (LevelReport.Match_NewGame) {
             LevelReport.Match_NewGame();
@@ -96,7 +99,7 @@ void Level_StartAt(int n) {
 
 void Level_Play(int restart) {
     LevelRestart = restart;
-    Flow_Call(LevelLinks.Music_Next);
+    Music_Next();
     SetGameState(kStatePlay);
     TilesLeft = 1000;
     Level_LoadCurrent();
@@ -111,14 +114,14 @@ void Level_OnStart() {
     GameBoard.LevelFailCount = rec.LevelFails[static_cast<std::size_t>(n)];
     ClockFactor = ClockFactor_ForFails(GameBoard.LevelFailCount);
     TilesLeft = GameBoard.TableDX * GameBoard.TableDY;
-    Flow_Call(LevelLinks.Music_ChangePending, 0);
+    MusicChangePending = 0;
     rec.LevelStartCount[static_cast<std::size_t>(n)] += 1;
     rec.LevelStarts[static_cast<std::size_t>(n)] += 1;
     rec.LevelStatus[static_cast<std::size_t>(n)] = -1;
     rec.PlayerLastLevel = GameBoard.LevelCrt;
     LevelStartMs = plat::Millisecs();
     BoardFade = 1.0f;
-    Flow_Call(LevelLinks.Ambient_Start);
+    Ambient_Start();
     Flow_RecordsChanged();
 }
 
@@ -134,9 +137,9 @@ void Level_InitFlow() {
     GamePaused = 0;
     PausedBySuspend = 0;
     GameBoard.TimeLeft = GameBoard.level.TimeTotal;
-    if (LevelRestart == 0) Flow_Call(LevelLinks.Match_TakeLevelStartCopies);
+    if (LevelRestart == 0) Counters_TakeLevelStart();
     else if (LevelRestart == 1) Level_RestoreStartCounters();
-    Flow_Call(LevelLinks.SND_ClearLists);
+    SND_ClearLists();
     Gfx_ClearAll();
     MapEffect_ClearAll();
     Flow_Call(LevelReport.Tut_Reset);
@@ -162,14 +165,14 @@ void Level_ResetWinState() {
 }
 
 void Level_RestoreStartCounters() {
-    Flow_Call(LevelLinks.Match_RestoreLevelStartCopies);
+    Counters_RestoreLevelStart();
     Flow_Call(LevelReport.ColorRes_UndoLevelGains);
 }
 
 void Level_OnResume() {
-    Flow_Call(LevelLinks.Music_CrossFadeRandom);
+    MusicCrossFadeRandom();
     BoardFade = 0.0f;
     EndScreenTimerIntro = EndScreenTimerLost = 0;
-    Flow_Call(LevelLinks.Ambient_Choose, 0);
+    AmbientLevelEnded = 0;
     plat::FlushKeys();
 }

@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "board/pieces.h"
+#include "core/ambient.h"
 #include "core/config.h"
 #include "core/frame_timer.h"
 #include "core/game_state.h"
@@ -171,7 +172,7 @@ void Level_OnEnd() {
     Board& b = GameBoard;
     PlayerLevelRecords& rec = Flow_Records();
     const std::size_t n = static_cast<std::size_t>(LevelIndex(b.LevelCrt));
-    Flow_Call(LevelLinks.Ambient_Choose, 3);
+    AmbientLevelEnded = 3;
     int elapsed = plat::Millisecs() - LevelStartMs;
     rec.LevelTotalTime[n] += elapsed;
     if (LevelResult == 1) {

@@ -2,6 +2,8 @@
 #include "play/level_flow_links.h"
 
 #include "core/log.h"
+#include "core/player_volumes.h"
+#include "core/sound.h"
 #include "platform/notice.h"
 #include "play/level_flow.h"
 
@@ -21,7 +23,9 @@ PlayerLevelRecords& Flow_Records() {
 
 void Flow_RecordsChanged() { Flow_Call(LevelLinks.PlayerRecords_Changed); }
 
-void Flow_Sound(int effect, float volume, float rate) { Flow_Call(LevelLinks.SND_Play, effect, volume, rate); }
+void Flow_Sound(int effect, float volume, float rate) {
+    SND_Play(effect, 0.0f, volume * FxVolume[PlayerCrt], rate, 0.0f);
+}
 
 void Flow_MatchSave(int level, int with_board) {
     if (!LevelReport.Match_Save) return;

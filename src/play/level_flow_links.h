@@ -1,8 +1,7 @@
 // What the level flow and the play screens call beside them and below: the
-// running game's level-start copies, the player's level records, sound and
-// music, the level's message boxes, the board-side steps of the play frame and
-// play's own features still to come (hammers, spells, side panel, reveal,
-// multiplier, border). Each entry carries the name of what it stands for and
+// player's level records, the level's message boxes, the board-side steps of
+// the play frame and play's own features (hammers, spells, side panel,
+// reveal, multiplier, border). Each entry carries the name of what it stands for and
 // is set at start-up by game/; an entry still unset waits for its feature and
 // does nothing (or answers the neutral value). What the level tells the layers
 // above is in play/level_outcome.h. The counters of the running game are
@@ -15,24 +14,9 @@
 struct PlayerLevelRecords;
 
 struct LevelFlowLinks {
-    // The running game's own copies and clock.
-    void (*Match_TakeLevelStartCopies)() = nullptr;            // score, money, mana, water, pesticide
-    void (*Match_RestoreLevelStartCopies)() = nullptr;
-    void (*PlayedTime_Update)() = nullptr;                     // played-time counter of the match
-
     // Settings (config.bin): the current player's level records.
     PlayerLevelRecords* (*PlayerRecords)() = nullptr;
     void (*PlayerRecords_Changed)() = nullptr;  // the flow changed them: keep them
-
-    // Sound and music.
-    void (*SND_Play)(int effect, float volume, float rate) = nullptr;  // volume is a factor of FxVolume
-    void (*SND_ClearLists)() = nullptr;
-    void (*Music_Next)() = nullptr;
-    void (*Music_ChangePending)(int pending) = nullptr;  // MusicChangePending
-    void (*Music_CrossFadeRandom)() = nullptr;
-    void (*Music_LoadNextDebug)() = nullptr;
-    void (*Ambient_Start)() = nullptr;
-    void (*Ambient_Choose)(int layer) = nullptr;
 
     // Message boxes and dialogs.
     void (*MsgBox_Alarm)() = nullptr;
@@ -72,10 +56,6 @@ struct LevelFlowLinks {
     void (*Frozen_ResetTimer)() = nullptr;
     void (*Border_Draw)() = nullptr;
     void (*Border_ComputeHoles)() = nullptr;
-
-
-    // Text table.
-    const char* (*Text_Pause)() = nullptr;
 };
 
 extern LevelFlowLinks LevelLinks;
@@ -84,6 +64,7 @@ extern LevelFlowLinks LevelLinks;
 PlayerLevelRecords& Flow_Records();
 // Hands changed records to their keeper.
 void Flow_RecordsChanged();
+// One of the sound table's effects; volume is a factor of the player's effect volume.
 void Flow_Sound(int effect, float volume, float rate = 1.0f);
 // Saves the match; a failure is logged and shown, never fatal.
 void Flow_MatchSave(int level, int with_board);

@@ -8,7 +8,9 @@
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/mouse_state.h"
+#include "core/music.h"
 #include "core/screen.h"
+#include "core/texts.h"
 #include "fx/fx_gobj.h"
 #include "fx/fx_map_effect.h"
 #include "fx/fx_particles.h"
@@ -16,6 +18,7 @@
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "play/game_counters.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 #include "play/play_snapshot.h"
@@ -79,7 +82,8 @@ void DrawPauseVeil() {
     plat::DrawRect(0, 0, static_cast<float>(ScreenW), static_cast<float>(ScreenH));
     plat::SetColor(255, 255, 255);
     plat::SetAlpha(1.0f);
-    const char* text = LevelLinks.Text_Pause ? LevelLinks.Text_Pause() : "Pause";
+    // The text table's pause text once it is read; its key's own word before.
+    const char* text = DEACTIVATED_TXT.empty() ? "Pause" : DEACTIVATED_TXT.c_str();
     plat::SetFont(plat::Font_Default());  // font 33 once the font table is loaded
     plat::DrawText(text, static_cast<float>(ScreenCX), static_cast<float>(ScreenCY), true, true);
 }
@@ -162,7 +166,7 @@ void PlayScreen_Frame() {
         Gfx_MoveAll();
         if (!GameBoard.RevealActive) {
             Level_CheckEnd();
-            Flow_Call(LevelLinks.PlayedTime_Update);
+            PlayedTime_Tick();
         }
         if (GameState != kStatePlay) return;
     }
@@ -185,5 +189,5 @@ void PlayScreen_Frame() {
                            " frozen=" + std::to_string(lv.FrozenPercent) + " clock=" + std::to_string(ClockFactor),
                        2, 110);
     }
-    if (plat::KeyDown(plat::vk::kF1 + 1) && plat::KeyDown('L')) Flow_Call(LevelLinks.Music_LoadNextDebug);
+    if (plat::KeyDown(plat::vk::kF1 + 1) && plat::KeyDown('L')) MusicLoadNextDebug();
 }

@@ -1,11 +1,12 @@
 // The 150 designed levels: ranges, what the tutorial needs, a move at the
-// start, and a difficulty that grows over the game.
+// start, tar only over bare ground, and a difficulty that grows over the game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "board/level_design.h"
 #include "board/level_file.h"
+#include "board/piece.h"
 #include "platform/random.h"
 
 namespace {
@@ -151,3 +152,48 @@ TEST(ShippedLevels, TheDesignCheckRefusesALayerOnACellReachedOneWayOnly) {
         EXPECT_TRUE(tried) << "no shipped level has a cell reached only " << (dx ? "down" : "across");
     }
 }
+
+namespace {
+
+bool HasTar(const LevelFile& f) {
+    return std::any_of(f.cells.begin(), f.cells.end(), [](const LevelDataCell& c) { return !c.void_ && c.color == kKindTar; });
+}
+
+TEST(ShippedLevels, TarComesOnTheTutorialsLevelAndThenOnAShareOfLevelsWithoutBottomLinePieces) {
+    int first = 0, with_tar = 0;
+    for (int n = 1; n <= kLevelCount; ++n) {
+        const LevelFile& f = Levels()[static_cast<std::size_t>(n - 1)];
+        if (!HasTar(f)) continue;
+        if (first == 0) first = n;
+        ++with_tar;
+        EXPECT_FALSE(std::any_of(f.cells.begin(), f.cells.end(), [](const LevelDataCell& c) { return c.bottom_line; }))
+            << "level " << n << ": a bottom-line piece swapped over a tar could never leave";
+    }
+    EXPECT_EQ(first, 10);  // within the first levels the tutorial campaign plays
+    EXPECT_GE(with_tar, 40);
+}
+
+// A tar piece is matched only by other tar, so a layer under the column it
+// sinks down would stay for good: the check refuses one anywhere below a tar.
+TEST(ShippedLevels, TheDesignCheckRefusesALayerWhereTarMaySink) {
+    int tried = 0;
+    for (int n = 1; n <= kLevelCount; ++n) {
+        const LevelFile& shipped = Levels()[static_cast<std::size_t>(n - 1)];
+        const int W = shipped.header.table_dx, H = shipped.header.table_dy;
+        for (int i = 0; i < W * H; ++i) {
+            if (shipped.cells[static_cast<std::size_t>(i)].color != kKindTar) continue;
+            const int x = i % W;
+            for (int y = i / W; y < H && !shipped.At(x, y).void_; ++y) {
+                LevelFile f = shipped;
+                f.At(x, y).background = f.At(x, y).bg_initial = 1;
+                std::string why;
+                EXPECT_FALSE(LevelDesign_Check(f, n, why)) << "level " << n << " cell " << x << "," << y;
+                EXPECT_NE(why.find("tar"), std::string::npos) << why;
+                ++tried;
+            }
+        }
+    }
+    EXPECT_GT(tried, 100);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
-// Pictures of the executable's own store are decoded when first used: they
-// must come out exactly as a picture loaded at once, and a file whose data
-// is damaged behind a sound header still ends with its name.
+// Pictures of the executable's own store and picture files are decoded when
+// first used: they must come out exactly as a picture decoded at once; a
+// damaged file still fails at load, and a store entry damaged behind a sound
+// header ends with its name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,6 +45,14 @@ ImageRef LoadAs(const Picture& p, const std::string& path) {
                           : Image_LoadAnim(path, p.frame_w, p.frame_h, 0, p.frames, p.flags);
 }
 
+// The reference: the bytes decoded and cut at once.
+ImageRef DecodedAtOnce(const Picture& p) {
+    const std::optional<PixelBuffer> pixels = DecodeImage({p.bytes.data(), p.bytes.size()});
+    if (!pixels) return nullptr;
+    return p.frames > 0 ? Image_FromPixelsAnim(*pixels, p.frame_w, p.frame_h, 0, p.frames, p.flags)
+                        : Image_FromPixels(*pixels, p.flags);
+}
+
 // Opaque pictures lock in 24 bits; a masked one turns black see-through.
 PixelBuffer OpaqueWithBlack() {
     PixelBuffer p = PixelBuffer::Make(12, 6, PixelFormat::RGB24);
@@ -72,21 +81,24 @@ TEST(ImageFirstUse, PicturesDecodedOnFirstUseMatchPicturesLoadedAtOnce) {
         const std::string file = Path_Join(dir, std::to_string(n) + ".img");
         ASSERT_TRUE(File_WriteAtomic(file, p.bytes.data(), p.bytes.size()));
 
-        ImageRef later = LoadAs(p, "incbin::" + name);
-        ImageRef now = LoadAs(p, file);
-        ASSERT_TRUE(later);
+        ImageRef now = DecodedAtOnce(p);
         ASSERT_TRUE(now);
-        EXPECT_EQ(later->Width(), now->Width());
-        EXPECT_EQ(later->Height(), now->Height());
-        EXPECT_EQ(later->Frames(), now->Frames());
-        EXPECT_EQ(later->Flags(), now->Flags());
-        for (int f = 0; f < now->Frames(); ++f) {
-            const PixelBuffer a = *later->Lock(f);
-            const PixelBuffer b = *now->Lock(f);
-            later->Unlock(f);
-            now->Unlock(f);
-            EXPECT_EQ(a.format, b.format) << "frame " << f;
-            EXPECT_EQ(a.data, b.data) << "frame " << f;
+        for (const std::string& path : {"incbin::" + name, file}) {
+            SCOPED_TRACE(path);
+            ImageRef later = LoadAs(p, path);
+            ASSERT_TRUE(later);
+            EXPECT_EQ(later->Width(), now->Width());
+            EXPECT_EQ(later->Height(), now->Height());
+            EXPECT_EQ(later->Frames(), now->Frames());
+            EXPECT_EQ(later->Flags(), now->Flags());
+            for (int f = 0; f < now->Frames(); ++f) {
+                const PixelBuffer a = *later->Lock(f);
+                const PixelBuffer b = *now->Lock(f);
+                later->Unlock(f);
+                now->Unlock(f);
+                EXPECT_EQ(a.format, b.format) << "frame " << f;
+                EXPECT_EQ(a.data, b.data) << "frame " << f;
+            }
         }
     }
 }
@@ -120,6 +132,10 @@ TEST(ImageFirstUse, DamagedDataBehindASoundHeaderEndsWithTheFileName) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
     }
+    // A file, which a player's disk may have damaged, is tried whole at load.
+    const std::string file = Path_Join(testing_support::FreshTempDir("image_first_use_cut"), "cut.png");
+    ASSERT_TRUE(File_WriteAtomic(file, png.data(), png.size()));
+    EXPECT_FALSE(Image_Load(file, 0));
     // The same bytes in a store entry that does not last are decoded at once.
     Store_Register("images/first_use/cut_now.png", Keep(png), png.size());
     EXPECT_FALSE(Image_Load("incbin::images/first_use/cut_now.png", 0));

@@ -237,7 +237,7 @@ TEST(TutorialCampaign, SlowSweepANewPlayerMeetsEachStepOnceInItsPlaceAndOrder) {
     for (const Showing& s : rec.shown) EXPECT_EQ(rec.Count(s.step), 1) << "step " << s.step << " showed again";
     // What a new player meets on the first ten levels with this seed's boards and this garden plan.
     for (int step : {0,  1,  2,  3,  4,  5,  6,  7,  9,  10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                     26, 27, 28, 29, 31, 33, 34, 35, 36, 37, 43, 44, 45, 46, 50, 51, 53, 54, 55, 57, 58, 59})
+                     26, 27, 28, 29, 31, 32, 33, 34, 35, 36, 37, 43, 44, 45, 46, 50, 51, 53, 54, 55, 57, 58, 59})
         EXPECT_EQ(rec.Count(step), 1) << "step " << step;
     for (int step : {8, 15, 52}) EXPECT_EQ(rec.Count(step), 0) << "step " << step;
     // The orders the game teaches in: each pair's first shows before its second.

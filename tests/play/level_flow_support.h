@@ -1,6 +1,7 @@
 // A fresh level flow for tests: links cleared, counters and records new,
 // states registered, and a recorder for the calls the flow makes outward.
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,16 @@ void StartLevel(int n);
 void CheckEndAfter(double frame_us);
 // Clears every tile layer of the level.
 void ClearAllTiles();
+
+// Lets the effects of the sound table with these ids be heard on the offline
+// mixer (each a short test sound); every other effect stays silent.
+void HearOnly(std::initializer_list<int> ids);
+// Closes the mixer and silences the effects again.
+void StopHearing();
+// The effects started since HearOnly: each takes a channel of the pool and,
+// with nothing mixed, none ends.
+int EffectsHeard();
+// The rate of the last effect started.
+float RateOfLastEffect();
 
 }  // namespace flowtest

@@ -70,6 +70,7 @@ TEST(LevelFlowRules, ClockMarksCrossed) {
 class LevelFlow : public ::testing::Test {
 protected:
     void SetUp() override { flowtest::ResetFlow(); }
+    void TearDown() override { flowtest::StopHearing(); }
     Board& b = GameBoard;
 };
 
@@ -115,12 +116,12 @@ TEST_F(LevelFlow, ClockRunsSlowerAfterFailuresAndStopsWhilePaused) {
 }
 
 TEST_F(LevelFlow, TicksPlayOncePerMarkAndTheAlarmOpensOnce) {
-    LevelLinks.SND_Play = [](int fx, float, float) { Calls.push_back("snd" + std::to_string(fx)); };
     LevelLinks.MsgBox_Alarm = [] { Calls.push_back("alarm"); };
     flowtest::StartLevel(1);
+    flowtest::HearOnly({5});  // bub_timealarm.ogg, the tick
     b.TimeLeft = 21000000 + 1000;
     for (int i = 0; i < 60; ++i) flowtest::CheckEndAfter(100000);  // 21.0 s down to 15.0 s
-    EXPECT_EQ(std::count(Calls.begin(), Calls.end(), "snd5"), 2);  // 20 and 15
+    EXPECT_EQ(flowtest::EffectsHeard(), 2);  // 20 and 15
     EXPECT_EQ(std::count(Calls.begin(), Calls.end(), "alarm"), 1);
     EXPECT_EQ(AlarmTriggered, 1);
 }
@@ -156,8 +157,8 @@ TEST_F(LevelFlow, TimeOutTakesALifeAndTheNextTryIsEasier) {
         ++*saves_p;
         return true;
     };
-    LevelLinks.SND_Play = [](int fx, float, float rate) { Calls.push_back("snd" + std::to_string(fx) + "@" + std::to_string(rate)); };
     flowtest::StartLevel(1);
+    flowtest::HearOnly({17});  // GameOver.ogg
     saves = 0;
     b.TimeLeft = 100;
     flowtest::CheckEndAfter(16667);
@@ -165,7 +166,8 @@ TEST_F(LevelFlow, TimeOutTakesALifeAndTheNextTryIsEasier) {
     EXPECT_EQ(LevelResult, 2);
     EXPECT_EQ(Lives, 2);
     EXPECT_EQ(saves, 1);
-    EXPECT_NE(std::find(Calls.begin(), Calls.end(), "snd17@0.750000"), Calls.end());
+    EXPECT_EQ(flowtest::EffectsHeard(), 1);
+    EXPECT_FLOAT_EQ(flowtest::RateOfLastEffect(), 0.75f);
     EXPECT_EQ(Flow_Records().LevelFails[1], 1);
     EXPECT_EQ(Flow_Records().LevelStatus[1], -1);
     EXPECT_EQ(b.LevelCrt, 1);
@@ -306,13 +308,26 @@ TEST_F(LevelFlow, NextLevelAfterTheLast) {
 }
 
 TEST_F(LevelFlow, RetryPutsTheCountersBack) {
-    LevelLinks.Match_TakeLevelStartCopies = [] { Calls.push_back("take"); };
-    LevelLinks.Match_RestoreLevelStartCopies = [] { Calls.push_back("restore"); };
     LevelReport.ColorRes_UndoLevelGains = [] { Calls.push_back("colours"); };
+    struct Counters {
+        std::int32_t score, money, mana, water, pesticide;
+        bool operator==(const Counters&) const = default;
+    };
+    const auto now = [] { return Counters{Score, Money, Mana, WaterCharges, PesticideCharges}; };
+    const auto set = [](const Counters& c) {
+        Score = c.score, Money = c.money, Mana = c.mana, WaterCharges = c.water, PesticideCharges = c.pesticide;
+    };
+    const Counters at_start{1200, 75, 30, 2, 1}, during{4800, 140, 55, 0, 3};
     flowtest::StartLevel(1);
-    Level_Play(1);
-    Level_Play(2);
-    EXPECT_EQ(Calls, (std::vector<std::string>{"take", "restore", "colours"}));
+    set(at_start);
+    Level_Play(0);  // a first start keeps what the level starts with
+    set(during);
+    Level_Play(1);  // tried again: back to the start
+    EXPECT_TRUE(now() == at_start);
+    set(during);
+    Level_Play(2);  // a restart that keeps what was won
+    EXPECT_TRUE(now() == during);
+    EXPECT_EQ(Calls, std::vector<std::string>{"colours"});
 }
 
 }  // namespace

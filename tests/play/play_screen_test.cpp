@@ -38,7 +38,6 @@ void RecordEveryStep() {
     l.Collectibles_Expire = RECORD("collectibles");
     l.Frozen_Spawn = RECORD("frozen");
     LevelReport.GameFrameHook = RECORD("castle");
-    l.PlayedTime_Update = RECORD("playedTime");
     l.Panel_DrawBackground = RECORD("panelBg");
     l.Border_Draw = RECORD("border");
     l.Spells_DrawPreview = RECORD("preview");
@@ -54,7 +53,17 @@ protected:
         RecordEveryStep();
         Calls.clear();
     }
-    void TearDown() override { plat::FlushKeys(); }
+    void TearDown() override {
+        plat::FlushKeys();
+        flowtest::StopHearing();
+    }
+    // One frame, and the played time it counted.
+    int FrameCountingTime() {
+        const int before = PlayedTime;
+        PlayScreen_Frame();
+        return PlayedTime - before;
+    }
+    static int OneFrameMs() { return static_cast<int>(FrameMs); }
     Board& b = GameBoard;
 };
 
@@ -68,18 +77,18 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 }
 
 TEST_F(PlayScreen, OneFrameRunsEveryStepInItsOrder) {
-    PlayScreen_Frame();
-    EXPECT_EQ(Calls, Join({{"tut", "gamble", "hammerQueue", "spells"}, kUpdate, {"playedTime"}, kDraw}));
+    EXPECT_EQ(FrameCountingTime(), OneFrameMs());
+    EXPECT_EQ(Calls, Join({{"tut", "gamble", "hammerQueue", "spells"}, kUpdate, kDraw}));
     EXPECT_EQ(GamblePending, 0);
     Calls.clear();
-    PlayScreen_Frame();
-    EXPECT_EQ(Calls, Join({{"tut", "hammerQueue", "spells"}, kUpdate, {"playedTime"}, kDraw}));
+    EXPECT_EQ(FrameCountingTime(), OneFrameMs());
+    EXPECT_EQ(Calls, Join({{"tut", "hammerQueue", "spells"}, kUpdate, kDraw}));
 }
 
 TEST_F(PlayScreen, TheRevealHoldsTheLevelEndTest) {
     b.RevealActive = 1;
     std::int64_t t = b.TimeLeft;
-    PlayScreen_Frame();
+    EXPECT_EQ(FrameCountingTime(), 0);
     EXPECT_EQ(Calls, Join({{"tut", "reveal", "gamble", "hammerQueue", "spells", "hint", "mult", "hammers", "bottomLine",
                             "collectibles", "frozen", "castle"}, kDraw}));
     EXPECT_EQ(b.TimeLeft, t);
@@ -89,20 +98,20 @@ TEST_F(PlayScreen, TheRevealHoldsTheLevelEndTest) {
 TEST_F(PlayScreen, AHoldingHammerOrSpellSkipsTheBoardUpdate) {
     LevelLinks.Hammers_QueueAdvance = [] { return true; };
     LevelLinks.Spells_AnyRunning = [] { return false; };
-    PlayScreen_Frame();
-    EXPECT_EQ(Calls, Join({{"tut", "gamble", "playedTime"}, kDraw}));
+    EXPECT_EQ(FrameCountingTime(), OneFrameMs());
+    EXPECT_EQ(Calls, Join({{"tut", "gamble"}, kDraw}));
     Calls.clear();
     LevelLinks.Hammers_QueueAdvance = nullptr;
     LevelLinks.Spells_AnyRunning = [] { return true; };
     LevelLinks.Spells_UpdateRunning = [] { return true; };
-    PlayScreen_Frame();
-    EXPECT_EQ(Calls, Join({{"tut", "playedTime"}, kDraw}));
+    EXPECT_EQ(FrameCountingTime(), OneFrameMs());
+    EXPECT_EQ(Calls, Join({{"tut"}, kDraw}));
 }
 
 TEST_F(PlayScreen, APauseStillDrawsButNothingMoves) {
     GamePaused = 1;
     std::int64_t t = b.TimeLeft;
-    PlayScreen_Frame();
+    EXPECT_EQ(FrameCountingTime(), 0);
     EXPECT_EQ(Calls, Join({{"tut"}, kDraw}));
     EXPECT_EQ(b.TimeLeft, t);
     GamePaused = 0;
@@ -186,7 +195,7 @@ void StopRecordingDraws() { LevelLinks.Border_Draw = LevelLinks.Spells_DrawPrevi
 TEST_F(PlayScreen, EndOfLevelFadesTheBoardAndOpensTheDialogOnce) {
     StopRecordingDraws();
     LevelLinks.WinLevel_Open = RECORD("winDialog");
-    LevelLinks.SND_Play = [](int fx, float, float) { Calls.push_back("snd" + std::to_string(fx)); };
+    flowtest::HearOnly({16});  // WinLevel.ogg
     LevelReport.Garden_SetEntryMode = [](int mode) { Calls.push_back("garden" + std::to_string(mode)); };
     b.TimeCredit = 0;
     Level_OnWin();
@@ -200,7 +209,8 @@ TEST_F(PlayScreen, EndOfLevelFadesTheBoardAndOpensTheDialogOnce) {
         EXPECT_LE(BoardFade, 1.0f);
     }
     EXPECT_EQ(BoardFade, 0.0f);
-    EXPECT_EQ(Calls, (std::vector<std::string>{"snd16", "winDialog"}));
+    EXPECT_EQ(flowtest::EffectsHeard(), 1);
+    EXPECT_EQ(Calls, std::vector<std::string>{"winDialog"});
     plat::Input_KeyEvent(plat::vk::kSpace, true);
     EndOfLevel_Frame();
     EXPECT_EQ(GameState, kStateGarden);
