@@ -10,6 +10,7 @@
 #include "core/config.h"
 #include "core/game_state.h"
 #include "core/player_profiles.h"
+#include "fx/fx_gobj.h"
 #include "meta/castle.h"
 #include "meta/castle_boxes.h"
 #include "meta/menu_screens.h"
@@ -76,9 +77,13 @@ void GameType(GameHarness& h) {
 
 void NewGameOverSaved(GameHarness& h) { Show(h, MsgBox_ConfirmNewGame_Open); }
 
-// Level 4 in play, then each box of play over its board.
+// Level 4 in play, then each box of play over its board. The game is started from the menu, so
+// the first city stands behind the narrow board as a new game shows it (not the menu's black).
 void LevelStart(GameHarness& h) {
     Dlg_CloseAll();
+    GObj_RemoveAll();
+    Castle_SetCurrent(0);
+    Castle_ShowCurrent();
     h.EnterLevel(4);
     h.RunFrames(30);
     Show(h, MsgBox_LevelStart_Open);
