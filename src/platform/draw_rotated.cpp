@@ -53,6 +53,10 @@ struct Triangle {
     // The texel sums' growth a pixel along a row, and its quotient steps.
     std::int64_t u_dn = 0, v_dn = 0;
     Stepper u_steps, v_steps;
+
+    // Not turned, only scaled or mirrored: the texel column hangs on the
+    // screen column alone and the texel row on the screen row alone.
+    bool Straight() const { return v_dn == 0 && w0_dy * s2s0_x + w1_dy * s2s1_x == 0; }
 };
 
 struct Pt {
@@ -249,6 +253,39 @@ struct TexelWalk {
         return ia < ib;
     }
 
+    // Cuts triangle k's run [ia, ib) of the current row to the pixels whose
+    // texel lies in the box [u0, u1) x [v0, v1): the texel sums grow by a
+    // fixed step along the row, so each bound is one exact division.
+    void CutToTexels(int k, int u0, int u1, int v0, int v1, int& ia, int& ib) {
+        Stepper u, v;
+        rows[k].AlongFrom(ia, u, v);
+        const int from = ia;
+        Between(u, tri[k].u_dn, u0, u1, from, ia, ib);
+        Between(v, tri[k].v_dn, v0, v1, from, ia, ib);
+    }
+
+    // Narrows [ia, ib) to the pixels i where lo <= the quotient < hi, the
+    // stepper `s` standing at pixel `from` and its sum growing by dn a pixel.
+    static void Between(const Stepper& s, std::int64_t dn, std::int64_t lo, std::int64_t hi, int from, int& ia, int& ib) {
+        if (ia >= ib) return;
+        const std::int64_t n = s.q * s.area + s.r;               // the sum at `from`
+        const std::int64_t at_lo = lo * s.area - n, at_hi = hi * s.area - 1 - n;  // n + t dn in [lo area, hi area - 1]
+        std::int64_t first, last;                              // t, pixels past `from`
+        if (dn == 0) {
+            if (at_lo > 0 || at_hi < 0) ib = ia;
+            return;
+        }
+        if (dn > 0) {
+            first = -FloorDiv(-at_lo, dn);
+            last = FloorDiv(at_hi, dn);
+        } else {
+            first = -FloorDiv(at_hi, -dn);
+            last = FloorDiv(-at_lo, -dn);
+        }
+        ia = static_cast<int>(std::clamp<std::int64_t>(from + first, ia, ib));
+        ib = static_cast<int>(std::clamp<std::int64_t>(from + last + 1, ia, ib));
+    }
+
     // The texels of triangle k's run into row[ia, ib) of the current row,
     // the second triangle over the first as the renderer writes them.
     void Texels(int k, int ia, int ib, std::uint32_t* row) {
@@ -260,10 +297,125 @@ struct TexelWalk {
     }
 };
 
+// The texel columns of a frame that is not turned, found once for all its
+// rows: column[i] is the texel the walk reaches at pixel i of any row, for i
+// in [first, end); outside that the walk leaves the frame.
+struct StraightColumns {
+    std::vector<std::int32_t> column;
+    int first = 0, end = 0;
+
+    void Find(TriangleRows& rows, int lo, int hi, int frame_w) {
+        Stepper u, v;
+        rows.AlongFrom(lo, u, v);
+        column.resize(static_cast<std::size_t>(hi));
+        first = hi, end = lo;
+        for (int i = lo; i < hi; ++i, u.Step()) {
+            if (u.q < 0 || u.q >= frame_w) continue;
+            column[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(u.q);
+            first = std::min(first, i), end = i + 1;  // the texel moves one way along a row
+        }
+    }
+
+    bool SameAs(const StraightColumns& o) const {
+        return first == o.first && end == o.end &&
+               std::equal(column.begin() + first, column.begin() + end, o.column.begin() + first);
+    }
+
+    // The pixels of [a, b) whose texel column lies in [texel_a, texel_b).
+    void Reach(int texel_a, int texel_b, int& a, int& b) const {
+        a = std::max(a, first);
+        b = std::min(b, end);
+        if (a >= b) return;
+        const auto* c = column.data();
+        if (c[a] <= c[b - 1]) {  // left to right
+            a = static_cast<int>(std::partition_point(c + a, c + b, [&](std::int32_t t) { return t < texel_a; }) - c);
+            b = static_cast<int>(std::partition_point(c + a, c + b, [&](std::int32_t t) { return t < texel_b; }) - c);
+        } else {  // mirrored
+            a = static_cast<int>(std::partition_point(c + a, c + b, [&](std::int32_t t) { return t >= texel_b; }) - c);
+            b = static_cast<int>(std::partition_point(c + a, c + b, [&](std::int32_t t) { return t >= texel_a; }) - c);
+        }
+    }
+};
+
+// Each texel row's reach past its clear margins (FrameData::row_reach).
+const std::vector<std::int32_t>& RowReach(FrameData& f) {
+    if (!f.row_reach_stale) return f.row_reach;
+    const PixelBuffer& px = f.pixels;
+    f.row_reach.assign(static_cast<std::size_t>(px.height) * 2, 0);
+    for (int y = 0; y < px.height; ++y) {
+        std::uint32_t row_px;
+        int a = 0, b = px.width;
+        auto alpha = [&](int x) {
+            std::memcpy(&row_px, px.data.data() + static_cast<std::size_t>(y) * px.pitch + static_cast<std::size_t>(x) * 4, 4);
+            return row_px >> 24;
+        };
+        while (a < b && alpha(a) == 0) ++a;
+        while (b > a && alpha(b - 1) == 0) --b;
+        f.row_reach[static_cast<std::size_t>(y) * 2] = a;
+        f.row_reach[static_cast<std::size_t>(y) * 2 + 1] = b;
+    }
+    f.row_reach_stale = false;
+    return f.row_reach;
+}
+
+// The box of texels inside a frame's clear margins: [u0, u1) x [v0, v1).
+struct TexelBox {
+    int u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+
+    static TexelBox InsideMargins(const std::vector<std::int32_t>& reach, int frame_w) {
+        TexelBox b{frame_w, 0, 0, 0};
+        bool any = false;
+        for (std::size_t y = 0; y * 2 < reach.size(); ++y) {
+            if (reach[y * 2] >= reach[y * 2 + 1]) continue;
+            if (!any) b.v0 = static_cast<int>(y);
+            any = true;
+            b.v1 = static_cast<int>(y) + 1;
+            b.u0 = std::min(b.u0, reach[y * 2]);
+            b.u1 = std::max(b.u1, reach[y * 2 + 1]);
+        }
+        return any ? b : TexelBox{};
+    }
+};
+
+// A frame that is not turned, where both triangles pick the same texels:
+// one column table for the rows, and each texel row's clear margins
+// skipped (a clear texel blends or adds nothing).
+struct StraightRows {
+    const StraightColumns* columns = nullptr;
+    const std::vector<std::int32_t>* reach = nullptr;
+
+    // The texels of the row's runs into row[a, b), cut to what shows; false
+    // when this row needs the walk (its runs apart, or the triangles on
+    // different texel rows).
+    bool Texels(const TexelWalk& walk, const bool (&any)[2], const int (&ia)[2], const int (&ib)[2], int& a, int& b,
+                std::uint32_t* row) const {
+        std::int64_t v;
+        if (any[0] && any[1]) {
+            if (walk.rows[0].v.q != walk.rows[1].v.q || std::max(ia[0], ia[1]) > std::min(ib[0], ib[1])) return false;
+            v = walk.rows[0].v.q;
+            a = std::min(ia[0], ia[1]), b = std::max(ib[0], ib[1]);
+        } else {
+            const int k = any[0] ? 0 : 1;
+            v = walk.rows[k].v.q;
+            a = ia[k], b = ib[k];
+        }
+        if (v < 0 || v >= walk.fh) {
+            b = a;
+            return true;
+        }
+        const std::size_t r = static_cast<std::size_t>(v) * 2;
+        columns->Reach((*reach)[r], (*reach)[r + 1], a, b);
+        const auto* source = reinterpret_cast<const std::uint32_t*>(walk.texels + static_cast<std::size_t>(v) * walk.texel_pitch);
+        const std::int32_t* column = columns->column.data();
+        for (int i = a; i < b; ++i) row[i] = source[column[i]];
+        return true;
+    }
+};
+
 // Our own screen: each row's texels gathered, then blended straight in by
 // the blend loops with the draw's tint (a see-through texel, or a black one
 // when adding, changes nothing), inside the clip.
-void DrawStraight(const RotatedDraw& d, TexelWalk& walk, int w, int h) {
+void DrawStraight(const RotatedDraw& d, FrameData& frame, TexelWalk& walk, int w, int h) {
     const SDL_Rect c = Draw_ClipToScreen(d.clip);
     const int lo = std::max(0, c.x - walk.x0), hi = std::min(w, c.x + c.w - walk.x0);
     const int j0 = std::max(0, c.y - walk.y0), j1 = std::min(h, c.y + c.h - walk.y0);
@@ -275,6 +427,24 @@ void DrawStraight(const RotatedDraw& d, TexelWalk& walk, int w, int h) {
     const BlendOp op = d.blend == SDL_BLENDMODE_ADD ? BlendOp::Add : BlendOp::BlendGeneral;
     const Tint tint{d.colour.r, d.colour.g, d.colour.b, d.colour.a};
     walk.StartRows(j0, lo);
+    // Mirrored or scaled but not turned (a garden's mirrored flowers): every
+    // row takes the same texel columns, found once.
+    static StraightColumns columns[2];
+    StraightRows straight;
+    if ((!walk.tri[0].ok || walk.tri[0].Straight()) && (!walk.tri[1].ok || walk.tri[1].Straight())) {
+        for (int k = 0; k < 2; ++k)
+            if (walk.tri[k].ok) columns[k].Find(walk.rows[k], lo, hi, walk.fw);
+        if (!frame.locked && (!walk.tri[0].ok || !walk.tri[1].ok || columns[0].SameAs(columns[1]))) {
+            straight.columns = &columns[walk.tri[0].ok ? 0 : 1];
+            straight.reach = &RowReach(frame);
+        }
+    }
+    // A frame being written (locked) may not match the margins found last.
+    const TexelBox margins =
+        frame.locked ? TexelBox{0, walk.fw, 0, walk.fh} : TexelBox::InsideMargins(RowReach(frame), walk.fw);
+    // Cutting costs a few divisions a row: worth it for wide margins only.
+    const bool cut_to_margins = std::int64_t{margins.u1 - margins.u0} * (margins.v1 - margins.v0) * 4 <=
+                                std::int64_t{walk.fw} * walk.fh * 3;
     for (int j = j0; j < j1; ++j, walk.NextRow()) {
         int ia[2], ib[2], used_lo = hi, used_hi = lo;
         bool any[2];
@@ -283,9 +453,25 @@ void DrawStraight(const RotatedDraw& d, TexelWalk& walk, int w, int h) {
             if (any[k]) used_lo = std::min(used_lo, ia[k]), used_hi = std::max(used_hi, ib[k]);
         }
         if (used_hi <= used_lo) continue;
-        std::fill(row.begin() + used_lo, row.begin() + used_hi, 0u);
-        for (int k = 0; k < 2; ++k)
-            if (any[k]) walk.Texels(k, ia[k], ib[k], row.data());
+        if (!straight.columns || !straight.Texels(walk, any, ia, ib, used_lo, used_hi, row.data())) {
+            // Pixels whose texel lies in the frame's clear margins blend
+            // nothing: each run is cut to the box inside them, unless the
+            // runs share pixels (the second then goes over the first as it is).
+            if (cut_to_margins && !(any[0] && any[1] && std::max(ia[0], ia[1]) < std::min(ib[0], ib[1]))) {
+                used_lo = hi, used_hi = lo;
+                for (int k = 0; k < 2; ++k) {
+                    if (!any[k]) continue;
+                    walk.CutToTexels(k, margins.u0, margins.u1, margins.v0, margins.v1, ia[k], ib[k]);
+                    any[k] = ia[k] < ib[k];
+                    if (any[k]) used_lo = std::min(used_lo, ia[k]), used_hi = std::max(used_hi, ib[k]);
+                }
+                if (used_hi <= used_lo) continue;
+            }
+            std::fill(row.begin() + used_lo, row.begin() + used_hi, 0u);
+            for (int k = 0; k < 2; ++k)
+                if (any[k]) walk.Texels(k, ia[k], ib[k], row.data());
+        }
+        if (used_hi <= used_lo) continue;
         std::uint32_t* out = screen.pixels + static_cast<std::ptrdiff_t>(walk.y0 + j) * screen.stride + walk.x0;
         BlendSpan(op, tint, row.data() + used_lo, out + used_lo, used_hi - used_lo);
     }
@@ -435,7 +621,7 @@ bool Draw_Rotated(const RotatedDraw& d) {
 
     TexelWalk walk{tri, box, x0, y0, px.data.data(), static_cast<std::size_t>(px.pitch), fw, fh, {}};
     if (OwnedScreen_Active()) {
-        DrawStraight(d, walk, w, h);
+        DrawStraight(d, data.frames[static_cast<std::size_t>(d.frame)], walk, w, h);
         return true;
     }
     return DrawThroughScratch(r, d, walk, q, w, h);

@@ -57,6 +57,11 @@ struct FrameData {
     std::uint32_t scaled_clock = 0;  // draw count, for dropping the least used copy
     bool scaled_stale = false;       // pixels changed since the copies were made
     signed char opaque = -1;         // every pixel's alpha 255: 1 yes, 0 no, -1 not looked at yet
+    // Where each row's see-through margins end: the first texel with any
+    // alpha and one past the last (equal when the row is all clear), two
+    // numbers a row; made when a draw first needs them.
+    std::vector<std::int32_t> row_reach;
+    bool row_reach_stale = true;
 
     // New pixels: every texture and copy made from the old ones is stale.
     void PixelsChanged() {
@@ -65,6 +70,7 @@ struct FrameData {
         mask_pixels_stale = true;
         scaled_stale = true;
         opaque = -1;
+        row_reach_stale = true;
     }
 };
 

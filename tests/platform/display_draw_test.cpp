@@ -402,13 +402,14 @@ TEST_F(Screen, SteadilyScaledFramesLookTheSameBeforeAndAfterTheirCopy) {
 namespace plat {
 namespace {
 
-// A soft disc with a hard stripe, so both smooth and sharp edges are compared.
-ImageRef HaloPicture(int side, int flags) {
+// A soft disc with a hard stripe, so both smooth and sharp edges are
+// compared; `reach` is the disc's share of the frame (clear outside it).
+ImageRef HaloPicture(int side, int flags, float reach = 0.95f) {
     PixelBuffer p = PixelBuffer::Make(side, side, PixelFormat::BGRA32);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const float d = std::hypot(x - side / 2.0f, y - side / 2.0f) / (side / 2.0f);
-            if (d > 0.95f) continue;
+            if (d > reach) continue;
             const auto a = static_cast<std::uint32_t>(255 * (1 - d * 0.6f));
             const std::uint32_t rgb = (x / 5) % 2 ? 0xE0C040u : 0x4080F0u;
             p.WritePixel(x, y, (a << 24) | rgb);
@@ -565,34 +566,41 @@ TEST_F(Screen, TurnedFramesMatchTheRenderersTriangles) {
         {"alpha, shrunk, a quarter turn", kBlendAlpha, 270.0f, 0.7f, 0.7f, 1.0f},
         {"alpha, stretched one way", kBlendAlpha, 200.0f, 1.3f, 0.8f, 0.6f},
         {"mirrored", kBlendAlpha, 45.0f, -1.0f, 1.0f, 1.0f},
+        {"mirrored and shrunk, not turned", kBlendAlpha, 0.0f, -0.85f, 0.85f, 0.8f},
+        {"additive, mirrored and grown, not turned", kBlendLight, 0.0f, -1.4f, 1.2f, 0.7f},
+        {"upside down, not turned", kBlendAlpha, 0.0f, 1.1f, -0.9f, 1.0f},
         {"untinted, opaque", kBlendAlpha, 33.0f, 0.9f, 0.9f, 1.0f},
     };
-    ImageRef img = HaloPicture(64, kImgFiltered);  // hard stripes: a texel off shows
+    // Hard stripes: a texel off shows. The second is a spark in wide clear
+    // margins, which the walk leaves out.
+    const ImageRef pictures[2] = {HaloPicture(64, kImgFiltered), HaloPicture(64, kImgFiltered, 0.45f)};
     for (const TurnCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Rgb tint = std::string(c.name).rfind("untinted", 0) == 0 ? Rgb{255, 255, 255} : Rgb{255, 180, 90};
-        // The second half off the screen's left edge, the third inside a viewport.
-        for (const float x : {300.0f, 10.0f, 500.0f}) {
-            SetClsColor(30, 40, 50);
-            Cls();
-            if (x == 500.0f) SetViewport(480, 270, 50, 45);
-            SetBlend(c.blend);
-            DrawQuadTheRendererWay(img.get(), x, 300.4f, c, tint);
-            const std::vector<std::uint32_t> want = Square(static_cast<int>(x) - 80, 220, 160);
-            Cls();
-            SetColor(tint.r, tint.g, tint.b);
-            SetAlpha(c.alpha);
-            SetScale(c.scale_x, c.scale_y);
-            SetRotation(c.degrees);
-            if (x == 500.0f) SetViewport(480, 270, 50, 45);
-            DrawImage(img, x, 300.4f);
-            const std::vector<std::uint32_t> got = Square(static_cast<int>(x) - 80, 220, 160);
-            ResetDrawState();
-            // The same pixels: the same corners, coverage, texels, tint and blend.
-            EXPECT_EQ(WorstChannelGap(got, want), 0) << "x " << x;
-            int drawn = 0;
-            for (const std::uint32_t p : got) drawn += p != 0x1E2832u;
-            EXPECT_GT(drawn, 1000) << "x " << x;
+        for (const ImageRef& img : pictures) {
+            SCOPED_TRACE(std::string(c.name) + (img == pictures[0] ? "" : ", a spark in wide margins"));
+            const Rgb tint = std::string(c.name).rfind("untinted", 0) == 0 ? Rgb{255, 255, 255} : Rgb{255, 180, 90};
+            // The second half off the screen's left edge, the third inside a viewport.
+            for (const float x : {300.0f, 10.0f, 500.0f}) {
+                SetClsColor(30, 40, 50);
+                Cls();
+                if (x == 500.0f) SetViewport(480, 270, 50, 45);
+                SetBlend(c.blend);
+                DrawQuadTheRendererWay(img.get(), x, 300.4f, c, tint);
+                const std::vector<std::uint32_t> want = Square(static_cast<int>(x) - 80, 220, 160);
+                Cls();
+                SetColor(tint.r, tint.g, tint.b);
+                SetAlpha(c.alpha);
+                SetScale(c.scale_x, c.scale_y);
+                SetRotation(c.degrees);
+                if (x == 500.0f) SetViewport(480, 270, 50, 45);
+                DrawImage(img, x, 300.4f);
+                const std::vector<std::uint32_t> got = Square(static_cast<int>(x) - 80, 220, 160);
+                ResetDrawState();
+                // The same pixels: the same corners, coverage, texels, tint and blend.
+                EXPECT_EQ(WorstChannelGap(got, want), 0) << "x " << x;
+                int drawn = 0;
+                for (const std::uint32_t p : got) drawn += p != 0x1E2832u;
+                EXPECT_GT(drawn, img == pictures[0] ? 1000 : 100) << "x " << x;
+            }
         }
     }
     SetClsColor(0, 0, 0);

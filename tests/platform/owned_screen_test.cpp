@@ -80,6 +80,7 @@ struct Placement {
     int clip[4] = {0, 0, 0, 0};  // a viewport when w > 0
     bool part = false;           // a rectangle out of the frame
     bool mirrored = false;       // flipped left to right
+    bool upside_down = false;
 };
 
 const Placement kPlacements[] = {
@@ -96,6 +97,11 @@ const Placement kPlacements[] = {
     {"a part of the frame", 64, 64, 600.5f, 100.5f, 1, 0, {}, true},
     {"mirrored", 64, 64, 300.4f, 120.6f, 1, 0, {}, false, true},
     {"mirrored, turned and shrunk", 64, 64, 450, 300, 0.8f, 15, {}, false, true},
+    // Not turned: each row takes the same texel columns.
+    {"mirrored and shrunk, as a garden's flowers", 63, 45, 350.7f, 420.2f, 0.85f, 0, {}, false, true},
+    {"mirrored and grown, off the left edge", 33, 21, 7.6f, 100.3f, 1.7f, 0, {}, false, true},
+    {"mirrored and shrunk, in a viewport", 64, 64, 500.3f, 200.5f, 0.77f, 0, {489, 185, 23, 31}, false, true},
+    {"upside down and grown", 40, 30, 250.5f, 500.5f, 1.3f, 0, {}, false, false, true},
 };
 
 struct Look {
@@ -119,7 +125,7 @@ std::vector<std::uint32_t> DrawCase(Image* background, const Placement& p, const
     SetBlend(l.blend);
     SetColor(l.r, l.g, l.b);
     SetAlpha(l.alpha);
-    SetScale(p.mirrored ? -p.scale : p.scale, p.scale);
+    SetScale(p.mirrored ? -p.scale : p.scale, p.upside_down ? -p.scale : p.scale);
     SetRotation(p.degrees);
     // Scaled frames get their copy after a few draws: draw past that.
     const int draws = p.scale != 1 ? 6 : 1;
