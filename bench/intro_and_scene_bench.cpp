@@ -207,7 +207,8 @@ BENCHMARK(BM_IntroBusiestFrameSdl)->Unit(benchmark::kMicrosecond);
 // it (four layers of its whirl at the scale its size gives, one centre, its
 // crawling border), presented: through each of the 49 cells' viewports
 // (cells:49), or through the one window the game joins a whole area's cells
-// into (cells:1). The empty frame beside it is what the screen itself costs.
+// into (cells:1); cells:0 is the crawling border alone. The empty frame beside
+// it is what the screen itself costs.
 void BM_SpellPreview7x7(benchmark::State& state) {
     Start();
     Gfx_SetCanvas(&Gfx_PlatformCanvas());
@@ -215,16 +216,16 @@ void BM_SpellPreview7x7(benchmark::State& state) {
     Gfx_SetAreaPreviewImages(FxImgWhirl3, FxImgWhirl3, FxImgWhirl3, FxImgWhirl3);
     SixtyFps();
     const int cell = 57, x0 = 40, y0 = 100, side = 7 * cell;
-    const bool each_cell = state.range(0) == 49;
+    const auto windows = state.range(0);
     int frame = 0;
     for (auto _ : state) {
         plat::Cls();
         Gfx_DrawRectBorder(x0, y0, side, side, FxImgSparkFrame, frame++, 32, 6, 1.0f);
-        if (each_cell) {
+        if (windows == 49) {
             for (int y = 0; y < 7; ++y)
                 for (int x = 0; x < 7; ++x)
                     Gfx_DrawAreaPreview(x0 + x * cell, y0 + y * cell, cell, cell, x0 + side / 2, y0 + side / 2, 0.5f);
-        } else {
+        } else if (windows == 1) {
             Gfx_DrawAreaPreview(x0, y0, side, side, x0 + side / 2, y0 + side / 2, 0.5f);
         }
         Gfx_UpdateAreaPreview(3.0f);  // trunc(clamp(399 / 180 x 2, 1, 3))
@@ -233,7 +234,7 @@ void BM_SpellPreview7x7(benchmark::State& state) {
     }
     plat::ResetDrawState();
 }
-BENCHMARK(BM_SpellPreview7x7)->ArgName("cells")->Arg(49)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpellPreview7x7)->ArgName("cells")->Arg(49)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_EmptyFrame(benchmark::State& state) {
     Start();

@@ -25,6 +25,9 @@ constexpr int kTimerPetals = 3, kTimerShakeFrom = 8, kTimerShakeTo = 9, kTimerDu
               kTimerBoulders = 15, kTimerFog = 23, kTimerVoice = 27, kTimerEnd = 28;
 constexpr int kDepths = 21, kShakenDepths = 18;
 constexpr int kFramePicture = 2;  // the frame round the story, above every shaken depth
+constexpr int kRockPicture = 18;   // the great rock the angry goddess sends down
+// Inside the frame picture's caption plaque.
+constexpr int kPlaqueX = 130, kPlaqueY = 477, kPlaqueW = 560, kPlaqueH = 78;
 
 const char* const kBuiltInCaptions[7] = {
     "Long ago a king of the two rivers planted a garden for the queen he loved.",
@@ -276,8 +279,14 @@ void Intro_DrawPicture(float zoom, float alpha, int x, int y, int rotation, plat
     if (image) {
         c.DrawImage(image, static_cast<float>(x), static_cast<float>(y), 0);
     } else if (!caption.empty() && Intro.draw_caption) {
+        // A caption rises into the plaque as it fades in; below the plaque
+        // it would lie over the frame's border and under the skip button.
+        int vx, vy, vw, vh;
+        c.GetViewport(vx, vy, vw, vh);
+        c.SetViewport(kPlaqueX, kPlaqueY, kPlaqueW, kPlaqueH);
         c.SetColor(44, 33, 26);
         Intro.draw_caption(caption, x + 20, y);
+        c.SetViewport(vx, vy, vw, vh);
     }
     c.SetScale(1, 1);
     c.SetRotation(0);
@@ -299,6 +308,32 @@ void DrawFramedSceneFade() {
     c.SetColor(0, 0, 0);
     c.SetAlpha(veil);
     c.FillRect(0, 0, static_cast<float>(ScreenW), static_cast<float>(ScreenH));
+    c.SetColor(255, 255, 255);
+    c.SetAlpha(1);
+}
+
+// The great rock's shadow: a soft dark pool on the ground, cast to the lower
+// right away from the light on the stone, that gathers and darkens as the
+// rock comes down, so the rock falls onto the garden rather than across the
+// picture.
+void DrawRockShadow(const Anim_Picture& rock, int x, int y) {
+    plat::Image* blot = FxImgIntroFog.get();
+    if (!rock.img || !blot) return;
+    constexpr float kGroundY = 444;
+    const float radius = rock.Zoom * static_cast<float>(rock.img->Height()) * 0.42f;
+    const float above = std::max(0.0f, kGroundY - (static_cast<float>(y) + radius));
+    const float nearness = std::clamp(1.0f - above / 420.0f, 0.0f, 1.0f);
+    if (nearness <= 0.0f) return;
+    FxCanvas& c = Gfx_Canvas();
+    c.SetBlend(3);
+    c.SetColor(24, 16, 10);
+    c.SetAlpha(0.9f * nearness * nearness * std::clamp(rock.Alpha, 0.0f, 1.0f));
+    const float spread = radius / 90.0f * (1.3f - 0.3f * nearness);
+    c.SetScale(spread, 0.3f * spread);
+    c.SetRotation(0);
+    // Twice: the soft blot alone is too pale to read as the shadow of a rock this size.
+    for (int pass = 0; pass < 2; ++pass) c.DrawImage(blot, static_cast<float>(x) + radius * 0.7f, kGroundY, 0);
+    c.SetScale(1, 1);
     c.SetColor(255, 255, 255);
     c.SetAlpha(1);
 }
@@ -338,6 +373,7 @@ void Intro_Update() {
             if (p.Viewport == 1) {
                 c.SetViewport(px, p.y, p.Width, p.Height);
             } else if (p.Alpha > 0.001f) {
+                if (&p == &IntroPictures[kRockPicture]) DrawRockShadow(p, px, py);
                 Intro_DrawPicture(p.Zoom, p.Alpha, px, py, p.Angle + p.Rot, p.img.get(), p.Str, p.Red, p.Green,
                                   p.Blue, p.Blend);
             }

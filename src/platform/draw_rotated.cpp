@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/blend_loops.h"
@@ -477,6 +478,123 @@ void DrawStraight(const RotatedDraw& d, FrameData& frame, TexelWalk& walk, int w
     }
 }
 
+// The quad's two triangles (corners 0 1 2 and 0 2 3) over the screen from
+// (first_x, first_y), and the box of corners each one draws inside.
+void QuadTriangles(const Pt (&corner)[4], const Pt (&tex)[4], int first_x, int first_y, Triangle (&tri)[2],
+                   int (&box)[2][4]) {
+    auto fixed = [](Pt p) { return Pt{p.x * 2, p.y * 2}; };
+    tri[0] = SetUp(fixed(corner[0]), fixed(corner[1]), fixed(corner[2]), tex[0], tex[1], tex[2], first_x, first_y);
+    tri[1] = SetUp(fixed(corner[0]), fixed(corner[2]), fixed(corner[3]), tex[0], tex[2], tex[3], first_x, first_y);
+    const int ids[2][3] = {{0, 1, 2}, {0, 2, 3}};
+    for (int k = 0; k < 2; ++k) {
+        box[k][0] = box[k][2] = corner[ids[k][0]].x;
+        box[k][1] = box[k][3] = corner[ids[k][0]].y;
+        for (int v : ids[k]) {
+            box[k][0] = std::min(box[k][0], corner[v].x), box[k][2] = std::max(box[k][2], corner[v].x);
+            box[k][1] = std::min(box[k][1], corner[v].y), box[k][3] = std::max(box[k][3], corner[v].y);
+        }
+    }
+}
+
+// Small frames turned by a quarter again and again (a border's crawling
+// sparks, one turn to a side) keep the texels the walk picked for them. The
+// walk hangs only on the corners' places relative to each other, so the same
+// frame at the same turn and scale anywhere on the screen picks the same
+// texels; kept, a draw is only its blend.
+constexpr int kMaxKeptArea = 2048;
+constexpr std::size_t kMaxKeptWalks = 256;
+
+struct KeptKey {
+    const ImageData* data = nullptr;
+    std::uint64_t version = 0;
+    int frame = 0;
+    int corners[8] = {};  // from the box's top-left corner
+    bool operator==(const KeptKey& o) const {
+        return data == o.data && version == o.version && frame == o.frame &&
+               std::equal(std::begin(corners), std::end(corners), std::begin(o.corners));
+    }
+};
+
+struct KeptKeyHash {
+    std::size_t operator()(const KeptKey& k) const {
+        std::uint64_t h = reinterpret_cast<std::uintptr_t>(k.data) ^ (k.version * 0x9E3779B97F4A7C15ull) ^
+                          static_cast<std::uint64_t>(k.frame);
+        for (const int c : k.corners) h = (h ^ static_cast<std::uint32_t>(c)) * 0x100000001B3ull;
+        return static_cast<std::size_t>(h);
+    }
+};
+
+struct KeptWalk {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> texels;  // w x h, clear where the frame does not reach
+    std::vector<int> runs;              // each row's [first, end) of texels the walk wrote
+};
+
+std::unordered_map<KeptKey, KeptWalk, KeptKeyHash> g_kept;
+
+// The whole frame walked over its own box (origin at the box's corner), row by row as DrawStraight walks it.
+void WalkWhole(TexelWalk& walk, KeptWalk& out) {
+    out.texels.assign(static_cast<std::size_t>(out.w) * out.h, 0u);
+    out.runs.assign(static_cast<std::size_t>(out.h) * 2, 0);
+    walk.StartRows(0, 0);
+    for (int j = 0; j < out.h; ++j, walk.NextRow()) {
+        int ia[2], ib[2], used_lo = out.w, used_hi = 0;
+        bool any[2];
+        for (int k = 0; k < 2; ++k) {
+            any[k] = walk.Run(k, j, 0, out.w, ia[k], ib[k]);
+            if (any[k]) used_lo = std::min(used_lo, ia[k]), used_hi = std::max(used_hi, ib[k]);
+        }
+        if (used_hi <= used_lo) continue;
+        std::uint32_t* row = out.texels.data() + static_cast<std::size_t>(j) * out.w;
+        for (int k = 0; k < 2; ++k)
+            if (any[k]) walk.Texels(k, ia[k], ib[k], row);
+        out.runs[static_cast<std::size_t>(j) * 2] = used_lo;
+        out.runs[static_cast<std::size_t>(j) * 2 + 1] = used_hi;
+    }
+}
+
+// A quarter-turned small frame on our own screen from its kept walk; false
+// when the draw is not one of those.
+bool DrawKept(const RotatedDraw& d, const ImageData& data, const PixelBuffer& px, const Pt (&corner)[4], const Pt (&tex)[4],
+              int min_x, int min_y, int max_x, int max_y) {
+    const int w = max_x - min_x, h = max_y - min_y;
+    if (std::fmod(d.degrees, 90.0f) != 0.0f || w * h > kMaxKeptArea || w <= 0 || h <= 0) return false;
+    KeptKey key{&data, data.version, d.frame, {}};
+    Pt rel[4];
+    for (int k = 0; k < 4; ++k) {
+        rel[k] = Pt{corner[k].x - min_x, corner[k].y - min_y};
+        key.corners[2 * k] = rel[k].x;
+        key.corners[2 * k + 1] = rel[k].y;
+    }
+    auto found = g_kept.find(key);
+    if (found == g_kept.end()) {
+        if (g_kept.size() >= kMaxKeptWalks) g_kept.clear();
+        Triangle tri[2];
+        int box[2][4];
+        QuadTriangles(rel, tex, 0, 0, tri, box);
+        TexelWalk walk{tri, box, 0, 0, px.data.data(), static_cast<std::size_t>(px.pitch), px.width, px.height, {}};
+        KeptWalk kept;
+        kept.w = w, kept.h = h;
+        WalkWhole(walk, kept);
+        found = g_kept.emplace(key, std::move(kept)).first;
+    }
+    const KeptWalk& kept = found->second;
+    const SDL_Rect c = Draw_ClipToScreen(d.clip);
+    const int lo = c.x - min_x, hi = c.x + c.w - min_x;
+    const int j0 = std::max(0, c.y - min_y), j1 = std::min(h, c.y + c.h - min_y);
+    const ScreenPixels screen = OwnedScreen_Pixels();
+    const BlendOp op = d.blend == SDL_BLENDMODE_ADD ? BlendOp::Add : BlendOp::BlendGeneral;
+    const Tint tint{d.colour.r, d.colour.g, d.colour.b, d.colour.a};
+    for (int j = j0; j < j1; ++j) {
+        const int a = std::max(lo, kept.runs[static_cast<std::size_t>(j) * 2]);
+        const int b = std::min(hi, kept.runs[static_cast<std::size_t>(j) * 2 + 1]);
+        if (b <= a) continue;
+        std::uint32_t* out = screen.pixels + static_cast<std::ptrdiff_t>(min_y + j) * screen.stride + min_x;
+        BlendSpan(op, tint, kept.texels.data() + static_cast<std::size_t>(j) * kept.w + a, out + a, b - a);
+    }
+    return true;
+}
+
 // SDL's renderer (OpenGL): the texels into a scratch texture, blended in
 // bands by the renderer.
 bool DrawThroughScratch(SDL_Renderer* r, const RotatedDraw& d, const TexelWalk& frame_walk, const float q[4][2], int w,
@@ -600,24 +718,12 @@ bool Draw_Rotated(const RotatedDraw& d) {
     const int w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0) return true;  // off the screen, or no area
     if (w > kMaxScratchSide || h > kMaxScratchSide) return false;
+    if (OwnedScreen_Active() && DrawKept(d, data, px, corner, tex, min_x, min_y, max_x, max_y)) return true;
 
-    auto fixed = [](Pt p) { return Pt{p.x * 2, p.y * 2}; };
-    Triangle tri[2] = {
-        SetUp(fixed(corner[0]), fixed(corner[1]), fixed(corner[2]), tex[0], tex[1], tex[2], x0, y0),
-        SetUp(fixed(corner[0]), fixed(corner[2]), fixed(corner[3]), tex[0], tex[2], tex[3], x0, y0),
-    };
+    Triangle tri[2];
+    int box[2][4];  // each triangle only draws inside its own box
+    QuadTriangles(corner, tex, x0, y0, tri, box);
     if (!tri[0].ok && !tri[1].ok) return true;
-    // Each triangle only draws inside its own box.
-    int box[2][4];
-    const int ids[2][3] = {{0, 1, 2}, {0, 2, 3}};
-    for (int k = 0; k < 2; ++k) {
-        box[k][0] = box[k][2] = corner[ids[k][0]].x;
-        box[k][1] = box[k][3] = corner[ids[k][0]].y;
-        for (int v : ids[k]) {
-            box[k][0] = std::min(box[k][0], corner[v].x), box[k][2] = std::max(box[k][2], corner[v].x);
-            box[k][1] = std::min(box[k][1], corner[v].y), box[k][3] = std::max(box[k][3], corner[v].y);
-        }
-    }
 
     TexelWalk walk{tri, box, x0, y0, px.data.data(), static_cast<std::size_t>(px.pitch), fw, fh, {}};
     if (OwnedScreen_Active()) {

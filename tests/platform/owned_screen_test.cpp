@@ -81,6 +81,7 @@ struct Placement {
     bool part = false;           // a rectangle out of the frame
     bool mirrored = false;       // flipped left to right
     bool upside_down = false;
+    float again_dx = 0, again_dy = 0;  // drawn there first as well, when not 0
 };
 
 const Placement kPlacements[] = {
@@ -102,6 +103,14 @@ const Placement kPlacements[] = {
     {"mirrored and grown, off the left edge", 33, 21, 7.6f, 100.3f, 1.7f, 0, {}, false, true},
     {"mirrored and shrunk, in a viewport", 64, 64, 500.3f, 200.5f, 0.77f, 0, {489, 185, 23, 31}, false, true},
     {"upside down and grown", 40, 30, 250.5f, 500.5f, 1.3f, 0, {}, false, false, true},
+    // Small frames turned by quarters, each drawn twice: the second draw at
+    // another place takes the texels the first one walked.
+    {"a small frame a quarter turned, drawn elsewhere first", 32, 16, 300.4f, 250.7f, 1, 90, {}, false, false, false, -37.2f, 21.9f},
+    {"three quarters turned, off the top edge", 32, 16, 200.5f, 3.3f, 1, 270, {}, false, false, false, 23.0f, 40.0f},
+    {"three quarters turned, in a viewport", 17, 9, 520.2f, 140.8f, 1, 270, {514, 133, 9, 11}, false, false, false, 30.0f, 0},
+    {"a quarter back, grown", 16, 16, 610.7f, 330.1f, 2, -90, {}, false, false, false, -41.3f, -20.2f},
+    {"a quarter turned by the left edge", 9, 7, 0.6f, 200.4f, 1, 90, {}, false, false, false, 20.0f, 30.0f},
+    {"a quarter turned by the bottom edge", 21, 11, 420.3f, 596.5f, 1, 90, {}, false, false, false, -30.0f, -30.0f},
 };
 
 struct Look {
@@ -129,6 +138,7 @@ std::vector<std::uint32_t> DrawCase(Image* background, const Placement& p, const
     SetRotation(p.degrees);
     // Scaled frames get their copy after a few draws: draw past that.
     const int draws = p.scale != 1 ? 6 : 1;
+    if (p.again_dx != 0 || p.again_dy != 0) DrawImage(sprite, p.x + p.again_dx, p.y + p.again_dy);
     for (int k = 0; k < draws; ++k) {
         if (p.part)
             DrawImageRect(sprite.get(), p.x, p.y, 5, 3, 21, 17);

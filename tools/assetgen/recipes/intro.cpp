@@ -2,11 +2,13 @@
 // goddess's blessing, the lush and the withered panorama, ruins at dusk), the
 // foreground palm, the glazed column, the lapis frame with its caption
 // plaque, the goddess in three moods, the fog and the falling rock.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <functional>
 
 #include "art.h"
@@ -417,88 +419,206 @@ void Frame(cairo_t* cr) {
 // The goddess: a robed figure with a horned crown and a halo by her mood.
 enum class Mood { Happy, Angry, Unhappy };
 
+// A gradient across the current path: dark at its sides, lit a little left
+// of the middle, so a robe or an arm reads as round.
+void RoundShade(cairo_t* cr, double x0, double x1, Col c) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
+    const Col dark = Mix(c, Rgb(10, 6, 12), 0.45), lit = Mix(c, Rgb(255, 246, 230), 0.22);
+    cairo_pattern_add_color_stop_rgb(p, 0, dark.r, dark.g, dark.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.38, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.6, c.r, c.g, c.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+// The goddess as the old statues show her: a flounced robe of tufted tiers
+// belled to the feet, a gold belt and collar, long dark hair, a horned crown,
+// and her mood in her face and her arms.
 void Goddess(cairo_t* cr, Mood mood, double feet_x) {
     const Col halo = mood == Mood::Happy ? Rgb(255, 220, 120) : mood == Mood::Angry ? Rgb(255, 80, 50) : Rgb(140, 160, 220);
-    const Col robe = mood == Mood::Happy ? Rgb(40, 90, 190) : mood == Mood::Angry ? Rgb(150, 30, 40) : Rgb(70, 80, 120);
-    const double cx = feet_x, foot = 279;
-    Glow(cr, cx, 70, 56, halo, 0.8);
-    // Robe, flaring to the feet, in tiers like the old statues.
-    for (int t = 0; t < 5; ++t) {
-        const double y0 = 96 + t * 37, y1 = y0 + 40;
-        const double w0 = 20 + t * 7, w1 = 24 + t * 8;
-        std::vector<Pt> tier = {{cx - w0, y0}, {cx + w0, y0}, {cx + w1, y1}, {cx - w1, y1}};
-        PolyPath(cr, tier);
-        Source(cr, Mix(robe, Rgb(255, 255, 255), 0.08 * t));
-        cairo_fill(cr);
-        cairo_move_to(cr, cx - w1, y1);
-        for (double x = cx - w1; x < cx + w1; x += 5) cairo_line_to(cr, x + 2.5, y1 + 3);
-        cairo_set_line_width(cr, 1.5);
-        Source(cr, pal::kGold);
+    const Col robe = mood == Mood::Happy ? Rgb(46, 96, 196) : mood == Mood::Angry ? Rgb(160, 32, 44) : Rgb(78, 88, 128);
+    const Col skin = Rgb(204, 150, 108), hair = Rgb(28, 18, 24);
+    const double cx = feet_x, foot = 279, shoulder = 102, waist = 142;
+    Glow(cr, cx, 80, 58, halo, 0.85);
+    // Hair falling behind the shoulders.
+    cairo_move_to(cr, cx - 15, 66);
+    cairo_curve_to(cr, cx - 24, 92, cx - 24, 118, cx - 18, 134);
+    cairo_line_to(cr, cx + 18, 134);
+    cairo_curve_to(cr, cx + 24, 118, cx + 24, 92, cx + 15, 66);
+    cairo_close_path(cr);
+    RoundShade(cr, cx - 24, cx + 24, hair);
+    // The robe: a bell from the shoulders to the hem.
+    const auto half = [&](double y) {  // the robe's half width at y
+        if (y < waist) return 17 + (y - shoulder) * 0.05;
+        const double t = (y - waist) / (foot - 4 - waist);
+        return 19 + 23 * t + 8 * t * t;
+    };
+    cairo_move_to(cr, cx - half(shoulder), shoulder);
+    for (double y = shoulder; y <= foot - 4; y += 4) cairo_line_to(cr, cx - half(y), y);
+    for (double y = foot - 4; y >= shoulder; y -= 4) cairo_line_to(cr, cx + half(y), y);
+    cairo_close_path(cr);
+    RoundShade(cr, cx - 50, cx + 50, robe);
+    // Tufted flounces, tier under tier, each tuft lit on top and shaded under.
+    Rng rng(static_cast<std::uint64_t>(robe.r * 1000 + 7));
+    for (double y = waist + 12; y < foot - 6; y += 22) {
+        const double w = half(y + 8);
+        for (double x = cx - w + 3; x < cx + w - 2; x += 6) {
+            const double across = (x - cx) / w;  // -1 .. 1
+            const double lit = std::max(0.0, -0.3 - across), shade = std::max(0.0, across + 0.1);
+            const Col tuft = Mix(Mix(robe, Rgb(255, 246, 230), 0.1 + 0.3 * lit), Rgb(10, 6, 12), 0.08 + 0.4 * shade);
+            cairo_move_to(cr, x - 3, y);
+            cairo_curve_to(cr, x - 3.5, y + 8, x - 2, y + 14 + rng.Range(-1, 1), x, y + 15);
+            cairo_curve_to(cr, x + 2, y + 14, x + 3.5, y + 8, x + 3, y);
+            cairo_close_path(cr);
+            Source(cr, tuft);
+            cairo_fill(cr);
+            cairo_move_to(cr, x, y + 2);
+            cairo_line_to(cr, x, y + 12);
+            cairo_set_line_width(cr, 0.8);
+            Source(cr, WithAlpha(Rgb(255, 250, 235), 0.25));
+            cairo_stroke(cr);
+        }
+        // The tier's hem: a thin gold line with the shadow of the next tier under it.
+        cairo_move_to(cr, cx - w + 1, y + 16);
+        cairo_line_to(cr, cx + w - 1, y + 16);
+        cairo_set_line_width(cr, 1.2);
+        Source(cr, WithAlpha(pal::kGold, 0.8));
+        cairo_stroke(cr);
+        cairo_move_to(cr, cx - w + 1, y + 18);
+        cairo_line_to(cr, cx + w - 1, y + 18);
+        cairo_set_line_width(cr, 2);
+        Source(cr, WithAlpha(Rgb(10, 6, 12), 0.25));
         cairo_stroke(cr);
     }
-    cairo_rectangle(cr, cx - 14, foot - 4, 28, 4);
+    // Gold belt and the bronze plinth under her feet.
+    cairo_rectangle(cr, cx - half(waist) - 1, waist - 3, 2 * half(waist) + 2, 6);
+    Source(cr, pal::kGold);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 0.8);
+    Source(cr, pal::kGoldDark);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, cx - 30, foot - 4, 60, 5);
     Source(cr, pal::kBronze);
     cairo_fill(cr);
     // Arms: raised in blessing, thrown out in anger, or hanging low in sorrow.
-    const double arm_y = 104;
+    const double arm_y = shoulder + 4;
     auto arm = [&](double side) {
         double ex, ey;
-        if (mood == Mood::Happy) { ex = cx + side * 46; ey = arm_y - 40; }
-        else if (mood == Mood::Angry) { ex = cx + side * 56; ey = arm_y - 10; }
-        else { ex = cx + side * 26; ey = arm_y + 56; }
-        cairo_move_to(cr, cx + side * 16, arm_y);
-        cairo_line_to(cr, ex, ey);
-        cairo_set_line_width(cr, 9);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        Source(cr, Rgb(196, 142, 100));
-        cairo_stroke(cr);
-        cairo_move_to(cr, cx + side * 16, arm_y);
-        cairo_line_to(cr, (cx + side * 16 + ex) / 2, (arm_y + ey) / 2);
+        if (mood == Mood::Happy) { ex = cx + side * 44; ey = arm_y - 42; }
+        else if (mood == Mood::Angry) { ex = cx + side * 50; ey = arm_y - 12; }
+        else { ex = cx + side * 25; ey = arm_y + 54; }
+        const double sx = cx + side * 15, mx = (sx + ex) / 2, my = (arm_y + ey) / 2;
+        for (int pass = 0; pass < 2; ++pass) {  // the outline, then the arm
+            cairo_move_to(cr, sx, arm_y);
+            cairo_line_to(cr, ex, ey);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_width(cr, pass == 0 ? 9 : 7);
+            Source(cr, pass == 0 ? Mix(skin, Rgb(60, 30, 20), 0.5) : skin);
+            cairo_stroke(cr);
+        }
+        // A sleeve to the elbow and a gold bracelet at the wrist.
+        cairo_move_to(cr, sx, arm_y);
+        cairo_line_to(cr, mx, my);
         cairo_set_line_width(cr, 11);
-        Source(cr, robe);
+        Source(cr, Mix(robe, Rgb(255, 246, 230), 0.1));
+        cairo_stroke(cr);
+        const double bx = ex + (sx - ex) * 0.15, by = ey + (arm_y - ey) * 0.15;
+        cairo_arc(cr, bx, by, 4.2, 0, 2 * kPi);
+        cairo_set_line_width(cr, 2);
+        Source(cr, pal::kGold);
         cairo_stroke(cr);
     };
     arm(-1);
     arm(1);
-    // Head, face and horned crown.
-    cairo_arc(cr, cx, 74, 15, 0, 2 * kPi);
-    Source(cr, Rgb(200, 146, 104));
+    // Neck, collar, face.
+    cairo_rectangle(cr, cx - 5, 84, 10, 18);
+    Source(cr, Mix(skin, Rgb(60, 30, 20), 0.2));
     cairo_fill(cr);
-    cairo_rectangle(cr, cx - 17, 60, 34, 30);
-    cairo_arc(cr, cx, 74, 18, kPi, 2 * kPi);
-    Source(cr, Rgb(30, 20, 26));
-    cairo_fill(cr);
-    cairo_arc(cr, cx, 76, 13, 0, 2 * kPi);
-    Source(cr, Rgb(206, 150, 108));
-    cairo_fill(cr);
-    const double brow = mood == Mood::Angry ? 2.5 : mood == Mood::Unhappy ? -2 : 0;
-    for (int s = -1; s <= 1; s += 2) {
-        cairo_move_to(cr, cx + s * 8, 71 - brow * (s < 0 ? -1 : 1) * 0.0 - (mood == Mood::Angry ? 0 : 0));
-        cairo_line_to(cr, cx + s * 3, 71 + brow);
-        cairo_set_line_width(cr, 1.5);
-        Source(cr, Rgb(40, 26, 20));
-        cairo_stroke(cr);
-        cairo_arc(cr, cx + s * 5, 75, 1.6, 0, 2 * kPi);
-        Source(cr, Rgb(30, 20, 40));
+    cairo_move_to(cr, cx - 17, shoulder);
+    cairo_curve_to(cr, cx - 10, shoulder + 9, cx + 10, shoulder + 9, cx + 17, shoulder);
+    cairo_set_line_width(cr, 3.5);
+    Source(cr, pal::kGold);
+    cairo_stroke(cr);
+    for (int k = -3; k <= 3; ++k) {
+        cairo_arc(cr, cx + k * 4.5, shoulder + 5.5 - std::abs(k) * 0.9, 1.4, 0, 2 * kPi);
+        Source(cr, k % 2 ? pal::kTurquoise : pal::kLapis);
         cairo_fill(cr);
     }
-    const double smile = mood == Mood::Happy ? 3 : mood == Mood::Angry ? -1 : -3;
-    cairo_move_to(cr, cx - 5, 82);
-    cairo_curve_to(cr, cx - 2, 82 + smile, cx + 2, 82 + smile, cx + 5, 82);
-    cairo_set_line_width(cr, 1.4);
-    Source(cr, Rgb(120, 40, 40));
+    cairo_save(cr);
+    cairo_translate(cr, cx, 74);
+    cairo_scale(cr, 12.5, 15);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    RoundShade(cr, cx - 13, cx + 13, skin);
+    // Hair over the brow, parted in the middle.
+    cairo_move_to(cr, cx - 14, 76);
+    cairo_curve_to(cr, cx - 15, 60, cx - 6, 57, cx, 62);
+    cairo_curve_to(cr, cx + 6, 57, cx + 15, 60, cx + 14, 76);
+    cairo_curve_to(cr, cx + 11, 66, cx + 5, 64, cx, 65);
+    cairo_curve_to(cr, cx - 5, 64, cx - 11, 66, cx - 14, 76);
+    cairo_close_path(cr);
+    Source(cr, hair);
+    cairo_fill(cr);
+    // Eyes lined dark, brows set by her mood, the mouth.
+    const double brow = mood == Mood::Angry ? 2.6 : mood == Mood::Unhappy ? -2.2 : -0.6;
+    for (int s = -1; s <= 1; s += 2) {
+        const double ex = cx + s * 5;
+        cairo_move_to(cr, ex - 3, 74);
+        cairo_curve_to(cr, ex - 1, 71.8, ex + 1, 71.8, ex + 3, 74);
+        cairo_curve_to(cr, ex + 1, 75.6, ex - 1, 75.6, ex - 3, 74);
+        cairo_close_path(cr);
+        Source(cr, Rgb(250, 244, 232));
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 0.9);
+        Source(cr, Rgb(24, 14, 18));
+        cairo_stroke(cr);
+        cairo_arc(cr, ex, 73.9, 1.3, 0, 2 * kPi);
+        Source(cr, Rgb(40, 24, 30));
+        cairo_fill(cr);
+        // The inner end of the brow drops in anger and rises in sorrow.
+        cairo_move_to(cr, cx + s * 9, 69.5 - (mood == Mood::Angry ? 0.8 : 0));
+        cairo_line_to(cr, cx + s * 2.2, 69.5 + brow);
+        cairo_set_line_width(cr, 1.3);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        Source(cr, Rgb(30, 18, 20));
+        cairo_stroke(cr);
+    }
+    cairo_move_to(cr, cx, 76);
+    cairo_line_to(cr, cx - 1.2, 80.5);
+    cairo_line_to(cr, cx + 0.6, 81);
+    cairo_set_line_width(cr, 0.8);
+    Source(cr, Mix(skin, Rgb(60, 30, 20), 0.45));
     cairo_stroke(cr);
-    std::vector<Pt> crown = {{cx - 16, 60}, {cx - 22, 38}, {cx - 9, 52}, {cx, 34}, {cx + 9, 52}, {cx + 22, 38}, {cx + 16, 60}};
-    PolyPath(cr, crown);
-    Source(cr, pal::kGold);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 1);
-    Source(cr, pal::kGoldDark);
+    const double smile = mood == Mood::Happy ? 2.6 : mood == Mood::Angry ? -1.2 : -2.2;
+    cairo_move_to(cr, cx - 4.2, 84.5);
+    cairo_curve_to(cr, cx - 1.6, 84.5 + smile, cx + 1.6, 84.5 + smile, cx + 4.2, 84.5);
+    cairo_set_line_width(cr, 1.5);
+    Source(cr, Rgb(150, 50, 52));
     cairo_stroke(cr);
-    Sparkle(cr, cx, 40, 8, Rgb(255, 255, 230), 4, 0, 0.9);
+    // The horned crown: a tall gold cap ringed with pairs of horns.
+    std::vector<Pt> cap = {{cx - 13, 62}, {cx - 11, 40}, {cx - 5, 34}, {cx + 5, 34}, {cx + 11, 40}, {cx + 13, 62}};
+    PolyPath(cr, cap);
+    RoundShade(cr, cx - 13, cx + 13, pal::kGold);
+    for (int ring = 0; ring < 3; ++ring) {
+        const double y = 58 - ring * 8, w = 13 - ring * 1.4;
+        for (int s = -1; s <= 1; s += 2) {
+            cairo_move_to(cr, cx, y);
+            cairo_curve_to(cr, cx + s * w * 0.8, y + 1, cx + s * (w + 3), y - 1, cx + s * (w + 4), y - 6);
+            cairo_set_line_width(cr, 1.8);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            Source(cr, pal::kGoldDark);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_rectangle(cr, cx - 14, 60, 28, 4);
+    Source(cr, pal::kLapis);
+    cairo_fill(cr);
+    Sparkle(cr, cx, 34, 9, Rgb(255, 255, 230), 4, 0, 0.9);
     // A star of her own in the hand of blessing, a glare of anger.
-    if (mood == Mood::Happy) Sparkle(cr, cx + 46, arm_y - 44, 12, Rgb(255, 240, 180), 8, 0, 1);
-    if (mood == Mood::Angry) Glow(cr, cx + 56, arm_y - 12, 14, Rgb(255, 120, 60), 1);
+    if (mood == Mood::Happy) Sparkle(cr, cx + 44, arm_y - 46, 12, Rgb(255, 240, 180), 8, 0, 1);
+    if (mood == Mood::Angry) Glow(cr, cx + 50, arm_y - 13, 10, Rgb(255, 120, 60), 1);
 }
 
 void Fog(cairo_t* cr) {
@@ -510,96 +630,94 @@ void Fog(cairo_t* cr) {
     }
 }
 
-// A closed curve through the points (Catmull-Rom turned into cubic Beziers).
-void SmoothPath(cairo_t* cr, const std::vector<Pt>& pts) {
-    const std::size_t n = pts.size();
-    cairo_new_path(cr);
-    cairo_move_to(cr, pts[0].x, pts[0].y);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Pt p0 = pts[(i + n - 1) % n], p1 = pts[i], p2 = pts[(i + 1) % n], p3 = pts[(i + 2) % n];
-        cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
-                       p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
-    }
-    cairo_close_path(cr);
-}
-
-// A weathered boulder torn from the hills: a rounded, lumpy outline, grained
-// sandstone shaded from the sky at the upper left, cracks and pits, and a
-// soft shadowed rim rather than a drawn outline.
+// A great weathered boulder torn from the hills, painted pixel by pixel: a
+// lumpy rounded mass whose dark stone is lit from the upper left and falls
+// into deep shade at the lower right, with broad chipped planes, meandering
+// cracks, pits and rust-brown weathering. Drawn three times its size in the
+// intro, so the detail is broad enough to survive the scaling.
 void Rock(cairo_t* cr) {
-    const double cx = 80, cy = 82;
-    std::vector<Pt> outline;
-    for (int i = 0; i < 16; ++i) {
-        const double a = 2 * kPi * i / 16;
-        const double r = 58 + 14 * (Fbm(std::cos(a) * 1.6 + 3, std::sin(a) * 1.6 + 3, 81, 3) - 0.5);
-        outline.push_back({cx + r * std::cos(a) * 1.06, cy + r * std::sin(a) * 0.94});
+    constexpr int kSize = 160;
+    const double cx = 80, cy = 82, rx = 70, ry = 64;
+    // How far out the stone reaches at an angle, 1 being the ellipse.
+    const auto reach = [](double a) {
+        return 1 + 0.3 * (Fbm(std::cos(a) * 1.1 + 3, std::sin(a) * 1.1 + 3, 81, 3) - 0.5);
+    };
+    const std::pair<double, double> kBreaks[] = {{-2.2, 0.86}, {0.35, 0.9}, {2.0, 0.88}};
+    // Height of the surface, 0 outside the stone.
+    std::vector<double> height(kSize * kSize, 0.0), inside(kSize * kSize, 0.0);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+            double r = std::sqrt(dx * dx + dy * dy) / reach(std::atan2(dy, dx));
+            // Flat faces where the boulder broke from the hill.
+            for (const auto& [angle, at] : kBreaks) r = std::max(r, (dx * std::cos(angle) + dy * std::sin(angle)) / at);
+            const int i = y * kSize + x;
+            // An edge soft over two pixels: drawn three times its size
+            // without smoothing, a hard edge would show as stairs.
+            inside[i] = std::clamp((1 - r) * rx / 2 + 0.25, 0.0, 1.0);
+            if (r >= 1) continue;
+            const double dome = std::sqrt(1 - r * r);
+            // Broad chipped planes: a coarse noise flattened into soft terraces.
+            const double steps = Fbm(x / 34.0, y / 34.0, 91, 2) * 4;
+            const double ramp = std::clamp((steps - std::floor(steps) - 0.35) / 0.3, 0.0, 1.0);
+            const double terraced = (std::floor(steps) + ramp * ramp * (3 - 2 * ramp)) / 4;
+            const double lumps = Fbm(x / 14.0, y / 14.0, 93, 3);
+            // A few cracks, only where a second noise lets them run.
+            const double crack = std::abs(Fbm(x / 40.0, y / 40.0, 97, 3) - 0.5);
+            const double runs = std::clamp((Fbm(x / 60.0, y / 60.0, 99, 2) - 0.5) * 8, 0.0, 1.0);
+            const double seam = std::pow(std::clamp(1 - crack / 0.03, 0.0, 1.0), 2) * runs;
+            height[i] = 66 * dome + 7 * terraced + 4 * lumps - 5 * seam * dome;
+        }
     }
-    cairo_save(cr);
-    SmoothPath(cr, outline);
-    cairo_clip(cr);
-    cairo_rectangle(cr, 0, 0, 160, 160);
-    StoneFill(cr, 0, 0, 160, 160, Rgb(168, 146, 116), Rgb(96, 80, 64), 11, 5, 0.45);
-    // Round shading: lit at the upper left, falling into shade at the lower right.
-    cairo_pattern_t* shade = cairo_pattern_create_radial(cx - 24, cy - 26, 6, cx + 6, cy + 8, 84);
-    cairo_pattern_add_color_stop_rgba(shade, 0, 1.0, 0.93, 0.8, 0.35);
-    cairo_pattern_add_color_stop_rgba(shade, 0.45, 1.0, 0.9, 0.75, 0.0);
-    cairo_pattern_add_color_stop_rgba(shade, 0.8, 0.16, 0.1, 0.07, 0.45);
-    cairo_pattern_add_color_stop_rgba(shade, 1, 0.1, 0.06, 0.04, 0.75);
-    cairo_set_source(cr, shade);
+    const auto h_at = [&](int x, int y) {
+        x = std::clamp(x, 0, kSize - 1);
+        y = std::clamp(y, 0, kSize - 1);
+        return height[y * kSize + x];
+    };
+    // Light from the upper left and a little in front; a warm bounce from the ground below.
+    const double lx = -0.56, ly = -0.62, lz = 0.55;
+    cairo_surface_t* tex = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+    cairo_surface_flush(tex);
+    unsigned char* data = cairo_image_surface_get_data(tex);
+    const int stride = cairo_image_surface_get_stride(tex);
+    for (int y = 0; y < kSize; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < kSize; ++x) {
+            const int i = y * kSize + x;
+            const double a = inside[i];
+            if (a <= 0) {
+                row[x] = 0;
+                continue;
+            }
+            double nx = -(h_at(x + 1, y) - h_at(x - 1, y)) / 2, ny = -(h_at(x, y + 1) - h_at(x, y - 1)) / 2, nz = 1;
+            const double len = std::sqrt(nx * nx + ny * ny + nz * nz);
+            nx /= len;
+            ny /= len;
+            nz /= len;
+            const double diffuse = std::max(0.0, nx * lx + ny * ly + nz * lz);
+            const double bounce = std::max(0.0, ny * 0.7 + nx * 0.3) * 0.16;
+            // Crevices hold the dark: lower than their surroundings means less light.
+            const double around = (h_at(x - 3, y) + h_at(x + 3, y) + h_at(x, y - 3) + h_at(x, y + 3)) / 4;
+            const double occlusion = std::clamp(1 - (around - height[i]) * 0.09, 0.35, 1.0);
+            // Dark weathered stone, mottled with rust and a finer grain.
+            const double mottle = Fbm(x / 11.0, y / 11.0, 101, 3);
+            const double rust = std::clamp((Fbm(x / 22.0, y / 22.0, 103, 2) - 0.55) * 4, 0.0, 1.0);
+            const double grain = Noise(x / 2.2, y / 2.2, 107) - 0.5;
+            Col stone = Mix(Rgb(78, 70, 64), Rgb(132, 118, 102), mottle);
+            stone = Mix(stone, Rgb(118, 80, 52), rust * 0.5);
+            const double light = (0.05 + 1.55 * std::pow(diffuse, 1.6) + bounce) * occlusion * (1 + grain * 0.22);
+            const double shine = std::pow(std::max(0.0, nz * 0.4 + diffuse * 0.6), 12) * 0.12;
+            const auto ch = [&](double v) {
+                return static_cast<std::uint32_t>(std::clamp(v * light + shine, 0.0, 1.0) * a * 255 + 0.5);
+            };
+            const std::uint32_t alpha = static_cast<std::uint32_t>(a * 255 + 0.5);
+            row[x] = (alpha << 24) | (ch(stone.r * 0.98) << 16) | (ch(stone.g * 0.95) << 8) | ch(stone.b * 0.9);
+        }
+    }
+    cairo_surface_mark_dirty(tex);
+    cairo_set_source_surface(cr, tex, 0, 0);
     cairo_paint(cr);
-    cairo_pattern_destroy(shade);
-    // Broad planes of the stone: soft lighter and darker patches.
-    Rng rng(8);
-    for (int i = 0; i < 9; ++i) {
-        const double a = rng.Range(0, 2 * kPi), d = rng.Range(10, 44);
-        const double px = cx + d * std::cos(a), py = cy + d * std::sin(a);
-        const bool lit = px + py < cx + cy;
-        Glow(cr, px, py, rng.Range(14, 26), lit ? Rgb(255, 236, 200) : Rgb(40, 28, 20), lit ? 0.22 : 0.3);
-    }
-    // Cracks: a dark seam with the lit lip beside it.
-    for (int k = 0; k < 3; ++k) {
-        double x = cx + rng.Range(-30, 20), y = cy + rng.Range(-36, 10);
-        const double dir = rng.Range(0.6, 1.6);
-        std::vector<Pt> seam;
-        for (int j = 0; j < 6; ++j) {
-            seam.push_back({x, y});
-            x += 9 * std::cos(dir + rng.Range(-0.5, 0.5));
-            y += 9 * std::sin(dir + rng.Range(-0.5, 0.5));
-        }
-        for (int pass = 0; pass < 2; ++pass) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, seam[0].x + pass, seam[0].y + pass);
-            for (std::size_t j = 1; j < seam.size(); ++j) cairo_line_to(cr, seam[j].x + pass, seam[j].y + pass);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_set_line_width(cr, pass == 0 ? 1.8 - 0.3 * k : 1.0);
-            if (pass == 0) cairo_set_source_rgba(cr, 0.18, 0.12, 0.09, 0.75);
-            else cairo_set_source_rgba(cr, 1.0, 0.92, 0.78, 0.35);
-            cairo_stroke(cr);
-        }
-    }
-    // Pits worn by wind and water.
-    for (int i = 0; i < 14; ++i) {
-        const double px = cx + rng.Range(-44, 44), py = cy + rng.Range(-40, 40), r = rng.Range(1.2, 3.2);
-        cairo_new_path(cr);
-        cairo_arc(cr, px, py, r, 0, 2 * kPi);
-        cairo_set_source_rgba(cr, 0.2, 0.14, 0.1, 0.55);
-        cairo_fill(cr);
-        cairo_new_path(cr);
-        cairo_arc(cr, px + 0.8, py + 0.8, r * 0.7, 0, kPi);
-        cairo_set_source_rgba(cr, 1.0, 0.92, 0.8, 0.3);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
-    }
-    // The shadowed rim, soft inside the outline.
-    SmoothPath(cr, outline);
-    cairo_set_source_rgba(cr, 0.12, 0.08, 0.05, 0.35);
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-    SmoothPath(cr, outline);
-    cairo_set_source_rgba(cr, 0.14, 0.09, 0.06, 0.6);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    cairo_surface_destroy(tex);
 }
 
 // The authored timeline, shipped with CR LF line ends whatever the checkout did to them.
