@@ -6,6 +6,7 @@
 #include "core/config_bin.h"
 #include "core/config.h"
 #include "core/game_state.h"
+#include "core/mouse_state.h"
 #include "board/piece.h"
 #include "board/pieces.h"
 #include "meta/build_menu.h"
@@ -13,6 +14,7 @@
 #include "meta/castle_parts.h"
 #include "meta/color_res.h"
 #include "meta/garden_menu.h"
+#include "meta/plant.h"
 #include "meta/plant_menu.h"
 #include "meta/ishtar.h"
 #include "meta/saved_game.h"
@@ -405,6 +407,76 @@ void MoneyToSpend(GameHarness& h) {
     h.RunFrames(20);
 }
 
+// The goddess kept quiet for a garden stop: met already, her counters new and
+// her angry check off, so only the tutorial speaks when play is pressed.
+struct QuietGoddess {
+    QuietGoddess() {
+        if (Castle* c = Castle_Current()) {
+            Ishtar_Reset(*c);
+            kept = c->ishtar_cnt2_angry;
+            c->ishtar_cnt2_angry = 100;
+        }
+        ishtarVeryfirsttimetriggered = IshtarFirstTimeTriggered = 1;
+    }
+    ~QuietGoddess() {
+        if (Castle* c = Castle_Current()) c->ishtar_cnt2_angry = kept;
+        IshtarMood = -1;
+    }
+    int kept = 0;
+};
+
+// After level 5 with 320 money and no spell, play pressed: the money topped up, the box.
+void MoneyForASpell(GameHarness& h) {
+    for (int spell = 0; spell < kSpellCount; ++spell) Spell_SetLevel(GameSpells, spell, -1);
+    QuietGoddess quiet;
+    WinIntoGarden(h, 5, {23});
+    Money = 320;
+    GM_EnableButtons(1);  // the tour's earlier garden stops leave the menu's buttons held
+    if (GM_Buttons[kGMPlay]) h.PressButton(*GM_Buttons[kGMPlay]);
+    h.RunFrames(20);
+}
+
+// A flower of the current castle in a state that needs care, then the
+// garden's entry event that the menu's slide-in raises.
+void PlantNeeding(GameHarness& h, int step, float water, float pests, int life_state, int stage) {
+    QuietGoddess quiet;
+    WinIntoGarden(h, 6, {step});
+    WaterCharges = 3;
+    PesticideCharges = 2;
+    Castle* c = Castle_Current();
+    if (!c) return;
+    Money += 1000;
+    Plant* planted = nullptr;
+    for (int y = (c->plant_y_min + c->plant_y_max) / 2; y < c->plant_y_max && !planted; y += 12)
+        for (int x = 120; x < 700 && !planted; x += 40) {
+            MouseX = x, MouseY = y;
+            Plant* p = Plant::Create(-1, 4, x, y, 0, 600, kPlantZFront, kPlantZBack, c->plants_size_min, c->plants_size_max);
+            if (p->Planted(0)) planted = p;
+            else Plant::ReleaseFromMouseAll();
+        }
+    MouseX = MouseY = -100;
+    if (!Dlg_IsTop(GM_OnUpdate)) {  // a box the planting brought up
+        Dlg_CloseAll();
+        GM_Open();
+        for (int i = 0; i < 120 && MenuSlideType != kSlideIdle; ++i) h.RunFrames(1);
+    }
+    if (planted) {
+        planted->life_state = life_state;
+        planted->img_crt = planted->img_crt_set = stage;
+        if (life_state == 3) planted->img_crt_set = -1;
+        planted->water = water;
+        planted->pests = pests;
+        planted->ComputeEnjoyment();
+    }
+    Tut_Reset();
+    IshtarMood = -1;
+    Tut_OnLevelEntry();
+    h.RunFrames(20);
+}
+void Thirsty(GameHarness& h) { PlantNeeding(h, 45, 2.0f, 0.0f, 2, 3); }
+void Infested(GameHarness& h) { PlantNeeding(h, 46, 6.0f, 4.0f, 2, 3); }
+void Withering(GameHarness& h) { PlantNeeding(h, 55, 1.0f, 0.0f, 3, 6); }
+
 // The castle's enjoyment against its target, which the stop sets and puts back.
 struct TargetFor {
     explicit TargetFor(int target) {
@@ -422,6 +494,17 @@ void JoyReached(GameHarness& h) {
     TargetFor low(0);
     for (int i = 0; i < 30 && TutCrt < 0; ++i) h.RunFrames(1);
     h.RunFrames(15);
+}
+
+// The enjoyment fell since the garden was last left and is below nine
+// tenths of the target: play pressed, the box instead of the level.
+void JoyFell(GameHarness& h) {
+    QuietGoddess quiet;
+    WinIntoGarden(h, 7, {49});
+    TargetFor high(1 << 20);
+    if (Castle* c = Castle_Current()) c->enjoyment_onexit = 1e6f;  // it stood higher when the player left
+    if (GM_Buttons[kGMPlay]) h.PressButton(*GM_Buttons[kGMPlay]);
+    h.RunFrames(20);
 }
 
 // The step kept for a player whose stored states hold step 56 as seen.
@@ -498,9 +581,14 @@ std::vector<TourStop> Tour_TutorialStops() {
         {"tut_orb_full_7", "tutorial, level 7: the orb full, the arrow at it", OrbFull7},
         {"tut_orb_full_8", "tutorial, level 8: the orb full, the arrow at it", OrbFull8},
         {"tut_first_part", "tutorial, garden after level 1: the hint at the part to buy, the other parts held", FirstPart},
+        {"tut_money_for_spell", "tutorial, garden after level 5: play pressed with no spell, money topped up to 500 (OK box)", MoneyForASpell},
         {"tut_way_to_shop", "tutorial, garden after level 5: the hint at the shop button, the rest held", WayToTheShop},
         {"tut_money_to_spend", "tutorial, garden after level 6: 1000 money or more, OK box with the arrow at the shop", MoneyToSpend},
+        {"tut_thirsty", "tutorial, garden: OK box, the arrow at a dry flower", Thirsty},
+        {"tut_infested", "tutorial, garden: OK box, the arrow at a flower with pests", Infested},
+        {"tut_withering", "tutorial, garden: OK box, the arrow at a withering flower", Withering},
         {"tut_joy_reached", "tutorial, garden: enjoyment reached with a part still to build (OK box, no arrow)", JoyReached},
+        {"tut_joy_fell", "tutorial, garden: play pressed after the enjoyment fell (OK box, no arrow)", JoyFell},
         {"tut_joy_bar", "tutorial, garden: OK box, the arrow at the enjoyment bar", JoyBar},
         {"tut_poor_garden", "tutorial, garden: the castle built, the garden too poor (OK box, no arrow)", PoorGarden},
         {"tut_water_tool", "tutorial, plant menu: OK box, the arrow at the watering can", WaterTool},
