@@ -376,8 +376,9 @@ bool CampaignGarden::Shop() {
         if (id == kSmGamble || bought_so_far() != before) ++count;
         return true;
     };
-    if (TutCrt == kTutBuySpellStep && Usable(button(kSmSpell0 + kSpellFireball)))
-        return buy(kSmSpell0 + kSpellFireball, tally.spells_bought);  // what the tutorial's box asks
+    constexpr int kFireballButton = kSmSpell0 + static_cast<int>(kSpellFireball);
+    if (TutCrt == kTutBuySpellStep && Usable(button(kFireballButton)))
+        return buy(kFireballButton, tally.spells_bought);  // what the tutorial's box asks
     if (Usable(button(kSmTreasure))) return buy(kSmTreasure, tally.chests_bought);
     if (Lives <= 1 && Usable(button(kSmLife))) return buy(kSmLife, tally.lives_bought);
     if (!gambled_ && Usable(button(kSmGamble))) {
