@@ -1,5 +1,5 @@
-// Connects the hammers, the score multiplier, the hourglass, the level-start
-// reveal, the board frame and the contour tiles to the level flow and the board.
+// Connects the hammers, the score multiplier, the hourglass and the board
+// frame to the board's asks and the side panel, and loads their pictures.
 #include "game/play_extras_wiring.h"
 
 #include "board/board.h"

@@ -1,6 +1,6 @@
-// The spells and the side panel in real play: the level flow's slots, the
-// board's click, the saved match, the mana counter's full bar, the spells'
-// sounds and effects, the previews on the board and the panel's own hooks.
+// The spells and the side panel in real play: the board's click, the saved
+// match, the mana counter's full bar, the spells' sounds and effects and the
+// panel's own hooks.
 #include "game/spells_wiring.h"
 
 #include <cmath>
