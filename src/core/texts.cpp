@@ -363,9 +363,13 @@ void Texts_FillAll() {
         std::string first = slot.key ? StrFileReadParam(slot.key) : std::string();
         *slot.dest = first + (slot.number ? slot.number : "") + second;
     }
-    // Several tutorial steps share the text of an earlier one.
+    // Several tutorial steps share the text of an earlier one: the orb full
+    // on levels 7 and 8, money worth spending at each thousand, and the won
+    // levels 4 and 5, whose pieces come down as on level 3 (not the money's
+    // text, which would tell of coins while the golden pieces wait).
     TutTexts[36] = TutTexts[37] = TutTexts[35];
-    for (int i = 39; i <= 44; ++i) TutTexts[i] = TutTexts[38];
+    for (int i = 39; i <= 42; ++i) TutTexts[i] = TutTexts[38];
+    TutTexts[43] = TutTexts[44] = TutTexts[33];
 }
 
 void Texts_ClearAll() {

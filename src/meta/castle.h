@@ -56,8 +56,9 @@ public:
     int plants_many_threshold1 = 20, plants_many_threshold2 = 30, plants_many_threshold3 = 40;
     float plants_many_coef1 = 1.1f, plants_many_coef2 = 1.2f, plants_many_coef3 = 1.3f;
     int elem_built_id = -1;
-    int ishtar_cnt_angry = 0, ishtar_cnt2_angry = 0, ishtar_cnt_unhappy = 0, ishtar_cnt_happy = 0;
-    float enjoyment_onentry = 0, enjoyment_onexit = 0;
+    // The goddess's counters start as her reset leaves them (-1: not yet counted).
+    int ishtar_cnt_angry = -1, ishtar_cnt2_angry = 0, ishtar_cnt_unhappy = 0, ishtar_cnt_happy = 0;
+    float enjoyment_onentry = -1.0f, enjoyment_onexit = -1.0f;
     int completed_timer = -1;
     int completed_anim_state = -1;
     int completed_slide_done = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "core/log.h"
 #include "meta/castle.h"
@@ -70,6 +71,13 @@ void DeliverPleased(int bonus_kind) {
 int Ishtar_CheapestLockedKind(const Castle& c) { return CheapestLocked(c); }
 
 void Ishtar_Reset(Castle& castle) {
+    auto state = [&castle] {
+        return std::make_tuple(castle.enjoyment_onentry, castle.enjoyment_onexit, castle.ishtar_cnt_angry,
+                               castle.ishtar_cnt2_angry, castle.ishtar_cnt_unhappy, castle.ishtar_cnt_happy, IshtarMood,
+                               IshtarDlgFrames, IshtarPlantGiven, IshtarFirstBonus, IshtarFirstTimeTriggered,
+                               ishtarVeryfirsttimetriggered, IshtarPlantedCnt, IshtarSeqFn);
+    };
+    const auto before = state();
     castle.enjoyment_onentry = castle.enjoyment_onexit = -1.0f;
     castle.ishtar_cnt_angry = -1;
     castle.ishtar_cnt2_angry = castle.ishtar_cnt_unhappy = castle.ishtar_cnt_happy = 0;
@@ -81,7 +89,9 @@ void Ishtar_Reset(Castle& castle) {
     ishtarVeryfirsttimetriggered = 0;
     IshtarPlantedCnt = 0;
     IshtarSeqFn = nullptr;
-    Log("reset Ishtar values");
+    // Each of the seven castles is reset as it is made at start-up: the line marks only a
+    // reset that made her forget something.
+    if (state() != before) Log("reset Ishtar values");
 }
 
 void Ishtar_OnLevelWinAll() {

@@ -79,7 +79,8 @@ const std::string& Tut_Text(int step) {
     static const std::string none;
     if (step < 0 || step >= kTutTextsSize) return none;
     if (step == 36 || step == 37) return TutTexts[35];
-    if (step >= 39 && step <= 44) return TutTexts[38];
+    if (step >= 39 && step <= 42) return TutTexts[38];
+    if (step == 43 || step == 44) return TutTexts[33];  // the won level's pieces, as on level 3
     return TutTexts[step];
 }
 

@@ -1,13 +1,16 @@
 // The garden's and the shop's tutorial steps: the first part to build, the
 // way to the shop and the Fireball, money worth spending, thirsty and pest-ridden
 // plants, the enjoyment the castle needs, the first flower and the tools.
+#include <algorithm>
 #include <string>
 
+#include "board/board.h"
 #include "core/game_state.h"
 #include "core/log.h"
 #include "meta/castle.h"
 #include "meta/castle_parts.h"
 #include "meta/plant.h"
+#include "meta/plant_menu.h"
 #include "meta/saved_game.h"
 #include "meta/tutorial_links.h"
 #include "meta/tutorial_steps.h"
@@ -295,7 +298,11 @@ int Tut50_OnFrame(Tutorial& t, int, int) {
         if (!Enabled(b)) continue;
         Become(t);
         const int h = b->img_default.img ? b->img_default.img->Height() : 0;
-        ShowAt(TutBox::D, Pt{static_cast<int>(b->x) + h / 5, static_cast<int>(b->y) + h / 2});
+        // The arrow stops half a board cell short of its point, where a
+        // piece's cell begins; a flower button is no cell, so the point
+        // moves on by that half and the tip reaches the button.
+        const int tip = GameBoard.CellDX / 2;
+        ShowAt(TutBox::D, Pt{static_cast<int>(b->x) + h / 5 + tip, static_cast<int>(b->y) + h / 2});
         HoldPlantMenu(true);
         return 0;
     }
@@ -311,6 +318,8 @@ int Tut51_OnFrame(Tutorial& t, int, int) {
     if (!NoneCurrent() || !Tut_IsDone(50) || !Holding() || !NoSlide()) return 0;
     Become(t);
     ShowAt(TutBox::D, Pt{530, 436});
+    // Below the plant menu's panel, clear of the money counter the player spends from.
+    if (GP_FrameImg) TutBoxY = std::max(TutBoxY, GP_FrameImg->Height() + 4);
     Enable(Ask(TutLinks.plant_back_button), false);
     return 0;
 }

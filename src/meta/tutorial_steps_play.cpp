@@ -417,8 +417,12 @@ Piece* FirstRestingTar(int& fx, int& fy) {
 
 // Shown again each frame: the box stays one box, the arrow is set anew on the
 // tar so it stands still.
+// It first waits for the board to have risen with nothing else on show: tar
+// lies there from the start, and a box in the reveal would stop the board
+// half-risen under it, the arrow on a piece not yet to be seen.
 int Tut32_OnFrame(Tutorial& t, int, int) {
     if (!NoneCurrent() && !IsCurrent(t)) return 0;
+    if (!IsCurrent(t) && (B().RevealActive || GamePaused)) return 0;
     int x = 0, y = 0;
     Piece* p = FirstRestingTar(x, y);
     if (!p) return 0;

@@ -54,7 +54,9 @@ void MsgBox_UserLastDelete_UI() {
 }
 void MsgBox_UserLastDelete_Draw() {
     Box_DrawFrame(DlgFrame1Btn);
-    BoxBody body = OneButtonBody(25);
+    // Fitted from the size its sibling boxes write in: from the 12-pixel entry the short text
+    // stood tiny in the empty box.
+    BoxBody body = OneButtonBody(31);
     body.h = 76;
     MsgBoxTextFont = Box_FitBody(MbTxtTexts[13], body);
     Box_DrawBody(MbTxtTexts[13], body, MsgBoxTextFont);

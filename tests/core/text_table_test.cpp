@@ -127,7 +127,8 @@ TEST_F(TextFiles, EveryKeyFillsItsSlotFromAUnicodeTable) {
     EXPECT_EQ(CastleNameTexts[6], "[CASTLE_NAME6]");
     EXPECT_EQ(TutTexts[0], "");
     EXPECT_EQ(TutTexts[37], "[TUTORIAL_TEXT35]");
-    EXPECT_EQ(TutTexts[44], "[TUTORIAL_TEXT38]");
+    EXPECT_EQ(TutTexts[42], "[TUTORIAL_TEXT38]");
+    EXPECT_EQ(TutTexts[44], "[TUTORIAL_TEXT33]") << "the won level's steps share the golden pieces' text";
     EXPECT_EQ(TutTexts[59], "[TUTORIAL_TEXT59]");
     EXPECT_EQ(HsDefaultNames[7], "[HS_INITIAL_PLAYER7]");
     EXPECT_EQ(RELAX_TEXT, "[RELAX_TEXT]");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/font_table.h"
 #include "core/game_state.h"
 #include "core/texts.h"
 #include "meta/castle.h"
@@ -28,6 +29,7 @@ using testing_support::GameHarness;
 
 constexpr std::uint32_t kPlain = 0xffc8b48c;  // the plain frames' colour
 constexpr int kBorder = 14;                   // the painted frames' ornament band
+constexpr int kSmallestBoxText = 14;          // pixels: the lost-life box's line under its title
 
 plat::ImageRef Plain(const plat::ImageRef& like) {
     plat::PixelBuffer p = plat::PixelBuffer::Make(like->Width(), like->Height());
@@ -128,9 +130,17 @@ TEST(BoxTextFit, EveryBoxKeepsItsTextInsideWithTheShippedTextAndOneTwiceAsLong) 
             const std::string what = std::string(box.name) + (twice ? ", text twice as long" : ", shipped text");
             SCOPED_TRACE(what);
             ASSERT_FALSE(shipped.front().empty()) << "the text table gives this box a text";
+            MsgBoxTextFont = nullptr;
             box.open();
             h.RunFrames(1);
             ASSERT_TRUE(Dlg_AnyOpen()) << what;
+            if (!twice && MsgBoxTextFont) {
+                // A fitted text the table ships is written no smaller than the smallest fixed box text.
+                int size = 0;
+                for (int i = 0; i < kFontCount; ++i)
+                    if (Font_Get(i) == MsgBoxTextFont) size = std::max(size, Font_SizeOf(i));
+                EXPECT_GE(size, kSmallestBoxText) << what;
+            }
             const int fw = (*box.frame)->Width(), fh = (*box.frame)->Height();
             int button_top = MsgBoxY + fh;
             for (const GUIBtnRef& b : MsgBoxBtns) button_top = std::min(button_top, static_cast<int>(b->hit_y_top));

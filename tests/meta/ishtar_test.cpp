@@ -3,6 +3,7 @@
 // meeting over a tutorial step, and her dialog's texts and faces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 
@@ -228,6 +229,39 @@ TEST_F(Goddess, NothingPlantedForFourExitsScoldsAndTheFirstUnhappyComesEarly) {
     LevelCrt = 3;
     Ishtar_Check_Unhappy();
     EXPECT_EQ(IshtarMood, -1) << "not up to level 3";
+}
+
+// Her reset is logged when it makes her forget something, not once per castle made at start-up.
+TEST_F(Goddess, TheResetIsLoggedOnlyWhenSheForgetsSomething) {
+    auto resets_logged = [] {
+        return std::count(Log_Captured().begin(), Log_Captured().end(), std::string("reset Ishtar values"));
+    };
+    Castles.clear();
+    CastleElems.clear();
+    CastleElemCount = 0;
+    CastleLinks.ishtar_reset = [](int id) { Ishtar_Reset(*Castles[static_cast<std::size_t>(id)]); };
+    Castles_InitAll();
+    EXPECT_EQ(resets_logged(), 0) << "seven castles made afresh";
+    castle = Castle_Current();
+    ASSERT_NE(castle, nullptr);
+
+    const struct {
+        const char* what;
+        void (*remember)(Castle&);
+    } cases[] = {
+        {"a pleased check counted", [](Castle& c) { c.ishtar_cnt_happy = 1; }},
+        {"the joy on entry", [](Castle& c) { c.enjoyment_onentry = 40; }},
+        {"her mood", [](Castle&) { IshtarMood = kIshtarPleased; }},
+        {"her first bonus given", [](Castle&) { IshtarFirstBonus = 0; }},
+    };
+    for (const auto& c : cases) {
+        Log_Capture(true);
+        c.remember(*castle);
+        Ishtar_Reset(*castle);
+        EXPECT_EQ(resets_logged(), 1) << c.what;
+        Ishtar_Reset(*castle);
+        EXPECT_EQ(resets_logged(), 1) << c.what << ": nothing left to forget";
+    }
 }
 
 TEST_F(Goddess, AWaitingMoodHoldsThePlayButtonAndItsSceneOpens) {

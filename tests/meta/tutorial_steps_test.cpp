@@ -199,9 +199,18 @@ TEST_F(TutorialSteps, TheManaGiftRaisesTheManaEventOnlyForItself) {
     EXPECT_FALSE(Tut_IsDone(35)) << "the nested event reached no other step";
 }
 
-TEST_F(TutorialSteps, TheTarBoxStaysOneBoxWithItsOkWhileItShowsEveryFrame) {
+TEST_F(TutorialSteps, TheTarBoxWaitsForTheRisenBoardAndStaysOneBoxWithItsOk) {
     Level(9);
     At(0, 4).color = kKindTar;
+    // Tar lies on the board from the start: no box while it rises or another box holds the game.
+    GameBoard.RevealActive = 1;
+    Tut_OnFrame();
+    EXPECT_EQ(TutCrt, -1) << "the board is still rising";
+    GameBoard.RevealActive = 0;
+    GamePaused = 1;
+    Tut_OnFrame();
+    EXPECT_EQ(TutCrt, -1) << "the level-start box is on show";
+    GamePaused = 0;
     Tut_OnFrame();
     ASSERT_EQ(TutCrt, 32);
     const GUIDlgRef box = TutBoxDlg;

@@ -61,7 +61,10 @@ bool GameHarness::Start(std::vector<std::string> args) {
     options.seed = seed;
     const bool ok = Game_Startup(options);
     if (!tutorial)
-        for (Tutorial*& step : TutSteps) step = nullptr;  // the raisers stay wired, with no step to hear them
+        for (Tutorial*& step : TutSteps) {
+            delete step;  // the raisers stay wired, with no step to hear them
+            step = nullptr;
+        }
     return ok;
 }
 

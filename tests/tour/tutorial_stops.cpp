@@ -150,6 +150,8 @@ struct Undrawn {
 };
 
 // Every step seen but `fresh`: the step under view is the only one to act.
+// Set before the level starts, so no other box (the welcome) shows on the way
+// and leaves the game paused under the one looked at.
 void AllDoneBut(std::initializer_list<int> fresh) {
     for (int s = 0; s < kTutStepSlots; ++s) Tut_State(s) |= 1;
     for (int s : fresh) Tut_State(s) &= ~1;
@@ -160,10 +162,11 @@ void AllDoneBut(std::initializer_list<int> fresh) {
 // Drawn all the way: the play screen keeps what it drew of the board's rising.
 void PlayWith(GameHarness& h, int level, std::initializer_list<int> fresh) {
     FreshTutorial();
-    IntoLevel(h, level);
     AllDoneBut(fresh);
+    IntoLevel(h, level);
     h.PassLevelStart();
     for (int i = 0; i < 300 && GameBoard.RevealActive; ++i) h.RunFrames(1);
+    h.MoveMouse(5, 300);  // off the panel, whose last button pressed would show its tooltip
     h.RunFrames(2);
 }
 
@@ -209,8 +212,8 @@ void BottomLine(GameHarness& h) {
 // Level 4's overlays: the step points at the first, column by column.
 void Overlay(GameHarness& h) {
     FreshTutorial();
-    IntoLevel(h, 4);
     AllDoneBut({11});
+    IntoLevel(h, 4);
     h.PassLevelStart();
     h.RunFrames(25);
 }
@@ -227,8 +230,8 @@ void Chest(GameHarness& h) {
 void WinIntoGarden(GameHarness& h, int level, std::initializer_list<int> fresh) {
     Undrawn undrawn;
     FreshTutorial();
-    IntoLevel(h, level);
     AllDoneBut(fresh);
+    IntoLevel(h, level);
     h.PassLevelStart();
     h.WinLevelByChord();
     for (int i = 0; i < 1500; ++i) {
@@ -271,6 +274,7 @@ void PlantMenuWith(GameHarness& h, std::initializer_list<int> fresh) {
     WinIntoGarden(h, 3, fresh);
     Dlg_CloseAll();
     Tut_Reset();
+    IshtarMood = -1;  // the menu tells the tutorial of its opening only with no mood waiting
     Money = 900;
     WaterCharges = 3;
     PesticideCharges = 2;
@@ -284,6 +288,152 @@ void PlantIt(GameHarness& h) {
     h.MoveMouse(300, 480);
     h.RunFrames(20);
 }
+
+// --- Play: the board's own steps ---------------------------------------------
+
+// Levels 5 to 7 open with a box at what they bring: chains, double chains, two layers.
+void Chains(GameHarness& h) { PlayWith(h, 5, {12}), h.RunFrames(25); }
+void DoubleChains(GameHarness& h) { PlayWith(h, 6, {13}), h.RunFrames(25); }
+void DeepTiles(GameHarness& h) { PlayWith(h, 7, {14}), h.RunFrames(25); }
+
+// A match of `count` that left a special piece of `kind` in one of its cells.
+void SpecialFromMatch(GameHarness& h, std::initializer_list<int> fresh, int kind, int count) {
+    PlayWith(h, 3, fresh);
+    Board& b = GameBoard;
+    int cx = 0, cy = 0;
+    if (PlainCell(cx, cy)) {
+        const int px = b.TableX0 + cx * b.CellDX, py = b.TableY0 + cy * b.CellDY;
+        if (kind == kKindMulticolor) Piece_CreateMulticolor(b, px, py);
+        else Piece_CreateLauncher(b, px, py);
+        b.MatchList.assign(static_cast<std::size_t>(count), Point{cx, cy});
+        b.MatchCount = count;
+        Tut_OnChainRemoved();
+        b.MatchList.clear();
+        b.MatchCount = 0;
+    }
+    h.RunFrames(25);
+}
+void Multicolour(GameHarness& h) { SpecialFromMatch(h, {16}, kKindMulticolor, 4); }
+void Launcher(GameHarness& h) { SpecialFromMatch(h, {17}, kKindLauncher, 5); }
+
+// The three bigger hammers ready in turn, each with its own box.
+void BigHammer(GameHarness& h, int hammer) {
+    if (hammer == 1) PlayWith(h, 3, {18, 19, 20});
+    else Tut_CloseDlg();
+    Tut_OnHammerAvailable(hammer);
+    h.RunFrames(25);
+}
+void Hammer1(GameHarness& h) { BigHammer(h, 1); }
+void Hammer2(GameHarness& h) { BigHammer(h, 2); }
+void Hammer3(GameHarness& h) { BigHammer(h, 3); }
+
+// The sixth tile cleared on a level after the first coin was taken.
+void TilesAfterCoin(GameHarness& h) {
+    PlayWith(h, 2, {22});
+    int cx = 0, cy = 0;
+    if (PlainCell(cx, cy))
+        for (int i = 0; i < 6; ++i) Tut_OnTileRemoved(cx, cy);
+    h.RunFrames(25);
+}
+
+// Level 6 with the Fireball owned and mana to cast it: the hint at its button,
+// then, pressed, the hint at a cell to cast it on.
+void FireballButton(GameHarness& h) {
+    Spell_SetLevel(GameSpells, 5, 0);
+    PlayWith(h, 6, {27, 28});
+    Mana = 1000;
+    h.RunFrames(25);
+}
+void FireballCell(GameHarness& h) {
+    testing_support::Tutorial_Answer(h);  // the Fireball's button, as the hint asks
+    h.RunFrames(25);
+}
+
+// The chest full again at the next treasure level.
+void ChestAgain(GameHarness& h) {
+    PlayWith(h, 2, {30});
+    ColorRes_LevelUp();
+    for (int i = 0; i < 28 && TutCrt < 0; ++i) ColorRes_Add(i % 7, 60, 0);
+    h.RunFrames(25);
+    for (int i = 1; i < kTreasureLevels; ++i) ColorRes_LevelUp();  // back to the first chest
+}
+
+// Ten matches of the player's own away from every tile.
+void SwapsAwayFromTiles(GameHarness& h, int level, int step, int win_phase) {
+    PlayWith(h, level, {step});
+    Board& b = GameBoard;
+    b.MatchFromSwap = 1;
+    b.LevelWinPhase = win_phase;
+    b.MatchList.clear();
+    b.MatchCount = 0;
+    for (int i = 0; i < 10; ++i) Tut_OnChainRemoved();
+    b.MatchFromSwap = 0;
+    b.LevelWinPhase = 0;
+    h.RunFrames(25);
+}
+void AwayFromTiles(GameHarness& h) { SwapsAwayFromTiles(h, 2, 31, 0); }
+// The same while the bottom-line pieces leave a won level 3, 4 and 5.
+void WonLevel3(GameHarness& h) { SwapsAwayFromTiles(h, 3, 33, 1); }
+void WonLevel4(GameHarness& h) { SwapsAwayFromTiles(h, 4, 43, 1); }
+void WonLevel5(GameHarness& h) { SwapsAwayFromTiles(h, 5, 44, 1); }
+
+// Level 10 starts with tar on the board: the box points at the first piece.
+void Tar(GameHarness& h) {
+    PlayWith(h, 10, {32});
+    h.RunFrames(25);
+}
+
+// The orb full on levels 6, 7 and 8 with the Fireball owned.
+void OrbFull(GameHarness& h, int level, int step) {
+    Spell_SetLevel(GameSpells, 5, 0);
+    PlayWith(h, level, {step});
+    Tut_OnManaAdd(1, 1);
+    h.RunFrames(25);
+}
+void OrbFull6(GameHarness& h) { OrbFull(h, 6, 35); }
+void OrbFull7(GameHarness& h) { OrbFull(h, 7, 36); }
+void OrbFull8(GameHarness& h) { OrbFull(h, 8, 37); }
+
+void PesticideCharge(GameHarness& h) { Collectible(h, 9, 58, kKindPesticide); }
+
+// --- The garden --------------------------------------------------------------
+
+// Back in the garden after level 6 with 1500 money: the box at the shop button.
+void MoneyToSpend(GameHarness& h) {
+    Money = 1500;
+    WinIntoGarden(h, 6, {38});
+    h.RunFrames(20);
+}
+
+// The castle's enjoyment against its target, which the stop sets and puts back.
+struct TargetFor {
+    explicit TargetFor(int target) {
+        if (Castle* c = Castle_Current()) kept = c->enjoyment_target, c->enjoyment_target = target;
+    }
+    ~TargetFor() {
+        if (Castle* c = Castle_Current()) c->enjoyment_target = kept;
+    }
+    int kept = 0;
+};
+
+// The garden pleases enough while a part of the build level still waits.
+void JoyReached(GameHarness& h) {
+    WinIntoGarden(h, 3, {48});
+    TargetFor low(0);
+    for (int i = 0; i < 30 && TutCrt < 0; ++i) h.RunFrames(1);
+    h.RunFrames(15);
+}
+
+// The step kept for a player whose stored states hold step 56 as seen.
+void JoyBar(GameHarness& h) {
+    WinIntoGarden(h, 3, {52});
+    TargetFor low(0);
+    for (int i = 0; i < 30 && TutCrt < 0; ++i) h.RunFrames(1);
+    h.RunFrames(15);
+}
+
+void PestTool(GameHarness& h) { PlantMenuWith(h, {53}); }
+void BuyPesticide(GameHarness& h) { PlantMenuWith(h, {59}); }
 
 void MoreFlowers(GameHarness& h) { Mood(h, kIshtarWantsFlowers, 0); }
 
@@ -326,10 +476,36 @@ std::vector<TourStop> Tour_TutorialStops() {
         {"tut_mana_bottle", "tutorial, level 6: the hint at a mana bottle", ManaBottle},
         {"tut_chest", "tutorial: the resources chest full, the arrow at it", Chest},
         {"tut_water_charge", "tutorial, level 9: the hint at a water charge", WaterCharge},
+        {"tut_pesticide_charge", "tutorial, level 9: the hint at a pesticide charge", PesticideCharge},
+        {"tut_chains", "tutorial, level 5: OK box, the arrow at the first chained piece", Chains},
+        {"tut_double_chains", "tutorial, level 6: OK box, the arrow at the first doubly chained piece", DoubleChains},
+        {"tut_deep_tiles", "tutorial, level 7: OK box, the arrow at the first cell of two layers", DeepTiles},
+        {"tut_multicolour", "tutorial, level 3: a match of four left a multicolour piece, the arrow on it", Multicolour},
+        {"tut_launcher", "tutorial, level 3: a match of five left a launcher, the arrow on it", Launcher},
+        {"tut_hammer_1", "tutorial, level 3: the second hammer ready (OK box)", Hammer1},
+        {"tut_hammer_2", "tutorial, level 3: the third hammer ready (OK box)", Hammer2},
+        {"tut_hammer_3", "tutorial, level 3: the fourth hammer ready (OK box)", Hammer3},
+        {"tut_tiles_after_coin", "tutorial, level 2: the sixth tile cleared, the box by its cell, no arrow", TilesAfterCoin},
+        {"tut_fireball_button", "tutorial, level 6: mana for the Fireball, the hint at its button", FireballButton},
+        {"tut_fireball_cell", "tutorial, level 6: the Fireball chosen, the hint at a cell to cast it on", FireballCell},
+        {"tut_chest_again", "tutorial: the bigger chest full, the arrow at it", ChestAgain},
+        {"tut_away_from_tiles", "tutorial, level 2: ten matches away from the tiles (OK box)", AwayFromTiles},
+        {"tut_tar", "tutorial, level 10: tar on the board, the arrow on the first piece", Tar},
+        {"tut_won_level_3", "tutorial, level 3 won: ten matches while the bottom-line pieces wait (OK box)", WonLevel3},
+        {"tut_won_level_4", "tutorial, level 4 won: the same box of level 4", WonLevel4},
+        {"tut_won_level_5", "tutorial, level 5 won: the same box of level 5", WonLevel5},
+        {"tut_orb_full_6", "tutorial, level 6: the orb full, the arrow at it", OrbFull6},
+        {"tut_orb_full_7", "tutorial, level 7: the orb full, the arrow at it", OrbFull7},
+        {"tut_orb_full_8", "tutorial, level 8: the orb full, the arrow at it", OrbFull8},
         {"tut_first_part", "tutorial, garden after level 1: the hint at the part to buy, the other parts held", FirstPart},
         {"tut_way_to_shop", "tutorial, garden after level 5: the hint at the shop button, the rest held", WayToTheShop},
+        {"tut_money_to_spend", "tutorial, garden after level 6: 1000 money or more, OK box with the arrow at the shop", MoneyToSpend},
+        {"tut_joy_reached", "tutorial, garden: enjoyment reached with a part still to build (OK box, no arrow)", JoyReached},
+        {"tut_joy_bar", "tutorial, garden: OK box, the arrow at the enjoyment bar", JoyBar},
         {"tut_poor_garden", "tutorial, garden: the castle built, the garden too poor (OK box, no arrow)", PoorGarden},
         {"tut_water_tool", "tutorial, plant menu: OK box, the arrow at the watering can", WaterTool},
+        {"tut_pest_tool", "tutorial, plant menu: OK box, the arrow at the pesticide", PestTool},
+        {"tut_buy_pesticide", "tutorial, plant menu: OK box, the arrow at the button that buys pesticide", BuyPesticide},
         {"tut_first_flower", "tutorial, plant menu: the hint at the first flower, back and buy held", FirstFlower},
         {"tut_plant_it", "tutorial, plant menu: the flower on the mouse, the hint where to plant it", PlantIt},
         {"ishtar_more_flowers", "goddess asks for more flowers: happy face", MoreFlowers},
