@@ -1,4 +1,4 @@
-// Connects the hint and the no-move repair to the play frame and the hint marker.
+// Connects the board's hint to its marker effect.
 #pragma once
 
 void Hints_Wire();

@@ -1,8 +1,7 @@
-// The level flow and the match open their message boxes here, and the boxes'
-// buttons reach back into the level flow and the saved match: the alarm's
-// trade works on the board's clock, the lose boxes retry or restart the match,
-// the resume and game-type boxes start play. Slots of screens not built yet
-// stay unset.
+// The final box once every castle is built, and the boxes' buttons reaching
+// back into the level flow and the saved match: the lose boxes retry or
+// restart the match, the resume and game-type boxes start play. Slots of
+// screens not built yet stay unset.
 #include <algorithm>
 
 #include "board/board.h"
@@ -13,10 +12,8 @@
 #include "meta/saved_game_hooks.h"
 #include "platform/files.h"
 #include "play/game_counters.h"
-#include "play/level_boxes.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
-#include "play/level_won.h"
 #include "ui/msgbox.h"
 #include "ui/box_actions.h"
 
@@ -34,15 +31,7 @@ void LoadSavedMatchLevel() {
     Level_LoadCurrent();
 }
 
-void WireBoxesIntoFlow() {
-    LevelFlowLinks& l = LevelLinks;
-    l.MsgBox_Alarm = MsgBox_Alarm_Open;
-    l.MsgBox_GameLost = MsgBox_LoseGame0_Open;
-    l.MsgBox_LoseGame = MsgBox_LoseGame_Open;
-    l.MsgBox_LifeLost = MsgBox_LoseLife_Open;
-    LevelReport.MsgBox_AllCompleted = MsgBox_CastlesCompleted2_Open;
-    l.WinLevel_Open = WinLevel_Open;
-}
+void WireBoxesIntoFlow() { LevelReport.MsgBox_AllCompleted = MsgBox_CastlesCompleted2_Open; }
 
 void WireFlowIntoBoxes() {
     BoxActionsT& u = BoxActions;

@@ -8,6 +8,7 @@
 #include "meta/highscores.h"
 #include "meta/saved_game.h"
 #include "play/level_flow_links.h"
+#include "play/level_records.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void LevelLinks_Wire() {
     LevelReport.Match_Save = SaveMatch;
     LevelReport.HS_PlaceFor = HS_FindRank;
     LevelReport.HS_Insert = InsertHighScore;
-    LevelRecords_Wire();
+    LevelRecords_Reload();  // start-up reads config.bin after the wiring
     LevelBoxes_Wire();
     SavedGameBoard_Wire();
 }

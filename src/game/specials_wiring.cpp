@@ -1,5 +1,4 @@
-// The special pieces in real play: the level flow's per-frame calls into them,
-// their effects turned into the pooled effects, particles and map effects,
+// The special pieces in real play: their effects turned into the pooled effects, particles and map effects,
 // their rewards into the match counters, and the board's sounds.
 #include "game/specials_wiring.h"
 
@@ -14,7 +13,6 @@
 #include "fx/fx_rules.h"
 #include "game/board_sounds_wiring.h"
 #include "play/game_counters.h"
-#include "play/level_flow_links.h"
 
 namespace {
 
@@ -85,10 +83,4 @@ void Specials_Wire() {
     ev.chargeAdd = [](int kind) { ChargesOf(kind) += 1; };
     // Tile layers pay money through the same hook.
     if (!ev.moneyAdd) ev.moneyAdd = Money_Add;
-
-    LevelFlowLinks& l = LevelLinks;
-    l.BottomLine_Update = [] { Pieces_UpdateBottomLine(GameBoard, FrameSec); };
-    l.Collectibles_Expire = [] { Collectibles_Expire(GameBoard, FrameMs); };
-    l.Frozen_Spawn = [] { Frozen_UpdateSpawn(GameBoard, FrameSec); };
-    l.Frozen_ResetTimer = [] { Frozen_ResetTimer(GameBoard); };
 }

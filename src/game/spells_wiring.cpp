@@ -1,6 +1,6 @@
-// The spells and the side panel in real play: the level flow's slots, the
-// board's click, the saved match, the mana counter's full bar, the spells'
-// sounds and effects, the previews on the board and the panel's own hooks.
+// The spells and the side panel in real play: the board's click, the saved
+// match, the mana counter's full bar, the spells' sounds and effects and the
+// panel's own hooks.
 #include "game/spells_wiring.h"
 
 #include <cmath>
@@ -22,10 +22,9 @@
 #include "meta/saved_game_hooks.h"
 #include "platform/notice.h"
 #include "play/game_counters.h"
-#include "play/level_flow_links.h"
 #include "play/panel.h"
-#include "play/spell_preview_draw.h"
 #include "play/spells.h"
+#include "play/spells_play.h"
 
 namespace {
 
@@ -84,14 +83,6 @@ void ShowSpellFx(const SpellFxCall& c) {
     }
 }
 
-void DebugRaise() {
-    for (int s = 0; s < kSpellCount; ++s) {
-        const int level = Spell_GetLevel(GameSpells, s);
-        if (level == -1) Spell_SetLevel(GameSpells, s, 0);
-        else if (level < 2) Spell_SetLevel(GameSpells, s, level + 1);
-    }
-}
-
 SpellData FromRecord(const SpellSaveRecord& r) {
     SpellData d;
     d.spell = r.spell, d.level = r.level, d.level_crt = r.level_crt;
@@ -110,14 +101,6 @@ SpellSaveRecord ToRecord(const SpellData& d) {
     for (int i = 0; i < 12; ++i) r.d[i] = d.d[static_cast<std::size_t>(i)];
     r.rdata[0] = d.rdata1, r.rdata[1] = d.rdata2, r.rdata[2] = d.rdata3, r.rdata[3] = d.rdata4;
     return r;
-}
-
-void CopyCounters() {
-    SpellsRuning = GameSpells.SpellsRuning;
-    SpellsSticked = GameSpells.SpellsSticked;
-    SpellsAllowGame = GameSpells.SpellsAllowGame;
-    GfxBoard.time_stop_left = GameSpells.TimeStopLeft;
-    GfxBoard.time_stop_total = GameSpells.TimeStopTotal;
 }
 
 // The saved board has been read back: the next restore of the slots may
@@ -142,43 +125,13 @@ void SpellsFromSave(const std::array<SpellSaveRecord, kSpellSlots>& slots) {
         Log("Match_Load(): " + n);
         plat::Notice_Show("Saved match", n);
     }
-    CopyCounters();
+    GameSpells_CopyCounters();
 }
 
 void SpellsToSave(std::array<SpellSaveRecord, kSpellSlots>& slots) {
     for (int i = 0; i < kSpellSlotCount; ++i)
         slots[static_cast<std::size_t>(i)] = ToRecord(GameSpells.SpellDataTable[static_cast<std::size_t>(i)]);
-    CopyCounters();
-}
-
-// The pointer as the spells read it this frame.
-void ReadPointer() {
-    const Board& b = GameBoard;
-    SpellPointer& p = GameSpells.pointer;
-    p.x = MouseX;
-    p.y = MouseY;
-    int cx = -1, cy = -1;
-    p.onBoard = Board_CellAt(b, MouseX + b.TableScrollX, MouseY + b.TableScrollY, cx, cy) &&
-                b.Cell(cx, cy).void_ == 0;
-    p.cellX = cx;
-    p.cellY = cy;
-    p.rightUp = MouseUp2 > 0;
-    GameSpells.frameMs = FrameMs;
-    GameSpells.frameSec = FrameSec;
-}
-
-bool UpdateRunning() {
-    ReadPointer();
-    const bool held = Spells_UpdateRunning(GameSpells);
-    CopyCounters();
-    return held;
-}
-
-void DrawPreview() {
-    ReadPointer();
-    Spells_MouseSticked(GameSpells);
-    SpellPreview_Draw(GameSpells.preview);
-    CopyCounters();
+    GameSpells_CopyCounters();
 }
 
 }  // namespace
@@ -195,25 +148,10 @@ void Spells_Wire() {
     h.sound = PlaySpellSound;
     h.fx = ShowSpellFx;
 
-    LevelFlowLinks& l = LevelLinks;
-    l.Spells_AnyRunning = [] { return Spells_AnyRunning(GameSpells); };
-    l.Spells_UpdateRunning = UpdateRunning;
-    l.Spells_StopAll = [] {
-        Spells_StopAll(GameSpells);
-        CopyCounters();
-    };
-    l.Spells_DebugRaise = DebugRaise;
-    l.Spells_DrawPreview = DrawPreview;
-    l.TimeStop_Active = [] { return TimeStop_IsActive(GameSpells); };
-    l.Panel_Reset = Panel_Reset;
-    l.Panel_DrawBackground = Panel_DrawBackground;
-    l.Panel_Draw = Panel_Frame;
-    l.Panel_Btn_Menu = Panel_Btn_Menu;
-
     GameBoard.asks.spellsOnTableClick = [](int, int) {
-        ReadPointer();
+        GameSpells_ReadPointer();
         const bool taken = Spells_OnTableClick(GameSpells) == 0;
-        CopyCounters();
+        GameSpells_CopyCounters();
         return taken;
     };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "board/board.h"
 #include "core/img_load.h"
 #include "platform/draw.h"
 
@@ -128,3 +129,11 @@ void Border_DrawVoidCell(const Board& b, const BorderImages& im, int x, int y) {
     const float sy = static_cast<float>(Board_CellTop(b, y) - b.TableScrollY);
     BorderSlot_DrawCell(im, sx, sy, b.CellDX, b.CellDY, c.border_ne, c.border_se, c.border_sw, c.border_nw, c.border_sides);
 }
+
+void GameBorder_ComputeHoles() {
+    Board& b = GameBoard;
+    Border_ComputeHoles(b, GameBorderFrame);
+    GameBorderImages.ScaleFor(b.CellDX, b.CellDY, b.PieceScaleX, b.PieceScaleY);
+}
+
+void GameBorder_Draw() { BorderTable_DrawAll(GameBoard, GameBorderFrame, GameBorderImages, plat::GetAlpha()); }

@@ -23,3 +23,8 @@ void BorderSlot_DrawCell(const BorderImages& im, float x, float y, int cellW, in
 // The ring round the board, at the given alpha.
 void BorderTable_DrawAll(const Board& b, const BorderFrame& frame, const BorderImages& im, float alpha);
 void Border_DrawVoidCell(const Board& b, const BorderImages& im, int x, int y);
+
+// The game board's frame: its holes worked out again (a new level, a new
+// geometry) with the pictures scaled to its cells, and drawn this frame.
+void GameBorder_ComputeHoles();
+void GameBorder_Draw();

@@ -18,7 +18,9 @@
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/random.h"
+#include "play/level_boxes.h"
 #include "play/level_flow.h"
+#include "play/level_won.h"
 #include "play/level_flow_links.h"
 #include "play/play_screen.h"
 
@@ -77,7 +79,7 @@ void WonFrame() {
         EndScreenSparkTimer = GameBoard.rng->Int(2000, 4000);
         Gfx_EndLevelSparks();  // each burst picks its own point in front of the screen
     }
-    if (CountDown(EndScreenDialogTimer, ms)) Flow_Call(LevelLinks.WinLevel_Open);
+    if (CountDown(EndScreenDialogTimer, ms)) WinLevel_Open();
 }
 
 void LostFrame() {
@@ -97,7 +99,7 @@ void LostFrame() {
         Fade(0.0004f, ms);
         PlayDraw_Board(BoardFade);
         PlayDraw_Pieces(BoardFade);
-        if (CountDown(EndScreenDialogTimer, ms)) Flow_Call(LevelLinks.MsgBox_LifeLost);
+        if (CountDown(EndScreenDialogTimer, ms)) MsgBox_LoseLife_Open();
     }
     if (CountDown(EndScreenTextTimer, ms)) {
         EndScreenTextTimer = 22000;

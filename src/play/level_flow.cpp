@@ -10,6 +10,7 @@
 #include "board/level.h"
 #include "board/level_design.h"
 #include "board/level_file.h"
+#include "board/specials.h"
 #include "core/ambient.h"
 #include "core/frame_timer.h"
 #include "core/game_state.h"
@@ -24,7 +25,12 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "play/game_counters.h"
+#include "play/hammer.h"
 #include "play/level_flow_links.h"
+#include "play/panel.h"
+#include "play/reveal_play.h"
+#include "play/score_mult.h"
+#include "play/spells_play.h"
 
 int LevelRestart = 0;
 int LevelResult = 0;
@@ -127,13 +133,13 @@ void Level_OnStart() {
 
 void Level_InitFlow() {
     Input_Reset();
-    Flow_Call(LevelLinks.Hammers_ClearQueue);
+    Hammer3Queue.Clear();
     GameBoard.TimeCredit = 0;
     TimeBought = 0;
-    Flow_Call(LevelLinks.Hammers_Reset);
-    Flow_Call(LevelLinks.Panel_Reset);
+    Hammer_Reset(GameBoard.LevelCrt);
+    Panel_Reset();
     Particles_Clear();
-    Flow_Call(LevelLinks.ScoreMult_Reset);
+    ScoreMult_Reset();
     GamePaused = 0;
     PausedBySuspend = 0;
     GameBoard.TimeLeft = GameBoard.level.TimeTotal;
@@ -143,15 +149,15 @@ void Level_InitFlow() {
     Gfx_ClearAll();
     MapEffect_ClearAll();
     Flow_Call(LevelReport.Tut_Reset);
-    Flow_Call(LevelLinks.Reveal_Reset);
+    Reveal_Reset();
     FpsWindowFrames = 0;
     FpsWindowMs = 0;
     TilesLeft = GameBoard.TableDX * GameBoard.TableDY;
     TimeAlarm = TimeAlarm_For(GameBoard.level.TimeTotal);
     GObj_RemoveAll();
     Flow_Call(LevelReport.Castle_ShowCurrent);
-    Flow_Call(LevelLinks.Frozen_ResetTimer);
-    Flow_Call(LevelLinks.Spells_StopAll);
+    Frozen_ResetTimer(GameBoard);
+    GameSpells_StopAll();
     Flow_Call(LevelReport.ColorRes_ResetLevel);
     Level_ResetWinState();
     GamblePending = 1;

@@ -17,9 +17,12 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "play/game_counters.h"
+#include "play/hammer.h"
 #include "play/level_end_effects.h"
+#include "play/level_boxes.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
+#include "play/spells.h"
 
 namespace {
 
@@ -79,7 +82,7 @@ void Level_CheckEnd() {
     std::int64_t d = static_cast<std::int64_t>(FrameUs);
     if (ClockFactor > 0) d = static_cast<std::int64_t>(static_cast<double>(d) * ClockFactor);
     std::int64_t before = b.TimeLeft;
-    bool time_stopped = Flow_Ask(LevelLinks.Spells_AnyRunning) && Flow_Ask(LevelLinks.TimeStop_Active);
+    bool time_stopped = Spells_AnyRunning(GameSpells) && TimeStop_IsActive(GameSpells);
     if (RelaxedMode == 0 && !time_stopped) b.TimeLeft -= d;
 
     if (RelaxedMode == 0) {
@@ -90,7 +93,7 @@ void Level_CheckEnd() {
             HourglassTick();
         }
         if (AlarmTriggered == 0 && b.TimeLeft < TimeAlarm && Lives > 0) {
-            Flow_Call(LevelLinks.MsgBox_Alarm);
+            MsgBox_Alarm_Open();
             AlarmTriggered = 1;
         }
         if (b.TimeLeft < 0) {
@@ -124,7 +127,7 @@ void Level_OnWin() {
         }
     }
     Flow_Call(LevelReport.Plants_UpdateOnLevelWinAll);
-    Flow_Call(LevelLinks.Hammers_SetPoints, 0);
+    HammerPoints = 0;
     Flow_MatchSave(b.LevelCrt >= kLevelsTotal ? kLevelsTotal : b.LevelCrt + 1, 0);
     LevelResult = 1;
     SetGameState(kStateEndOfLevel);
@@ -145,8 +148,7 @@ void Level_OnGameLost() {
     // The game ends inside this level: it is the one the high-score row names.
     EndedLevel = GameBoard.LevelCrt;
     // The game-lost box's button leads to Match_OnGameOver; without the box the game is over now.
-    if (LevelLinks.MsgBox_GameLost) LevelLinks.MsgBox_GameLost();
-    else Match_OnGameOver();
+    MsgBox_LoseGame0_Open();
 }
 
 void Match_OnGameOver() {
@@ -154,8 +156,7 @@ void Match_OnGameOver() {
     int row = LevelReport.HS_PlaceFor ? LevelReport.HS_PlaceFor(score) : -1;
     if (row < 0) {
         // The lose-game box leads back to the main menu; without it the game goes there now.
-        if (LevelLinks.MsgBox_LoseGame) LevelLinks.MsgBox_LoseGame();
-        else SetGameState(kStateMainMenu);
+        MsgBox_LoseGame_Open();
         return;
     }
     int player = PlayerCrt;
@@ -164,8 +165,7 @@ void Match_OnGameOver() {
     Flow_Call(LevelReport.HS_Insert, row, player, score, first, EndedLevel, seconds);
     if (LevelReport.HSDlg_Open) LevelReport.HSDlg_Open(row, 1);
     // Without the high-score screen, go where its Back leads after a lost game.
-    else if (LevelLinks.MsgBox_LoseGame) LevelLinks.MsgBox_LoseGame();
-    else SetGameState(kStateMainMenu);
+    else MsgBox_LoseGame_Open();
 }
 
 void Level_OnEnd() {

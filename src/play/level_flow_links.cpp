@@ -1,4 +1,4 @@
-// The level flow's links to the other subsystems.
+// The level flow's sound and save, and the slots the level reports through.
 #include "play/level_flow_links.h"
 
 #include "core/log.h"
@@ -7,21 +7,7 @@
 #include "platform/notice.h"
 #include "play/level_flow.h"
 
-LevelFlowLinks LevelLinks;
 LevelOutcome LevelReport;
-
-namespace {
-PlayerLevelRecords g_own_records;  // while no keeper is linked (tests, tools)
-}
-
-PlayerLevelRecords& Flow_Records() {
-    if (LevelLinks.PlayerRecords) {
-        if (PlayerLevelRecords* r = LevelLinks.PlayerRecords()) return *r;
-    }
-    return g_own_records;
-}
-
-void Flow_RecordsChanged() { Flow_Call(LevelLinks.PlayerRecords_Changed); }
 
 void Flow_Sound(int effect, float volume, float rate) {
     SND_Play(effect, 0.0f, volume * FxVolume[PlayerCrt], rate, 0.0f);

@@ -9,9 +9,9 @@
 #include "platform/draw.h"
 #include "play/border_draw.h"
 #include "play/level_flow.h"
-#include "play/level_flow_links.h"
 #include "play/play_screen.h"
 #include "play/reveal_play.h"
+#include "play/spells_play.h"
 
 namespace {
 
@@ -26,17 +26,16 @@ BoardDrawParams Params(float alpha) {
     p.revealActive = GameBoard.RevealActive != 0;
     // The frame fades with the board (out at the end of a level).
     const float fade = p.boardFade;
-    if (LevelLinks.Border_Draw)
-        p.drawBorder = [fade] {
-            plat::SetAlpha(fade);
-            LevelLinks.Border_Draw();
-        };
+    p.drawBorder = [fade] {
+        plat::SetAlpha(fade);
+        GameBorder_Draw();
+    };
     p.revealAlpha = [](int x, int y) { return Reveal_GetValue(x, y, 1); };
     p.drawVoidCell = [fade](int x, int y) {
         plat::SetAlpha(fade);
         Border_DrawVoidCell(GameBoard, GameBorderImages, x, y);
     };
-    if (LevelLinks.Spells_DrawPreview) p.drawSpellPreview = LevelLinks.Spells_DrawPreview;
+    p.drawSpellPreview = GameSpells_DrawPreview;
     return p;
 }
 

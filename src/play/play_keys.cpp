@@ -6,14 +6,19 @@
 
 #include "board/board.h"
 #include "board/board_ops.h"
+#include "board/hints.h"
 #include "board/level.h"
+#include "core/mouse_state.h"
 #include "core/game_state.h"
 #include "fx/fx_pool.h"
 #include "platform/input.h"
+#include "play/border_draw.h"
 #include "play/game_counters.h"
+#include "play/hammer.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 #include "play/play_screen.h"
+#include "play/spells_play.h"
 
 int PlayFpsShown = 0;
 
@@ -67,7 +72,7 @@ const DebugKey kDebugKeys[] = {
     {'J', Trigger::Press, Mod::LCtrl, [] { FxOff = FxOff > 0 ? 0 : 1; }},
     {'O', Trigger::Press, Mod::None, [] {
          GameBoard.HintTimer = 0;
-         if (!Flow_Ask(LevelLinks.Hint_AutoMove)) return;
+         if (!Hint_AutoMove(GameBoard, MouseX, MouseY)) return;
          PointerInput in{-1, -1, 1, 0, 0};
          Swap_Update(GameBoard, in);
      }},
@@ -78,7 +83,7 @@ const DebugKey kDebugKeys[] = {
          Score_Add(20);
          if (Held(vk::kLShift)) Lives = 0;
      }},
-    {'H', Trigger::Hold, Mod::LCtrl, [] { Flow_Call(LevelLinks.Hammers_AddPoints, 1); }},
+    {'H', Trigger::Hold, Mod::LCtrl, [] { Hammer_AddPoints(1); }},
     {'C', Trigger::Press, Mod::LCtrl, [] { Level_Save(GameBoard, "dbg_level.lev"); }},
     {'P', Trigger::Press, Mod::RCtrl, [] {
          Board& b = GameBoard;
@@ -91,9 +96,9 @@ const DebugKey kDebugKeys[] = {
          if (FrameCounter % 4 == 0) Mana_Add(-5);
      }},
     {'M', Trigger::Press, Mod::RCtrl, [] { ManaLevel_Next(); }},
-    {'S', Trigger::Press, Mod::LCtrl, [] { Flow_Call(LevelLinks.Spells_DebugRaise); }},
+    {'S', Trigger::Press, Mod::LCtrl, GameSpells_DebugRaise},
     {'K', Trigger::Hold, Mod::RCtrl, [] { Money_Add(5); }},
-    {'B', Trigger::Press, Mod::AnyCtrl, [] { Flow_Call(LevelLinks.Border_ComputeHoles); }},
+    {'B', Trigger::Press, Mod::AnyCtrl, GameBorder_ComputeHoles},
     {'T', Trigger::Press, Mod::AnyCtrl, [] { Flow_Call(LevelReport.ColorRes_LevelUp); }},
     {kF10, Trigger::Press, Mod::AnyCtrl, [] { JumpLevel(10); }},
     {kF9, Trigger::Press, Mod::AnyCtrl, [] { JumpLevel(1); }},

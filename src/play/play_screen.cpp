@@ -4,6 +4,8 @@
 
 #include "board/board.h"
 #include "board/board_ops.h"
+#include "board/hints.h"
+#include "board/specials.h"
 #include "core/frame_timer.h"
 #include "core/game_state.h"
 #include "core/log.h"
@@ -19,9 +21,15 @@
 #include "platform/font.h"
 #include "platform/input.h"
 #include "play/game_counters.h"
+#include "play/hammer.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
+#include "play/panel.h"
 #include "play/play_snapshot.h"
+#include "play/reveal_play.h"
+#include "play/score_mult.h"
+#include "play/spells.h"
+#include "play/spells_play.h"
 
 namespace {
 
@@ -95,7 +103,7 @@ void DrawPlayScreen() {
     plat::SetAlpha(1.0f);
     plat::SetColor(255, 255, 255);
 
-    Flow_Call(LevelLinks.Panel_DrawBackground);
+    Panel_DrawBackground();
     plat::SetAlpha(BoardFade);
     PlayDraw_Board(BoardFade);
     Gfx_DrawLayerBack();
@@ -103,11 +111,11 @@ void DrawPlayScreen() {
     MapEffect_UpdateAll();
     Gfx_DrawLayerMid();
     plat::SetRotation(0);
-    Flow_Call(LevelLinks.Panel_Draw);
+    Panel_Frame();
     Gfx_DrawLayerFront();
     Particles_UpdateDraw();
     DrawPauseVeil();
-    Flow_Call(LevelLinks.Hammers_DrawCursor);
+    Hammer_DrawCursor();
 }
 
 void DrawFpsLines() {
@@ -124,21 +132,22 @@ void DrawFpsLines() {
 void Game_Update() {
     Board& b = GameBoard;
     Pieces_ClearUnderProxy(b);
-    if (!b.RevealActive) Flow_Call(LevelLinks.Hint_NoMoveCheck);
-    Flow_Call(LevelLinks.Hint_Update, MouseX, MouseY, b.MatchMinLen);
+    if (!b.RevealActive) Board_CheckNoMoves(b, FrameCounter);
+    Hint_Update(b, MouseX, MouseY, b.MatchMinLen, static_cast<int>(FrameMs));
     Board_UpdateCells(b, FrameMs);
     Board_UpdateHover(b, MouseX, MouseY);
-    Flow_Call(LevelLinks.ScoreMult_Update);
+    ScoreMult_Update(FrameMs);
     PointerInput in{MouseX, MouseY, MouseHit1, MouseUp1, MouseMoved};
     Swap_Update(b, in);
     MouseHit1 = in.hit1;  // a press the board took is gone for what follows
     MouseUp1 = in.up1;
-    Flow_Call(LevelLinks.Hammers_UpdateClicks);
+    Hammer_HandleClick();
+    Hammer_UpdateAvailability();
     Pieces_Update(b, FrameMs, FrameSec);
-    Flow_Call(LevelLinks.BottomLine_Update);
+    Pieces_UpdateBottomLine(b, FrameSec);
     Board_ResolveMatches(b);
-    Flow_Call(LevelLinks.Collectibles_Expire);
-    Flow_Call(LevelLinks.Frozen_Spawn);
+    Collectibles_Expire(b, FrameMs);
+    Frozen_UpdateSpawn(b, FrameSec);
     Flow_Call(LevelReport.GameFrameHook);
     Board_EndFrame(b);
 }
@@ -149,20 +158,20 @@ void PlayScreen_Frame() {
     if (GameState != kStatePlay) return;  // a debug key ended or restarted the level
 
     if (plat::KeyHit(plat::vk::kEscape) > 0 && !Flow_Ask(LevelReport.Tut_StepShown)) {
-        Flow_Call(LevelLinks.Panel_Btn_Menu);
+        Panel_Btn_Menu();
         return;
     }
     Flow_Call(LevelReport.Tut_OnFrame);
 
     if (GamePaused == 0) {
-        if (GameBoard.RevealActive) Flow_Call(LevelLinks.Reveal_Update);
+        if (GameBoard.RevealActive) Reveal_Update();
         if (GamblePending == 1) {
             Flow_Call(LevelReport.Gamble_ApplyPending);
             GamblePending = 0;
         }
         bool hold = false;
-        if (Flow_Ask(LevelLinks.Hammers_QueueAdvance)) hold = true;
-        if (Flow_Ask(LevelLinks.Spells_AnyRunning)) hold = Flow_Ask(LevelLinks.Spells_UpdateRunning);
+        if (Hammer3_ProcessQueue(GameBoard, Hammer3Queue, FrameSec)) hold = true;
+        if (Spells_AnyRunning(GameSpells)) hold = GameSpells_UpdateRunning();
         if (!hold) Game_Update();
         Gfx_MoveAll();
         if (!GameBoard.RevealActive) {

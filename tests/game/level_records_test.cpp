@@ -6,9 +6,8 @@
 #include <limits>
 
 #include "core/config_bin.h"
-#include "game/level_links_wiring.h"
 #include "play/level_flow.h"
-#include "play/level_flow_links.h"
+#include "play/level_records.h"
 #include "support/player_files_fixture.h"
 
 namespace {
@@ -17,14 +16,13 @@ class LevelRecordsKept : public PlayerFiles {
 protected:
     void SetUp() override {
         PlayerFiles::SetUp();
-        saved_links = LevelLinks;
         CFGBIN_Defaults();
         ASSERT_TRUE(CFGBIN_SaveAll());
-        LevelRecords_Wire();
+        LevelRecords_Reload();
     }
     void TearDown() override {
-        LevelLinks = saved_links;
         PlayerFiles::TearDown();
+        LevelRecords_Reload();
     }
 
     std::int32_t OnDisk(int block, std::size_t entry) const {
@@ -34,8 +32,6 @@ protected:
         if (at + 4 <= bytes.size()) std::memcpy(&v, bytes.data() + at, 4);
         return v;
     }
-
-    LevelFlowLinks saved_links;
 };
 
 struct PlayerCase {

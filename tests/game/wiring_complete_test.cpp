@@ -24,7 +24,6 @@
 #include "meta/tutorial_links.h"
 #include "play/game_counters.h"
 #include "play/hammer.h"
-#include "play/level_flow_links.h"
 #include "play/level_outcome.h"
 #include "play/reveal_play.h"
 #include "play/time_info.h"
@@ -60,51 +59,14 @@ struct Slot {
 
 std::vector<Slot> AllSlots() {
     return {
-    // LevelLinks (LevelFlowLinks)
+    // LevelReport (LevelOutcome)
     NEEDED(LevelReport, Match_FileExists),
     NEEDED(LevelReport, Match_NewGame),
     NEEDED(LevelReport, Match_Save),
-    NEEDED(LevelLinks, PlayerRecords),
-    NEEDED(LevelLinks, PlayerRecords_Changed),
-    NEEDED(LevelLinks, MsgBox_Alarm),
-    NEEDED(LevelLinks, MsgBox_GameLost),
-    NEEDED(LevelLinks, MsgBox_LoseGame),
-    NEEDED(LevelLinks, MsgBox_LifeLost),
     NEEDED(LevelReport, MsgBox_AllCompleted),
-    NEEDED(LevelLinks, WinLevel_Open),
     NEEDED(LevelReport, HSDlg_Open),
     NEEDED(LevelReport, HS_PlaceFor),
     NEEDED(LevelReport, HS_Insert),
-    NEEDED(LevelLinks, Hammers_Reset),
-    NEEDED(LevelLinks, Hammers_ClearQueue),
-    NEEDED(LevelLinks, Hammers_QueueAdvance),
-    NEEDED(LevelLinks, Hammers_UpdateClicks),
-    NEEDED(LevelLinks, Hammers_SetPoints),
-    NEEDED(LevelLinks, Hammers_AddPoints),
-    NEEDED(LevelLinks, Hammers_DrawCursor),
-    NEEDED(LevelLinks, Spells_AnyRunning),
-    NEEDED(LevelLinks, Spells_UpdateRunning),
-    NEEDED(LevelLinks, Spells_StopAll),
-    NEEDED(LevelLinks, Spells_DebugRaise),
-    NEEDED(LevelLinks, Spells_DrawPreview),
-    NEEDED(LevelLinks, TimeStop_Active),
-    NEEDED(LevelLinks, Panel_Reset),
-    NEEDED(LevelLinks, Panel_DrawBackground),
-    NEEDED(LevelLinks, Panel_Draw),
-    NEEDED(LevelLinks, Panel_Btn_Menu),
-    NEEDED(LevelLinks, ScoreMult_Reset),
-    NEEDED(LevelLinks, ScoreMult_Update),
-    NEEDED(LevelLinks, Reveal_Reset),
-    NEEDED(LevelLinks, Reveal_Update),
-    NEEDED(LevelLinks, Hint_NoMoveCheck),
-    NEEDED(LevelLinks, Hint_Update),
-    NEEDED(LevelLinks, Hint_AutoMove),
-    NEEDED(LevelLinks, BottomLine_Update),
-    NEEDED(LevelLinks, Collectibles_Expire),
-    NEEDED(LevelLinks, Frozen_Spawn),
-    NEEDED(LevelLinks, Frozen_ResetTimer),
-    NEEDED(LevelLinks, Border_Draw),
-    NEEDED(LevelLinks, Border_ComputeHoles),
     NEEDED(LevelReport, GameFrameHook),
     NEEDED(LevelReport, Gamble_ApplyPending),
     NEEDED(LevelReport, ColorRes_ResetLevel),
@@ -345,7 +307,6 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
                                  << s.waits_for << ")";
     }
     // Every slot of every table is listed: a new slot must be added here.
-    EXPECT_EQ(CountOf(slots, "LevelLinks"), sizeof(LevelFlowLinks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "HammerLinks"), sizeof(HammerLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "RevealLinks"), sizeof(RevealLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "LevelReport"), sizeof(LevelOutcome) / sizeof(void (*)()));

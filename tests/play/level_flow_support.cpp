@@ -11,10 +11,13 @@
 #include "platform/notice.h"
 #include "platform/random.h"
 #include "play/game_counters.h"
+#include "play/hammer.h"
 #include "play/level_flow.h"
 #include "play/play_screen.h"
+#include "play/spells.h"
 #include "support/sound_fixtures.h"
 #include "support/sound_game_fixture.h"
+#include "ui/gui_dlg.h"
 
 namespace flowtest {
 
@@ -23,8 +26,10 @@ std::vector<std::string> Calls;
 void ResetFlow() {
     Calls.clear();
     Levels_Enable();
-    LevelLinks = LevelFlowLinks{};
     LevelReport = LevelOutcome{};
+    Spells_Init(GameSpells);
+    Hammer3Queue.Clear();
+    Dlg_CloseAll();
     Score = 0;
     Lives = 3;
     WinStates = 0;
@@ -77,6 +82,11 @@ int EffectsHeard() {
 }
 
 float RateOfLastEffect() { return SoundPoolLast >= 0 ? plat::Channel_Rate(SoundPool[SoundPoolLast]) : 0.0f; }
+
+void RunTimeStop(bool time_stop) {
+    GameSpells.SpellsRuning = 1;
+    GameSpells.TimeStopActive = time_stop ? 1 : 0;
+}
 
 void ClearAllTiles() {
     Board& b = GameBoard;

@@ -1,5 +1,6 @@
-// A fresh level flow for tests: links cleared, counters and records new,
-// states registered, and a recorder for the calls the flow makes outward.
+// A fresh level flow for tests: the slots to the layers above cleared,
+// counters, records, spells, hammer queue and boxes new, states registered,
+// and a recorder for the calls the flow makes upward.
 #pragma once
 #include <initializer_list>
 #include <string>
@@ -18,6 +19,8 @@ void StartLevel(int n);
 void CheckEndAfter(double frame_us);
 // Clears every tile layer of the level.
 void ClearAllTiles();
+// A spell runs; the Time Stop among them when time_stop.
+void RunTimeStop(bool time_stop);
 
 // Lets the effects of the sound table with these ids be heard on the offline
 // mixer (each a short test sound); every other effect stays silent.

@@ -11,9 +11,11 @@
 #include "core/game_state.h"
 #include "platform/notice.h"
 #include "play/game_counters.h"
+#include "play/level_boxes.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 #include "play/level_flow_support.h"
+#include "ui/gui_dlg.h"
 
 using flowtest::Calls;
 
@@ -104,35 +106,39 @@ TEST_F(LevelFlow, ClockRunsSlowerAfterFailuresAndStopsWhilePaused) {
     EXPECT_EQ(t0 - b.TimeLeft, step);
     GamePaused = 0;
 
-    LevelLinks.Spells_AnyRunning = [] { return true; };
-    LevelLinks.TimeStop_Active = [] { return true; };
+    flowtest::RunTimeStop(true);
     flowtest::CheckEndAfter(100000);
     EXPECT_EQ(t0 - b.TimeLeft, step);
 
     RelaxedMode = 1;
-    LevelLinks.TimeStop_Active = nullptr;
+    flowtest::RunTimeStop(false);
     flowtest::CheckEndAfter(100000);
     EXPECT_EQ(t0 - b.TimeLeft, step);
 }
 
 TEST_F(LevelFlow, TicksPlayOncePerMarkAndTheAlarmOpensOnce) {
-    LevelLinks.MsgBox_Alarm = [] { Calls.push_back("alarm"); };
     flowtest::StartLevel(1);
     flowtest::HearOnly({5});  // bub_timealarm.ogg, the tick
     b.TimeLeft = 21000000 + 1000;
-    for (int i = 0; i < 60; ++i) flowtest::CheckEndAfter(100000);  // 21.0 s down to 15.0 s
+    int alarms = 0;
+    for (int i = 0; i < 60; ++i) {  // 21.0 s down to 15.0 s
+        flowtest::CheckEndAfter(100000);
+        if (!Dlg_IsTop(MsgBox_Alarm_UI)) continue;
+        ++alarms;
+        EXPECT_EQ(GamePaused, 1);  // the box holds the clock until it is answered
+        MsgBox_Alarm_Btn_Risk_LeftUp(nullptr);
+    }
     EXPECT_EQ(flowtest::EffectsHeard(), 2);  // 20 and 15
-    EXPECT_EQ(std::count(Calls.begin(), Calls.end(), "alarm"), 1);
+    EXPECT_EQ(alarms, 1);
     EXPECT_EQ(AlarmTriggered, 1);
 }
 
 TEST_F(LevelFlow, NoAlarmWithoutALifeToTrade) {
-    LevelLinks.MsgBox_Alarm = [] { Calls.push_back("alarm"); };
     flowtest::StartLevel(1);
     Lives = 0;
     b.TimeLeft = TimeAlarm - 1;
     flowtest::CheckEndAfter(1000);
-    EXPECT_TRUE(Calls.empty());
+    EXPECT_EQ(Dlg_AnyOpen(), 0);
     EXPECT_EQ(AlarmTriggered, 0);
 }
 
@@ -191,27 +197,30 @@ TEST_F(LevelFlow, LosingTheLastLifeEndsTheGame) {
     b.TimeLeft = 10;
     flowtest::CheckEndAfter(16667);
     EXPECT_EQ(Lives, 0);
+    ASSERT_TRUE(Dlg_IsTop(MsgBox_LoseGame0_UI));  // the game is lost: its box first
+    EXPECT_TRUE(Calls.empty());
+    Match_OnGameOver();  // where its button leads
     EXPECT_EQ(Calls, (std::vector<std::string>{"insert2@3", "hs2/1"}));
 }
 
 TEST_F(LevelFlow, AHighScoreWithoutItsScreenGoesOnToTheLoseBox) {
     LevelReport.HS_PlaceFor = [](int) { return 0; };
     LevelReport.HS_Insert = [](int row, int, int, int, int, int) { Calls.push_back("insert" + std::to_string(row)); };
-    LevelLinks.MsgBox_LoseGame = [] { Calls.push_back("lose"); };
     flowtest::StartLevel(2);
     Match_OnGameOver();
-    EXPECT_EQ(Calls, (std::vector<std::string>{"insert0", "lose"}));
+    EXPECT_EQ(Calls, (std::vector<std::string>{"insert0"}));
+    EXPECT_TRUE(Dlg_IsTop(MsgBox_LoseGame_UI));
 }
 
-TEST_F(LevelFlow, GameOverWithoutAPlaceGoesToTheLoseBoxOrTheMenu) {
+TEST_F(LevelFlow, GameOverWithoutAPlaceGoesToTheLoseBox) {
     flowtest::StartLevel(1);
     Lives = 0;
     b.TimeLeft = 10;
     flowtest::CheckEndAfter(16667);
-    EXPECT_EQ(GameState, kStateMainMenu);  // no boxes built in: straight to the menu
-    LevelLinks.MsgBox_LoseGame = [] { Calls.push_back("lose"); };
-    Match_OnGameOver();
-    EXPECT_EQ(Calls, std::vector<std::string>{"lose"});
+    ASSERT_TRUE(Dlg_IsTop(MsgBox_LoseGame0_UI));
+    Match_OnGameOver();  // where its button leads
+    EXPECT_TRUE(Dlg_IsTop(MsgBox_LoseGame_UI));
+    EXPECT_EQ(DlgList.size(), 1u);
 }
 
 TEST_F(LevelFlow, AWinDropsBottomLinePiecesFirst) {
@@ -245,6 +254,7 @@ TEST_F(LevelFlow, AWinPaysTheBonusesAndMovesOn) {
         flowtest::ResetFlow();
         RelaxedMode = c.relaxed;
         flowtest::StartLevel(4);
+        AlarmTriggered = 1;  // its box was answered earlier
         for (int y = 0; y < b.TableDY; ++y)
             for (int x = 0; x < b.TableDX; ++x) b.Cell(x, y).bottom_line = 0;
         flowtest::ClearAllTiles();

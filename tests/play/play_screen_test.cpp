@@ -10,11 +10,19 @@
 #include "core/game_state.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "platform/store.h"
 #include "play/game_counters.h"
+#include "play/hammer.h"
+#include "play/ingame_menu.h"
+#include "play/level_boxes.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
 #include "play/level_flow_support.h"
+#include "play/level_won.h"
+#include "play/panel.h"
 #include "play/play_screen.h"
+#include "play/spells.h"
+#include "ui/gui_dlg.h"
 
 using flowtest::Calls;
 
@@ -22,34 +30,41 @@ namespace {
 
 #define RECORD(name) [] { Calls.push_back(name); }
 
+// The frame's calls into the layers above (the tutorial, the gamble box's
+// pending result, the castle); the rest of the frame is watched through its effects.
 void RecordEveryStep() {
-    LevelFlowLinks& l = LevelLinks;
     LevelReport.Tut_OnFrame = RECORD("tut");
-    l.Reveal_Update = RECORD("reveal");
     LevelReport.Gamble_ApplyPending = RECORD("gamble");
-    l.Hammers_QueueAdvance = [] { Calls.push_back("hammerQueue"); return false; };
-    l.Spells_AnyRunning = [] { return true; };
-    l.Spells_UpdateRunning = [] { Calls.push_back("spells"); return false; };
-    l.Hint_NoMoveCheck = RECORD("noMoves");
-    l.Hint_Update = [](int, int, int) { Calls.push_back("hint"); };
-    l.ScoreMult_Update = RECORD("mult");
-    l.Hammers_UpdateClicks = RECORD("hammers");
-    l.BottomLine_Update = RECORD("bottomLine");
-    l.Collectibles_Expire = RECORD("collectibles");
-    l.Frozen_Spawn = RECORD("frozen");
     LevelReport.GameFrameHook = RECORD("castle");
-    l.Panel_DrawBackground = RECORD("panelBg");
-    l.Border_Draw = RECORD("border");
-    l.Spells_DrawPreview = RECORD("preview");
-    l.Panel_Draw = RECORD("panel");
-    l.Hammers_DrawCursor = RECORD("cursor");
+}
+
+// A hammer's smash queue that holds the board this frame.
+void HoldByHammerQueue() {
+    Hammer3Queue.entries.push_back({});
+    Hammer3Queue.timer = 1.0f;
+}
+
+// A running spell that holds the board while it runs.
+void HoldBySpell() {
+    GameSpells.SpellTypeTable[0].Action = [](SpellBook& book, int) {
+        book.SpellsAllowGame = 0;
+        return 0;
+    };
+    GameSpells.SpellDataTable[0].runing = 1;
+    Spells_Recount(GameSpells);
 }
 
 class PlayScreen : public ::testing::Test {
 protected:
+    // The side panel the frame presses and draws, from the game's pictures as at start-up.
+    static void SetUpTestSuite() {
+        plat::Store_RegisterEmbedded();
+        Panel_Create();
+    }
     void SetUp() override {
         flowtest::ResetFlow();
         flowtest::StartLevel(1);
+        GameBoard.RevealActive = 0;  // past the level's opening reveal
         RecordEveryStep();
         Calls.clear();
     }
@@ -67,68 +82,58 @@ protected:
     Board& b = GameBoard;
 };
 
-const std::vector<std::string> kUpdate = {"noMoves", "hint", "mult", "hammers", "bottomLine", "collectibles", "frozen", "castle"};
-const std::vector<std::string> kDraw = {"panelBg", "border", "preview", "panel", "cursor"};
-
-std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> v;
-    for (const auto& p : parts) v.insert(v.end(), p.begin(), p.end());
-    return v;
-}
-
 TEST_F(PlayScreen, OneFrameRunsEveryStepInItsOrder) {
     EXPECT_EQ(FrameCountingTime(), OneFrameMs());
-    EXPECT_EQ(Calls, Join({{"tut", "gamble", "hammerQueue", "spells"}, kUpdate, kDraw}));
+    EXPECT_EQ(Calls, (std::vector<std::string>{"tut", "gamble", "castle"}));
     EXPECT_EQ(GamblePending, 0);
     Calls.clear();
     EXPECT_EQ(FrameCountingTime(), OneFrameMs());
-    EXPECT_EQ(Calls, Join({{"tut", "hammerQueue", "spells"}, kUpdate, kDraw}));
+    EXPECT_EQ(Calls, (std::vector<std::string>{"tut", "castle"}));
 }
 
 TEST_F(PlayScreen, TheRevealHoldsTheLevelEndTest) {
     b.RevealActive = 1;
     std::int64_t t = b.TimeLeft;
     EXPECT_EQ(FrameCountingTime(), 0);
-    EXPECT_EQ(Calls, Join({{"tut", "reveal", "gamble", "hammerQueue", "spells", "hint", "mult", "hammers", "bottomLine",
-                            "collectibles", "frozen", "castle"}, kDraw}));
+    EXPECT_EQ(Calls, (std::vector<std::string>{"tut", "gamble", "castle"}));
     EXPECT_EQ(b.TimeLeft, t);
     b.RevealActive = 0;
 }
 
 TEST_F(PlayScreen, AHoldingHammerOrSpellSkipsTheBoardUpdate) {
-    LevelLinks.Hammers_QueueAdvance = [] { return true; };
-    LevelLinks.Spells_AnyRunning = [] { return false; };
+    HoldByHammerQueue();
     EXPECT_EQ(FrameCountingTime(), OneFrameMs());
-    EXPECT_EQ(Calls, Join({{"tut", "gamble"}, kDraw}));
+    EXPECT_EQ(Calls, (std::vector<std::string>{"tut", "gamble"}));
+    Hammer3Queue.Clear();
     Calls.clear();
-    LevelLinks.Hammers_QueueAdvance = nullptr;
-    LevelLinks.Spells_AnyRunning = [] { return true; };
-    LevelLinks.Spells_UpdateRunning = [] { return true; };
+    HoldBySpell();
     EXPECT_EQ(FrameCountingTime(), OneFrameMs());
-    EXPECT_EQ(Calls, Join({{"tut"}, kDraw}));
+    EXPECT_EQ(Calls, std::vector<std::string>{"tut"});
+    EXPECT_EQ(SpellsAllowGame, 0);  // the play counters follow the spell book
 }
 
 TEST_F(PlayScreen, APauseStillDrawsButNothingMoves) {
     GamePaused = 1;
     std::int64_t t = b.TimeLeft;
     EXPECT_EQ(FrameCountingTime(), 0);
-    EXPECT_EQ(Calls, Join({{"tut"}, kDraw}));
+    EXPECT_EQ(Calls, std::vector<std::string>{"tut"});
     EXPECT_EQ(b.TimeLeft, t);
     GamePaused = 0;
 }
 
 TEST_F(PlayScreen, EscOpensTheMenuUnlessATutorialStepIsShown) {
-    LevelLinks.Panel_Btn_Menu = RECORD("menu");
     LevelReport.Tut_StepShown = [] { return true; };
     plat::Input_KeyEvent(plat::vk::kEscape, true);
     PlayScreen_Frame();
-    EXPECT_EQ(std::count(Calls.begin(), Calls.end(), "menu"), 0);
+    EXPECT_FALSE(Dlg_IsTop(IGMenu_UI));
     plat::Input_KeyEvent(plat::vk::kEscape, false);
     Calls.clear();
     LevelReport.Tut_StepShown = nullptr;
     plat::Input_KeyEvent(plat::vk::kEscape, true);
     PlayScreen_Frame();
-    EXPECT_EQ(Calls, std::vector<std::string>{"menu"});  // and the frame ends there
+    EXPECT_TRUE(Dlg_IsTop(IGMenu_UI));
+    EXPECT_EQ(GamePaused, 1);
+    EXPECT_TRUE(Calls.empty());  // and the frame ends there
 }
 
 TEST_F(PlayScreen, DebugKeysNeedTheirModifierAndDebugMode) {
@@ -190,11 +195,7 @@ TEST_F(PlayScreen, TileLayerCheatWinsAtTheNextCheck) {
     EXPECT_EQ(LevelResult, 1);
 }
 
-void StopRecordingDraws() { LevelLinks.Border_Draw = LevelLinks.Spells_DrawPreview = nullptr; }
-
 TEST_F(PlayScreen, EndOfLevelFadesTheBoardAndOpensTheDialogOnce) {
-    StopRecordingDraws();
-    LevelLinks.WinLevel_Open = RECORD("winDialog");
     flowtest::HearOnly({16});  // WinLevel.ogg
     LevelReport.Garden_SetEntryMode = [](int mode) { Calls.push_back("garden" + std::to_string(mode)); };
     b.TimeCredit = 0;
@@ -210,7 +211,8 @@ TEST_F(PlayScreen, EndOfLevelFadesTheBoardAndOpensTheDialogOnce) {
     }
     EXPECT_EQ(BoardFade, 0.0f);
     EXPECT_EQ(flowtest::EffectsHeard(), 1);
-    EXPECT_EQ(Calls, std::vector<std::string>{"winDialog"});
+    EXPECT_TRUE(Dlg_IsTop(WinLevel_UI));
+    EXPECT_EQ(DlgList.size(), 1u);  // opened once
     plat::Input_KeyEvent(plat::vk::kSpace, true);
     EndOfLevel_Frame();
     EXPECT_EQ(GameState, kStateGarden);
@@ -218,17 +220,17 @@ TEST_F(PlayScreen, EndOfLevelFadesTheBoardAndOpensTheDialogOnce) {
 }
 
 TEST_F(PlayScreen, LostLevelOpensTheLifeLostBox) {
-    StopRecordingDraws();
-    LevelLinks.MsgBox_LifeLost = RECORD("lifeLost");
+    AlarmTriggered = 1;  // its box was answered earlier
     b.TimeLeft = 1;
     flowtest::CheckEndAfter(16667);
     ASSERT_EQ(GameState, kStateEndOfLevel);
     Calls.clear();
     FrameMs = 50;
     for (int i = 0; i < 79; ++i) EndOfLevel_Frame();
-    EXPECT_TRUE(Calls.empty());  // 2 s of the lost intro, then 2 s more
+    EXPECT_EQ(Dlg_AnyOpen(), 0);  // 2 s of the lost intro, then 2 s more
     for (int i = 0; i < 10; ++i) EndOfLevel_Frame();
-    EXPECT_EQ(Calls, std::vector<std::string>{"lifeLost"});
+    EXPECT_TRUE(Dlg_IsTop(MsgBox_LoseLife_UI));
+    EXPECT_EQ(DlgList.size(), 1u);
 }
 
 TEST_F(PlayScreen, DrawingWithoutAnyPictureIsSafe) {

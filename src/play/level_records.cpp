@@ -8,9 +8,7 @@
 #include "core/config.h"
 #include "core/config_bin.h"
 #include "core/log.h"
-#include "game/level_links_wiring.h"
-#include "play/level_flow.h"
-#include "play/level_flow_links.h"
+#include "play/level_records.h"
 
 namespace {
 
@@ -24,12 +22,14 @@ std::int32_t ClampToInt32(std::int64_t v) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
-PlayerLevelRecords* CurrentRecords() {
+}  // namespace
+
+PlayerLevelRecords& Flow_Records() {
     if (g_player != CurrentSlot()) LevelRecords_LoadForPlayer(CurrentSlot());
-    return &g_records;
+    return g_records;
 }
 
-}  // namespace
+void Flow_RecordsChanged() { LevelRecords_Store(); }
 
 void LevelRecords_LoadForPlayer(int player) {
     const int p = player >= 0 && player < kPlayerSlots ? player : 0;
@@ -59,12 +59,8 @@ void LevelRecords_Store() {
         LevelTotalTime[n] = ClampToInt32(g_records.LevelTotalTime[i]);
     }
     PlayerLastLevel[p] = g_records.PlayerLastLevel;
+    if (CfgBinPath.empty()) return;  // no player files chosen yet (tools, the flow's own tests)
     if (!CFGBIN_SaveAll()) Log("LevelRecords_Store: cant write " + CfgBinPath);
 }
 
-void LevelRecords_Wire() {
-    // Start-up reads config.bin after the wiring: the first use takes the records from it.
-    g_player = -1;
-    LevelLinks.PlayerRecords = CurrentRecords;
-    LevelLinks.PlayerRecords_Changed = LevelRecords_Store;
-}
+void LevelRecords_Reload() { g_player = -1; }
