@@ -4,6 +4,7 @@
 // anew each frame, a coin that went, buttons left dead).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "core/config.h"
 #include "core/config_bin.h"
 #include "core/game_state.h"
+#include "core/texts.h"
 #include "meta/color_res.h"
+#include "meta/plant.h"
 #include "meta/tutorial.h"
 #include "meta/tutorial_box.h"
 #include "meta/tutorial_links.h"
@@ -171,6 +174,53 @@ TEST_F(TutorialSteps, TheFirstHintLetsOnlyAMatchingPressThrough) {
     EXPECT_EQ(TutChainCountdown, 4);
 }
 
+// The arrow only points from the side, so the words say which way: the
+// swap they name, from the cell pointed at, makes a match, on boards whose
+// first move goes across and boards whose first move goes up or down.
+TEST_F(TutorialSteps, TheFirstHintSaysWhichWayTheSwapGoes) {
+    const char* ways[] = {"left", "right", "up", "down"};
+    for (int w = 0; w < kTutFirstMoveTextsSize; ++w) TutFirstMoveTexts[w] = ways[w];
+    // Boards whose only moves go up and down, and whose only move goes across,
+    // each also mirrored.
+    const std::vector<std::string> upright_only = {"13344", "41254", "42531", "31414", "53153"};
+    const std::vector<std::string> across_only = {"11523", "52442", "22443", "45135", "15335"};
+    auto mirrored = [](std::vector<std::string> rows) {
+        for (std::string& r : rows) std::reverse(r.begin(), r.end());
+        return rows;
+    };
+    struct Case {
+        std::vector<std::string> rows;
+        bool across;
+    };
+    for (const Case& c : {Case{upright_only, false}, Case{mirrored(upright_only), false}, Case{across_only, true},
+                          Case{mirrored(across_only), true}}) {
+        Tut_Reset();
+        Dlg_CloseAll();
+        Board_Create(GameBoard);
+        GameBoard.rng = &random;
+        boardtest::Fill(GameBoard, c.rows);
+        Board_SetGeometry(GameBoard, 40, 40, 60);
+        Level(1);
+        Tut_OnLevelEntry();
+        ASSERT_EQ(TutCrt, 1);
+        ASSERT_NE(GameBoard.hint.HintBestDist, -1);
+        const std::string& text = Tut_Text(1);
+        int way = -1;
+        for (int w = 0; w < kTutFirstMoveTextsSize; ++w)
+            if (text == ways[w]) way = w;
+        ASSERT_GE(way, 0) << "the box names a way: " << text;
+        EXPECT_EQ(way < 2, c.across) << c.rows[0] << ": " << text;
+        const int x = GameBoard.hint.HintBest[0], y = GameBoard.hint.HintBest[1];
+        EXPECT_EQ(Hint_TrySwap(GameBoard, x, y, x + kHintNeighbours[way][0], y + kHintNeighbours[way][1]), 1)
+            << "the swap the words name, from the cell pointed at, makes a match: " << text;
+    }
+    // Without a move on the board the box asks for any swap that matches.
+    Tut_Reset();
+    Dlg_CloseAll();
+    EXPECT_EQ(Tut_Text(1), TutTexts[1]);
+    for (std::string& t : TutFirstMoveTexts) t.clear();
+}
+
 TEST_F(TutorialSteps, TheHammerHintHandsOverToTheStrikeOnTheMarkedCellOnly) {
     Level(2);
     Tut_OnHammerAvailable(1);
@@ -297,6 +347,32 @@ TEST_F(TutorialSteps, ButtonsAStepDisabledComeBackWhenItIsForgotten) {
     Tut_Reset();  // leaving the garden
     for (int i = 0; i < 6; ++i) EXPECT_EQ(menu[static_cast<std::size_t>(i)]->states & kBtnDisabled, 0) << i;
     TutLinks = {};
+}
+
+// A thirsty flower pointed at, then gone from the garden (dug up, withered
+// away): the step lets it go rather than keep a pointer to a plant no more.
+TEST_F(TutorialSteps, AStepLetsGoOfAPlantThatLeavesTheGarden) {
+    PlantLinks.tut_forget_plant = Tut_ForgetPlant;
+    GameState = kStateGarden;
+    Level(6);
+    WaterCharges = 2;
+    auto flower = std::make_shared<Plant>();
+    flower->castle_id = CastleCrt;
+    flower->life_state = 2;
+    flower->water = 2.0f;
+    flower->x = 300;
+    flower->y = 400;
+    Plants.push_back(flower);
+    Tut_OnLevelEntry();
+    ASSERT_EQ(TutCrt, 45);
+    EXPECT_EQ(TutSteps[45]->p, flower.get());
+    flower->Destroy();
+    EXPECT_EQ(TutSteps[45]->p, nullptr);
+    Tut_OnFrame();  // the garden goes on with the box still up
+    EXPECT_EQ(TutCrt, 45);
+    Plants.clear();
+    PlantLinks.tut_forget_plant = nullptr;
+    WaterCharges = 0;
 }
 
 TEST_F(TutorialSteps, TheShopsLastStepKeepsOneBoxAndGivesItsOkBackWhenItGoes) {
