@@ -17,6 +17,7 @@
 #include "core/game_state.h"
 #include "core/texts.h"
 #include "meta/color_res.h"
+#include "meta/castle_parts.h"
 #include "meta/plant.h"
 #include "meta/tutorial.h"
 #include "meta/tutorial_box.h"
@@ -332,21 +333,70 @@ TEST_F(TutorialSteps, MatchesOnTilesRestartTheCountOfMatchesAwayFromThem) {
 }
 
 // Buttons a step turned off come back whenever it stops being current.
+// Every step that holds buttons gives them back when it is forgotten (the
+// garden or the shop left under it), not only when it closes: no menu keeps
+// a dead back button. Each menu is a row of fake buttons the links hand out.
+std::vector<GUIBtnRef> g_menu, g_parts, g_shop, g_flowers, g_buy;
+GUIBtnRef g_back;
+std::vector<GUIBtnRef> Buttons(int n) {
+    std::vector<GUIBtnRef> out;
+    for (int i = 0; i < n; ++i) out.push_back(GUIBtn::Create(i, 100 + 40 * i, 10));
+    return out;
+}
+GUIBtn* Nth(const std::vector<GUIBtnRef>& v, int i) {
+    return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)].get() : nullptr;
+}
+bool Held(const GUIBtn* b) { return (b->states & kBtnDisabled) != 0; }
+int HeldCount() {
+    int n = Held(g_back.get()) ? 1 : 0;
+    for (const auto* list : {&g_menu, &g_parts, &g_shop, &g_flowers, &g_buy})
+        for (const GUIBtnRef& b : *list) n += Held(b.get()) ? 1 : 0;
+    return n;
+}
+
 TEST_F(TutorialSteps, ButtonsAStepDisabledComeBackWhenItIsForgotten) {
-    static std::vector<GUIBtnRef> menu;
-    menu.clear();
-    for (int i = 0; i < 6; ++i) menu.push_back(GUIBtn::Create(i, 100 + 100 * i, 10));
-    TutLinks.garden_menu_button = [](int id) { return id >= 0 && id < 6 ? menu[static_cast<std::size_t>(id)].get() : nullptr; };
+    g_menu = Buttons(6), g_parts = Buttons(4), g_shop = Buttons(15), g_flowers = Buttons(3), g_buy = Buttons(2);
+    g_back = GUIBtn::Create(99, 10, 10);
+    TutLinks.garden_menu_button = [](int id) { return Nth(g_menu, id); };
     TutLinks.garden_menu_on_top = [] { return 1; };
-    GameState = kStateGarden;
-    Level(6);
-    Done({23});
-    Tut_OnFrame();
-    ASSERT_EQ(TutCrt, 24);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ((menu[static_cast<std::size_t>(i)]->states & kBtnDisabled) != 0, i != 4) << i;
-    Tut_Reset();  // leaving the garden
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(menu[static_cast<std::size_t>(i)]->states & kBtnDisabled, 0) << i;
+    TutLinks.build_part_button = [](int i) { return Nth(g_parts, i); };
+    TutLinks.build_back_button = [] { return g_back.get(); };
+    TutLinks.shop_button = [](int i) { return Nth(g_shop, i); };
+    TutLinks.shop_back_button = [] { return g_back.get(); };
+    TutLinks.plant_menu_on_top = [] { return 1; };
+    TutLinks.plant_flower_button = [](int i) { return Nth(g_flowers, i); };
+    TutLinks.plant_back_button = [] { return g_back.get(); };
+    TutLinks.plant_buy_button = [](int which) { return Nth(g_buy, which); };
+    struct Row {
+        int step, screen, level;
+        std::function<void()> bring;
+        int held;  // buttons the step holds while shown
+    };
+    const Row rows[] = {
+        {21, kStateGarden, 2, [] { Tut_OnGardenBuildEntry(); }, 1 + 3},     // back and the other parts
+        {24, kStateGarden, 6, [] { Tut_OnFrame(); }, 5},                    // all but the shop
+        {25, kStateShop, 6, [] { Money = 600, Tut_OnLevelEntry(), Tut_OnBtnUpdate(0); }, 14 + 1},  // all but the Fireball, back
+        {50, kStateGarden, 7, [] { Tut_OnFrame(); }, 1 + 2},                // back and both buys
+        {51, kStateGarden, 7, [] { PlantHeld = 1, Tut_OnFrame(); }, 1},     // back
+    };
+    for (const Row& r : rows) {
+        std::fill(std::begin(TutStates), std::end(TutStates), 0);
+        for (int s = 0; s < kTutStepSlots; ++s)
+            if (s != r.step) Tut_State(s) |= 1;  // only the step under test acts, its forerunners seen
+        GameState = r.screen;
+        Level(r.level);
+        r.bring();
+        ASSERT_EQ(TutCrt, r.step);
+        EXPECT_EQ(HeldCount(), r.held) << "step " << r.step;
+        Tut_Reset();  // the menu left under the step
+        EXPECT_EQ(HeldCount(), 0) << "step " << r.step << " gave its buttons back";
+        PlantHeld = 0;
+        Money = 0;
+        Dlg_CloseAll();
+    }
     TutLinks = {};
+    for (auto* list : {&g_menu, &g_parts, &g_shop, &g_flowers, &g_buy}) list->clear();
+    g_back.reset();
 }
 
 // A thirsty flower pointed at, then gone from the garden (dug up, withered
