@@ -1,6 +1,7 @@
 // Pictures that the game draws over or beside other pictures end where they
 // should: the loading logo lies in the loading screen's own colour around the
-// squares that screen paints over it.
+// squares that screen paints over it, and the top bar's plaques hold their
+// counts clear of the side panel.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/font_table.h"
+#include "platform/font.h"
 #include "platform/image.h"
 
 namespace fs = std::filesystem;
@@ -57,6 +60,36 @@ TEST(ScreenArtFit, LoadingLogoIsTheSquaresColourAroundThem) {
             }
         }
         EXPECT_LE(worst, 8) << "the logo around the square differs from its colour by " << worst;
+    }
+}
+
+TEST(ScreenArtFit, TopBarPlaquesHoldTheirCountsClearOfTheSidePanel) {
+    // The play screen centres its counts on these points of the top bar, in
+    // font 36; the side panel covers the bar from x 630.
+    constexpr int kCountY = 12, kSidePanelX = 630;
+    const int centres[] = {80, 210, 354, 507, 606};
+    const plat::PixelBuffer bar = ArtFitPicture("images/gui/ingame/igi_03_bg_top.png");
+    ASSERT_EQ(bar.width, 800);
+    const std::vector<std::uint8_t> ttf = ArtFitBytes("fonts/cataneon.ttf");
+    ASSERT_EQ(Font_FamilyOf(36), 2);
+    plat::FontRef font = plat::Font_Load({ttf.data(), ttf.size()}, Font_SizeOf(36), plat::kFontBold | plat::kFontSmooth);
+    ASSERT_TRUE(font);
+    plat::SetFont(font);
+    const int half_count = (plat::TextWidth("8888") + 1) / 2;  // four digits of resources or money
+    // Inside a plaque the bar is dark lapis; its gold rim and the sandstone are light.
+    const auto dark = [&](int x) {
+        const std::uint32_t p = bar.ReadPixel(x, kCountY);
+        return (299 * (p >> 16 & 255) + 587 * (p >> 8 & 255) + 114 * (p & 255)) / 1000 < 90;
+    };
+    for (int c : centres) {
+        SCOPED_TRACE(c);
+        ASSERT_TRUE(dark(c)) << "no plaque under the count";
+        int left = c, right = c;
+        while (left > 0 && dark(left - 1)) --left;
+        while (right < bar.width - 1 && dark(right + 1)) ++right;
+        EXPECT_LT(right, kSidePanelX - 1) << "the plaque runs under the side panel";
+        EXPECT_LE(left, c - half_count);
+        EXPECT_GE(right, c + half_count);
     }
 }
 
