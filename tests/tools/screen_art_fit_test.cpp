@@ -1,7 +1,8 @@
 // Pictures that the game draws over or beside other pictures end where they
 // should: the loading logo lies in the loading screen's own colour around the
-// squares that screen paints over it, and the top bar's plaques hold their
-// counts clear of the side panel.
+// squares that screen paints over it, the top bar's plaques hold their counts
+// clear of the side panel, and castle layers that begin part-way across the
+// screen are clear along that inner edge instead of ending in a cut.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "core/font_table.h"
+#include "meta/castle_cities.h"
 #include "platform/font.h"
 #include "platform/image.h"
 
@@ -90,6 +92,25 @@ TEST(ScreenArtFit, TopBarPlaquesHoldTheirCountsClearOfTheSidePanel) {
         EXPECT_LT(right, kSidePanelX - 1) << "the plaque runs under the side panel";
         EXPECT_LE(left, c - half_count);
         EXPECT_GE(right, c + half_count);
+    }
+}
+
+TEST(ScreenArtFit, CastleLayersAreClearAlongTheirInnerEdges) {
+    for (const cities::CityDef& city : cities::All()) {
+        for (std::size_t l = 1; l < city.layers.size(); ++l) {
+            const cities::LayerDef& layer = city.layers[l];
+            const std::string name = std::string("images/castles/") + city.file_stem + "_layer" + std::to_string(l) + ".png";
+            SCOPED_TRACE(name);
+            const plat::PixelBuffer px = ArtFitPicture(name);
+            ASSERT_EQ(px.width, 800 - layer.x);
+            ASSERT_EQ(px.height, 600 - layer.y);
+            int top = 0, left = 0;
+            for (int x = 0; x < px.width && layer.y > 0; ++x) top = std::max(top, static_cast<int>(px.ReadPixel(x, 0) >> 24));
+            for (int y = 0; y < px.height && layer.x > 0; ++y) left = std::max(left, static_cast<int>(px.ReadPixel(0, y) >> 24));
+            // A haze over the whole layer may reach the edge, faintly.
+            EXPECT_LE(top, 8) << "the art is cut along the layer's top";
+            EXPECT_LE(left, 8) << "the art is cut along the layer's left edge";
+        }
     }
 }
 
