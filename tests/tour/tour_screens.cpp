@@ -104,11 +104,27 @@ std::map<const Screen*, std::vector<std::string>>& Seen() {
     return seen;
 }
 
+// The tutorial step whose box is on show at each picture, by step.
+std::map<int, std::vector<std::string>>& StepsSeen() {
+    static std::map<int, std::vector<std::string>> seen;
+    return seen;
+}
+
+// A step that can come on show: registered, with a handler to bring it.
+bool StepCanShow(int step) {
+    const Tutorial* t = TutSteps[static_cast<std::size_t>(step)];
+    if (!t) return false;
+    for (TutHandler h : t->Action)
+        if (h) return true;
+    return false;
+}
+
 }  // namespace
 
 void TourScreens_Note(const std::string& picture) {
     for (const Screen& s : kScreens)
         if (OnShow(s)) Seen()[&s].push_back(picture);
+    if (TutCrt >= 0 && Tut_BoxOpen()) StepsSeen()[TutCrt].push_back(picture);
 }
 
 int TourScreens_Report(std::ostream& out) {
@@ -118,6 +134,19 @@ int TourScreens_Report(std::ostream& out) {
         const auto it = Seen().find(&s);
         out << s.name << ":";
         if (it == Seen().end()) {
+            out << " NO PICTURE";
+            ++missing;
+        }
+        else
+            for (const std::string& p : it->second) out << " " << p;
+        out << "\n";
+    }
+    out << "\ntutorial steps, and the pictures that show them:\n";
+    for (int step = 0; step < kTutStepSlots; ++step) {
+        const auto it = StepsSeen().find(step);
+        if (!StepCanShow(step) && it == StepsSeen().end()) continue;
+        out << "step " << step << ":";
+        if (it == StepsSeen().end()) {
             out << " NO PICTURE";
             ++missing;
         }
