@@ -127,32 +127,32 @@ void TourScreens_Note(const std::string& picture) {
     if (TutCrt >= 0 && Tut_BoxOpen()) StepsSeen()[TutCrt].push_back(picture);
 }
 
+namespace {
+
+// One line of the index's list: the name and its pictures; 1 when it has none.
+int WritePictures(std::ostream& out, const std::string& name, const std::vector<std::string>* pictures) {
+    out << name << ":";
+    if (!pictures) out << " NO PICTURE";
+    else
+        for (const std::string& p : *pictures) out << " " << p;
+    out << "\n";
+    return pictures ? 0 : 1;
+}
+
+}  // namespace
+
 int TourScreens_Report(std::ostream& out) {
     int missing = 0;
     out << "\nscreens and boxes, and the pictures that show them:\n";
     for (const Screen& s : kScreens) {
         const auto it = Seen().find(&s);
-        out << s.name << ":";
-        if (it == Seen().end()) {
-            out << " NO PICTURE";
-            ++missing;
-        }
-        else
-            for (const std::string& p : it->second) out << " " << p;
-        out << "\n";
+        missing += WritePictures(out, s.name, it == Seen().end() ? nullptr : &it->second);
     }
     out << "\ntutorial steps, and the pictures that show them:\n";
     for (int step = 0; step < kTutStepSlots; ++step) {
         const auto it = StepsSeen().find(step);
         if (!StepCanShow(step) && it == StepsSeen().end()) continue;
-        out << "step " << step << ":";
-        if (it == StepsSeen().end()) {
-            out << " NO PICTURE";
-            ++missing;
-        }
-        else
-            for (const std::string& p : it->second) out << " " << p;
-        out << "\n";
+        missing += WritePictures(out, "step " + std::to_string(step), it == StepsSeen().end() ? nullptr : &it->second);
     }
     return missing;
 }
