@@ -38,42 +38,7 @@ namespace {
 using testing_support::GameHarness;
 using testing_support::LevelBot;
 
-struct Showing {
-    int step, screen, level, frame;
-};
-
-// Notes each step as it becomes the one on show.
-class ShowingRecorder {
-public:
-    explicit ShowingRecorder(GameHarness& h) { Attach(h); }
-    // On the game started again after a quit.
-    void Attach(GameHarness& h) {
-        last_ = -1;
-        h.after_pass = [this, &h] {
-            if (TutCrt >= 0 && TutCrt != last_) shown.push_back({TutCrt, GameState, GameBoard.LevelCrt, h.Frame()});
-            last_ = TutCrt;
-        };
-    }
-    int Count(int step) const {
-        return static_cast<int>(std::count_if(shown.begin(), shown.end(), [step](const Showing& s) { return s.step == step; }));
-    }
-    int IndexOf(int step) const {
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            if (shown[i].step == step) return static_cast<int>(i);
-        return -1;
-    }
-    std::string Describe() const {
-        std::string out;
-        for (const Showing& s : shown)
-            out += "step " + std::to_string(s.step) + " (screen " + std::to_string(s.screen) + ", level " +
-                   std::to_string(s.level) + ", frame " + std::to_string(s.frame) + ")\n";
-        return out;
-    }
-    std::vector<Showing> shown;
-
-private:
-    int last_ = -1;
-};
+using testing_support::TutorialShowings;
 
 // From the first run's name box into level 1, as a new player starts.
 void NewPlayerIntoLevelOne(GameHarness& h) {
@@ -173,25 +138,10 @@ testing_support::BotResult PlayFollowingTheTutorial(GameHarness& h, int max_fram
     return bot.Play(max_frames);
 }
 
-// Each showing in the screen and levels its step is registered for.
-void ExpectInItsScreenAndLevels(const ShowingRecorder& rec) {
-    for (const Showing& s : rec.shown) {
-        const Tutorial* t = TutSteps[static_cast<std::size_t>(s.step)];
-        ASSERT_TRUE(t) << "step " << s.step << " is not registered";
-        EXPECT_EQ(s.screen, t->game_mode) << "step " << s.step;
-        if (t->level_min != -1) {
-            EXPECT_GE(s.level, t->level_min) << "step " << s.step;
-        }
-        if (t->level_max != -1) {
-            EXPECT_LE(s.level, t->level_max) << "step " << s.step;
-        }
-    }
-}
-
 TEST(TutorialCampaign, SlowSweepANewPlayerMeetsEachStepOnceInItsPlaceAndOrder) {
     testing_support::CampaignBot game(testing_support::FreshTempDir("user"), /*seed=*/1);
     ASSERT_TRUE(game.Start(/*tutorial=*/true));  // drawing off: the play is the point, drawing most of a frame
-    ShowingRecorder rec(game.Harness());
+    TutorialShowings& rec = game.Showings();
     NewPlayerIntoLevelOne(game.Harness());
     ASSERT_EQ(GameState, kStatePlay);
     ASSERT_EQ(GameBoard.LevelCrt, 1);
@@ -201,7 +151,6 @@ TEST(TutorialCampaign, SlowSweepANewPlayerMeetsEachStepOnceInItsPlaceAndOrder) {
     testing_support::CampaignResult quits;
     auto quit_and_resume = [&] {
         ASSERT_TRUE(game.QuitAndResume(quits)) << quits.faults.front();
-        rec.Attach(game.Harness());
     };
     constexpr int kLevels = 10, kQuitInLevel = 4, kQuitInGardenBefore = 7;
     int losses = 0;
@@ -233,28 +182,22 @@ TEST(TutorialCampaign, SlowSweepANewPlayerMeetsEachStepOnceInItsPlaceAndOrder) {
     EXPECT_TRUE(g_swallowed.tried) << "the hammer step's swallowed strike";
     SCOPED_TRACE(rec.Describe());
 
-    ExpectInItsScreenAndLevels(rec);
-    for (const Showing& s : rec.shown) EXPECT_EQ(rec.Count(s.step), 1) << "step " << s.step << " showed again";
+    for (const std::string& fault : rec.OutOfPlace()) ADD_FAILURE() << fault;
+    for (const testing_support::TutorialShowing& s : rec.shown) EXPECT_EQ(rec.Count(s.step), 1) << "step " << s.step << " showed again";
     // What a new player meets on the first ten levels with this seed's boards and this garden plan.
     for (int step : {0,  1,  2,  3,  4,  5,  6,  7,  9,  10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
                      26, 27, 28, 29, 31, 32, 33, 34, 35, 36, 37, 43, 44, 45, 46, 50, 51, 53, 54, 55, 57, 58, 59})
         EXPECT_EQ(rec.Count(step), 1) << "step " << step;
     // 8 and 15 have no handlers, 56 is never registered, and 52 waits for 56.
     for (int step : {8, 15, 52, 56}) EXPECT_EQ(rec.Count(step), 0) << "step " << step;
-    // The orders the game teaches in: each pair's first shows before its second.
-    const int kBefore[][2] = {{0, 1},   {1, 2},   {2, 3},   {16, 17}, {18, 19}, {19, 20}, {23, 24}, {24, 25},
-                              {25, 34}, {26, 27}, {35, 36}, {36, 37}, {53, 59}, {54, 59}, {50, 51}};
-    for (const auto& pair : kBefore)
-        if (rec.Count(pair[0]) && rec.Count(pair[1])) {
-            EXPECT_LT(rec.IndexOf(pair[0]), rec.IndexOf(pair[1])) << "step " << pair[0] << " before " << pair[1];
-        }
+    for (const std::string& fault : rec.OutOfOrder()) ADD_FAILURE() << fault;
     // Handed on within one event: the second shows at once after the first.
     const int kHandedOn[][2] = {{1, 2}, {9, 10}, {27, 28}, {50, 51}, {23, 24}};
     for (const auto& pair : kHandedOn)
         if (rec.Count(pair[0]) && rec.Count(pair[1])) {
             EXPECT_EQ(rec.IndexOf(pair[1]), rec.IndexOf(pair[0]) + 1) << "step " << pair[0] << " hands on to " << pair[1];
         }
-    for (const Showing& s : rec.shown) EXPECT_TRUE(Tut_IsDone(s.step)) << "step " << s.step << " was never closed";
+    for (const testing_support::TutorialShowing& s : rec.shown) EXPECT_TRUE(Tut_IsDone(s.step)) << "step " << s.step << " was never closed";
 
     // Level 1 again: nothing of it comes back.
     const std::size_t before = rec.shown.size();

@@ -172,6 +172,7 @@ void CampaignBot::Launch() {
     h_->seed = static_cast<int>(seed_);
     h_->tutorial = tutorial_;
     garden_.Bind(*h_);
+    showings_.Attach(*h_);
 }
 
 bool CampaignBot::Start(bool tutorial) {

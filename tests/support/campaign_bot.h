@@ -18,6 +18,7 @@
 
 #include "support/campaign_garden.h"
 #include "support/harness.h"
+#include "support/tutorial_showings.h"
 
 class GUIBtn;
 
@@ -74,6 +75,8 @@ public:
     bool QuitAndResume(CampaignResult& r);
 
     GameHarness& Harness() { return *h_; }
+    // Every tutorial step shown so far, over all runs of the game.
+    TutorialShowings& Showings() { return showings_; }
     // Called after each level won, with the campaign so far (a benchmark's clock, a log).
     std::function<void(const CampaignResult&)> on_level_won;
 
@@ -91,6 +94,7 @@ private:
     std::uint64_t rng_;
     std::unique_ptr<GameHarness> h_;
     CampaignGarden garden_;
+    TutorialShowings showings_;
     bool tutorial_ = false;
     int next_quit_frame_ = -1;
 };

@@ -46,6 +46,12 @@ constexpr int kFlowersBeforeSaving = 6;
 constexpr int kHammerButton = 1, kFirstSpellButton = 2;
 // The tutorial's steps that send a new player to the shop and to its Fireball.
 constexpr int kTutShopStep = 24, kTutBuySpellStep = 25;
+// The last of the steps that count the thousands in the purse, and the one
+// about a castle built round a poor garden.
+constexpr int kTutLastMoneyStep = 42, kTutPoorGardenStep = 47;
+// Money that waits for spells: a player still learning saves up past five
+// thousand first, so that the tutorial counts each thousand on the way.
+constexpr int kSpellSavings = 2000, kLearnerSpellSavings = 5500;
 
 // Whether the menu with this input function is the one a player works in: the
 // top dialog, or the one under a tutorial hint laid over it (a hint keeps
@@ -82,6 +88,13 @@ std::vector<Plant*> GardenFlowers() {
 
 bool NeedsWater(const Plant& p) { return p.life_state >= 2 && p.water <= kThirsty && p.water > 0; }
 bool NeedsSpray(const Plant& p) { return p.life_state >= 2 && p.pests >= kPested && p.pests <= 5; }
+
+// Whether the tutorial runs and this step of it is neither seen nor switched off.
+bool TutorialWaitsFor(int step) {
+    return TutSteps[static_cast<std::size_t>(step)] && (Tut_State(step) & 3) == 0;
+}
+
+int SpellSavings() { return TutorialWaitsFor(kTutLastMoneyStep) ? kLearnerSpellSavings : kSpellSavings; }
 
 int ChestPrice() { return ColorResLevel < 3 ? kChestPrices[static_cast<std::size_t>(ColorResLevel)] : 0; }
 
@@ -265,6 +278,11 @@ bool CampaignGarden::PlantOne() {
     if (!c) return false;
     const float joy = c->Compute_Enjoyment(0, -1);
     if (joy >= static_cast<float>(c->enjoyment_target)) return false;
+    // A learner after the first city puts up the last build level's parts
+    // before more flowers, and so hears that the garden lags behind.
+    if (TutorialWaitsFor(kTutPoorGardenStep) && CastleCrt >= 1 && c->crt_level >= c->levels_no - 1 &&
+        ResourcesStillNeeded() > 0)
+        return false;
     const int reserve = FlowerReserve();
     GUIBtn* best = nullptr;
     float best_worth = 0;
@@ -320,7 +338,7 @@ bool CampaignGarden::GardenMenu(std::string& fault) {
     }
     if (shop_open && !visit_.shopped) {
         const bool wants = (ColorResLevel < 3 && Money >= ChestPrice()) || (!gambled_ && Money >= kGamblePrice) ||
-                           (Lives <= 1 && Money >= kLifePrice) || (ColorResLevel >= 3 && Money >= 2000);
+                           (Lives <= 1 && Money >= kLifePrice) || (ColorResLevel >= 3 && Money >= SpellSavings());
         if (wants) {
             visit_.shopped = true;
             visit_.planted = false;  // what is left after the shop may go to flowers
@@ -385,7 +403,7 @@ bool CampaignGarden::Shop() {
         gambled_ = true;
         return buy(kSmGamble, tally.gambles);
     }
-    if (ColorResLevel >= 3 && Money >= 2000)
+    if (ColorResLevel >= 3 && Money >= SpellSavings())
         for (int s = 0; s < kSpellCount; ++s)
             if (Usable(button(kSmSpell0 + s))) return buy(kSmSpell0 + s, tally.spells_bought);
     if (Usable(button(kSmBack))) {
