@@ -15,7 +15,6 @@
 #include "meta/plant.h"
 #include "meta/plant_menu.h"
 #include "meta/tutorial_links.h"
-#include "meta/saved_game_hooks.h"
 #include "play/level_outcome.h"
 #include "ui/gui_dlg.h"
 #include "ui/menu_slide.h"
@@ -84,7 +83,6 @@ void WireGoddess() {
 void Garden_Wire() {
     Garden_Register();
     LevelReport.Garden_SetEntryMode = SetEntryMode;
-    SavedGameHooks.SetGardenEntryMode = SetEntryMode;
     BoxActions.open_garden_menu = GM_Open;
     CastleLinks.completion_slide_start = CompletionSlideStart;
     PlantLinks.cursor_tool = [] { return GardenTool + 1; };  // the plants count 0 none, 1 water, 2 pesticide

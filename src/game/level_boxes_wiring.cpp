@@ -9,7 +9,6 @@
 #include "game/level_links_wiring.h"
 #include "meta/castle_boxes.h"
 #include "meta/saved_game.h"
-#include "meta/saved_game_hooks.h"
 #include "platform/files.h"
 #include "play/game_counters.h"
 #include "play/level_flow.h"

@@ -1,5 +1,5 @@
 // Connects the level flow to the saved match and the high-score table, then
-// the player's level records, the message boxes and the saved board.
+// the player's level records and the message boxes.
 #include "game/level_links_wiring.h"
 
 #include <stdexcept>
@@ -46,5 +46,4 @@ void LevelLinks_Wire() {
     LevelReport.HS_Insert = InsertHighScore;
     LevelRecords_Reload();  // start-up reads config.bin after the wiring
     LevelBoxes_Wire();
-    SavedGameBoard_Wire();
 }

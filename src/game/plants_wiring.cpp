@@ -1,5 +1,4 @@
-// The flowers in the game: a won level ages them, the match keeps them,
-// the castles count and show them, the loading screen grows two of them
+// The flowers in the game: a won level ages them, the castles count and show them, the loading screen grows two of them
 // and falling leaves land on the current garden's ground.
 #include "game/plants_wiring.h"
 
@@ -9,16 +8,10 @@
 #include "meta/castle_links.h"
 #include "meta/plant.h"
 #include "meta/plant_types.h"
-#include "meta/saved_game_hooks.h"
 #include "play/level_outcome.h"
 
 void Plants_Wire() {
     LevelReport.Plants_UpdateOnLevelWinAll = Plant::UpdateOnLevelWinAll;
-
-    SavedGameHooks.PlantsReleaseFromMouse = Plant::ReleaseFromMouseAll;
-    SavedGameHooks.PlantsToSave = Plants_ToSave;
-    SavedGameHooks.PlantsFromSave = Plants_FromSave;
-    SavedGameHooks.PlantsDestroyAll = Plant::DestroyAll;
 
     CastleLinks.plants_of_current = Plants_OfCurrent;
     CastleLinks.plants_destroy_all = Plant::DestroyAll;

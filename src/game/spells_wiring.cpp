@@ -1,13 +1,11 @@
-// The spells and the side panel in real play: the board's click, the saved
-// match, the mana counter's full bar, the spells' sounds and effects and the
-// panel's own hooks.
+// The spells and the side panel in real play: the board's click, the mana
+// counter's full bar, the spells' sounds and effects and the panel's own hooks.
 #include "game/spells_wiring.h"
 
 #include <cmath>
 
 #include "board/board.h"
 #include "core/frame_timer.h"
-#include "core/log.h"
 #include "core/mouse_state.h"
 #include "core/player_volumes.h"
 #include "core/sound.h"
@@ -19,8 +17,6 @@
 #include "fx/fx_pool.h"
 #include "fx/fx_rules.h"
 #include "game/settings_link.h"
-#include "meta/saved_game_hooks.h"
-#include "platform/notice.h"
 #include "play/game_counters.h"
 #include "play/panel.h"
 #include "play/spells.h"
@@ -83,57 +79,6 @@ void ShowSpellFx(const SpellFxCall& c) {
     }
 }
 
-SpellData FromRecord(const SpellSaveRecord& r) {
-    SpellData d;
-    d.spell = r.spell, d.level = r.level, d.level_crt = r.level_crt;
-    d.enabled = r.enabled, d.runing = r.runing, d.mouse_sticked = r.mouse_sticked;
-    d.data1 = r.data[0], d.data2 = r.data[1], d.data3 = r.data[2], d.data4 = r.data[3], d.data5 = r.data[4];
-    for (int i = 0; i < 12; ++i) d.d[static_cast<std::size_t>(i)] = r.d[i];
-    d.rdata1 = r.rdata[0], d.rdata2 = r.rdata[1], d.rdata3 = r.rdata[2], d.rdata4 = r.rdata[3];
-    return d;
-}
-
-SpellSaveRecord ToRecord(const SpellData& d) {
-    SpellSaveRecord r;
-    r.spell = d.spell, r.level = d.level, r.level_crt = d.level_crt;
-    r.enabled = d.enabled, r.runing = d.runing, r.mouse_sticked = d.mouse_sticked;
-    r.data[0] = d.data1, r.data[1] = d.data2, r.data[2] = d.data3, r.data[3] = d.data4, r.data[4] = d.data5;
-    for (int i = 0; i < 12; ++i) r.d[i] = d.d[static_cast<std::size_t>(i)];
-    r.rdata[0] = d.rdata1, r.rdata[1] = d.rdata2, r.rdata[2] = d.rdata3, r.rdata[3] = d.rdata4;
-    return r;
-}
-
-// The saved board has been read back: the next restore of the slots may
-// bring their running and waiting state back onto it.
-bool BoardResumed = false;
-bool (*LoadBoardInner)(const std::string& path) = nullptr;
-bool LoadBoardThenSpells(const std::string& path) {
-    BoardResumed = LoadBoardInner != nullptr && LoadBoardInner(path);
-    return BoardResumed;
-}
-
-void SpellsFromSave(const std::array<SpellSaveRecord, kSpellSlots>& slots) {
-    std::array<SpellData, kSpellSlotCount> saved{};
-    for (int i = 0; i < kSpellSlotCount; ++i) saved[static_cast<std::size_t>(i)] = FromRecord(slots[static_cast<std::size_t>(i)]);
-    if (!BoardResumed) {
-        // Between levels only the levels owned count; nothing runs.
-        for (auto& d : saved) d.runing = d.mouse_sticked = 0;
-    }
-    BoardResumed = false;
-    const std::vector<std::string> notices = Spells_Restore(GameSpells, saved);
-    for (const std::string& n : notices) {
-        Log("Match_Load(): " + n);
-        plat::Notice_Show("Saved match", n);
-    }
-    GameSpells_CopyCounters();
-}
-
-void SpellsToSave(std::array<SpellSaveRecord, kSpellSlots>& slots) {
-    for (int i = 0; i < kSpellSlotCount; ++i)
-        slots[static_cast<std::size_t>(i)] = ToRecord(GameSpells.SpellDataTable[static_cast<std::size_t>(i)]);
-    GameSpells_CopyCounters();
-}
-
 }  // namespace
 
 void Spells_Wire() {
@@ -155,11 +100,6 @@ void Spells_Wire() {
         return taken;
     };
 
-    SavedGameHooks.SpellsToSave = SpellsToSave;
-    SavedGameHooks.SpellsFromSave = SpellsFromSave;
-    SavedGameHooks.SpellsResetLevels = [] { Spells_ResetLevels(GameSpells); };
-    LoadBoardInner = SavedGameHooks.LoadBoard;
-    SavedGameHooks.LoadBoard = LoadBoardThenSpells;
     CounterHooks.PlayManaFullSound = [] { SND_PlayObjAtX(SndManaFull, EffectVolume(), 1.0f, MouseX, MouseY); };
     CounterHooks.ManaFullEffects = [] {
         Gfx_SparkSpiral(724, 104, 6);

@@ -8,7 +8,6 @@
 #include "meta/color_res.h"
 #include "meta/ishtar.h"
 #include "meta/plant.h"
-#include "meta/saved_game_hooks.h"
 #include "meta/tutorial.h"
 #include "play/game_counters.h"
 #include "play/hammer.h"
@@ -41,7 +40,6 @@ void Tutorial_Wire() {
 
     CounterHooks.TutOnManaAdd = Tut_OnManaAdd;
     ColorResLinks.tutorial_event = Tut_OnColorResAdd;
-    SavedGameHooks.TutClearFlags = Tut_ClearFlags;
     BoxActions.set_tut_suspended = Tut_SetSuspended;
     BoxActions.tut_on_level_entry = Tut_OnLevelEntry;
 

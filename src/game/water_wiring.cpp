@@ -1,6 +1,5 @@
 // The water in the game: the builders make each body from its city row,
-// bought parts build and switch it, a castle shows its own, and continuing
-// a saved match turns the animations back on.
+// bought parts build and switch it, and a castle shows its own.
 #include "game/water_wiring.h"
 
 #include <stdexcept>
@@ -8,7 +7,6 @@
 #include "meta/castle.h"
 #include "meta/castle_cities.h"
 #include "meta/castle_links.h"
-#include "meta/saved_game_hooks.h"
 #include "meta/water.h"
 
 namespace {
@@ -37,5 +35,4 @@ void Water_Wire() {
     CastleLinks.water_visible = [](int id, int show) {
         if (Water* w = Water_ById(id)) w->VisibleSet(show);
     };
-    SavedGameHooks.WaterFxOn = [] { WaterFxEnabled = 1; };
 }

@@ -12,15 +12,22 @@
 #include "core/log.h"
 #include "core/player_name.h"
 #include "core/user_files.h"
+#include "meta/castle.h"
 #include "meta/castle_boxes.h"
+#include "meta/color_res.h"
 #include "meta/gamble.h"
+#include "meta/garden.h"
+#include "meta/highscore_screen.h"
 #include "meta/highscores.h"
-#include "meta/saved_game_hooks.h"
+#include "meta/plant.h"
+#include "meta/saved_game_live.h"
+#include "meta/tutorial.h"
+#include "meta/wallpaper_screen.h"
 #include "platform/files.h"
 #include "platform/notice.h"
 #include "play/game_counters.h"
+#include "play/spells.h"
 
-SavedGameHookTable SavedGameHooks;
 int MatchFileChoice = 0;
 SavedGameRecords SavedGame = [] {
     SavedGameRecords r;
@@ -33,11 +40,11 @@ SavedGameRecords SavedGame = [] {
 
 namespace {
 
-constexpr int kCastleFirstDefault = 4;
-
 std::string g_match_folder;
 // The board fingerprint of the header last loaded (0: none kept).
 std::int32_t g_loaded_board_stamp = 0;
+// The saved board was read back: the next load of the records resumes the spells on it.
+bool g_board_resumed = false;
 
 int CurrentPlayer() { return PlayerCrt >= 0 && PlayerCrt < kPlayerSlots ? PlayerCrt : 0; }
 
@@ -47,11 +54,10 @@ void GatherRecords() {
     for (int i = 0; i < 7; ++i) SavedGame.color_res_gained[i] = ColorResGained[i];
     const std::size_t parts = CastleElemCount > 0 ? static_cast<std::size_t>(CastleElemCount) : 0;
     SavedGame.elems.resize(parts);
-    if (SavedGameHooks.CastleElemsToSave) SavedGameHooks.CastleElemsToSave(SavedGame.elems);
-    SavedGame.elems.resize(parts);
-    if (SavedGameHooks.SpellsToSave) SavedGameHooks.SpellsToSave(SavedGame.spells);
-    if (SavedGameHooks.PlantsToSave) SavedGameHooks.PlantsToSave(SavedGame.plants);
-    if (SavedGameHooks.CastlesToSave) SavedGameHooks.CastlesToSave(SavedGame.castles);
+    SavedParts_Gather(SavedGame.elems);
+    SavedSpells_Gather(SavedGame.spells);
+    Plants_ToSave(SavedGame.plants);
+    SavedCastles_Gather(SavedGame.castles);
 }
 
 // A damaged save is reported once per run, however often it is read.
@@ -106,16 +112,6 @@ SaveGeneration ReadGeneration(int backup) {
 int ChooseBetween(const SaveGeneration& main, const SaveGeneration& backup) {
     if (main.header.WinStates != backup.header.WinStates) return main.header.WinStates > backup.header.WinStates ? 1 : 2;
     return main.header.LevelCrt < backup.header.LevelCrt ? 2 : 1;
-}
-
-void ResetColorResources() {
-    if (SavedGameHooks.ColorResResetAll) {
-        SavedGameHooks.ColorResResetAll();
-        return;
-    }
-    for (std::int32_t& v : ColorResPots) v = 0;
-    for (std::int32_t& v : ColorResGained) v = 0;
-    Brc = 0;
 }
 
 void ResetStartOfLevelCopies() {
@@ -177,7 +173,7 @@ Match_File Match_HeaderFromCounters(int level) {
     Match_File h;
     ForEachCounterField(h, [](auto& field, const auto& counter) { field = counter; });
     h.LevelCrt = level;
-    h.CastleLevelCrt = CastleCrt == -1 ? 0 : (SavedGameHooks.CurrentCastleLevel ? SavedGameHooks.CurrentCastleLevel() : 0);
+    h.CastleLevelCrt = CastleCrt == -1 ? 0 : SavedCastle_Level();
     h.CastleElemCount = CastleElemCount;
     return h;
 }
@@ -217,7 +213,7 @@ void Match_Save(int level, int with_board) {
     if (LevelCrtIsRunning) {
         plat::MemoryBuffer board;
         const std::string board_path = Match_Path(0, "lev");
-        bool ok = SavedGameHooks.SaveBoard && SavedGameHooks.SaveBoard(board) && !board.Failed() &&
+        bool ok = SavedBoard_Write(board) && !board.Failed() &&
                   plat::File_WriteAtomic(board_path, board.Data().data(), board.Data().size());
         if (ok) {
             board_stamp = SavedGame_BoardStamp(board.Data());
@@ -228,7 +224,7 @@ void Match_Save(int level, int with_board) {
         }
     }
 
-    if (SavedGameHooks.PlantsReleaseFromMouse) SavedGameHooks.PlantsReleaseFromMouse();
+    Plant::ReleaseFromMouseAll();
     GatherRecords();
     Match_File header = Match_HeaderFromCounters(level);
     header.board_stamp = board_stamp;
@@ -280,15 +276,16 @@ void Match_Load() {
     g_loaded_board_stamp = header.board_stamp;
 
     Match_HeaderToCounters(header);
-    if (SavedGameHooks.SetCurrentCastle) SavedGameHooks.SetCurrentCastle(CastleCrt);
-    if (CastleCrt != -1 && SavedGameHooks.SetCurrentCastleLevel) SavedGameHooks.SetCurrentCastleLevel(header.CastleLevelCrt);
+    Castle_SetCurrent(CastleCrt);
+    if (CastleCrt != -1) SavedCastle_SetLevel(header.CastleLevelCrt);
 
     for (int i = 0; i < 7; ++i) ColorResPots[i] = SavedGame.color_res_pots[i];
-    if (SavedGameHooks.CastleElemsFromSave) SavedGameHooks.CastleElemsFromSave(SavedGame.elems);
-    if (SavedGameHooks.SpellsFromSave) SavedGameHooks.SpellsFromSave(SavedGame.spells);
+    SavedParts_Restore(SavedGame.elems);
+    SavedSpells_Restore(SavedGame.spells, g_board_resumed);
+    g_board_resumed = false;
     for (int i = 0; i < 7; ++i) ColorResGained[i] = SavedGame.color_res_gained[i];
-    if (SavedGameHooks.PlantsFromSave) SavedGameHooks.PlantsFromSave(SavedGame.plants);
-    if (SavedGameHooks.CastlesFromSave) SavedGameHooks.CastlesFromSave(SavedGame.castles);
+    Plants_FromSave(SavedGame.plants);
+    SavedCastles_Restore(SavedGame.castles);
     // The pool is not saved: what is pending must not be won a second time.
     Gamble_PoolFromPending();
 }
@@ -296,22 +293,24 @@ void Match_Load() {
 void Match_Continue() {
     Match_ChooseFile();
     Match_Load();
-    if (SavedGameHooks.WaterFxOn) SavedGameHooks.WaterFxOn();
+    WaterFxEnabled = 1;
     if (LevelCrtIsRunning == 1) {
         const std::string board = Match_Path(MatchFileChoice == 2 ? 1 : 0, "lev");
         auto board_bytes = plat::File_ReadAll(board);
         const bool paired = board_bytes && (g_loaded_board_stamp == 0 ||
                                             SavedGame_BoardStamp(*board_bytes) == g_loaded_board_stamp);
-        if (paired && SavedGameHooks.LoadBoard && SavedGameHooks.LoadBoard(board)) {
+        if (paired && SavedBoard_Read(board)) {
             // The board loader sets counters of its own; the match file's win.
+            // Loaded again on the board, the spells resume where they were.
+            g_board_resumed = true;
             Match_Load();
             return;
         }
         Log("Match_Continue: board file missing or damaged, the level starts afresh: " + board);
     }
-    if (SavedGameHooks.LoadEmbeddedLevel) SavedGameHooks.LoadEmbeddedLevel(LevelCrt);
+    SavedBoard_LoadShipped(LevelCrt);
     if (InBuildMenu == 1) {
-        if (SavedGameHooks.SetGardenEntryMode) SavedGameHooks.SetGardenEntryMode(4);
+        GardenEntryMode = 4;
         SetGameState(kStateGarden);
     }
 }
@@ -331,26 +330,12 @@ void Match_NewGame() {
     WaterCharges = 0;
     PesticideCharges = 0;
     Gamble_ResetPool();  // an old match's pending prizes are not this one's
-    ResetColorResources();
-    if (SavedGameHooks.SpellsResetLevels) {
-        SavedGameHooks.SpellsResetLevels();
-    } else {
-        for (int spell = 0; spell < kSpellSlots / 3; ++spell) {
-            SavedGame.spells[spell * 3].level_crt = -1;
-            SavedGame.spells[spell * 3].enabled = 0;
-        }
-    }
-    if (SavedGameHooks.PlantsDestroyAll) SavedGameHooks.PlantsDestroyAll();
+    ColorRes_ResetAll();
+    Spells_ResetLevels(GameSpells);
+    Plant::DestroyAll();
     SavedGame.plants.clear();
-    if (SavedGameHooks.MakeFirstCastleCurrent) SavedGameHooks.MakeFirstCastleCurrent();
-    else CastleCrt = kCastleFirstDefault;
-    if (SavedGameHooks.TutClearFlags) {
-        SavedGameHooks.TutClearFlags(1);
-    } else {
-        const int p = CurrentPlayer();
-        for (int step = 0; step < kTutSteps; ++step) TutStates[p * kTutSteps + step] &= ~1;
-        CFGBIN_WriteBlock(19);
-    }
+    Castle_SetCurrent(CastleFirst);
+    Tut_ClearFlags(1);
     Match_DeleteFiles(CurrentPlayer());
 }
 
@@ -361,7 +346,7 @@ void Match_Restart() {
     PlayedTime = 0;
     Mana = 0;
     Money = 0;
-    ResetColorResources();
+    ColorRes_ResetAll();
     ResetStartOfLevelCopies();
     WaterCharges = 0;
     PesticideCharges = 0;
@@ -382,12 +367,12 @@ void Match_OnAllCompleted() {
         return;
     }
     HS_Add(rank);
-    if (SavedGameHooks.OpenHighScoreScreen) SavedGameHooks.OpenHighScoreScreen(rank, 2);
+    HSDlg_Open(rank, 2);
     Match_Restart();
 }
 
 void Match_End() {
     Match_DeleteFiles(CurrentPlayer());
     SetGameState(kStateMainMenu);
-    if (SavedGameHooks.OpenWallpaperScreen) SavedGameHooks.OpenWallpaperScreen();
+    Wall_Open(0, WallCrt);
 }

@@ -19,7 +19,6 @@
 #include "fx/fx_scene_objects.h"
 #include "meta/menu_links.h"
 #include "meta/plant.h"
-#include "meta/saved_game_hooks.h"
 #include "meta/ishtar_links.h"
 #include "meta/tutorial_links.h"
 #include "play/game_counters.h"
@@ -110,31 +109,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(BoxActions, wall_confirm_backdrop),
     NEEDED(BoxActions, hs_reset_scores),
     NEEDED(BoxActions, reopen_highscore_screen),
-    // SavedGameHooks (SavedGameHookTable)
-    NEEDED(SavedGameHooks, SaveBoard),
-    NEEDED(SavedGameHooks, LoadBoard),
-    NEEDED(SavedGameHooks, LoadEmbeddedLevel),
-    NEEDED(SavedGameHooks, SpellsToSave),
-    NEEDED(SavedGameHooks, SpellsFromSave),
-    NEEDED(SavedGameHooks, SpellsResetLevels),
-    NEEDED(SavedGameHooks, CastleElemsToSave),
-    NEEDED(SavedGameHooks, CastleElemsFromSave),
-    NEEDED(SavedGameHooks, PlantsReleaseFromMouse),
-    NEEDED(SavedGameHooks, PlantsToSave),
-    NEEDED(SavedGameHooks, PlantsFromSave),
-    NEEDED(SavedGameHooks, PlantsDestroyAll),
-    NEEDED(SavedGameHooks, CastlesToSave),
-    NEEDED(SavedGameHooks, CastlesFromSave),
-    NEEDED(SavedGameHooks, SetCurrentCastle),
-    NEEDED(SavedGameHooks, CurrentCastleLevel),
-    NEEDED(SavedGameHooks, SetCurrentCastleLevel),
-    NEEDED(SavedGameHooks, MakeFirstCastleCurrent),
-    NEEDED(SavedGameHooks, ColorResResetAll),
-    NEEDED(SavedGameHooks, TutClearFlags),
-    NEEDED(SavedGameHooks, WaterFxOn),
-    NEEDED(SavedGameHooks, SetGardenEntryMode),
-    NEEDED(SavedGameHooks, OpenHighScoreScreen),
-    NEEDED(SavedGameHooks, OpenWallpaperScreen),
     // CounterHooks (GameCounterHooks)
     NEEDED(CounterHooks, ScoreMultApply),
     NEEDED(CounterHooks, TutOnManaAdd),
@@ -311,7 +285,6 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "RevealLinks"), sizeof(RevealLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "LevelReport"), sizeof(LevelOutcome) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "BoxActions"), sizeof(BoxActionsT) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "SavedGameHooks"), sizeof(SavedGameHookTable) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "CounterHooks"), sizeof(GameCounterHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "GameBoard.asks"), sizeof(BoardAsks) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "PanelLinks"), sizeof(PanelHooks) / sizeof(std::function<void()>));

@@ -4,9 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <random>
 
+#include "board_picture.h"
 #include "core/value_text.h"
 #include "play/game_counters.h"
 #include "support/player_files_fixture.h"
@@ -15,13 +15,20 @@ namespace {
 
 using SaveKill = PlayerFiles;
 
+// A flower of the live garden, which a save writes out.
+PlantSave Flower() {
+    PlantSave p;
+    p.castle_id = 4, p.ptype = 3, p.life_state = 2, p.is_visible = 0, p.x = 200, p.y = 300;
+    return p;
+}
+
 [[noreturn]] void SaveForever() {
     CFG_CreateDefault();
     for (std::int32_t i = 1;; ++i) {
         Score = i;
         Money = i * 3;
         CastleElemCount = i % 5;
-        SavedGame.plants.assign(static_cast<std::size_t>(i % 4), PlantSave{});
+        Plants_FromSave(std::vector<PlantSave>(static_cast<std::size_t>(i % 4), Flower()));
         Match_Save(1 + i % 150, 0);
         MusicVolume[0] = static_cast<float>(i % 100) / 100.0f;
         CFG_WriteKey("MUSIC_VOL", FloatText(MusicVolume[0]));
@@ -82,37 +89,36 @@ TEST_F(SaveKill, EverySurvivingFileIsOneWholeSave) {
 // any one of them, what loads next is the whole old save or the whole new
 // one: never a header beside another save's board.
 int g_steps_left = -1;
-std::int32_t g_board_mark = 0;
-std::int32_t g_loaded_board_mark = 0;
 
 void KillAtStep(const char*, const std::string&) {
     if (g_steps_left >= 0 && g_steps_left-- == 0) ::raise(SIGKILL);
 }
 
-bool SaveMarkedBoard(plat::Stream& out) {
-    for (int i = 0; i < 64; ++i) out.WriteI32(g_board_mark);
-    return true;
+// The running board of each save, told apart by its pieces (the mark: 50, 100 or 200).
+const std::vector<std::string>& BoardMarked(int mark) {
+    static const std::vector<std::string> b50 = {"123", "231"}, b100 = {"456", "564"}, b200 = {"712", "127"};
+    return mark == 50 ? b50 : mark == 100 ? b100 : b200;
 }
-
-bool LoadMarkedBoard(const std::string& path) {
-    auto bytes = plat::File_ReadAll(path);
-    if (!bytes || bytes->size() < 4) return false;
-    std::memcpy(&g_loaded_board_mark, bytes->data(), 4);
-    return true;
+void PutBoardMarked(int mark) { boardtest::Fill(GameBoard, BoardMarked(mark)); }
+// The mark of the board now on the game's board; -1 for any other (the shipped level).
+int LoadedBoardMark() {
+    const std::vector<std::string> now = boardtest::Picture(GameBoard);
+    for (int mark : {50, 100, 200})
+        if (now == BoardMarked(mark)) return mark;
+    return -1;
 }
 
 TEST_F(SaveKill, AHeaderAndItsBoardSurviveAsOneSave) {
-    SavedGameHooks.SaveBoard = SaveMarkedBoard;
-    SavedGameHooks.LoadBoard = LoadMarkedBoard;
-    SavedGameHooks.LoadEmbeddedLevel = [](int) { g_loaded_board_mark = -1; };
+    plat::Random random(12345);
+    GameBoard.rng = &random;
     int kills = 0;
     for (int step = 0; step < 16; ++step) {
         for (const char* name : {"match_0.mtc", "match_0.lev", "match2_0.mtc", "match2_0.lev"})
             plat::File_Delete(PathOf(name));
         // The old save: score 100 on board 100, a save before it to have a backup.
-        Score = 50, g_board_mark = 50;
+        Score = 50, PutBoardMarked(50);
         Match_Save(3, 1);
-        Score = 100, g_board_mark = 100;
+        Score = 100, PutBoardMarked(100);
         Match_Save(3, 1);
 
         pid_t child = ::fork();
@@ -120,7 +126,7 @@ TEST_F(SaveKill, AHeaderAndItsBoardSurviveAsOneSave) {
         if (child == 0) {
             plat::File_SetStepHook(KillAtStep);
             g_steps_left = step;
-            Score = 200, g_board_mark = 200;
+            Score = 200, PutBoardMarked(200);
             Match_Save(3, 1);
             ::_exit(0);
         }
@@ -128,12 +134,14 @@ TEST_F(SaveKill, AHeaderAndItsBoardSurviveAsOneSave) {
         ::waitpid(child, &status, 0);
         if (WIFSIGNALED(status)) ++kills;
 
-        Score = 0, g_loaded_board_mark = 0;
+        Score = 0, PutBoardMarked(50);
         Match_Continue();
-        EXPECT_TRUE((Score == 100 && g_loaded_board_mark == 100) || (Score == 200 && g_loaded_board_mark == 200))
-            << "killed at step " << step << ": score " << Score << " with board " << g_loaded_board_mark;
+        const int loaded = LoadedBoardMark();
+        EXPECT_TRUE((Score == 100 && loaded == 100) || (Score == 200 && loaded == 200))
+            << "killed at step " << step << ": score " << Score << " with board " << loaded;
     }
     EXPECT_GE(kills, 4) << "the save has at least four steps to be killed at";
+    GameBoard.rng = nullptr;
 }
 
 }  // namespace

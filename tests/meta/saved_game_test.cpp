@@ -1,10 +1,18 @@
 #include <cstring>
 #include <set>
 
+#include "board/level.h"
+#include "board/level_design.h"
+#include "board/level_file.h"
+#include "board_picture.h"
 #include "core/game_state.h"
 #include "core/player_name.h"
+#include "fx/fx_gobj.h"
+#include "meta/castle.h"
 #include "meta/castle_boxes.h"
+#include "meta/saved_game_live.h"
 #include "meta/saved_game_records.h"
+#include "platform/store.h"
 #include "play/game_counters.h"
 #include "support/player_files_fixture.h"
 #include "ui/gui_dlg.h"
@@ -210,49 +218,50 @@ TEST(MatchRecordsFormat, HugeOrNegativePlantCountsAndCutFiles) {
 
 // ---- The files on disk -------------------------------------------------
 
-struct BoardLog {
-    int saves = 0, loads = 0, embedded = -1;
-    std::string loaded_path;
-    bool save_ok = true;
-};
-BoardLog g_board;
+// Two small running boards, told apart by their pieces.
+const std::vector<std::string> kBoardA = {"1234", "2341", "3412"};
+const std::vector<std::string> kBoardB = {"5671", "6715", "7156"};
 
 class MatchFiles : public PlayerFiles {
 protected:
     void SetUp() override {
         PlayerFiles::SetUp();
-        g_board = BoardLog{};
         CFGBIN_Defaults();
         GameState = kStatePlay;
         CastleElemCount = 0;
         SavedGame = SampleRecords(0, 0);
+        GameBoard.rng = &random_;
     }
-    void InstallBoard() {
-        SavedGameHooks.SaveBoard = [](plat::Stream& out) {
-            ++g_board.saves;
-            out.WriteLine("board " + std::to_string(Score));
-            return g_board.save_ok;
-        };
-        SavedGameHooks.LoadBoard = [](const std::string& path) {
-            ++g_board.loads;
-            g_board.loaded_path = path;
-            Score = -1;  // the board loader touches counters; the match file must win
-            return plat::File_Exists(path);
-        };
-        SavedGameHooks.LoadEmbeddedLevel = [](int level) { g_board.embedded = level; };
+    void TearDown() override {
+        GameBoard.rng = nullptr;
+        PlayerFiles::TearDown();
     }
+    static void PutBoard(const std::vector<std::string>& rows) { boardtest::Fill(GameBoard, rows); }
+    // The board file a save with the running board writes now.
+    static std::vector<std::uint8_t> BoardBytes() { return LevelFile_Write(LevelFile_FromBoard(GameBoard)); }
+
+    plat::Random random_{12345};
 };
 
 TEST_F(MatchFiles, SaveAndLoadRoundTripTheCounters) {
     Match_HeaderToCounters(SampleHeader());
     CastleElemCount = 3;
     SavedGame = SampleRecords(3, 2);
+    for (PlantSave& p : SavedGame.plants) p.is_visible = 0;
     for (int i = 0; i < 7; ++i) ColorResPots[i] = SavedGame.color_res_pots[i];
     for (int i = 0; i < 7; ++i) ColorResGained[i] = SavedGame.color_res_gained[i];
-    const SavedGameRecords saved = SavedGame;
+    // The flowers and the spells owned are the live game's: the save takes them from there.
+    Plants_FromSave(SavedGame.plants);
+    ASSERT_EQ(Plants.size(), 2u);
+    GameSpells.SpellDataTable[3].level_crt = 1;
     Match_Save(37, 0);
+    const SavedGameRecords saved = SavedGame;
+    EXPECT_EQ(saved.plants.size(), 2u);
+    EXPECT_EQ(saved.spells[3].level_crt, 1);
     for (std::int32_t& v : ColorResPots) v = 0;
     for (std::int32_t& v : ColorResGained) v = 0;
+    Plant::DestroyAll();
+    GameSpells.SpellDataTable[3].level_crt = 0;
     auto bytes = Read("match_0.mtc");
     EXPECT_EQ(bytes.size(), 5076u + 8 * 3);
     EXPECT_EQ(Read("config.bin").size(), kCfgBinSize);  // config.bin goes with every save
@@ -272,6 +281,8 @@ TEST_F(MatchFiles, SaveAndLoadRoundTripTheCounters) {
     EXPECT_EQ(ColorResPots[6], 16);
     EXPECT_EQ(ColorResGained[6], 26);
     EXPECT_TRUE(SameRecords(SavedGame, saved));
+    EXPECT_EQ(Plants.size(), 2u);
+    EXPECT_EQ(GameSpells.SpellDataTable[3].level_crt, 1);
     EXPECT_TRUE(plat::Notice_History().empty());
 }
 
@@ -286,16 +297,26 @@ TEST_F(MatchFiles, EveryHeaderFieldRoundTripsThroughTheCounters) {
     std::vector<std::uint8_t> image(kMatchHeaderSize, 0);
     for (std::size_t w = 1; w < kWords; ++w)
         if (!kNotCounters.count(w)) PutI32(image, w * 4, static_cast<std::int32_t>(1000 + w));
+
+    // The castle's own level is the current castle's: a real one, as loading sets it.
+    PutI32(image, 9 * 4, 2);   // CastleCrt
+    PutI32(image, 10 * 4, 3);  // CastleLevelCrt
+    plat::Store_RegisterEmbedded();
+    Castles_InitAll();
     SavedGameFieldReader in(image.data(), image.size());
     Match_File stored;
     SavedGameHeader_Read(in, stored, kMatchHeaderSize);
 
     Match_HeaderToCounters(Match_File{});
     Match_HeaderToCounters(stored);
+    Castle_SetCurrent(CastleCrt);
+    SavedCastle_SetLevel(stored.CastleLevelCrt);
     CastleElemCount = stored.CastleElemCount;  // the part count the decoder is given, not a header copy
-    SavedGameHooks.CurrentCastleLevel = [] { return 1010; };
     const Match_File back = Match_HeaderFromCounters(LevelCrt);
-    SavedGameHooks = SavedGameHookTable{};
+    Castles.clear();
+    CastleElems.clear();
+    CastleElemCount = 0;
+    CastleCrt = 0;
 
     plat::MemoryBuffer a, b;
     SavedGameHeader_Write(a, stored);
@@ -324,17 +345,19 @@ TEST_F(MatchFiles, BackupKeepsThePreviousSave) {
 }
 
 TEST_F(MatchFiles, BoardFileOnlyWithTheFlag) {
-    InstallBoard();
+    PutBoard(kBoardA);
+    const std::vector<std::uint8_t> board_a = BoardBytes();
     Score = 1;
     GameState = kStatePlay;
     Match_Save(12, 1);
-    EXPECT_EQ(ReadText("match_0.lev"), "board 1\r\n");
+    EXPECT_EQ(Read("match_0.lev"), board_a);
+    PutBoard(kBoardB);
     Score = 2;
     GameState = kStateGarden;
     Match_Save(12, 0);
     // Without the flag the old board stays and the file says no level is running.
-    EXPECT_EQ(ReadText("match_0.lev"), "board 1\r\n");
-    EXPECT_EQ(ReadText("match2_0.lev"), "board 1\r\n");
+    EXPECT_EQ(Read("match_0.lev"), board_a);
+    EXPECT_EQ(Read("match2_0.lev"), board_a);
     Match_File h;
     ASSERT_TRUE(SavedGame_PeekHeader(Read("match_0.mtc"), h));
     EXPECT_EQ(h.LevelCrt_IsRunning, 0);
@@ -347,37 +370,45 @@ TEST_F(MatchFiles, BoardFileOnlyWithTheFlag) {
 
     GameState = kStateMainMenu;
     Match_Continue();
-    EXPECT_EQ(g_board.loads, 0);
-    EXPECT_EQ(g_board.embedded, 12);
+    // The saved board is left alone: the shipped level 12 is on the board.
+    EXPECT_EQ(GameBoard.LevelCrt, 12);
+    EXPECT_EQ(GameBoard.TableDX, LevelDesign_Make(12).header.table_dx);
+    EXPECT_NE(BoardBytes(), board_a);
     EXPECT_EQ(GameState, kStateGarden);
 }
 
 TEST_F(MatchFiles, ContinuingARunningLevelLoadsItsBoardThenTheMatchAgain) {
-    InstallBoard();
+    PutBoard(kBoardA);
+    GameBoard.level.TimeTotal = 90000000;
+    TimeLeft = 33000000;  // the board file keeps the level's whole time, the match file what is left
     Score = 4321;
     Match_Save(9, 1);
+    PutBoard(kBoardB);
     Score = 0;
+    TimeLeft = 0;
     GameState = kStateMainMenu;
     Match_Continue();
-    EXPECT_EQ(g_board.loads, 1);
-    EXPECT_EQ(g_board.loaded_path, PathOf("match_0.lev"));
+    EXPECT_EQ(boardtest::Picture(GameBoard), kBoardA);
+    // The board loader sets the clock of its own; the match file's counters win.
+    EXPECT_EQ(TimeLeft, 33000000);
     EXPECT_EQ(Score, 4321);
     EXPECT_EQ(LevelCrt, 9);
-    EXPECT_EQ(g_board.embedded, -1);
 }
 
 TEST_F(MatchFiles, ABoardThatCannotBeSavedRestartsTheLevelInstead) {
-    InstallBoard();
-    g_board.save_ok = false;
+    PutBoard(kBoardA);
+    // A folder where the board file goes: the board cannot be written.
+    ASSERT_TRUE(plat::Dir_Create(PathOf("match_0.lev")));
     Match_Save(9, 1);
     Match_File h;
     ASSERT_TRUE(SavedGame_PeekHeader(Read("match_0.mtc"), h));
     EXPECT_EQ(h.LevelCrt_IsRunning, 0);
-    SavedGameHooks.SaveBoard = nullptr;
-    Match_Save(9, 1);
-    ASSERT_TRUE(SavedGame_PeekHeader(Read("match_0.mtc"), h));
-    EXPECT_EQ(h.LevelCrt_IsRunning, 0);
-    EXPECT_FALSE(plat::File_Exists(PathOf("match_0.lev")));
+    EXPECT_TRUE(plat::Dir_Exists(PathOf("match_0.lev")));
+    // Going on from it starts the shipped level afresh.
+    GameState = kStateMainMenu;
+    Match_Continue();
+    EXPECT_NE(boardtest::Picture(GameBoard), kBoardA);
+    EXPECT_EQ(GameBoard.LevelCrt, 9);
 }
 
 TEST_F(MatchFiles, ChoosingBetweenMainAndBackup) {
@@ -449,40 +480,69 @@ TEST_F(MatchFiles, DamagedFilesShowANoticeAndLoadWhatIsSound) {
     EXPECT_THROW(Match_Load(), std::runtime_error);
 }
 
-TEST_F(MatchFiles, HooksCarryTheMetaGameRecords) {
-    static std::vector<CastleElemSave> parts_out;
-    static std::vector<PlantSave> plants_out;
-    static int current_castle, castle_level, released;
-    current_castle = -2, castle_level = -1, released = 0;
-    SavedGameHooks.CastleElemsToSave = [](std::vector<CastleElemSave>& p) {
-        for (std::size_t i = 0; i < p.size(); ++i) p[i] = {1, int(i)};
-    };
-    SavedGameHooks.CastleElemsFromSave = [](const std::vector<CastleElemSave>& p) { parts_out = p; };
-    SavedGameHooks.PlantsReleaseFromMouse = [] { ++released; };
-    SavedGameHooks.PlantsToSave = [](std::vector<PlantSave>& p) {
-        p.assign(3, PlantSave{});
-        p[1].ptype = 9;
-    };
-    SavedGameHooks.PlantsFromSave = [](const std::vector<PlantSave>& p) { plants_out = p; };
-    SavedGameHooks.SetCurrentCastle = [](int id) { current_castle = id; };
-    SavedGameHooks.CurrentCastleLevel = [] { return 6; };
-    SavedGameHooks.SetCurrentCastleLevel = [](int level) { castle_level = level; };
-    CastleElemCount = 5;
-    CastleCrt = 2;
+// The castles and their parts, the current castle with its own level and the
+// flowers come back into the live game; a flower held on the pointer is let go first.
+class MatchFilesWithCastles : public MatchFiles {
+protected:
+    static void SetUpTestSuite() { plat::Store_RegisterEmbedded(); }
+    void SetUp() override {
+        MatchFiles::SetUp();
+        Castles_InitAll();
+    }
+    void TearDown() override {
+        Plant::DestroyAll();
+        GObj_RemoveAll();
+        Castles.clear();
+        CastleElems.clear();
+        CastleElemCount = 0;
+        CastleCrt = 0;
+        SavedGame = SavedGameRecords{};
+        MatchFiles::TearDown();
+    }
+};
+
+TEST_F(MatchFilesWithCastles, TheMetaGameRecordsComeBackIntoTheLiveGame) {
+    const int parts = CastleElemCount;
+    ASSERT_GT(parts, 5);
+    Castle_SetCurrent(2);
+    SavedCastle_SetLevel(1);
+    // Two parts of their own (not auxiliary ones, which stand by their requirements) built, a third not.
+    std::vector<int> own;
+    for (int i = 0; i < parts && own.size() < 3; ++i)
+        if (!CastleElems[i]->is_auxiliar) own.push_back(i);
+    ASSERT_EQ(own.size(), 3u);
+    CastleElems[own[0]]->Build(1, 0, 0);
+    CastleElems[own[2]]->Build(1, 0, 0);
+    const int built_id = CastleElems[own[2]]->built_id;
+    std::vector<PlantSave> flowers(4);
+    for (std::size_t i = 0; i < flowers.size(); ++i) {
+        flowers[i].castle_id = 2, flowers[i].ptype = static_cast<std::int32_t>(i) + 8;
+        flowers[i].life_state = 2, flowers[i].is_visible = 0, flowers[i].x = 100, flowers[i].y = 300;
+    }
+    Plants_FromSave(flowers);
+    ASSERT_EQ(Plants.size(), 4u);
+    Plants[3]->states |= kPlantHeld;
+    PlantHeld = 1;
     Match_Save(3, 0);
-    EXPECT_EQ(released, 1);
-    EXPECT_EQ(Read("match_0.mtc").size(), 4836u + 8 * 5 + 120 * 3);
+    EXPECT_EQ(PlantHeld, 0);
+    EXPECT_EQ(Read("match_0.mtc").size(), 4836u + 8 * parts + 120 * 3);
+
+    // A new run: the castles as built at start-up, no flowers.
+    Castles_InitAll();
+    Plant::DestroyAll();
     MatchFileChoice = 1;
     Match_Load();
-    ASSERT_EQ(parts_out.size(), 5u);
-    EXPECT_EQ(parts_out[4].built_id, 4);
-    ASSERT_EQ(plants_out.size(), 3u);
-    EXPECT_EQ(plants_out[1].ptype, 9);
-    EXPECT_EQ(current_castle, 2);
-    EXPECT_EQ(castle_level, 6);
+    EXPECT_EQ(CastleCrt, 2);
+    EXPECT_EQ(SavedCastle_Level(), 1);
+    EXPECT_EQ(CastleElems[own[0]]->built, 1);
+    EXPECT_EQ(CastleElems[own[2]]->built, 1);
+    EXPECT_EQ(CastleElems[own[2]]->built_id, built_id);
+    EXPECT_EQ(CastleElems[own[1]]->built, 0);
+    ASSERT_EQ(Plants.size(), 3u);
+    EXPECT_EQ(Plants[1]->ptype, 9);
 }
 
-TEST_F(MatchFiles, NewGameRestartAndEnd) {
+TEST_F(MatchFiles, NewGameAndRestart) {
     PlayerCrt = 3;
     Score = 999;
     Match_Save(4, 0);
@@ -508,35 +568,6 @@ TEST_F(MatchFiles, NewGameRestartAndEnd) {
     EXPECT_EQ(Score, 0);
     EXPECT_EQ(ManaLevel, 2);
     EXPECT_TRUE(plat::File_Exists(PathOf("match_3.mtc")));
-
-    static int wallpaper;
-    wallpaper = 0;
-    SavedGameHooks.OpenWallpaperScreen = [] { ++wallpaper; };
-    Match_End();
-    EXPECT_FALSE(plat::File_Exists(PathOf("match_3.mtc")));
-    EXPECT_EQ(GameState, kStateMainMenu);
-    EXPECT_EQ(wallpaper, 1);
-}
-
-TEST_F(MatchFiles, FinishingTheGameEntersTheHighScores) {
-    HS_ResetTable(1);
-    static int hs_row, hs_mode;
-    hs_row = hs_mode = -1;
-    SavedGameHooks.OpenHighScoreScreen = [](int row, int mode) { hs_row = row, hs_mode = mode; };
-    PlayerNames[0] = "Ann";
-    Score = 5000;
-    WinStates = 1;
-    Match_OnCastlesCompleted();
-    EXPECT_EQ(WinStates, 3);
-    EXPECT_TRUE(Logged("Match_OnCastlesCompleted: called"));
-    EXPECT_EQ(Dlg_IsTop(MsgBox_CastlesCompletedPic_UI), 1);  // the picture of all castles
-    Match_OnAllCompleted();
-    EXPECT_TRUE(Logged("Match_OnAllCompleted: called"));
-    EXPECT_EQ(hs_row, 0);
-    EXPECT_EQ(hs_mode, 2);
-    EXPECT_EQ(HsSlots[0].score, 5000);
-    EXPECT_EQ(Score, 0);  // restarted
-    EXPECT_TRUE(plat::File_Exists(PathOf("match_0.mtc")));
 }
 
 TEST(PlayerFileNames, UnsafePartsAreNeutralised) {

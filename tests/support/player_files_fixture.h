@@ -1,5 +1,5 @@
 // A fresh user folder per test, with every path of the player files pointed
-// into it and the shared state (hooks, notices, captured log) reset.
+// into it and the shared state (live records, notices, captured log) reset.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -7,14 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "board/board.h"
 #include "core/app_data_folder.h"
 #include "core/config.h"
 #include "core/log.h"
 #include "meta/highscores.h"
 #include "meta/saved_game.h"
-#include "meta/saved_game_hooks.h"
+#include "meta/plant.h"
 #include "platform/files.h"
 #include "platform/notice.h"
+#include "play/spells.h"
 #include "support/test_paths.h"
 
 class PlayerFiles : public ::testing::Test {
@@ -25,7 +27,10 @@ protected:
         CFG_SetPaths();
         Match_SetPaths();
         HsPath = plat::Path_Join(dir, "highscores.dat");
-        SavedGameHooks = SavedGameHookTable{};
+        // What a save gathers: the spell book as start-up makes it, no flowers.
+        Spells_Init(GameSpells);
+        GameSpells.board = &GameBoard;
+        Plant::DestroyAll();
         PlayerCrt = 0;
         plat::Notice_ClearHistory();
         Log_Capture(true);

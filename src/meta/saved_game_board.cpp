@@ -5,21 +5,18 @@
 #include "board/level.h"
 #include "board/level_file.h"
 #include "core/log.h"
-#include "game/level_links_wiring.h"
-#include "meta/saved_game_hooks.h"
+#include "meta/saved_game_live.h"
 #include "platform/files.h"
 #include "play/level_flow.h"
 
-namespace {
-
-bool SaveBoard(plat::Stream& out) {
+bool SavedBoard_Write(plat::Stream& out) {
     const std::vector<std::uint8_t> bytes = LevelFile_Write(LevelFile_FromBoard(GameBoard));
     return out.Write(bytes.data(), bytes.size()) == bytes.size();
 }
 
 // The path is the player's own file: it is read as it is, not lower-cased
 // like the names of the shipped levels.
-bool LoadBoard(const std::string& path) {
+bool SavedBoard_Read(const std::string& path) {
     auto bytes = plat::File_ReadAll(path);
     if (!bytes) return false;
     std::string error;
@@ -28,15 +25,7 @@ bool LoadBoard(const std::string& path) {
     return false;
 }
 
-void LoadEmbeddedLevel(int level) {
+void SavedBoard_LoadShipped(int level) {
     GameBoard.LevelCrt = level;
     Level_LoadCurrent();
-}
-
-}  // namespace
-
-void SavedGameBoard_Wire() {
-    SavedGameHooks.SaveBoard = SaveBoard;
-    SavedGameHooks.LoadBoard = LoadBoard;
-    SavedGameHooks.LoadEmbeddedLevel = LoadEmbeddedLevel;
 }
