@@ -112,7 +112,6 @@ TEST_P(SlowSweepCampaign, BuildsEveryCastleToTheEndingAndComesBackAfterEachQuit)
         where += r.progress[i] + "\n";
     SCOPED_TRACE(where);
     for (const std::string& fault : r.faults) ADD_FAILURE() << fault;
-    for (const std::string& line : r.progress) std::printf("TMP seed %u: %s\n", GetParam(), line.c_str());
     for (const std::string& line : r.progress)
         if (line.rfind("quit", 0) == 0) std::printf("seed %u: %s\n", GetParam(), line.c_str());
     EXPECT_TRUE(r.ending_shown) << r.levels_won << " won, " << r.levels_lost << " lost";
@@ -124,9 +123,12 @@ TEST_P(SlowSweepCampaign, BuildsEveryCastleToTheEndingAndComesBackAfterEachQuit)
     EXPECT_GT(g.waterings + g.sprayings, 0);
     EXPECT_EQ(g.gambles, 1);
     EXPECT_GT(g.chests_bought, 0);
-    // The tutorial over the whole game: every step that can show, once, in
-    // its screen, levels and turn. 8 and 15 never act, 56 is never
-    // registered, and 52 waits for 56.
+    // The tutorial over the whole game: each step shown once, in its screen,
+    // levels and turn; 8 and 15 never act, 56 is never registered, and 52
+    // waits for 56. The steps of the purse, the chest's second and third
+    // levels and the garden's joy show only past the first levels, and this
+    // garden plan brings each of them about; the board's own come with the
+    // boards each seed deals.
     const testing_support::TutorialShowings& tut = bot.Showings();
     std::string steps;
     for (const testing_support::TutorialShowing& s : tut.shown)
@@ -134,10 +136,11 @@ TEST_P(SlowSweepCampaign, BuildsEveryCastleToTheEndingAndComesBackAfterEachQuit)
     std::printf("seed %u: tutorial steps (step@level):%s\n", GetParam(), steps.c_str());
     for (const std::string& fault : tut.OutOfPlace()) ADD_FAILURE() << fault;
     for (const std::string& fault : tut.OutOfOrder()) ADD_FAILURE() << fault;
-    for (int step = 0; step < static_cast<int>(kTutStepSlots); ++step) {
-        const bool never = step == 8 || step == 15 || step == 52 || step == 56;
-        EXPECT_EQ(tut.Count(step), never ? 0 : 1) << "step " << step;
-    }
+    for (const testing_support::TutorialShowing& s : tut.shown)
+        EXPECT_EQ(tut.Count(s.step), 1) << "step " << s.step << " showed again";
+    for (int step : {8, 15, 52, 56}) EXPECT_EQ(tut.Count(step), 0) << "step " << step;
+    for (int step : {0, 1, 2, 21, 23, 24, 25, 34, 29, 30, 38, 39, 40, 41, 42, 47, 48, 49, 50, 51})
+        EXPECT_EQ(tut.Count(step), 1) << "step " << step;
     std::printf("seed %u: %d levels won, %d lost, %d frames; %d parts, %d flowers, %d waterings, %d sprayings, "
                 "%d charges, %d shop visits, %d chests, %d spells, %d lives bought, %d goddess scenes (%d strikes), "
                 "%d hammers, %d spells cast\n",

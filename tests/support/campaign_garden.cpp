@@ -46,9 +46,11 @@ constexpr int kFlowersBeforeSaving = 6;
 constexpr int kHammerButton = 1, kFirstSpellButton = 2;
 // The tutorial's steps that send a new player to the shop and to its Fireball.
 constexpr int kTutShopStep = 24, kTutBuySpellStep = 25;
-// The last of the steps that count the thousands in the purse, and the one
-// about a castle built round a poor garden.
-constexpr int kTutLastMoneyStep = 42, kTutPoorGardenStep = 47;
+// The steps that count the thousands in the purse (the last two), the one
+// about a castle built round a poor garden, and the two about the garden's
+// joy reached and fallen.
+constexpr int kTutMoneyStep3000 = 40, kTutMoneyStep4000 = 41, kTutLastMoneyStep = 42, kTutPoorGardenStep = 47;
+constexpr int kTutJoyReachedStep = 48, kTutJoyFellStep = 49;
 // Money that waits for spells: a player still learning saves up past five
 // thousand first, so that the tutorial counts each thousand on the way.
 constexpr int kSpellSavings = 2000, kLearnerSpellSavings = 5500;
@@ -96,6 +98,10 @@ bool TutorialWaitsFor(int step) {
 
 int SpellSavings() { return TutorialWaitsFor(kTutLastMoneyStep) ? kLearnerSpellSavings : kSpellSavings; }
 
+// Once the tutorial has praised the joy reached, a learner leaves the garden
+// to itself until it has fallen far enough to be told so.
+bool LettingTheGardenGo() { return Tut_IsDone(kTutJoyReachedStep) && TutorialWaitsFor(kTutJoyFellStep); }
+
 int ChestPrice() { return ColorResLevel < 3 ? kChestPrices[static_cast<std::size_t>(ColorResLevel)] : 0; }
 
 // The colour resources the current castle's unbuilt parts still cost (as
@@ -117,6 +123,14 @@ int ResourcesStillNeeded() {
 // a few and while the castle waits for resources more than for its garden.
 int FlowerReserve() {
     int reserve = kCareReserve;
+    // From three thousand on, the next thousand the tutorial counts is saved
+    // up for, flowers or not.
+    if (Tut_IsDone(kTutMoneyStep3000))
+        for (int step = kTutMoneyStep4000, saved = 4000; step <= kTutLastMoneyStep; ++step, saved += 1000)
+            if (TutorialWaitsFor(step)) {
+                reserve = saved;
+                break;
+            }
     if (ColorResLevel < 3 && GameBoard.LevelCrt >= 5 &&
         static_cast<int>(GardenFlowers().size()) >= kFlowersBeforeSaving && ResourcesStillNeeded() > ColorRes_Total())
         reserve += ChestPrice();
@@ -223,6 +237,7 @@ bool CampaignGarden::PlantMenu() {
 }
 
 bool CampaignGarden::Care() {
+    if (LettingTheGardenGo()) return false;
     std::vector<Plant*> thirsty, pested;
     for (Plant* p : GardenFlowers()) {
         if (std::find(untreatable_.begin(), untreatable_.end(), p) != untreatable_.end()) continue;
@@ -273,15 +288,14 @@ bool CampaignGarden::Care() {
 }
 
 bool CampaignGarden::PlantOne() {
-    if (visit_.garden_full) return false;
+    if (visit_.garden_full || LettingTheGardenGo()) return false;
     Castle* c = Castle_Current();
     if (!c) return false;
     const float joy = c->Compute_Enjoyment(0, -1);
     if (joy >= static_cast<float>(c->enjoyment_target)) return false;
-    // A learner after the first city puts up the last build level's parts
-    // before more flowers, and so hears that the garden lags behind.
-    if (TutorialWaitsFor(kTutPoorGardenStep) && CastleCrt >= 1 && c->crt_level >= c->levels_no - 1 &&
-        ResourcesStillNeeded() > 0)
+    // A learner puts up the last build level's parts before more flowers,
+    // and so hears that the castle stands in a poor garden.
+    if (TutorialWaitsFor(kTutPoorGardenStep) && c->crt_level >= c->levels_no - 1 && ResourcesStillNeeded() > 0)
         return false;
     const int reserve = FlowerReserve();
     GUIBtn* best = nullptr;
