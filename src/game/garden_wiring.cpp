@@ -83,7 +83,6 @@ void WireGoddess() {
 void Garden_Wire() {
     Garden_Register();
     LevelReport.Garden_SetEntryMode = SetEntryMode;
-    BoxActions.open_garden_menu = GM_Open;
     CastleLinks.completion_slide_start = CompletionSlideStart;
     PlantLinks.cursor_tool = [] { return GardenTool + 1; };  // the plants count 0 none, 1 water, 2 pesticide
     PlantLinks.cursor_rings_visible = [] { return GCursorRingAlpha > 0 ? 1 : 0; };

@@ -25,7 +25,6 @@
 #include "play/hammer.h"
 #include "play/level_outcome.h"
 #include "play/reveal_play.h"
-#include "play/time_info.h"
 #include "play/panel.h"
 #include "play/spells.h"
 #include "support/harness.h"
@@ -33,10 +32,6 @@
 
 namespace {
 
-// The hourglass's one slot, in the form the table macros read.
-struct {
-    TimeInfoView (*&view)() = TimeInfo_ViewOf;
-} HourglassLink;
 // The falling leaves' ground, likewise.
 struct {
     const plat::PixelBuffer* (*&plants_map)() = GfxObjPlantsMap;
@@ -93,16 +88,11 @@ std::vector<Slot> AllSlots() {
     NEEDED(BoxActions, gobj_remove_all),
     NEEDED(BoxActions, castle_show_current),
     NEEDED(BoxActions, level_start_at),
-    NEEDED(BoxActions, level_play),
     NEEDED(BoxActions, match_restart),
-    NEEDED(BoxActions, match_on_game_over),
-    NEEDED(BoxActions, match_on_all_completed),
-    NEEDED(BoxActions, open_garden_menu),
     NEEDED(BoxActions, gamble_init),
     NEEDED(BoxActions, gamble_roll),
     NEEDED(BoxActions, gamble_draw_result),
     NEEDED(BoxActions, shop_enable_back),
-    NEEDED(BoxActions, set_tut_suspended),
     NEEDED(BoxActions, tut_on_level_entry),
     NEEDED(BoxActions, wall_export),
     NEEDED(BoxActions, reopen_wallpaper_screen),
@@ -110,10 +100,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(BoxActions, hs_reset_scores),
     NEEDED(BoxActions, reopen_highscore_screen),
     // CounterHooks (GameCounterHooks)
-    NEEDED(CounterHooks, ScoreMultApply),
     NEEDED(CounterHooks, TutOnManaAdd),
-    NEEDED(CounterHooks, PlayManaFullSound),
-    NEEDED(CounterHooks, ManaFullEffects),
     // GameBoard.asks (BoardAsks)
     NEEDED(GameBoard.asks, sound),
     NEEDED(GameBoard.asks, effect),
@@ -140,7 +127,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameBoard.asks, levelInit),
     NEEDED(GameBoard.asks, computeFrameHoles),
     NEEDED(GameBoard.asks, geometryChanged),
-    NEEDED(GameBoard.asks, notice),
     // GameBoard.hint: the hint's marker effect
     NEEDED(GameBoard.hint, showMarker),
     // MenuLinks (MenuHooks)
@@ -159,15 +145,13 @@ std::vector<Slot> AllSlots() {
     NEEDED(GfxBoard, piece_key),
     NEEDED(GfxBoard, gem_tile_strip),
     NEEDED(GfxBoard, game_state),
-    // HammerLinks (HammerLinksT), RevealLinks (RevealLinksT), the hourglass's view
-    NEEDED(HammerLinks, SpellWaits),
+    // HammerLinks (HammerLinksT), RevealLinks (RevealLinksT), the falling leaves' ground
     NEEDED(HammerLinks, Tut_OnHammerPoints),
     NEEDED(HammerLinks, Action_OnHammerAvailable),
     NEEDED(HammerLinks, Action_OnHammerPressed),
     NEEDED(HammerLinks, Tut_OnHammerTable),
     NEEDED(HammerLinks, Tut_HammerTableStep),
     NEEDED(RevealLinks, Tut_OnLevelIntro),
-    NEEDED(HourglassLink, view),
     NEEDED(FallingLeavesLink, plants_map),
     // CastleLinks (CastleLinksT)
     NEEDED(CastleLinks, water_create),
