@@ -35,10 +35,5 @@ void PlayExtras_InitSubsystems() {
 void PlayExtras_Wire() {
     GameBoard.asks.hammerOnMatch = Hammer_OnMatch;
     GameBoard.asks.computeFrameHoles = GameBorder_ComputeHoles;
-    // The side panel draws and presses them in its own order.
-    PanelLinks.hammerClick = Panel_Btn_Hammer;
-    PanelLinks.hammerDraw = Hammer_Draw;
-    PanelLinks.hourglassDraw = [] { TimeInfo_Draw(GameBoard.level.TimeTotal, GameBoard.TimeLeft, 677, 400, false); };
-    PanelLinks.hourglassReset = TIParts_Init;
     GameSpells.hooks.hourglassGlowReset = [] { TimeInfoState.glowTimer = 0; };
 }

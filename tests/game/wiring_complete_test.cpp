@@ -130,9 +130,6 @@ std::vector<Slot> AllSlots() {
     // GameBoard.hint: the hint's marker effect
     NEEDED(GameBoard.hint, showMarker),
     // MenuLinks (MenuHooks)
-    NEEDED(MenuLinks, scenery_create_menu),
-    NEEDED(MenuLinks, scenery_update_all),
-    NEEDED(MenuLinks, scenery_show_menu),
     NEEDED(MenuLinks, reopen_display),
     NEEDED(MenuLinks, toggle_windowed),
     // PlayerProfileLinks (PlayerProfileHooks)
@@ -185,10 +182,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(PlantLinks, cursor_forget_hovered),
     NEEDED(PlantLinks, menus_hold_frames),
     // PanelLinks (PanelHooks) and the spells' own hooks
-    NEEDED(PanelLinks, hammerClick),
-    NEEDED(PanelLinks, hammerDraw),
-    NEEDED(PanelLinks, hourglassDraw),
-    NEEDED(PanelLinks, hourglassReset),
     NEEDED(PanelLinks, tutOnBtnUpdate),
     LATER(PanelLinks, colorResCap, "colour resources"),
     NEEDED(GameSpells.hooks, mana),
