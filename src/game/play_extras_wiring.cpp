@@ -35,5 +35,4 @@ void PlayExtras_InitSubsystems() {
 void PlayExtras_Wire() {
     GameBoard.asks.hammerOnMatch = Hammer_OnMatch;
     GameBoard.asks.computeFrameHoles = GameBorder_ComputeHoles;
-    GameSpells.hooks.hourglassGlowReset = [] { TimeInfoState.glowTimer = 0; };
 }

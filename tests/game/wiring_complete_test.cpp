@@ -167,7 +167,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(LoadingPlantLinks, create_plant_types),
     NEEDED(LoadingPlantLinks, plant_frames),
     NEEDED(LoadingPlantLinks, draw_plant),
-    // PlantLinks (PlantHookTable): the goddess, the tutorial and the garden set them.
+    // PlantLinks (PlantHookTable): the goddess and the tutorial set them.
     NEEDED(PlantLinks, ishtar_on_planted),
     NEEDED(PlantLinks, ishtar_on_level_win),
     NEEDED(PlantLinks, ishtar_mood),
@@ -175,12 +175,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(PlantLinks, tut_on_planted),
     NEEDED(PlantLinks, tut_step_shown),
     NEEDED(PlantLinks, tut_forget_plant),
-    NEEDED(PlantLinks, cursor_tool),
-    NEEDED(PlantLinks, cursor_rings_visible),
-    NEEDED(PlantLinks, cursor_mirrored),
-    NEEDED(PlantLinks, cursor_hovers),
-    NEEDED(PlantLinks, cursor_forget_hovered),
-    NEEDED(PlantLinks, menus_hold_frames),
     // PanelLinks (PanelHooks) and the spells' own hooks
     NEEDED(PanelLinks, tutOnBtnUpdate),
     LATER(PanelLinks, colorResCap, "colour resources"),
@@ -188,7 +182,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameSpells.hooks, manaAdd),
     NEEDED(GameSpells.hooks, sound),
     NEEDED(GameSpells.hooks, fx),
-    NEEDED(GameSpells.hooks, hourglassGlowReset),
     // ColorResLinks (the colour resources' own hooks)
     NEEDED(ColorResLinks, tutorial_event),
     NEEDED(ColorResLinks, cap_reached),
