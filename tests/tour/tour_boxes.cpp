@@ -14,6 +14,7 @@
 #include "meta/castle.h"
 #include "meta/castle_boxes.h"
 #include "meta/menu_screens.h"
+#include "meta/tutorial.h"
 #include "play/game_counters.h"
 #include "play/level_boxes.h"
 #include "ui/gui_dlg.h"
@@ -79,8 +80,12 @@ void NewGameOverSaved(GameHarness& h) { Show(h, MsgBox_ConfirmNewGame_Open); }
 
 // Level 4 in play, then each box of play over its board. The game is started from the menu, so
 // the first city stands behind the narrow board as a new game shows it (not the menu's black).
+// The tutorial's steps count as seen: level 4 would open its hourglass step, and sweeping that
+// box away for these stops left its arrow's rings fading beside the hourglass.
 void LevelStart(GameHarness& h) {
     Dlg_CloseAll();
+    for (int s = 0; s < kTutStepSlots; ++s) Tut_State(s) |= 1;
+    Tut_Reset();
     GObj_RemoveAll();
     Castle_SetCurrent(0);
     Castle_ShowCurrent();

@@ -312,6 +312,18 @@ void PalmRow(cairo_t* cr, const Style& st, double y, double x0, double x1, doubl
     }
 }
 
+// A palm in front of the right edge, drawn into a layer whose picture begins
+// at (`left`, `top`): its crown leans out of the screen and its fronds are
+// kept short enough to end inside the picture rather than at its edge.
+void EdgePalm(cairo_t* cr, const Style& st, double x, double height, double left, double top, std::uint32_t seed) {
+    const double lean = 0.06, margin = 10;
+    const double tx = x + lean * height, ty = 600 - height;
+    // A frond reaches at most 1.2 of its length sideways and about its length up.
+    const double longest = 0.45 * height;
+    const double crown = std::min({1.0, (tx - left - margin) / (1.2 * longest), (ty - top - margin) / (1.05 * longest)});
+    Palm(cr, st, x, 600, height, lean, seed, crown);
+}
+
 // Anki's mountain: a sunlit ridge, a shaded flank, meadows at its foot.
 void AnkiMountain(cairo_t* cr, const Style& st) {
     const Col rock = Mix(st.near_land, st.far_land, 0.35);
@@ -377,7 +389,7 @@ void Overlay(cairo_t* cr, int city, int layer, const Style& st) {
             PalmRow(cr, st, hz + 20, 0, 800, 46, 18, st.seed + 11, 0.4);
             break;
         case 32:  // Mari: a palm in front of the right edge
-            PalmRow(cr, st, 600, 740, 760, 400, 1, st.seed + 12, 0.0);
+            EdgePalm(cr, st, 768, 330, 689, 198, st.seed + 12);
             break;
         case 41:  // Quays: the far river bank, reeds and palms, in front of the clouds
             Hills(cr, hz - 2, 26, 6, Mix(st.far_land, st.haze, 0.35), st.seed + 13, hz + 4);
@@ -386,10 +398,10 @@ void Overlay(cairo_t* cr, int city, int layer, const Style& st) {
             break;
         case 42:  // Quays: reeds and a palm at the right edge, in front of everything
         {
-            PalmRow(cr, st, 600, 740, 770, 420, 1, st.seed + 16, 0.0);
+            EdgePalm(cr, st, 772, 340, 696, 158, st.seed + 16);
             Rng rng(st.seed + 17);
             for (int i = 0; i < 60; ++i) {
-                const double x = rng.Range(700, 800), h = rng.Range(60, 180);
+                const double x = rng.Range(718, 800), h = rng.Range(60, 180);
                 cairo_move_to(cr, x, 600);
                 cairo_curve_to(cr, x + 3, 600 - h * 0.5, x + rng.Range(-12, 12), 600 - h * 0.8, x + rng.Range(-18, 18),
                                600 - h);

@@ -262,7 +262,8 @@ void Column(cairo_t* cr, const Style& st, double cx, double top, double bottom, 
     cairo_fill(cr);
 }
 
-void Palm(cairo_t* cr, const Style& st, double x, double base, double height, double lean, std::uint32_t seed) {
+void Palm(cairo_t* cr, const Style& st, double x, double base, double height, double lean, std::uint32_t seed,
+          double crown) {
     Rng rng(seed);
     const double tx = x + lean * height, ty = base - height;
     // Trunk: a curved taper with rings.
@@ -280,7 +281,7 @@ void Palm(cairo_t* cr, const Style& st, double x, double base, double height, do
     const int fronds = 9;
     for (int f = 0; f < fronds; ++f) {
         const double ang = -kPi / 2 + (f - (fronds - 1) / 2.0) * 0.42 + rng.Range(-0.1, 0.1);
-        const double len = height * rng.Range(0.32, 0.45);
+        const double len = height * crown * rng.Range(0.32, 0.45);
         const double ex = tx + std::cos(ang) * len * 1.2, ey = ty + std::sin(ang) * len * 0.5 + len * 0.55;
         const double mx = tx + std::cos(ang) * len * 0.7, my = ty + std::sin(ang) * len * 0.9;
         const double lit = std::cos(ang) > 0 ? 0.35 : -0.1;

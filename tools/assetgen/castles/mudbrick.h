@@ -51,7 +51,9 @@ void GlazeBand(cairo_t* cr, const Style& st, Box b, Col glaze, int pattern);
 void ArchOpening(cairo_t* cr, const Style& st, double cx, double bottom, double w, double h, Col ring, bool door);
 void Window(cairo_t* cr, double x, double y, double w, double h);
 void Column(cairo_t* cr, const Style& st, double cx, double top, double bottom, double w, Col face);
-void Palm(cairo_t* cr, const Style& st, double x, double base, double height, double lean, std::uint32_t seed);
+// `crown` scales the fronds against the trunk's height.
+void Palm(cairo_t* cr, const Style& st, double x, double base, double height, double lean, std::uint32_t seed,
+          double crown = 1.0);
 void ReedHut(cairo_t* cr, const Style& st, Box b);
 void Boat(cairo_t* cr, const Style& st, double x, double y, double w);
 void Awning(cairo_t* cr, const Style& st, double x, double y, double w, Col cloth);

@@ -191,6 +191,12 @@ std::string MaskName(int city, int w, int k, const char* suffix) {
     return n + suffix + ".png";
 }
 
+int DeepestPart(const cities::CityDef& city) {
+    int z = 0;
+    for (const cities::PartDef& p : city.parts) z = std::max(z, p.z);
+    return z;
+}
+
 }  // namespace
 
 void DefineRecipes(RecipeList& list) {
@@ -202,7 +208,10 @@ void DefineRecipes(RecipeList& list) {
         for (std::size_t l = 0; l < city.layers.size(); ++l) {
             const cities::LayerDef L = city.layers[l];
             const int layer = static_cast<int>(l);
-            const bool holes = layer > 0 && L.z <= city.ghost_z;  // covers the ghost: clear over footprints
+            // A backdrop the buildings stand on, in front of the ghost, is cleared over the footprints so
+            // the ghost shows through. A layer among the parts (the palms) stays whole: the parts and the
+            // ghost take their turns with it by depth, and holes would leave broken trees on an empty site.
+            const bool holes = layer > 0 && L.z <= city.ghost_z && L.z > DeepestPart(city);
             list.Single(stem + "_layer" + std::to_string(l) + (l == 0 ? ".jpg" : ".png"), 800 - L.x, 600 - L.y,
                         [c, layer, L, holes](cairo_t* cr) {
                             cairo_translate(cr, -L.x, -L.y);

@@ -1,6 +1,6 @@
 // The loading logo: a city of the two rivers at dusk, the ziggurat against a
-// lapis sky, palms along the water, the title in gold. The lower part stays
-// quiet for the progress bar and the growing plants drawn over it.
+// lapis sky, palms behind the city walls, the title in gold. In front, a
+// glazed wall holds the clay tablet on which the plants grow and the bar fills.
 #include <cmath>
 #include <string>
 
@@ -29,6 +29,127 @@ void Palm(cairo_t* cr, double x, double base, double h, double lean) {
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
     }
+}
+
+// The loading screen paints its plant beds (20, 430) and (580, 430), 150 x
+// 150, and the bar's backing (222, 500) as flat squares of this colour over
+// the logo. The logo puts one clay tablet of that colour behind all three,
+// so the squares melt into it; its marks keep clear of them.
+const Col kClay = Rgb(140, 121, 99);
+constexpr double kTabletX = 8, kTabletY = 418, kTabletW = 734, kTabletH = 174;
+
+// Glazed lapis bricks in staggered courses, each a little different.
+void GlazedBricks(cairo_t* cr, double y0, double y1) {
+    Rng rng(77);
+    const double bh = 14, bw = 30;
+    int row = 0;
+    for (double y = y0; y < y1; y += bh, ++row) {
+        for (double x = (row % 2) * -bw / 2; x < 800; x += bw) {
+            cairo_rectangle(cr, x + 1, y + 1, bw - 2, bh - 2);
+            Source(cr, Mix(pal::kLapis, pal::kLapisDeep, rng.Range(0.15, 0.55)));
+            cairo_fill(cr);
+            // The glaze catches the light along each brick's upper edge.
+            cairo_rectangle(cr, x + 2, y + 2, bw - 4, 2);
+            Source(cr, WithAlpha(Rgb(150, 180, 240), rng.Range(0.15, 0.3)));
+            cairo_fill(cr);
+        }
+    }
+}
+
+// A mark pressed into the clay: dark on the side away from the light, a
+// lit rim on the other.
+void Incise(cairo_t* cr, double width) {
+    cairo_path_t* p = cairo_copy_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 0.8, 0.8);
+    cairo_new_path(cr);
+    cairo_append_path(cr, p);
+    cairo_restore(cr);
+    cairo_set_line_width(cr, width);
+    Source(cr, WithAlpha(Rgb(214, 196, 170), 0.55));
+    cairo_stroke(cr);
+    cairo_append_path(cr, p);
+    Source(cr, WithAlpha(Rgb(66, 50, 36), 0.8));
+    cairo_stroke(cr);
+    cairo_path_destroy(p);
+}
+
+// A wedge of the old script, pointing `dir` (0 down, 1 right).
+void Wedge(cairo_t* cr, double x, double y, double s, int dir) {
+    cairo_new_path(cr);
+    if (dir == 0) {
+        cairo_move_to(cr, x - s * 0.5, y);
+        cairo_line_to(cr, x + s * 0.5, y);
+        cairo_line_to(cr, x, y + s * 1.3);
+    } else {
+        cairo_move_to(cr, x, y - s * 0.5);
+        cairo_line_to(cr, x, y + s * 0.5);
+        cairo_line_to(cr, x + s * 1.3, y);
+    }
+    cairo_close_path(cr);
+    Source(cr, Rgb(84, 68, 52));
+    cairo_fill(cr);
+}
+
+// The rosette of the gates, pressed into the clay.
+void ClayRosette(cairo_t* cr, double cx, double cy, double r) {
+    for (int i = 0; i < 8; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, i * kPi / 4);
+        cairo_translate(cr, r * 0.55, 0);
+        cairo_scale(cr, r * 0.42, r * 0.2);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        Incise(cr, 1.2);
+    }
+    cairo_arc(cr, cx, cy, r * 0.18, 0, 2 * kPi);
+    Incise(cr, 1.2);
+}
+
+// The near wall the loading screen stands on: glazed bricks under a brick
+// coping, and the framed clay tablet that holds the plants and the bar.
+void Parapet(cairo_t* cr) {
+    const double top = 404;
+    cairo_rectangle(cr, 0, top, 800, 12);
+    StoneFill(cr, 0, top, 800, 12, Rgb(170, 120, 80), Rgb(96, 62, 44), 10, 41, 0.2);
+    cairo_rectangle(cr, 0, top, 800, 2);
+    Source(cr, Rgb(230, 176, 110));
+    cairo_fill(cr);
+    GlazedBricks(cr, top + 12, 600);
+    cairo_rectangle(cr, 0, top + 12, 800, 600 - top - 12);
+    Sheen(cr, top + 12, 600, Rgb(10, 8, 30), 0.1, 0.5);
+    cairo_fill(cr);
+    for (int i = 0; i < 3; ++i) Rosette(cr, 771, 448 + i * 58, 15, pal::kIvory, pal::kGold);
+    // The tablet: its shadow on the bricks, a gold frame, the clay face.
+    RoundRect(cr, kTabletX - 2, kTabletY + 2, kTabletW + 8, kTabletH + 6, 8);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
+    cairo_fill(cr);
+    RoundRect(cr, kTabletX - 3, kTabletY - 3, kTabletW + 6, kTabletH + 6, 7);
+    GoldStroke(cr, 5);
+    cairo_rectangle(cr, kTabletX, kTabletY, kTabletW, kTabletH);
+    Source(cr, kClay);
+    cairo_fill(cr);
+    // A line pressed in around the face, clear of the squares.
+    cairo_rectangle(cr, kTabletX + 5, kTabletY + 5, kTabletW - 10, kTabletH - 10);
+    Incise(cr, 1.4);
+    // A rosette frieze over the bar and a line of script under it.
+    for (int i = 0; i < 7; ++i) ClayRosette(cr, 245 + i * 51, 465, 14);
+    cairo_move_to(cr, 186, 443);
+    cairo_line_to(cr, 564, 443);
+    Incise(cr, 1.2);
+    cairo_move_to(cr, 186, 487);
+    cairo_line_to(cr, 564, 487);
+    Incise(cr, 1.2);
+    Rng rng(9);
+    for (double x = 190; x < 560;) {
+        const int dir = rng.Int(0, 2) == 0 ? 1 : 0;
+        Wedge(cr, x, dir ? 572 : 566, rng.Range(4, 6), dir);
+        x += rng.Range(7, 12) + (rng.Int(0, 5) == 0 ? 8 : 0);
+    }
+    for (const Pt& c : {Pt{kTabletX, kTabletY}, Pt{kTabletX + kTabletW, kTabletY}, Pt{kTabletX, kTabletY + kTabletH},
+                        Pt{kTabletX + kTabletW, kTabletY + kTabletH}})
+        Stud(cr, c.x, c.y, 6);
 }
 
 void Logo(cairo_t* cr) {
@@ -97,21 +218,7 @@ void Logo(cairo_t* cr) {
     Palm(cr, 150, 440, 110, -15);
     Palm(cr, 690, 440, 160, -25);
     Palm(cr, 745, 440, 115, 12);
-    // River and ground: dark and quiet below, where the bar and plants go.
-    cairo_pattern_t* ground = cairo_pattern_create_linear(0, 430, 0, 600);
-    cairo_pattern_add_color_stop_rgb(ground, 0, 0.2, 0.16, 0.2);
-    cairo_pattern_add_color_stop_rgb(ground, 1, 0.06, 0.05, 0.08);
-    cairo_rectangle(cr, 0, 440, 800, 160);
-    cairo_set_source(cr, ground);
-    cairo_fill(cr);
-    cairo_pattern_destroy(ground);
-    for (int i = 0; i < 12; ++i) {
-        cairo_move_to(cr, 200 + i * 35, 450 + i * 3);
-        cairo_line_to(cr, 240 + i * 35, 450 + i * 3);
-        cairo_set_source_rgba(cr, 1, 0.75, 0.45, 0.25);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-    }
+    Parapet(cr);
     // Title plate.
     RoundRect(cr, 200, 60, 400, 86, 18);
     cairo_set_source_rgba(cr, 0.03, 0.05, 0.16, 0.55);

@@ -87,9 +87,12 @@ void FrameTop(cairo_t* cr) {
         Source(cr, pal::kTurquoiseDeep);
         cairo_fill(cr);
     }
-    // Plaques behind level, lives, score, money and resources.
-    const double xs[5] = {80, 210, 354, 507, 606};
-    const double ws[5] = {120, 110, 150, 80, 70};
+    // Plaques behind level, lives, score, money and resources. The game
+    // centres the resource count at 606 and the side panel covers the bar
+    // from 630, so that plaque sits a little left of its count and ends short
+    // of the panel.
+    const double xs[5] = {80, 210, 354, 507, 604};
+    const double ws[5] = {120, 110, 150, 80, 48};
     for (int i = 0; i < 5; ++i) Plaque(cr, xs[i], ws[i]);
     // Coin and jar marks beside the money and resource counts.
     cairo_arc(cr, 459, 13, 7, 0, 2 * kPi);
@@ -100,7 +103,7 @@ void FrameTop(cairo_t* cr) {
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     for (int i = 0; i < 3; ++i) {
-        cairo_arc(cr, 562 + i * 6, 13, 3, 0, 2 * kPi);
+        cairo_arc(cr, 558 + i * 6, 13, 3, 0, 2 * kPi);
         Source(cr, i == 0 ? Rgb(196, 62, 26) : i == 1 ? Rgb(56, 188, 70) : Rgb(30, 128, 236));
         cairo_fill(cr);
     }
