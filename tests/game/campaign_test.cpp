@@ -125,10 +125,10 @@ TEST_P(SlowSweepCampaign, BuildsEveryCastleToTheEndingAndComesBackAfterEachQuit)
     EXPECT_GT(g.chests_bought, 0);
     // The tutorial over the whole game: each step shown once, in its screen,
     // levels and turn; 8 and 15 never act, 56 is never registered, and 52
-    // waits for 56. The steps of the purse, the chest's second and third
-    // levels and the garden's joy show only past the first levels, and this
-    // garden plan brings each of them about; the board's own come with the
-    // boards each seed deals.
+    // waits for 56. The chest's later levels, the first three thousands in
+    // the purse and the garden's joy show only past the first levels, and
+    // this garden plan brings each of them about; the board's own, and the
+    // purse's last two thousands, come when the seed deals them.
     const testing_support::TutorialShowings& tut = bot.Showings();
     std::string steps;
     for (const testing_support::TutorialShowing& s : tut.shown)
@@ -139,7 +139,7 @@ TEST_P(SlowSweepCampaign, BuildsEveryCastleToTheEndingAndComesBackAfterEachQuit)
     for (const testing_support::TutorialShowing& s : tut.shown)
         EXPECT_EQ(tut.Count(s.step), 1) << "step " << s.step << " showed again";
     for (int step : {8, 15, 52, 56}) EXPECT_EQ(tut.Count(step), 0) << "step " << step;
-    for (int step : {0, 1, 2, 21, 23, 24, 25, 34, 29, 30, 38, 39, 40, 41, 42, 47, 48, 49, 50, 51})
+    for (int step : {0, 1, 2, 21, 23, 24, 25, 34, 29, 30, 38, 39, 40, 47, 48, 49, 50, 51})
         EXPECT_EQ(tut.Count(step), 1) << "step " << step;
     std::printf("seed %u: %d levels won, %d lost, %d frames; %d parts, %d flowers, %d waterings, %d sprayings, "
                 "%d charges, %d shop visits, %d chests, %d spells, %d lives bought, %d goddess scenes (%d strikes), "

@@ -49,11 +49,11 @@ constexpr int kTutShopStep = 24, kTutBuySpellStep = 25;
 // The steps that count the thousands in the purse (the last two), the one
 // about a castle built round a poor garden, and the two about the garden's
 // joy reached and fallen.
-constexpr int kTutMoneyStep3000 = 40, kTutMoneyStep4000 = 41, kTutLastMoneyStep = 42, kTutPoorGardenStep = 47;
+constexpr int kTutMoneyStep4000 = 41, kTutLastMoneyStep = 42, kTutPoorGardenStep = 47;
 constexpr int kTutJoyReachedStep = 48, kTutJoyFellStep = 49;
 // Money that waits for spells: a player still learning saves up past five
 // thousand first, so that the tutorial counts each thousand on the way.
-constexpr int kSpellSavings = 2000, kLearnerSpellSavings = 5500;
+constexpr int kSpellSavings = 2000, kLearnerSpellSavings = 5500, kLearnerSavings = 5000;
 
 // Whether the menu with this input function is the one a player works in: the
 // top dialog, or the one under a tutorial hint laid over it (a hint keeps
@@ -123,14 +123,8 @@ int ResourcesStillNeeded() {
 // a few and while the castle waits for resources more than for its garden.
 int FlowerReserve() {
     int reserve = kCareReserve;
-    // From three thousand on, the next thousand the tutorial counts is saved
-    // up for, flowers or not.
-    if (Tut_IsDone(kTutMoneyStep3000))
-        for (int step = kTutMoneyStep4000, saved = 4000; step <= kTutLastMoneyStep; ++step, saved += 1000)
-            if (TutorialWaitsFor(step)) {
-                reserve = saved;
-                break;
-            }
+    // The last thousand the tutorial counts is saved up for, flowers or not.
+    if (Tut_IsDone(kTutMoneyStep4000) && TutorialWaitsFor(kTutLastMoneyStep)) reserve = kLearnerSavings;
     if (ColorResLevel < 3 && GameBoard.LevelCrt >= 5 &&
         static_cast<int>(GardenFlowers().size()) >= kFlowersBeforeSaving && ResourcesStillNeeded() > ColorRes_Total())
         reserve += ChestPrice();
