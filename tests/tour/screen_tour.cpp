@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "meta/tutorial.h"
+#include "meta/tutorial_box.h"
 #include "support/harness.h"
 #include "support/test_paths.h"
 #include "tour/tour_screens.h"
@@ -15,7 +17,7 @@
 namespace {
 
 std::string Numbered(int n, const std::string& file) {
-    char prefix[8];
+    char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%02d_", n);
     return prefix + file + ".png";
 }
@@ -52,12 +54,22 @@ int main(int argc, char** argv) {
             index << file << "\tNOT CAPTURED\t" << stop.what << "\n";
             continue;
         }
-        index << file << "\t" << stop.what << "\n";
+        index << file << "\t" << stop.what;
+        const int shown = TutCrt >= 0 && Tut_BoxOpen() ? TutCrt : -1;
+        if (shown >= 0) index << " (step " << shown << ")";
+        // A tutorial stop that brought up another step's box (or none) shows
+        // the wrong thing, however right the picture looks.
+        if (stop.step >= 0 && shown != stop.step) {
+            ++failed;
+            index << "\tWRONG STEP: " << stop.step << " expected";
+            std::fprintf(stderr, "screen tour: %s shows step %d, not step %d\n", file.c_str(), shown, stop.step);
+        }
+        index << "\n";
         TourScreens_Note(file);
         if (h.QuitRequested()) break;
     }
     const int unshown = TourScreens_Report(index);
     std::printf("screen tour: %d pictures in %s\n", n, out.string().c_str());
-    if (unshown > 0) std::fprintf(stderr, "screen tour: %d screens or boxes have no picture (see index.txt)\n", unshown);
+    if (unshown > 0) std::fprintf(stderr, "screen tour: %d screens, boxes or tutorial steps have no picture (see index.txt)\n", unshown);
     return failed == 0 && unshown == 0 ? 0 : 1;
 }
