@@ -237,7 +237,7 @@ std::uint32_t BigEndian32(const std::uint8_t* p) {
            static_cast<std::uint32_t>(p[2]) << 8 | p[3];
 }
 
-// Every chunk whole and as written (its CRC), from a sound header through
+// Every chunk whole and as written (its CRC), from a valid header through
 // image data to the end chunk: any byte a disk changed or a copy cut off
 // shows here, at a small part of the cost of decoding.
 bool PngChunksWhole(Bytes bytes) {
