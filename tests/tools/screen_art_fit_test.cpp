@@ -130,6 +130,27 @@ TEST(ScreenArtFit, NoRuledLineCrossesTheHighScoreRows) {
     EXPECT_LT(worst, 6) << "a line in the frame runs through the rows";
 }
 
+TEST(ScreenArtFit, PlayersListRulesLieBetweenItsRows) {
+    // The players list writes ten rows in font 25 from y 107 of the panel, one
+    // text height apart; the panel's ruled lines must fall on those seams.
+    const plat::PixelBuffer panel = ArtFitPicture("images/gui/dlgs/players_bg.png");
+    plat::FontRef font = ArtFitFont(25);
+    ASSERT_TRUE(font);
+    plat::SetFont(font);
+    const int row = plat::TextHeight();
+    const auto ruled = [&](int y) {
+        return ArtFitRowLuma(panel, y, 234, 336) < ArtFitRowLuma(panel, y - 2, 234, 336) - 6;
+    };
+    int lines = 0;
+    for (int y = 108; y < 107 + 10 * row; ++y) {
+        if (!ruled(y)) continue;
+        ++lines;
+        const int into_row = (y - 107) % row;
+        EXPECT_TRUE(into_row <= 1 || into_row >= row - 1) << "a rule at y " << y << " crosses a row " << row << " high";
+    }
+    EXPECT_GE(lines, 9);
+}
+
 TEST(ScreenArtFit, CastleLayersAreClearAlongTheirInnerEdges) {
     for (const cities::CityDef& city : cities::All()) {
         for (std::size_t l = 1; l < city.layers.size(); ++l) {

@@ -17,8 +17,8 @@ const char* const kGroupName = "menus";
 namespace {
 
 const std::string kDir = ".\\images\\gui\\dlgs\\";
-// A list row is one line of the list's font (entry 25, 13 pixels).
-constexpr int kRowH = 15;
+// A list row is one line of the list's font: entry 25's text is 14 pixels high.
+constexpr int kRowH = 14;
 
 // A tablet outline: straight sides, rounded foot, an arched crown `arch` high.
 void TabletPath(cairo_t* cr, double w, double h, double arch, double inset) {
