@@ -132,13 +132,13 @@ void Castle::InfoFromFile() {
 }
 
 void Castle::LoadPlantsMap() {
-    plants_map = Img_Load(CastlesDir + name + "_plants_map.bmp", plat::kImgDefault, 0, 0);
+    // Only its pixels are ever read: the picture itself is not kept.
+    const plat::ImageRef plants_map = Img_Load(CastlesDir + name + "_plants_map.bmp", plat::kImgDefault, 0, 0);
     plant_y_min = -1;
     plant_y_max = 600;
-    if (const plat::PixelBuffer* px = plants_map ? plants_map->Lock(0) : nullptr) {
-        PlantsMap_Rows(*px, plant_y_min, plant_y_max);
-        plants_map_pixels = *px;
-        plants_map->Unlock(0);
+    if (plants_map) {
+        plants_map_pixels = plants_map->Copy(0);
+        PlantsMap_Rows(plants_map_pixels, plant_y_min, plant_y_max);
     }
     plants_map_read = true;
 }

@@ -37,7 +37,6 @@ public:
     int water_count = 0;
     int id = 0;
     std::string name;
-    plat::ImageRef plants_map;
     // The plants map's pixels, read once; planted footprints (800 x 600).
     plat::PixelBuffer plants_map_pixels;
     bool plants_map_read = false;

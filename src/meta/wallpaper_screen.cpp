@@ -64,10 +64,7 @@ plat::Image* Painting(int c) {
 plat::Image* ScaledOnce(int c, int w, int h, plat::ImageRef& copy) {
     plat::Image* full = Painting(c);
     if (!full || copy) return copy ? copy.get() : nullptr;
-    const plat::PixelBuffer* px = full->Lock(0);
-    if (!px) return full;
-    const plat::PixelBuffer scaled = px->Scaled(w, h);
-    full->Unlock(0);
+    const plat::PixelBuffer scaled = full->Copy(0).Scaled(w, h);
     copy = plat::Image_FromPixels(scaled, plat::kImgFiltered);
     return copy.get();
 }

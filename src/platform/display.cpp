@@ -7,6 +7,10 @@
 #include <cmath>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #if defined(__linux__)
 #include <sys/prctl.h>
 #endif
@@ -15,11 +19,13 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/frame_record.h"
+#include "platform/image_data.h"
 #include "platform/input.h"
 #include "platform/latin1.h"
 #include "platform/letterbox.h"
 #include "platform/owned_screen.h"
 #include "platform/sdl_context.h"
+#include "platform/store.h"
 #include "platform/system.h"
 
 namespace plat {
@@ -322,6 +328,22 @@ std::string Display_RendererName() {
     return info.name;
 }
 
+namespace {
+// Pictures not drawn for a while let go of their pixels; then the freed heap
+// and the embedded files' pages read for them go back to the system, as
+// they do every minute for the pages that streamed music reads.
+void KeepMemoryDown() {
+    constexpr std::uint32_t kEveryMinute = 3600;
+    static std::uint32_t frames = 0;
+    const bool let_go = Image_FrameDone();
+    if (!let_go && ++frames % kEveryMinute != 0) return;
+    Store_ReleasePages();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+}  // namespace
+
 void Display_Flip() {
     // A frame the window already shows is not presented again.
     const bool present = g_renderer && !g_discard_draws && (!g_skip_still || detail::Record_FinishFrame());
@@ -343,6 +365,7 @@ void Display_Flip() {
         SDL_SetRenderTarget(g_renderer, g_target);
         detail::Draw_ApplyViewport();
     }
+    KeepMemoryDown();
     Pace();
 }
 

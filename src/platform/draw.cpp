@@ -554,7 +554,7 @@ void GrabBackBuffer(Image* img, int x, int y) {
     if (shot.data.empty()) return;
     for (std::size_t i = 3; i < shot.data.size(); i += 4) shot.data[i] = 255;
     detail::Record_FlushIfDrawn(img);
-    Image_EnsurePixels(img->Data());
+    Image_KeepPixels(img->Data());
     FrameData& f = img->Data().frames[0];
     f.pixels = std::move(shot);
     f.PixelsChanged();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/image_data.h"
 
 namespace plat::detail {
 namespace {
@@ -53,6 +54,8 @@ DrawCommand::DrawCommand() { std::memset(static_cast<void*>(this), 0, sizeof *th
 bool Record_Active() { return Display_SkipsStillFrames() && !g_replaying && Renderer() && !DrawsDiscarded(); }
 
 void Record_Push(DrawCommand& c, bool covers, const Vertex* vertices, int count) {
+    // Drawn, even when the frame turns out unchanged and is never carried out.
+    if (c.img) Image_MarkUsed(c.img->Data());
     if (count > 0) {
         c.vertex_at = static_cast<std::uint32_t>(g_now.vertices.size());
         c.vertex_count = static_cast<std::uint32_t>(count);

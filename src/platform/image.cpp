@@ -125,14 +125,122 @@ std::optional<Decoded> LoadPixels(const std::string& path) {
     return DecodeForImage(Bytes{bytes->data(), bytes->size()});
 }
 
+// Decoded pictures that can let go of their pixels, each knowing its place
+// (resident_at, one past it; 0 when not listed). Never destroyed: pictures
+// held by other statics leave it as the program ends.
+std::vector<ImageData*>& g_resident = *new std::vector<ImageData*>;
+std::uint32_t g_use_clock = 1;
+// Decoded pixels are let go only while they add up to more than the budget,
+// the longest undrawn first, and never those drawn in the last two seconds
+// (the screen on show, an effect between two bursts) or under 64 KB.
+ImageIdleRule g_idle{120, 64 * 1024, 32u << 20};
+constexpr std::uint32_t kSweepEvery = 30;
+
+void List(ImageData& d) {
+    if (d.resident_at) return;
+    g_resident.push_back(&d);
+    d.resident_at = g_resident.size();
+}
+
+void Unlist(ImageData& d) {
+    if (!d.resident_at) return;
+    ImageData* last = g_resident.back();
+    g_resident[d.resident_at - 1] = last;
+    last->resident_at = d.resident_at;
+    g_resident.pop_back();
+    d.resident_at = 0;
+}
+
+void DropFrameTextures(FrameData& f) {
+    DropTexture(f.texture, f.texture_gen);
+    DropTexture(f.mask_texture, f.mask_gen);
+    for (ScaledCopy& c : f.scaled) DropTexture(c.texture, c.gen);
+}
+
+std::size_t PixelBytes(const ImageData& d) {
+    std::size_t n = 0;
+    for (const FrameData& f : d.frames) n += f.pixels.data.size();
+    return n;
+}
+
+bool AnyLocked(const ImageData& d) {
+    for (const FrameData& f : d.frames)
+        if (f.locked) return true;
+    return false;
+}
+
+// Back to waiting for first use: every frame's pixels and everything made
+// from them go; the picture's version stays, as its content is unchanged.
+void LetGo(ImageData& d) {
+    for (FrameData& f : d.frames) {
+        DropFrameTextures(f);
+        for (ScaledCopy& c : f.scaled) c = ScaledCopy{};
+        for (ScaledAsk& a : f.asked) a = ScaledAsk{};
+        f.pixels = PixelBuffer{};
+        f.mask_pixels = PixelBuffer{};
+        std::vector<std::int32_t>().swap(f.row_reach);
+        f.PixelsChanged();
+    }
+    Unlist(d);
+    d.pending = std::move(d.source);
+}
+
 }  // namespace
 
 ImageData::~ImageData() {
-    for (auto& f : frames) {
-        DropTexture(f.texture, f.texture_gen);
-        DropTexture(f.mask_texture, f.mask_gen);
-        for (ScaledCopy& c : f.scaled) DropTexture(c.texture, c.gen);
+    Unlist(*this);
+    for (auto& f : frames) DropFrameTextures(f);
+}
+
+void Image_MarkUsed(ImageData& d) { d.last_use = g_use_clock; }
+
+ImageIdleRule Image_SetIdleRule(ImageIdleRule rule) {
+    const ImageIdleRule was = g_idle;
+    g_idle = rule;
+    return was;
+}
+
+ImageResidence Image_Residence() {
+    ImageResidence r;
+    for (const ImageData* d : g_resident) {
+        ++r.pictures;
+        r.bytes += PixelBytes(*d);
     }
+    return r;
+}
+
+bool Image_FrameDone() {
+    ++g_use_clock;
+    if (g_use_clock % kSweepEvery != 0) return false;
+    std::size_t total = 0;
+    for (const ImageData* d : g_resident) total += PixelBytes(*d);
+    if (total <= g_idle.budget_bytes) return false;
+    struct Candidate {
+        ImageData* d;
+        std::uint32_t idle;
+        std::size_t bytes;
+    };
+    std::vector<Candidate> idle;
+    for (ImageData* d : g_resident) {
+        const std::uint32_t undrawn = g_use_clock - d->last_use;
+        const std::size_t bytes = PixelBytes(*d);
+        if (undrawn > g_idle.frames && bytes >= g_idle.min_bytes && !AnyLocked(*d)) idle.push_back({d, undrawn, bytes});
+    }
+    std::sort(idle.begin(), idle.end(), [](const Candidate& a, const Candidate& b) { return a.idle > b.idle; });
+    bool let_go = false;
+    for (const Candidate& c : idle) {
+        if (total <= g_idle.budget_bytes) break;
+        LetGo(*c.d);
+        total -= c.bytes;
+        let_go = true;
+    }
+    return let_go;
+}
+
+void Image_KeepPixels(ImageData& d) {
+    Image_EnsurePixels(d);
+    d.source.reset();
+    Unlist(d);
 }
 
 Image::Image(std::unique_ptr<ImageData> data) : data_(std::move(data)) {}
@@ -155,12 +263,22 @@ float Image::HandleY() const { return data_->handle_y; }
 PixelBuffer* Image::Lock(int frame) {
     if (frame < 0 || frame >= Frames()) return nullptr;
     detail::Record_FlushIfDrawn(this);
-    Image_EnsurePixels(*data_);
+    Image_KeepPixels(*data_);
     FrameData& f = data_->frames[frame];
     f.locked = true;
     if (!data_->source24) return &f.pixels;
     f.locked24 = f.pixels.Converted(PixelFormat::RGB24);
     return &f.locked24;
+}
+
+bool Image::Decoded() const { return !data_->pending; }
+
+PixelBuffer Image::Copy(int frame) {
+    if (frame < 0 || frame >= Frames()) return PixelBuffer{};
+    Image_EnsurePixels(*data_);
+    const FrameData& f = data_->frames[frame];
+    if (f.locked) return data_->source24 ? f.locked24 : f.pixels;
+    return data_->source24 ? f.pixels.Converted(PixelFormat::RGB24) : f.pixels;
 }
 
 void Image::Unlock(int frame) {
@@ -457,8 +575,9 @@ ImageRef LoadLater(const std::string& path, int flags, const ImageData::Pending&
 }  // namespace
 
 void Image_EnsurePixels(ImageData& d) {
+    d.last_use = g_use_clock;
     if (!d.pending) return;
-    const std::unique_ptr<ImageData::Pending> how = std::move(d.pending);
+    std::unique_ptr<ImageData::Pending> how = std::move(d.pending);
     std::optional<Decoded> pixels = DecodeForImage(how->bytes);
     ImageRef whole;
     if (pixels) {
@@ -474,6 +593,8 @@ void Image_EnsurePixels(ImageData& d) {
         d.frames[i].pixels = std::move(made.frames[i].pixels);
         d.frames[i].PixelsChanged();
     }
+    d.source = std::move(how);  // a vector's storage, which `bytes` may show, stays put as it moves
+    List(d);
 }
 
 ImageRef Image_Load(const std::string& path, int flags) {

@@ -93,6 +93,11 @@ public:
     PixelBuffer* Lock(int frame = 0);
     // Uploads the changes made since Lock.
     void Unlock(int frame = 0);
+    // Whether the pixels are in memory, not waiting to be decoded.
+    bool Decoded() const;
+    // What Lock would show, copied, for reading only: the picture is left as
+    // it was (and may still let go of its pixels when not drawn for a while).
+    PixelBuffer Copy(int frame = 0);
 
     ImageData& Data() { return *data_; }
     explicit Image(std::unique_ptr<ImageData> data);
@@ -117,5 +122,23 @@ ImageRef Image_LoadAnim(const std::string& path, int frame_w, int frame_h, int f
 ImageRef Image_LoadStrip(const std::string& path, int frame_w, int frame_h, int first, int count, int flags);
 // A blank (transparent) image, frames laid out side by side.
 ImageRef Image_Create(int w, int h, int frames, int flags);
+
+// Pictures decoded from bytes that last (the executable's own) let go of
+// their pixels when not drawn for a while, and decode them again when next
+// needed. This rule says when: while all such pixels add up to more than
+// `budget_bytes`, the longest undrawn first, of pictures undrawn for more
+// than `frames` presents and holding at least `min_bytes`. Returns the rule
+// it replaces (for tests).
+struct ImageIdleRule {
+    std::uint32_t frames = 0;
+    std::size_t min_bytes = 0;
+    std::size_t budget_bytes = 0;
+};
+ImageIdleRule Image_SetIdleRule(ImageIdleRule rule);
+// Decoded pictures that could let go of their pixels, and their bytes.
+struct ImageResidence {
+    std::size_t pictures = 0, bytes = 0;
+};
+ImageResidence Image_Residence();
 
 }  // namespace plat

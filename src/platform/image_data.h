@@ -95,6 +95,13 @@ struct ImageData {
         int frame_w = 0, frame_h = 0, first = 0, count = 0;
     };
     std::unique_ptr<Pending> pending;
+    // Once decoded, how to decode the same pixels again, kept while they
+    // are still exactly what the bytes give (nothing locked or grabbed into
+    // them): pixels not drawn for a while are then let go and decoded again
+    // when next needed.
+    std::unique_ptr<Pending> source;
+    std::uint32_t last_use = 0;  // the frame (counted by Image_FrameDone) the pixels were last needed in
+    std::size_t resident_at = 0;  // place in the list of pictures that can let go
 
     ~ImageData();
 };
@@ -103,6 +110,18 @@ struct ImageData {
 // reader of a frame's pixels calls it first. A file whose header was sound
 // but whose data is damaged ends the program here, naming it.
 void Image_EnsurePixels(ImageData& d);
+
+// The pixels are about to become the game's own (locked, grabbed into): they
+// are decoded if still waiting and are never let go and decoded again.
+void Image_KeepPixels(ImageData& d);
+
+// The picture is drawn this frame (its pixels may be needed at the present).
+void Image_MarkUsed(ImageData& d);
+
+// Called once a frame, at the present: lets go of the pixels of pictures
+// not needed for a while that can be decoded again from their bytes. True
+// when it let go of any.
+bool Image_FrameDone();
 
 // A PNG's or JPEG's size from its header alone; nothing for other formats
 // or a damaged header.

@@ -22,6 +22,11 @@ std::optional<Bytes> Store_Find(std::string_view name);
 // Only entries registered as lasting, whose bytes can be read again at any time.
 std::optional<Bytes> Store_FindLasting(std::string_view name);
 std::size_t Store_Count();
+// Gives back the memory pages that reading lasting entries brought in, when
+// those entries all lie in one read-only mapping of a file (the executable's
+// own): a later read finds the same bytes, paged in again. Otherwise, and
+// off Linux, nothing.
+void Store_ReleasePages();
 void Store_Clear();  // tests only
 
 // ".\Images/Effects\Halo1.PNG", "incbin::.\images\effects\halo1.png" and
