@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "bench_game.h"
 #include "board/board.h"
 #include "core/config_bin.h"
 #include "core/game_state.h"
@@ -59,5 +60,33 @@ void BM_HintBoxUpdate(benchmark::State& state) {
     TutCrt = -1;
 }
 BENCHMARK(BM_HintBoxUpdate);
+
+// A box's update and draw each frame, as the dialog stack runs them, in the
+// started game (its frames, fonts and arrow): 0 the hint box with the arrow,
+// 1 the OK box with its button. The text is fitted once, when it shows.
+void BM_BoxUpdateAndDraw(benchmark::State& state) {
+    static const bool started = [] {
+        BenchGame_Start();
+        return true;
+    }();
+    (void)started;
+    const bool ok_box = state.range(0) == 1;
+    SetUpPlay(1);
+    TutCrt = ok_box ? 3 : 1;
+    Tut_OpenBox(ok_box ? TutBox::A : TutBox::C);
+    Tut_PlaceTextBox(300, 300, 1, 0);
+    for (auto _ : state) {
+        if (ok_box) {
+            TutOk_Update();
+            TutOk_Draw();
+        } else {
+            TutHint_Update();
+            TutHint_Draw();
+        }
+    }
+    Dlg_CloseAll();
+    TutCrt = -1;
+}
+BENCHMARK(BM_BoxUpdateAndDraw)->ArgName("ok_box")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -67,6 +67,7 @@ std::string SpellTooltipTexts[kSpellTooltipTextsSize];
 std::string GambleTexts[kGambleTextsSize];
 std::string CastleNameTexts[kCastleNameTextsSize];
 std::string TutTexts[kTutTextsSize];
+std::string TutFirstMoveTexts[kTutFirstMoveTextsSize];
 std::string PlantNameTexts[kPlantNameTextsSize];
 std::string PlantTooltipTexts[kPlantTooltipTextsSize];
 std::string IshtarTexts[kIshtarTextsSize];
@@ -225,6 +226,10 @@ const TextSlotSpec kOrder[] = {
     {&CastleNameTexts[5], "CASTLE_NAME5", nullptr, nullptr},
     {&CastleNameTexts[6], "CASTLE_NAME6", nullptr, nullptr},
     {&TutTexts[1], "TUTORIAL_TEXT1", nullptr, nullptr},
+    {&TutFirstMoveTexts[0], "TUTORIAL_TEXT1_LEFT", nullptr, nullptr},
+    {&TutFirstMoveTexts[1], "TUTORIAL_TEXT1_RIGHT", nullptr, nullptr},
+    {&TutFirstMoveTexts[2], "TUTORIAL_TEXT1_UP", nullptr, nullptr},
+    {&TutFirstMoveTexts[3], "TUTORIAL_TEXT1_DOWN", nullptr, nullptr},
     {&TutTexts[2], "TUTORIAL_TEXT2", nullptr, nullptr},
     {&TutTexts[3], "TUTORIAL_TEXT3", nullptr, nullptr},
     {&TutTexts[4], "TUTORIAL_TEXT4", nullptr, nullptr},

@@ -70,6 +70,8 @@ constexpr int kSpellTooltipTextsSize = 8;
 constexpr int kGambleTextsSize = 7;
 constexpr int kCastleNameTextsSize = 7;
 constexpr int kTutTextsSize = 60;
+// The first move's text by the way the swap goes: left, right, up, down.
+constexpr int kTutFirstMoveTextsSize = 4;
 constexpr int kPlantNameTextsSize = 64;
 constexpr int kPlantTooltipTextsSize = 64;
 constexpr int kIshtarTextsSize = 9;
@@ -92,6 +94,7 @@ extern std::string SpellTooltipTexts[kSpellTooltipTextsSize];
 extern std::string GambleTexts[kGambleTextsSize];
 extern std::string CastleNameTexts[kCastleNameTextsSize];
 extern std::string TutTexts[kTutTextsSize];
+extern std::string TutFirstMoveTexts[kTutFirstMoveTextsSize];
 extern std::string PlantNameTexts[kPlantNameTextsSize];
 extern std::string PlantTooltipTexts[kPlantTooltipTextsSize];
 extern std::string IshtarTexts[kIshtarTextsSize];

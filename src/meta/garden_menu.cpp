@@ -227,7 +227,7 @@ void GM_OnUpdate() {
 void GM_OnDraw() {
     plat::SetBlend(plat::kBlendAlpha);
     if (GardenDarkenImg) plat::DrawImage(GardenDarkenImg, 0, 563 + MenuSlideY);
-    plat::DrawImage(GM_ResFrameImg, 276, 511 + MenuSlideY);
+    plat::DrawImage(GM_ResFrameImg, 276, kGMCountersY + MenuSlideY);
     plat::SetFont(Font_Get(kCounterFont));
     DrawTextCentered(std::to_string(Money), 357, static_cast<int>(580 + MenuSlideY));
     DrawTextCentered(std::to_string(Brc), 443, static_cast<int>(580 + MenuSlideY));

@@ -14,6 +14,7 @@ constexpr int kGMButtonCount = 6;
 extern std::array<GUIBtnRef, kGMButtonCount> GM_Buttons;
 extern plat::ImageRef GM_BtnImg0[3], GM_BtnImg1[3];  // default, hovered, pressed
 extern plat::ImageRef GM_ResFrameImg;
+constexpr int kGMCountersY = 511;  // the top of the money and resource counters' frame
 
 // The hover preview's state (the planting gain that blinks on the bar,
 // JoyPreviewFraction and JoyPreviewTimer, comes with the plants).

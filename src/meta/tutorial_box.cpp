@@ -81,6 +81,12 @@ const std::string& Tut_Text(int step) {
     if (step == 36 || step == 37) return TutTexts[35];
     if (step >= 39 && step <= 42) return TutTexts[38];
     if (step == 43 || step == 44) return TutTexts[33];  // the won level's pieces, as on level 3
+    // The first move says which way the swap goes: the arrow only points
+    // from the side, so alone it reads as "to the right" for every move.
+    if (step == 1 && TutSteps[1]) {
+        const int way = TutSteps[1]->data1 - 1;
+        if (way >= 0 && way < kTutFirstMoveTextsSize) return TutFirstMoveTexts[way];
+    }
     return TutTexts[step];
 }
 

@@ -82,4 +82,11 @@ void Tut_Init() {
     Ishtar_LoadImages();
     TutIntro_Init();
     Tut_RegisterAll();
+    // The game starts with no step on show, whatever an earlier start in this
+    // process left: a step left current would hold back every other step.
+    TutCrt = -1;
+    TutSuspended = 0;
+    TutBoxDlg.reset();
+    TutArrowOn = 0;
+    Tut_ArrowAttach(nullptr);
 }

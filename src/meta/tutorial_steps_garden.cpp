@@ -9,6 +9,7 @@
 #include "core/log.h"
 #include "meta/castle.h"
 #include "meta/castle_parts.h"
+#include "meta/garden_menu.h"
 #include "meta/plant.h"
 #include "meta/plant_menu.h"
 #include "meta/saved_game.h"
@@ -16,6 +17,7 @@
 #include "meta/tutorial_steps.h"
 #include "play/game_counters.h"
 #include "play/level_flow.h"
+#include "ui/dlg_images.h"
 #include "ui/gui_btn.h"
 #include "ui/menu_slide.h"
 
@@ -204,6 +206,9 @@ int Tut38_OnLevelEntry(Tutorial& t, int, int) {
     if (!shop) return 0;
     Become(t);
     ShowAt(TutBox::B, ButtonPoint(*shop, 0, 0.5f));
+    // Placed as a box without a button, the taller OK box would hang over the
+    // very money counter it speaks of: it stays above the counters.
+    if (DlgFrame1Btn) TutBoxY = std::min(TutBoxY, kGMCountersY - 4 - DlgFrame1Btn->Height());
     return 0;
 }
 
@@ -331,25 +336,29 @@ int Tut51_OnPlanted(Tutorial& t, int, int) {
 
 // --- 53, 54, 59: the tools -------------------------------------------------
 
-template <int Which, int Dx, int Dy, int Flip>
+// `reach` 1 moves the point on by the half board cell the arrow stops short
+// of it (see step 50), towards the way the arrow points: the arrow's tip then
+// touches the tool instead of lying over the flower buttons beside it.
+template <int Which, int Dx, int Dy, int Flip, int Reach = 0>
 int PointAtTool(GUIBtn* (*slot)(int)) {
     GUIBtn* b = Ask(slot, Which);
     if (!b) return -1;
-    ShowAt(TutBox::B, Pt{static_cast<int>(b->x) + Dx, static_cast<int>(b->data2) + Dy}, nullptr, Flip);
+    const int reach = Reach ? (Flip ? -GameBoard.CellDX / 2 : GameBoard.CellDX / 2) : 0;
+    ShowAt(TutBox::B, Pt{static_cast<int>(b->x) + Dx + reach, static_cast<int>(b->data2) + Dy}, nullptr, Flip);
     return 0;
 }
 
 int Tut53_OnGardenPlantEntry(Tutorial& t, int, int) {
     if (!NoneCurrent() || PesticideCharges <= 0 || !Ask(TutLinks.plant_tool_button, 1)) return 0;
     Become(t);
-    PointAtTool<1, 55, 30, 1>(TutLinks.plant_tool_button);
+    PointAtTool<1, 55, 30, 1, 1>(TutLinks.plant_tool_button);
     return 0;
 }
 
 int Tut54_OnGardenPlantEntry(Tutorial& t, int, int) {
     if (!NoneCurrent() || WaterCharges <= 0 || !Ask(TutLinks.plant_tool_button, 0)) return 0;
     Become(t);
-    PointAtTool<0, -2, 45, 0>(TutLinks.plant_tool_button);
+    PointAtTool<0, -2, 45, 0, 1>(TutLinks.plant_tool_button);
     return 0;
 }
 

@@ -75,6 +75,15 @@ int PointAtCharge(Tutorial& t, int x, int y) {
 
 // --- Level 1 ---------------------------------------------------------------
 
+// The way a swap from the first cell to the second goes, in the order of
+// the first move's texts: left, right, up, down.
+int FirstMoveWay(const int (&move)[4]) {
+    const int dx = move[2] - move[0], dy = move[3] - move[1];
+    if (dx < 0) return 0;
+    if (dx > 0) return 1;
+    return dy < 0 ? 2 : 3;
+}
+
 int Tut01_OnLevelEntry(Tutorial& t, int, int) {
     if (!NoneCurrent()) return 0;
     Board& b = B();
@@ -84,6 +93,7 @@ int Tut01_OnLevelEntry(Tutorial& t, int, int) {
     Hint_Update(b, px, py, b.MatchMinLen, 0);
     Become(t);
     const Pt at = b.hint.HintBestDist == -1 ? Pt{ScreenCX, ScreenCY} : CellCentre(b.hint.HintBest[0], b.hint.HintBest[1]);
+    t.data1 = b.hint.HintBestDist == -1 ? 0 : 1 + FirstMoveWay(b.hint.HintBest);
     ShowAt(TutBox::C, at);
     return 0;
 }

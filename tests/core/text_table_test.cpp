@@ -143,7 +143,7 @@ TEST_F(TextFiles, MissingKeysCostOneNoticeEachAndLoadingGoesOn) {
     EXPECT_EQ(MbBtnTexts[0], "");
     EXPECT_EQ(NoticesWith("could not find string MB_BTN_YES"), 1);
     EXPECT_EQ(NoticesWith("could not find string RELAX_TEXT"), 0);
-    EXPECT_EQ(static_cast<int>(plat::Notice_History().size()), 276 - 2);
+    EXPECT_EQ(static_cast<int>(plat::Notice_History().size()), 280 - 2);
 }
 
 TEST_F(TextFiles, JoinedSlotsLookUpTheirSecondKeyFirst) {

@@ -239,7 +239,8 @@ TEST(TutorialCampaign, SlowSweepANewPlayerMeetsEachStepOnceInItsPlaceAndOrder) {
     for (int step : {0,  1,  2,  3,  4,  5,  6,  7,  9,  10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
                      26, 27, 28, 29, 31, 32, 33, 34, 35, 36, 37, 43, 44, 45, 46, 50, 51, 53, 54, 55, 57, 58, 59})
         EXPECT_EQ(rec.Count(step), 1) << "step " << step;
-    for (int step : {8, 15, 52}) EXPECT_EQ(rec.Count(step), 0) << "step " << step;
+    // 8 and 15 have no handlers, 56 is never registered, and 52 waits for 56.
+    for (int step : {8, 15, 52, 56}) EXPECT_EQ(rec.Count(step), 0) << "step " << step;
     // The orders the game teaches in: each pair's first shows before its second.
     const int kBefore[][2] = {{0, 1},   {1, 2},   {2, 3},   {16, 17}, {18, 19}, {19, 20}, {23, 24}, {24, 25},
                               {25, 34}, {26, 27}, {35, 36}, {36, 37}, {53, 59}, {54, 59}, {50, 51}};

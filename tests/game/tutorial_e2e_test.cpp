@@ -84,4 +84,22 @@ TEST(TutorialInGame, TheWelcomeComesOncePerPlayer) {
     EXPECT_EQ(TutStates[other * 60 + 0], 0);
 }
 
+// The game started again in one process (as the tests start it) after a run
+// that ended on a box: the new start has no step on show, so the new
+// player's welcome still comes in level 1.
+TEST(TutorialInGame, AStartBeginsWithNoStepOnShow) {
+    testing_support::FreshProcessState();
+    TutCrt = 0;  // the last run ended on a second player's welcome
+    TutSuspended = 1;
+    GameHarness h;
+    h.tutorial = true;
+    ASSERT_TRUE(h.Start());
+    EXPECT_EQ(TutCrt, -1);
+    EXPECT_EQ(TutSuspended, 0);
+    NewPlayerToTheWelcome(h);
+    EXPECT_EQ(GameState, kStatePlay);
+    EXPECT_EQ(TutCrt, 0);
+    EXPECT_TRUE(Tut_BoxOpen());
+}
+
 }  // namespace

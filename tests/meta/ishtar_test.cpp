@@ -133,7 +133,9 @@ TEST_F(Goddess, TheHappyCheckOverJoyCountersAndPlants) {
         for (int i = 0; i < c.bad_plants; ++i) AddPlant(2, i % 2 ? 3.0f : 5.0f, i % 2 ? 0.0f : 2.5f, 4);
         Ishtar_Check_Happy();
         EXPECT_EQ(IshtarMood == kIshtarPleased, c.pleased) << c.what;
-        if (c.pleased) EXPECT_EQ(castle->ishtar_cnt_happy, 0) << c.what;
+        if (c.pleased) {
+            EXPECT_EQ(castle->ishtar_cnt_happy, 0) << c.what;
+        }
         TearDown();
     }
 }
@@ -169,7 +171,9 @@ TEST_F(Goddess, TheBonusByTheDrawAndTheCastlesLastLevel) {
             const CastlePlantInfo& given = castle->plants_info[static_cast<std::size_t>(IshtarBonusSlot)];
             EXPECT_EQ(given.available, 0);
             for (const CastlePlantInfo& i : castle->plants_info)
-                if (i.available == 0) EXPECT_GE(i.price, given.price) << "the cheapest locked kind";
+                if (i.available == 0) {
+                    EXPECT_GE(i.price, given.price) << "the cheapest locked kind";
+                }
         }
         EXPECT_EQ(castle->ishtar_cnt_angry, 0);
         TearDown();
@@ -206,7 +210,9 @@ TEST_F(Goddess, TheAngryCheckOverLevelsCountersAndPlants) {
         if (c.with_good_plants) AddPlant(2, 5, 0, 5);
         Ishtar_Check_Angry();
         EXPECT_EQ(IshtarMood, c.mood) << c.what;
-        if (c.mood == kIshtarAngry) EXPECT_EQ(castle->ishtar_cnt2_angry, c.cnt2_angry + 1) << c.what;
+        if (c.mood == kIshtarAngry) {
+            EXPECT_EQ(castle->ishtar_cnt2_angry, c.cnt2_angry + 1) << c.what;
+        }
         TearDown();
     }
 }

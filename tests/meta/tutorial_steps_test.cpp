@@ -4,6 +4,7 @@
 // anew each frame, a coin that went, buttons left dead).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +15,10 @@
 #include "core/config.h"
 #include "core/config_bin.h"
 #include "core/game_state.h"
+#include "core/texts.h"
 #include "meta/color_res.h"
+#include "meta/castle_parts.h"
+#include "meta/plant.h"
 #include "meta/tutorial.h"
 #include "meta/tutorial_box.h"
 #include "meta/tutorial_links.h"
@@ -171,6 +175,53 @@ TEST_F(TutorialSteps, TheFirstHintLetsOnlyAMatchingPressThrough) {
     EXPECT_EQ(TutChainCountdown, 4);
 }
 
+// The arrow only points from the side, so the words say which way: the
+// swap they name, from the cell pointed at, makes a match, on boards whose
+// first move goes across and boards whose first move goes up or down.
+TEST_F(TutorialSteps, TheFirstHintSaysWhichWayTheSwapGoes) {
+    const char* ways[] = {"left", "right", "up", "down"};
+    for (int w = 0; w < kTutFirstMoveTextsSize; ++w) TutFirstMoveTexts[w] = ways[w];
+    // Boards whose only moves go up and down, and whose only move goes across,
+    // each also mirrored.
+    const std::vector<std::string> upright_only = {"13344", "41254", "42531", "31414", "53153"};
+    const std::vector<std::string> across_only = {"11523", "52442", "22443", "45135", "15335"};
+    auto mirrored = [](std::vector<std::string> rows) {
+        for (std::string& r : rows) std::reverse(r.begin(), r.end());
+        return rows;
+    };
+    struct Case {
+        std::vector<std::string> rows;
+        bool across;
+    };
+    for (const Case& c : {Case{upright_only, false}, Case{mirrored(upright_only), false}, Case{across_only, true},
+                          Case{mirrored(across_only), true}}) {
+        Tut_Reset();
+        Dlg_CloseAll();
+        Board_Create(GameBoard);
+        GameBoard.rng = &random;
+        boardtest::Fill(GameBoard, c.rows);
+        Board_SetGeometry(GameBoard, 40, 40, 60);
+        Level(1);
+        Tut_OnLevelEntry();
+        ASSERT_EQ(TutCrt, 1);
+        ASSERT_NE(GameBoard.hint.HintBestDist, -1);
+        const std::string& text = Tut_Text(1);
+        int way = -1;
+        for (int w = 0; w < kTutFirstMoveTextsSize; ++w)
+            if (text == ways[w]) way = w;
+        ASSERT_GE(way, 0) << "the box names a way: " << text;
+        EXPECT_EQ(way < 2, c.across) << c.rows[0] << ": " << text;
+        const int x = GameBoard.hint.HintBest[0], y = GameBoard.hint.HintBest[1];
+        EXPECT_EQ(Hint_TrySwap(GameBoard, x, y, x + kHintNeighbours[way][0], y + kHintNeighbours[way][1]), 1)
+            << "the swap the words name, from the cell pointed at, makes a match: " << text;
+    }
+    // Without a move on the board the box asks for any swap that matches.
+    Tut_Reset();
+    Dlg_CloseAll();
+    EXPECT_EQ(Tut_Text(1), TutTexts[1]);
+    for (std::string& t : TutFirstMoveTexts) t.clear();
+}
+
 TEST_F(TutorialSteps, TheHammerHintHandsOverToTheStrikeOnTheMarkedCellOnly) {
     Level(2);
     Tut_OnHammerAvailable(1);
@@ -282,21 +333,96 @@ TEST_F(TutorialSteps, MatchesOnTilesRestartTheCountOfMatchesAwayFromThem) {
 }
 
 // Buttons a step turned off come back whenever it stops being current.
+// Every step that holds buttons gives them back when it is forgotten (the
+// garden or the shop left under it), not only when it closes: no menu keeps
+// a dead back button. Each menu is a row of fake buttons the links hand out.
+std::vector<GUIBtnRef> g_menu, g_parts, g_shop, g_flowers, g_buy;
+GUIBtnRef g_back;
+std::vector<GUIBtnRef> Buttons(int n) {
+    std::vector<GUIBtnRef> out;
+    for (int i = 0; i < n; ++i) out.push_back(GUIBtn::Create(i, 100 + 40 * i, 10));
+    return out;
+}
+GUIBtn* Nth(const std::vector<GUIBtnRef>& v, int i) {
+    return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)].get() : nullptr;
+}
+bool Held(const GUIBtn* b) { return (b->states & kBtnDisabled) != 0; }
+int HeldCount() {
+    int n = Held(g_back.get()) ? 1 : 0;
+    for (const auto* list : {&g_menu, &g_parts, &g_shop, &g_flowers, &g_buy})
+        for (const GUIBtnRef& b : *list) n += Held(b.get()) ? 1 : 0;
+    return n;
+}
+
 TEST_F(TutorialSteps, ButtonsAStepDisabledComeBackWhenItIsForgotten) {
-    static std::vector<GUIBtnRef> menu;
-    menu.clear();
-    for (int i = 0; i < 6; ++i) menu.push_back(GUIBtn::Create(i, 100 + 100 * i, 10));
-    TutLinks.garden_menu_button = [](int id) { return id >= 0 && id < 6 ? menu[static_cast<std::size_t>(id)].get() : nullptr; };
+    g_menu = Buttons(6), g_parts = Buttons(4), g_shop = Buttons(15), g_flowers = Buttons(3), g_buy = Buttons(2);
+    g_back = GUIBtn::Create(99, 10, 10);
+    TutLinks.garden_menu_button = [](int id) { return Nth(g_menu, id); };
     TutLinks.garden_menu_on_top = [] { return 1; };
+    TutLinks.build_part_button = [](int i) { return Nth(g_parts, i); };
+    TutLinks.build_back_button = [] { return g_back.get(); };
+    TutLinks.shop_button = [](int i) { return Nth(g_shop, i); };
+    TutLinks.shop_back_button = [] { return g_back.get(); };
+    TutLinks.plant_menu_on_top = [] { return 1; };
+    TutLinks.plant_flower_button = [](int i) { return Nth(g_flowers, i); };
+    TutLinks.plant_back_button = [] { return g_back.get(); };
+    TutLinks.plant_buy_button = [](int which) { return Nth(g_buy, which); };
+    struct Row {
+        int step, screen, level;
+        std::function<void()> bring;
+        int held;  // buttons the step holds while shown
+    };
+    const Row rows[] = {
+        {21, kStateGarden, 2, [] { Tut_OnGardenBuildEntry(); }, 1 + 3},     // back and the other parts
+        {24, kStateGarden, 6, [] { Tut_OnFrame(); }, 5},                    // all but the shop
+        {25, kStateShop, 6, [] { Money = 600, Tut_OnLevelEntry(), Tut_OnBtnUpdate(0); }, 14 + 1},  // all but the Fireball, back
+        {50, kStateGarden, 7, [] { Tut_OnFrame(); }, 1 + 2},                // back and both buys
+        {51, kStateGarden, 7, [] { PlantHeld = 1, Tut_OnFrame(); }, 1},     // back
+    };
+    for (const Row& r : rows) {
+        std::fill(std::begin(TutStates), std::end(TutStates), 0);
+        for (int s = 0; s < kTutStepSlots; ++s)
+            if (s != r.step) Tut_State(s) |= 1;  // only the step under test acts, its forerunners seen
+        GameState = r.screen;
+        Level(r.level);
+        r.bring();
+        ASSERT_EQ(TutCrt, r.step);
+        EXPECT_EQ(HeldCount(), r.held) << "step " << r.step;
+        Tut_Reset();  // the menu left under the step
+        EXPECT_EQ(HeldCount(), 0) << "step " << r.step << " gave its buttons back";
+        PlantHeld = 0;
+        Money = 0;
+        Dlg_CloseAll();
+    }
+    TutLinks = {};
+    for (auto* list : {&g_menu, &g_parts, &g_shop, &g_flowers, &g_buy}) list->clear();
+    g_back.reset();
+}
+
+// A thirsty flower pointed at, then gone from the garden (dug up, withered
+// away): the step lets it go rather than keep a pointer to a plant no more.
+TEST_F(TutorialSteps, AStepLetsGoOfAPlantThatLeavesTheGarden) {
+    PlantLinks.tut_forget_plant = Tut_ForgetPlant;
     GameState = kStateGarden;
     Level(6);
-    Done({23});
-    Tut_OnFrame();
-    ASSERT_EQ(TutCrt, 24);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ((menu[static_cast<std::size_t>(i)]->states & kBtnDisabled) != 0, i != 4) << i;
-    Tut_Reset();  // leaving the garden
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(menu[static_cast<std::size_t>(i)]->states & kBtnDisabled, 0) << i;
-    TutLinks = {};
+    WaterCharges = 2;
+    auto flower = std::make_shared<Plant>();
+    flower->castle_id = CastleCrt;
+    flower->life_state = 2;
+    flower->water = 2.0f;
+    flower->x = 300;
+    flower->y = 400;
+    Plants.push_back(flower);
+    Tut_OnLevelEntry();
+    ASSERT_EQ(TutCrt, 45);
+    EXPECT_EQ(TutSteps[45]->p, flower.get());
+    flower->Destroy();
+    EXPECT_EQ(TutSteps[45]->p, nullptr);
+    Tut_OnFrame();  // the garden goes on with the box still up
+    EXPECT_EQ(TutCrt, 45);
+    Plants.clear();
+    PlantLinks.tut_forget_plant = nullptr;
+    WaterCharges = 0;
 }
 
 TEST_F(TutorialSteps, TheShopsLastStepKeepsOneBoxAndGivesItsOkBackWhenItGoes) {

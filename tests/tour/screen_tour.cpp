@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "meta/tutorial.h"
 #include "support/harness.h"
 #include "support/test_paths.h"
 #include "tour/tour_screens.h"
@@ -15,7 +16,7 @@
 namespace {
 
 std::string Numbered(int n, const std::string& file) {
-    char prefix[8];
+    char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%02d_", n);
     return prefix + file + ".png";
 }
@@ -52,7 +53,16 @@ int main(int argc, char** argv) {
             index << file << "\tNOT CAPTURED\t" << stop.what << "\n";
             continue;
         }
-        index << file << "\t" << stop.what << "\n";
+        index << file << "\t" << stop.what;
+        if (TutCrt >= 0) index << " (step " << TutCrt << ")";
+        // A tutorial stop that brought up another step's box (or none) shows
+        // the wrong thing, however right the picture looks.
+        if (stop.step >= 0 && TutCrt != stop.step) {
+            ++failed;
+            index << "\tWRONG STEP: " << stop.step << " expected";
+            std::fprintf(stderr, "screen tour: %s shows step %d, not step %d\n", file.c_str(), TutCrt, stop.step);
+        }
+        index << "\n";
         TourScreens_Note(file);
         if (h.QuitRequested()) break;
     }

@@ -20,6 +20,7 @@
 #include "meta/build_menu.h"
 #include "meta/castle.h"
 #include "meta/color_res.h"
+#include "meta/garden_menu.h"
 #include "meta/highscore_screen.h"
 #include "meta/ishtar.h"
 #include "meta/menu_screens.h"
@@ -217,8 +218,12 @@ void GardenRelax(GameHarness& h) {
 
 // The plant menu from level 3 with money to spend.
 void GardenPlant(GameHarness& h) {
-    h.TapKey('A');  // back from relax mode
-    h.RunFrames(70);
+    // A typed key wakes the relaxed menu (a key pressed alone types nothing).
+    // It gives its buttons back only once it has slid all the way in: closed
+    // before that, it would keep them held for the rest of the tour.
+    h.Type("a");
+    for (int i = 0; i < 600 && RelaxState != 0; ++i) h.RunFrames(1);
+    h.RunFrames(10);
     LevelCrt = 3;
     Money = 900;
     WaterCharges = 3;

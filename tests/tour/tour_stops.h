@@ -11,6 +11,7 @@ struct TourStop {
     std::string file;  // picture name without the number and .png
     std::string what;  // one line for the index: the screen and the state it shows
     void (*go)(testing_support::GameHarness& h);
+    int step = -1;  // a tutorial stop: the step whose box the picture must show
 };
 
 // Every stop, in tour order. The tour starts on a fresh user folder, so the

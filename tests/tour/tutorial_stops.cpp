@@ -25,6 +25,7 @@
 #include "platform/display.h"
 #include "platform/input.h"
 #include "play/game_counters.h"
+#include "play/level_boxes.h"
 #include "play/drop_menu.h"
 #include "play/level_flow.h"
 #include "play/level_won.h"
@@ -119,30 +120,47 @@ void Mood(GameHarness& h, int mood, int bonus) {
 }
 
 void Pleased(GameHarness& h) { Mood(h, kIshtarPleased, kBonusFlower); }
+void PleasedResources(GameHarness& h) { Mood(h, kIshtarPleased, kBonusResources); }
+void PleasedMoney(GameHarness& h) { Mood(h, kIshtarPleased, kBonusMoney); }
 void FirstMeeting(GameHarness& h) { Mood(h, kIshtarFirstMeeting, 0); }
 void Unhappy(GameHarness& h) { Mood(h, kIshtarUnhappy, 0); }
-void Angry(GameHarness& h) { Mood(h, kIshtarAngry, 0); }
+void UnhappyAt80(GameHarness& h) { Mood(h, kIshtarUnhappyAt80, 0); }
+void FirstUnhappy(GameHarness& h) { Mood(h, kIshtarFirstUnhappy, 0); }
+void NothingPlanted(GameHarness& h) { Mood(h, kIshtarNothingPlanted, 0); }
 
-// Her OK on the angry dialog: bolts on the last part built, caught mid-storm.
-void Lightning(GameHarness& h) {
+// The garden menu in, her anger already decided: play pressed, and her
+// dialog comes over the menu instead of the level.
+void Angry(GameHarness& h) {
+    Dlg_CloseAll();
+    for (int s = 0; s < kTutStepSlots; ++s) Tut_State(s) |= 1;  // only she speaks
+    Tut_Reset();
+    GamePaused = 0;
     if (Castle* c = Castle_Current()) {
         const std::vector<CastleElem*> parts = c->LevelElems(0);
         if (!parts.empty() && c->GetLastElemBuilt() < 0) parts.front()->Build(1, 0, 1);
     }
-    if (GUIBtn* ok = Ishtar_OkButton()) ok->On_MouseLeftUp(ok);
-    for (int i = 0; i < 24; ++i) {
-        Ishtar_Frame(16);
-        h.RunFrames(1);
-    }
+    GM_Open();
+    for (int i = 0; i < 200 && MenuSlideType != kSlideIdle; ++i) h.RunFrames(1);
+    IshtarMood = kIshtarAngry;
+    if (GM_Buttons[kGMPlay]) h.PressButton(*GM_Buttons[kGMPlay]);
+    h.RunFrames(30);
 }
 
+// Milliseconds since her OK broke the storm: four of strikes, two of calm.
+int StormMs() { return IshtarSeqPhase == 0 ? 4000 - IshtarSeqTimer : 6000 - IshtarSeqTimer; }
+
+// The storm at `Ms`, her OK pressed at the first of these stops.
+template <int Ms>
+void StormAt(GameHarness& h) {
+    if (Ishtar_DialogUp() && Ishtar_OkButton()) h.PressButton(*Ishtar_OkButton());
+    for (int i = 0; i < 1000 && IshtarSeqFn && StormMs() < Ms; ++i) h.RunFrames(1);
+}
+
+// The storm over: the menu slides away and the next level starts unasked.
 void AfterTheStorm(GameHarness& h) {
-    for (int i = 0; i < 400 && IshtarSeqFn; ++i) {
-        Ishtar_Frame(16);
-        h.RunFrames(1);
-    }
-    Dlg_CloseAll();
-    GamePaused = 0;
+    for (int i = 0; i < 1000 && IshtarSeqFn; ++i) h.RunFrames(1);
+    for (int i = 0; i < 900 && !Dlg_IsTop(MsgBox_LevelStart_UI); ++i) h.RunFrames(1);
+    h.RunFrames(10);
 }
 
 // The way to a stop is not looked at: nothing is drawn until it ends.
@@ -407,6 +425,15 @@ void MoneyToSpend(GameHarness& h) {
     h.RunFrames(20);
 }
 
+// After level 6 with a thousand more than each forerunner asked, the
+// forerunners seen: the same box at the shop button for 2000, 3000, 4000, 5000.
+template <int Step>
+void MoreMoneyToSpend(GameHarness& h) {
+    Money = 1000 * (Step - 37) + 500;
+    WinIntoGarden(h, 6, {Step});
+    h.RunFrames(20);
+}
+
 // The goddess kept quiet for a garden stop: met already, her counters new and
 // her angry check off, so only the tutorial speaks when play is pressed.
 struct QuietGoddess {
@@ -431,7 +458,6 @@ void MoneyForASpell(GameHarness& h) {
     QuietGoddess quiet;
     WinIntoGarden(h, 5, {23});
     Money = 320;
-    GM_EnableButtons(1);  // the tour's earlier garden stops leave the menu's buttons held
     if (GM_Buttons[kGMPlay]) h.PressButton(*GM_Buttons[kGMPlay]);
     h.RunFrames(20);
 }
@@ -545,65 +571,80 @@ void ShopOk(GameHarness& h) {
 
 std::vector<TourStop> Tour_TutorialStops() {
     return {
-        {"tut_welcome", "tutorial, level 1: the welcome (help page 1) with the tick box, as the board rises", Welcome},
-        {"tut_first_hint", "tutorial, level 1: the hint box and arrow at the first move to make", FirstHint},
-        {"tut_ok_box", "tutorial, level 1: an OK box in the middle (the first tile cleared)", TileBox},
-        {"tut_hourglass", "tutorial, level 2: OK box with the arrow on the hourglass", HourglassBox},
-        {"tut_hammer_hint", "tutorial, level 2: the hammer is ready, the hint points at it", HammerHint},
-        {"tut_strike_hint", "tutorial, level 2: the hammer armed, the hint marks the cell to strike", StrikeHint},
-        {"tut_orb", "tutorial, level 6: the mana gift, the arrow on the full orb", OrbBox},
-        {"tut_match_count", "tutorial, level 1: OK box in the middle after five matches", MatchCount},
-        {"tut_coin", "tutorial, level 2: the hint at a coin, the arrow on it", Coin},
-        {"tut_bottom_line", "tutorial, level 3: a bottom-line piece, its column veiled, the arrow on it", BottomLine},
-        {"tut_overlay", "tutorial, level 4: OK box, the arrow at the first overlaid cell", Overlay},
-        {"tut_mana_bottle", "tutorial, level 6: the hint at a mana bottle", ManaBottle},
-        {"tut_chest", "tutorial: the resources chest full, the arrow at it", Chest},
-        {"tut_water_charge", "tutorial, level 9: the hint at a water charge", WaterCharge},
-        {"tut_pesticide_charge", "tutorial, level 9: the hint at a pesticide charge", PesticideCharge},
-        {"tut_chains", "tutorial, level 5: OK box, the arrow at the first chained piece", Chains},
-        {"tut_double_chains", "tutorial, level 6: OK box, the arrow at the first doubly chained piece", DoubleChains},
-        {"tut_deep_tiles", "tutorial, level 7: OK box, the arrow at the first cell of two layers", DeepTiles},
-        {"tut_multicolour", "tutorial, level 3: a match of four left a multicolour piece, the arrow on it", Multicolour},
-        {"tut_launcher", "tutorial, level 3: a match of five left a launcher, the arrow on it", Launcher},
-        {"tut_hammer_1", "tutorial, level 3: the second hammer ready (OK box)", Hammer1},
-        {"tut_hammer_2", "tutorial, level 3: the third hammer ready (OK box)", Hammer2},
-        {"tut_hammer_3", "tutorial, level 3: the fourth hammer ready (OK box)", Hammer3},
-        {"tut_tiles_after_coin", "tutorial, level 2: the sixth tile cleared, the box by its cell, no arrow", TilesAfterCoin},
-        {"tut_fireball_button", "tutorial, level 6: mana for the Fireball, the hint at its button", FireballButton},
-        {"tut_fireball_cell", "tutorial, level 6: the Fireball chosen, the hint at a cell to cast it on", FireballCell},
-        {"tut_chest_again", "tutorial: the bigger chest full, the arrow at it", ChestAgain},
-        {"tut_away_from_tiles", "tutorial, level 2: ten matches away from the tiles (OK box)", AwayFromTiles},
-        {"tut_tar", "tutorial, level 10: tar on the board, the arrow on the first piece", Tar},
-        {"tut_won_level_3", "tutorial, level 3 won: ten matches while the bottom-line pieces wait (OK box)", WonLevel3},
-        {"tut_won_level_4", "tutorial, level 4 won: the same box of level 4", WonLevel4},
-        {"tut_won_level_5", "tutorial, level 5 won: the same box of level 5", WonLevel5},
-        {"tut_orb_full_6", "tutorial, level 6: the orb full, the arrow at it", OrbFull6},
-        {"tut_orb_full_7", "tutorial, level 7: the orb full, the arrow at it", OrbFull7},
-        {"tut_orb_full_8", "tutorial, level 8: the orb full, the arrow at it", OrbFull8},
-        {"tut_first_part", "tutorial, garden after level 1: the hint at the part to buy, the other parts held", FirstPart},
-        {"tut_money_for_spell", "tutorial, garden after level 5: play pressed with no spell, money topped up to 500 (OK box)", MoneyForASpell},
-        {"tut_way_to_shop", "tutorial, garden after level 5: the hint at the shop button, the rest held", WayToTheShop},
-        {"tut_money_to_spend", "tutorial, garden after level 6: 1000 money or more, OK box with the arrow at the shop", MoneyToSpend},
-        {"tut_thirsty", "tutorial, garden: OK box, the arrow at a dry flower", Thirsty},
-        {"tut_infested", "tutorial, garden: OK box, the arrow at a flower with pests", Infested},
-        {"tut_withering", "tutorial, garden: OK box, the arrow at a withering flower", Withering},
-        {"tut_joy_reached", "tutorial, garden: enjoyment reached with a part still to build (OK box, no arrow)", JoyReached},
-        {"tut_joy_fell", "tutorial, garden: play pressed after the enjoyment fell (OK box, no arrow)", JoyFell},
-        {"tut_joy_bar", "tutorial, garden: OK box, the arrow at the enjoyment bar", JoyBar},
-        {"tut_poor_garden", "tutorial, garden: the castle built, the garden too poor (OK box, no arrow)", PoorGarden},
-        {"tut_water_tool", "tutorial, plant menu: OK box, the arrow at the watering can", WaterTool},
-        {"tut_pest_tool", "tutorial, plant menu: OK box, the arrow at the pesticide", PestTool},
-        {"tut_buy_pesticide", "tutorial, plant menu: OK box, the arrow at the button that buys pesticide", BuyPesticide},
-        {"tut_first_flower", "tutorial, plant menu: the hint at the first flower, back and buy held", FirstFlower},
-        {"tut_plant_it", "tutorial, plant menu: the flower on the mouse, the hint where to plant it", PlantIt},
+        {"tut_welcome", "tutorial, level 1: the welcome (help page 1) with the tick box, as the board rises", Welcome, 0},
+        {"tut_first_hint", "tutorial, level 1: the hint box and arrow at the first move to make", FirstHint, 1},
+        {"tut_ok_box", "tutorial, level 1: an OK box in the middle (the first tile cleared)", TileBox, 3},
+        {"tut_hourglass", "tutorial, level 2: OK box with the arrow on the hourglass", HourglassBox, 4},
+        {"tut_hammer_hint", "tutorial, level 2: the hammer is ready, the hint points at it", HammerHint, 9},
+        {"tut_strike_hint", "tutorial, level 2: the hammer armed, the hint marks the cell to strike", StrikeHint, 10},
+        {"tut_orb", "tutorial, level 6: the mana gift, the arrow on the full orb", OrbBox, 26},
+        {"tut_match_count", "tutorial, level 1: OK box in the middle after five matches", MatchCount, 2},
+        {"tut_coin", "tutorial, level 2: the hint at a coin, the arrow on it", Coin, 5},
+        {"tut_bottom_line", "tutorial, level 3: a bottom-line piece, its column veiled, the arrow on it", BottomLine, 6},
+        {"tut_overlay", "tutorial, level 4: OK box, the arrow at the first overlaid cell", Overlay, 11},
+        {"tut_mana_bottle", "tutorial, level 6: the hint at a mana bottle", ManaBottle, 7},
+        {"tut_chest", "tutorial: the resources chest full, the arrow at it", Chest, 29},
+        {"tut_water_charge", "tutorial, level 9: the hint at a water charge", WaterCharge, 57},
+        {"tut_pesticide_charge", "tutorial, level 9: the hint at a pesticide charge", PesticideCharge, 58},
+        {"tut_chains", "tutorial, level 5: OK box, the arrow at the first chained piece", Chains, 12},
+        {"tut_double_chains", "tutorial, level 6: OK box, the arrow at the first doubly chained piece", DoubleChains, 13},
+        {"tut_deep_tiles", "tutorial, level 7: OK box, the arrow at the first cell of two layers", DeepTiles, 14},
+        {"tut_multicolour", "tutorial, level 3: a match of four left a multicolour piece, the arrow on it", Multicolour, 16},
+        {"tut_launcher", "tutorial, level 3: a match of five left a launcher, the arrow on it", Launcher, 17},
+        {"tut_hammer_1", "tutorial, level 3: the second hammer ready (OK box)", Hammer1, 18},
+        {"tut_hammer_2", "tutorial, level 3: the third hammer ready (OK box)", Hammer2, 19},
+        {"tut_hammer_3", "tutorial, level 3: the fourth hammer ready (OK box)", Hammer3, 20},
+        {"tut_tiles_after_coin", "tutorial, level 2: the sixth tile cleared, the box by its cell, no arrow", TilesAfterCoin, 22},
+        {"tut_fireball_button", "tutorial, level 6: mana for the Fireball, the hint at its button", FireballButton, 27},
+        {"tut_fireball_cell", "tutorial, level 6: the Fireball chosen, the hint at a cell to cast it on", FireballCell, 28},
+        {"tut_chest_again", "tutorial: the bigger chest full, the arrow at it", ChestAgain, 30},
+        {"tut_away_from_tiles", "tutorial, level 2: ten matches away from the tiles (OK box)", AwayFromTiles, 31},
+        {"tut_tar", "tutorial, level 10: tar on the board, the arrow on the first piece", Tar, 32},
+        {"tut_won_level_3", "tutorial, level 3 won: ten matches while the bottom-line pieces wait (OK box)", WonLevel3, 33},
+        {"tut_won_level_4", "tutorial, level 4 won: the same box of level 4", WonLevel4, 43},
+        {"tut_won_level_5", "tutorial, level 5 won: the same box of level 5", WonLevel5, 44},
+        {"tut_orb_full_6", "tutorial, level 6: the orb full, the arrow at it", OrbFull6, 35},
+        {"tut_orb_full_7", "tutorial, level 7: the orb full, the arrow at it", OrbFull7, 36},
+        {"tut_orb_full_8", "tutorial, level 8: the orb full, the arrow at it", OrbFull8, 37},
+        {"tut_first_part", "tutorial, garden after level 1: the hint at the part to buy, the other parts held", FirstPart, 21},
+        {"tut_money_for_spell", "tutorial, garden after level 5: play pressed with no spell, money topped up to 500 (OK box)", MoneyForASpell, 23},
+        {"tut_way_to_shop", "tutorial, garden after level 5: the hint at the shop button, the rest held", WayToTheShop, 24},
+        {"tut_money_to_spend", "tutorial, garden after level 6: 1000 money or more, OK box with the arrow at the shop", MoneyToSpend, 38},
+        {"tut_money_2000", "tutorial, garden after level 6: 2000 money or more, 38 seen, the same box", MoreMoneyToSpend<39>, 39},
+        {"tut_money_3000", "tutorial, garden after level 6: 3000 money or more, 39 seen", MoreMoneyToSpend<40>, 40},
+        {"tut_money_4000", "tutorial, garden after level 6: 4000 money or more, 40 seen", MoreMoneyToSpend<41>, 41},
+        {"tut_money_5000", "tutorial, garden after level 6: 5000 money or more, 41 seen", MoreMoneyToSpend<42>, 42},
+        {"tut_thirsty", "tutorial, garden: OK box, the arrow at a dry flower", Thirsty, 45},
+        {"tut_infested", "tutorial, garden: OK box, the arrow at a flower with pests", Infested, 46},
+        {"tut_withering", "tutorial, garden: OK box, the arrow at a withering flower", Withering, 55},
+        {"tut_joy_reached", "tutorial, garden: enjoyment reached with a part still to build (OK box, no arrow)", JoyReached, 48},
+        {"tut_joy_fell", "tutorial, garden: play pressed after the enjoyment fell (OK box, no arrow)", JoyFell, 49},
+        {"tut_joy_bar", "tutorial, garden: OK box, the arrow at the enjoyment bar", JoyBar, 52},
+        {"tut_poor_garden", "tutorial, garden: the castle built, the garden too poor (OK box, no arrow)", PoorGarden, 47},
+        {"tut_water_tool", "tutorial, plant menu: OK box, the arrow at the watering can", WaterTool, 54},
+        {"tut_pest_tool", "tutorial, plant menu: OK box, the arrow at the pesticide", PestTool, 53},
+        {"tut_buy_pesticide", "tutorial, plant menu: OK box, the arrow at the button that buys pesticide", BuyPesticide, 59},
+        {"tut_first_flower", "tutorial, plant menu: the hint at the first flower, back and buy held", FirstFlower, 50},
+        {"tut_plant_it", "tutorial, plant menu: the flower on the mouse, the hint where to plant it", PlantIt, 51},
         {"ishtar_more_flowers", "goddess asks for more flowers: happy face", MoreFlowers},
         {"ishtar_pleased", "goddess pleased: happy face, the flower bonus", Pleased},
+        {"ishtar_pleased_resources", "goddess pleased: happy face, the resources bonus", PleasedResources},
+        {"ishtar_pleased_money", "goddess pleased: happy face, the money bonus", PleasedMoney},
         {"ishtar_first_meeting", "goddess, first meeting: happy face", FirstMeeting},
         {"ishtar_unhappy", "goddess unhappy: sad face, rain", Unhappy},
-        {"ishtar_angry", "goddess angry: angry face, the castle's name", Angry},
-        {"ishtar_lightning", "goddess angry, OK pressed: lightning on the last part built", Lightning},
-        {"ishtar_after", "after the storm: the part gone, play goes on", AfterTheStorm},
-        {"tut_shop_fireball", "tutorial, shop on level 6: the hint at the Fireball, every other button held", ShopFireball},
-        {"tut_shop_ok", "tutorial, shop: the Fireball bought, the OK box that starts the next level", ShopOk},
+        {"ishtar_unhappy_at_80", "goddess unhappy though the garden is at 80 per cent: sad face", UnhappyAt80},
+        {"ishtar_first_unhappy", "goddess unhappy for the first time, few flowers: sad face", FirstUnhappy},
+        {"ishtar_nothing_planted", "goddess unhappy, nothing planted for too long: sad face", NothingPlanted},
+        {"ishtar_angry", "goddess angry, play pressed: her dialog over the garden menu, the castle's name", Angry},
+        {"ishtar_storm_0_25s", "her OK pressed, 0.25 s: the first bolt on the last part built, the menu held", StormAt<250>},
+        {"ishtar_storm_0_75s", "the storm at 0.75 s", StormAt<750>},
+        {"ishtar_storm_1_5s", "the storm at 1.5 s", StormAt<1500>},
+        {"ishtar_storm_2_5s", "the storm at 2.5 s: the part fading", StormAt<2500>},
+        {"ishtar_storm_3_5s", "the storm at 3.5 s: quick strikes, dust", StormAt<3500>},
+        {"ishtar_storm_4_5s", "the storm at 4.5 s: the strikes over, the part gone", StormAt<4500>},
+        {"ishtar_storm_5_9s", "the storm at 5.9 s: calm, the buttons still held", StormAt<5900>},
+        {"ishtar_after", "after the storm: the next level starts without a press", AfterTheStorm},
+        {"tut_shop_fireball", "tutorial, shop on level 6: the hint at the Fireball, every other button held", ShopFireball, 25},
+        {"tut_shop_ok", "tutorial, shop: the Fireball bought, the OK box that starts the next level", ShopOk, 34},
     };
 }
