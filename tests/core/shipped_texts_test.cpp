@@ -45,7 +45,7 @@ TEST(ShippedTexts, EveryKeyLoadsWithoutANotice) {
         at = end + 2;
         ++lines;
     }
-    EXPECT_EQ(lines, 276);
+    EXPECT_EQ(lines, 280);
 }
 
 // A box with only an OK button cannot take an answer, so its text asks nothing.
