@@ -257,7 +257,7 @@ void BlendRowsOn(BlendPath path, BlendOp op, Tint tint, const std::uint32_t* src
     if (w <= 0 || !BlendPath_Available(path)) return;
 #if defined(__SSE2__)
     if (path == BlendPath::Avx2 && w >= 8) {
-        for (int y = 0; y < h; ++y, src += src_stride, dst += dst_stride) BlendSpanAvx2(op, tint, src, dst, w);
+        BlendRowsAvx2(op, tint, src, src_stride, dst, dst_stride, w, h);
         return;
     }
     if (path != BlendPath::Portable) {

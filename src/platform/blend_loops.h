@@ -43,7 +43,8 @@ bool BlendPath_Available(BlendPath path);
 void BlendRowsOn(BlendPath path, BlendOp op, Tint tint, const std::uint32_t* src, std::ptrdiff_t src_stride,
                  std::uint32_t* dst, std::ptrdiff_t dst_stride, int w, int h);
 
-// Eight pixels at a time; AVX2 machines only, spans of at least eight.
-void BlendSpanAvx2(BlendOp op, Tint t, const std::uint32_t* s, std::uint32_t* d, int n);
+// Eight pixels at a time; AVX2 machines only, rows of at least eight.
+void BlendRowsAvx2(BlendOp op, Tint t, const std::uint32_t* s, std::ptrdiff_t s_stride, std::uint32_t* d,
+                   std::ptrdiff_t d_stride, int n, int rows);
 
 }  // namespace plat::detail

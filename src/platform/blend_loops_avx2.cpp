@@ -1,6 +1,7 @@
 // The SSE2 blend loops eight pixels at a time, for machines with AVX2 (the
 // caller checks at run time). Every step works within 128-bit halves the
 // way the SSE2 steps do, so the pixels come out the same.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -143,20 +144,24 @@ void PlainBlendOctets(const Avx& k, const std::uint32_t* s, std::uint32_t* d, in
 
 }  // namespace
 
-void BlendSpanAvx2(BlendOp op, Tint t, const std::uint32_t* s, std::uint32_t* d, int n) {
+void BlendRowsAvx2(BlendOp op, Tint t, const std::uint32_t* s, std::ptrdiff_t ss, std::uint32_t* d, std::ptrdiff_t ds,
+                   int n, int rows) {
     const Avx k(t);
+    auto each_row = [&](auto span) {
+        for (int y = 0; y < rows; ++y, s += ss, d += ds) span(s, d);
+    };
     switch (op) {
         case BlendOp::Copy:
-            if (t.Plain()) std::memcpy(d, s, static_cast<std::size_t>(n) * 4);
-            else Octets<Kind::Copy>(k, s, d, n);
+            if (t.Plain()) each_row([&](auto a, auto b) { std::memcpy(b, a, static_cast<std::size_t>(n) * 4); });
+            else each_row([&](auto a, auto b) { Octets<Kind::Copy>(k, a, b, n); });
             break;
         case BlendOp::Blend:
-            if (t.Plain()) PlainBlendOctets(k, s, d, n);
-            else Octets<Kind::Blend>(k, s, d, n);
+            if (t.Plain()) each_row([&](auto a, auto b) { PlainBlendOctets(k, a, b, n); });
+            else each_row([&](auto a, auto b) { Octets<Kind::Blend>(k, a, b, n); });
             break;
-        case BlendOp::BlendGeneral: Octets<Kind::Blend>(k, s, d, n); break;
-        case BlendOp::Add: Octets<Kind::Add>(k, s, d, n); break;
-        case BlendOp::AddOpaque: Octets<Kind::AddOpaque>(k, s, d, n); break;
+        case BlendOp::BlendGeneral: each_row([&](auto a, auto b) { Octets<Kind::Blend>(k, a, b, n); }); break;
+        case BlendOp::Add: each_row([&](auto a, auto b) { Octets<Kind::Add>(k, a, b, n); }); break;
+        case BlendOp::AddOpaque: each_row([&](auto a, auto b) { Octets<Kind::AddOpaque>(k, a, b, n); }); break;
     }
 }
 

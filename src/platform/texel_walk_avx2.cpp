@@ -63,21 +63,19 @@ bool WalkTexelsAvx2(const TexelSource& f, Stepper u, Stepper v, int ia, int ib, 
     if (!u8.Start(u) || !v8.Start(v)) return false;
     const __m256i minus1 = _mm256_set1_epi32(-1), width = _mm256_set1_epi32(f.w), height = _mm256_set1_epi32(f.h);
     const __m256i stride = _mm256_set1_epi32(static_cast<std::int32_t>(f.stride));
+    const auto* texels = reinterpret_cast<const int*>(f.texels);
     int i = ia;
     for (; i + 8 <= ib; i += 8, u8.Step(), v8.Step()) {
         const __m256i inside =
             _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(u8.q, minus1), _mm256_cmpgt_epi32(width, u8.q)),
                              _mm256_and_si256(_mm256_cmpgt_epi32(v8.q, minus1), _mm256_cmpgt_epi32(height, v8.q)));
         const __m256i at = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(v8.q, stride), u8.q), inside);
-        alignas(32) std::int32_t index[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(index), at);
-        const int mask = _mm256_movemask_ps(_mm256_castsi256_ps(inside));
-        if (mask == 255) {
-            for (int k = 0; k < 8; ++k) row[i + k] = f.texels[index[k]];
+        auto* out = reinterpret_cast<__m256i*>(row + i);
+        if (_mm256_movemask_ps(_mm256_castsi256_ps(inside)) == 255) {
+            _mm256_storeu_si256(out, _mm256_i32gather_epi32(texels, at, 4));
         } else {
             // Pixels whose texel lies outside the frame keep what the row held.
-            for (int k = 0; k < 8; ++k)
-                if (mask & (1 << k)) row[i + k] = f.texels[index[k]];
+            _mm256_storeu_si256(out, _mm256_mask_i32gather_epi32(_mm256_loadu_si256(out), texels, at, inside, 4));
         }
     }
     WalkTexelsPlain(f, u8.Lane0(u), v8.Lane0(v), i, ib, row);

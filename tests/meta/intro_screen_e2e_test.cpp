@@ -1,5 +1,6 @@
-// The intro's screen in the running game: every way of skipping it lands on
-// the main menu in that frame, the intro ends once, a pause holds its clock on
+// The intro's screen in the running game: left alone it plays to its end,
+// every way of skipping it lands on the main menu in that frame, the intro
+// ends once, a pause holds its clock on
 // a black screen, and the debug chord counts each frame it is held; with
 // ORV_CAPTURE_DIR set, the intro is captured every two seconds.
 #include <gtest/gtest.h>
@@ -76,6 +77,23 @@ const SkipCase kSkips[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Ways, IntroSkip, ::testing::ValuesIn(kSkips),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Left alone, the intro plays out its 64 s and hands over to the main menu
+// by itself (a fifth of a second a frame, the longest frame the clock takes).
+TEST(IntroScreen, LeftAlonePlaysItsWholeLengthThenTheMenuOpens) {
+    testing_support::FreshProcessState();
+    GameHarness h;
+    ASSERT_TRUE(h.Start());
+    int last_clock = 0;
+    for (int i = 0; i < 400 && GameState == kStateIntro; ++i) {
+        last_clock = IntroClock;
+        h.RunFrames(1, 200000);
+    }
+    EXPECT_EQ(GameState, kStateMainMenu);
+    EXPECT_EQ(IntroEnded, 1);
+    EXPECT_GE(last_clock, 63600) << "it ran to its end";
+    EXPECT_LT(last_clock, 64000) << "and stopped there";
+}
 
 TEST(IntroScreen, APauseHoldsTheClockOnABlackScreen) {
     testing_support::FreshProcessState();

@@ -82,6 +82,7 @@ struct Placement {
     bool mirrored = false;       // flipped left to right
     bool upside_down = false;
     float again_dx = 0, again_dy = 0;  // drawn there first as well, when not 0
+    int grid = 0;                      // the viewport cut into grid x grid windows, drawn through each
 };
 
 const Placement kPlacements[] = {
@@ -111,6 +112,14 @@ const Placement kPlacements[] = {
     {"a quarter back, grown", 16, 16, 610.7f, 330.1f, 2, -90, {}, false, false, false, -41.3f, -20.2f},
     {"a quarter turned by the left edge", 9, 7, 0.6f, 200.4f, 1, 90, {}, false, false, false, 20.0f, 30.0f},
     {"a quarter turned by the bottom edge", 21, 11, 420.3f, 596.5f, 1, 90, {}, false, false, false, -30.0f, -30.0f},
+    // One frame seen through a grid of windows, as a spell's area preview
+    // shows its layers cell by cell: from the second window on, its walk is kept.
+    {"turned and grown, through a grid of windows", 64, 64, 400.5f, 300.5f, 2.6f, 37, {340, 246, 117, 111}, false,
+     false, false, 0, 0, 3},
+    {"mirrored and grown, through a grid of windows", 64, 64, 150.5f, 300.5f, 1.9f, 0, {92, 242, 114, 117}, false, true,
+     false, 0, 0, 3},
+    {"turned by the right edge, through a grid of windows", 64, 64, 770.2f, 120.7f, 2.2f, 300, {712, 62, 88, 116},
+     false, false, false, 0, 0, 4},
 };
 
 struct Look {
@@ -140,7 +149,14 @@ std::vector<std::uint32_t> DrawCase(Image* background, const Placement& p, const
     const int draws = p.scale != 1 ? 6 : 1;
     if (p.again_dx != 0 || p.again_dy != 0) DrawImage(sprite, p.x + p.again_dx, p.y + p.again_dy);
     for (int k = 0; k < draws; ++k) {
-        if (p.part)
+        if (p.grid > 0) {
+            const int w = p.clip[2] / p.grid, h = p.clip[3] / p.grid;
+            for (int gy = 0; gy < p.grid; ++gy)
+                for (int gx = 0; gx < p.grid; ++gx) {
+                    SetViewport(p.clip[0] + gx * w, p.clip[1] + gy * h, w, h);
+                    DrawImage(sprite, p.x, p.y);
+                }
+        } else if (p.part)
             DrawImageRect(sprite.get(), p.x, p.y, 5, 3, 21, 17);
         else
             DrawImage(sprite, p.x, p.y);

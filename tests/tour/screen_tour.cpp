@@ -8,6 +8,7 @@
 #include <string>
 
 #include "meta/tutorial.h"
+#include "meta/tutorial_box.h"
 #include "support/harness.h"
 #include "support/test_paths.h"
 #include "tour/tour_screens.h"
@@ -54,13 +55,14 @@ int main(int argc, char** argv) {
             continue;
         }
         index << file << "\t" << stop.what;
-        if (TutCrt >= 0) index << " (step " << TutCrt << ")";
+        const int shown = TutCrt >= 0 && Tut_BoxOpen() ? TutCrt : -1;
+        if (shown >= 0) index << " (step " << shown << ")";
         // A tutorial stop that brought up another step's box (or none) shows
         // the wrong thing, however right the picture looks.
-        if (stop.step >= 0 && TutCrt != stop.step) {
+        if (stop.step >= 0 && shown != stop.step) {
             ++failed;
             index << "\tWRONG STEP: " << stop.step << " expected";
-            std::fprintf(stderr, "screen tour: %s shows step %d, not step %d\n", file.c_str(), TutCrt, stop.step);
+            std::fprintf(stderr, "screen tour: %s shows step %d, not step %d\n", file.c_str(), shown, stop.step);
         }
         index << "\n";
         TourScreens_Note(file);
@@ -68,6 +70,6 @@ int main(int argc, char** argv) {
     }
     const int unshown = TourScreens_Report(index);
     std::printf("screen tour: %d pictures in %s\n", n, out.string().c_str());
-    if (unshown > 0) std::fprintf(stderr, "screen tour: %d screens or boxes have no picture (see index.txt)\n", unshown);
+    if (unshown > 0) std::fprintf(stderr, "screen tour: %d screens, boxes or tutorial steps have no picture (see index.txt)\n", unshown);
     return failed == 0 && unshown == 0 ? 0 : 1;
 }

@@ -104,26 +104,55 @@ std::map<const Screen*, std::vector<std::string>>& Seen() {
     return seen;
 }
 
+// The tutorial step whose box is on show at each picture, by step.
+std::map<int, std::vector<std::string>>& StepsSeen() {
+    static std::map<int, std::vector<std::string>> seen;
+    return seen;
+}
+
+// A step that can come on show: registered, with a handler to bring it.
+bool StepCanShow(int step) {
+    const Tutorial* t = TutSteps[static_cast<std::size_t>(step)];
+    if (!t) return false;
+    for (TutHandler h : t->Action)
+        if (h) return true;
+    return false;
+}
+
 }  // namespace
 
 void TourScreens_Note(const std::string& picture) {
     for (const Screen& s : kScreens)
         if (OnShow(s)) Seen()[&s].push_back(picture);
+    if (TutCrt >= 0 && Tut_BoxOpen()) StepsSeen()[TutCrt].push_back(picture);
 }
+
+namespace {
+
+// One line of the index's list: the name and its pictures; 1 when it has none.
+int WritePictures(std::ostream& out, const std::string& name, const std::vector<std::string>* pictures) {
+    out << name << ":";
+    if (!pictures) out << " NO PICTURE";
+    else
+        for (const std::string& p : *pictures) out << " " << p;
+    out << "\n";
+    return pictures ? 0 : 1;
+}
+
+}  // namespace
 
 int TourScreens_Report(std::ostream& out) {
     int missing = 0;
     out << "\nscreens and boxes, and the pictures that show them:\n";
     for (const Screen& s : kScreens) {
         const auto it = Seen().find(&s);
-        out << s.name << ":";
-        if (it == Seen().end()) {
-            out << " NO PICTURE";
-            ++missing;
-        }
-        else
-            for (const std::string& p : it->second) out << " " << p;
-        out << "\n";
+        missing += WritePictures(out, s.name, it == Seen().end() ? nullptr : &it->second);
+    }
+    out << "\ntutorial steps, and the pictures that show them:\n";
+    for (int step = 0; step < kTutStepSlots; ++step) {
+        const auto it = StepsSeen().find(step);
+        if (!StepCanShow(step) && it == StepsSeen().end()) continue;
+        missing += WritePictures(out, "step " + std::to_string(step), it == StepsSeen().end() ? nullptr : &it->second);
     }
     return missing;
 }

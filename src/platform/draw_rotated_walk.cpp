@@ -1,0 +1,159 @@
+// The walk of a turned frame: triangle set-up and the rows it is gathered by.
+#include "platform/draw_rotated_walk.h"
+
+#include <cstring>
+
+namespace plat::detail {
+namespace {
+
+std::int64_t Cross(Pt a, Pt b, std::int64_t cx, std::int64_t cy) {
+    return static_cast<std::int64_t>(b.x - a.x) * (cy - a.y) - static_cast<std::int64_t>(b.y - a.y) * (cx - a.x);
+}
+
+bool TopLeft(Pt a, Pt b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+Triangle SetUp(Pt d0, Pt d1, Pt d2, Pt s0, Pt s1, Pt s2, int first_x, int first_y) {
+    Triangle t;
+    std::int64_t area = Cross(d0, d1, d2.x, d2.y);
+    if (area == 0) return t;
+    const int maxx = std::max({s0.x, s1.x, s2.x}), minx = std::min({s0.x, s1.x, s2.x});
+    const int maxy = std::max({s0.y, s1.y, s2.y}), miny = std::min({s0.y, s1.y, s2.y});
+    for (Pt* s : {&s0, &s1, &s2}) {
+        if (maxx > minx && s->x == maxx) --s->x;
+        if (maxy > miny && s->y == maxy) --s->y;
+    }
+    const bool clockwise = area > 0;
+    area = area < 0 ? -area : area;
+    const int sign = clockwise ? 1 : -1;
+    t.w0_dx = sign * static_cast<std::int64_t>(d1.y - d2.y) * 2;
+    t.w1_dx = sign * static_cast<std::int64_t>(d2.y - d0.y) * 2;
+    t.w2_dx = sign * static_cast<std::int64_t>(d0.y - d1.y) * 2;
+    t.w0_dy = sign * static_cast<std::int64_t>(d2.x - d1.x) * 2;
+    t.w1_dy = sign * static_cast<std::int64_t>(d0.x - d2.x) * 2;
+    t.w2_dy = sign * static_cast<std::int64_t>(d1.x - d0.x) * 2;
+    const std::int64_t px = first_x * 2 + 1, py = first_y * 2 + 1;
+    t.w0 = sign * Cross(d1, d2, px, py);
+    t.w1 = sign * Cross(d2, d0, px, py);
+    t.w2 = sign * Cross(d0, d1, px, py);
+    t.bias0 = TopLeft(d1, d2, clockwise) ? 0 : -1;
+    t.bias1 = TopLeft(d2, d0, clockwise) ? 0 : -1;
+    t.bias2 = TopLeft(d0, d1, clockwise) ? 0 : -1;
+    t.s2s0_x = s0.x - s2.x;
+    t.s2s1_x = s1.x - s2.x;
+    t.s2s0_y = s0.y - s2.y;
+    t.s2s1_y = s1.y - s2.y;
+    t.s2_x_area = s2.x * area;
+    t.s2_y_area = s2.y * area;
+    t.area = area;
+    t.u_dn = t.w0_dx * t.s2s0_x + t.w1_dx * t.s2s1_x;
+    t.v_dn = t.w0_dx * t.s2s0_y + t.w1_dx * t.s2s1_y;
+    t.u_steps = Stepper(0, t.u_dn, 0, area);
+    t.v_steps = Stepper(0, t.v_dn, 0, area);
+    t.ok = true;
+    return t;
+}
+
+}  // namespace
+
+// Each texel row's reach past its clear margins (FrameData::row_reach).
+const std::vector<std::int32_t>& RowReach(FrameData& f) {
+    if (!f.row_reach_stale) return f.row_reach;
+    const PixelBuffer& px = f.pixels;
+    f.row_reach.assign(static_cast<std::size_t>(px.height) * 2, 0);
+    for (int y = 0; y < px.height; ++y) {
+        std::uint32_t row_px;
+        int a = 0, b = px.width;
+        auto alpha = [&](int x) {
+            std::memcpy(&row_px, px.data.data() + static_cast<std::size_t>(y) * px.pitch + static_cast<std::size_t>(x) * 4, 4);
+            return row_px >> 24;
+        };
+        while (a < b && alpha(a) == 0) ++a;
+        while (b > a && alpha(b - 1) == 0) --b;
+        f.row_reach[static_cast<std::size_t>(y) * 2] = a;
+        f.row_reach[static_cast<std::size_t>(y) * 2 + 1] = b;
+    }
+    f.row_reach_stale = false;
+    return f.row_reach;
+}
+
+RowMaker::RowMaker(FrameData& frame, TexelWalk& walk, StraightColumns (&columns)[2], int lo, int hi, int j0)
+    : walk_(walk), lo_(lo), hi_(hi), j_(j0) {
+    walk.StartRows(j0, lo);
+    // Mirrored or scaled but not turned (a garden's mirrored flowers): every
+    // row takes the same texel columns, found once.
+    if ((!walk.tri[0].ok || walk.tri[0].Straight()) && (!walk.tri[1].ok || walk.tri[1].Straight())) {
+        for (int k = 0; k < 2; ++k)
+            if (walk.tri[k].ok) columns[k].Find(walk.rows[k], lo, hi, walk.fw);
+        if (!frame.locked && (!walk.tri[0].ok || !walk.tri[1].ok || columns[0].SameAs(columns[1]))) {
+            straight_.columns = &columns[walk.tri[0].ok ? 0 : 1];
+            straight_.reach = &RowReach(frame);
+        }
+    }
+    // A frame being written (locked) may not match the margins found last.
+    margins_ = frame.locked ? TexelBox{0, walk.fw, 0, walk.fh} : TexelBox::InsideMargins(RowReach(frame), walk.fw);
+    // Cutting costs a few divisions a row: worth it for wide margins only.
+    cut_to_margins_ = std::int64_t{margins_.u1 - margins_.u0} * (margins_.v1 - margins_.v0) * 4 <=
+                      std::int64_t{walk.fw} * walk.fh * 3;
+}
+
+void RowMaker::Restart(int j) {
+    walk_.StartRows(j, lo_);
+    j_ = j;
+}
+
+void RowMaker::Next(std::uint32_t* row, int& a, int& b) {
+    Gather(row, a, b);
+    walk_.NextRow();
+    ++j_;
+}
+
+void RowMaker::Gather(std::uint32_t* row, int& used_lo, int& used_hi) {
+    int ia[2], ib[2];
+    bool any[2];
+    used_lo = hi_, used_hi = lo_;
+    for (int k = 0; k < 2; ++k) {
+        any[k] = walk_.Run(k, j_, lo_, hi_, ia[k], ib[k]);
+        if (any[k]) used_lo = std::min(used_lo, ia[k]), used_hi = std::max(used_hi, ib[k]);
+    }
+    if (used_hi <= used_lo) return;
+    if (straight_.columns && straight_.Texels(walk_, any, ia, ib, used_lo, used_hi, row)) return;
+    // Pixels whose texel lies in the frame's clear margins blend nothing:
+    // each run is cut to the box inside them, unless the runs share pixels
+    // (the second then goes over the first as it is).
+    if (cut_to_margins_ && !(any[0] && any[1] && std::max(ia[0], ia[1]) < std::min(ib[0], ib[1]))) {
+        used_lo = hi_, used_hi = lo_;
+        for (int k = 0; k < 2; ++k) {
+            if (!any[k]) continue;
+            walk_.CutToTexels(k, margins_.u0, margins_.u1, margins_.v0, margins_.v1, ia[k], ib[k]);
+            any[k] = ia[k] < ib[k];
+            if (any[k]) used_lo = std::min(used_lo, ia[k]), used_hi = std::max(used_hi, ib[k]);
+        }
+        if (used_hi <= used_lo) return;
+    }
+    std::fill(row + used_lo, row + used_hi, 0u);
+    for (int k = 0; k < 2; ++k)
+        if (any[k]) walk_.Texels(k, ia[k], ib[k], row);
+}
+
+// The quad's two triangles (corners 0 1 2 and 0 2 3) over the screen from
+// (first_x, first_y), and the box of corners each one draws inside.
+void QuadTriangles(const Pt (&corner)[4], const Pt (&tex)[4], int first_x, int first_y, Triangle (&tri)[2],
+                   int (&box)[2][4]) {
+    auto fixed = [](Pt p) { return Pt{p.x * 2, p.y * 2}; };
+    tri[0] = SetUp(fixed(corner[0]), fixed(corner[1]), fixed(corner[2]), tex[0], tex[1], tex[2], first_x, first_y);
+    tri[1] = SetUp(fixed(corner[0]), fixed(corner[2]), fixed(corner[3]), tex[0], tex[2], tex[3], first_x, first_y);
+    const int ids[2][3] = {{0, 1, 2}, {0, 2, 3}};
+    for (int k = 0; k < 2; ++k) {
+        box[k][0] = box[k][2] = corner[ids[k][0]].x;
+        box[k][1] = box[k][3] = corner[ids[k][0]].y;
+        for (int v : ids[k]) {
+            box[k][0] = std::min(box[k][0], corner[v].x), box[k][2] = std::max(box[k][2], corner[v].x);
+            box[k][1] = std::min(box[k][1], corner[v].y), box[k][3] = std::max(box[k][3], corner[v].y);
+        }
+    }
+}
+
+}  // namespace plat::detail
