@@ -1,6 +1,6 @@
 // What the board asks of the rest of the game: sounds, effects, score, money,
-// colour resources, hammers, the tutorial, flight paths, spells, notices and
-// what the special pieces ask for. Each hook is optional; an unset hook does nothing
+// colour resources, hammers, the tutorial, flight paths, spells and what the
+// special pieces ask for. Each hook is optional; an unset hook does nothing
 // (or answers "allowed"), so the board runs alone in tests and tools.
 #pragma once
 #include <functional>
@@ -115,7 +115,4 @@ struct BoardAsks {
     // The cell size, the board's place on screen or its scroll changed (the
     // effects keep a copy of them).
     std::function<void()> geometryChanged;
-
-    // Warnings about files (the platform's modal notice in the game).
-    std::function<void(const std::string& title, const std::string& text)> notice;
 };

@@ -8,6 +8,7 @@
 #include "board/pieces.h"
 #include "core/log.h"
 #include "platform/files.h"
+#include "platform/notice.h"
 #include "platform/random.h"
 #include "platform/stream.h"
 
@@ -85,7 +86,7 @@ bool Level_LoadFromBytes(Board& b, plat::Bytes bytes, const std::string& name, s
     LevelReadResult r = LevelFile_Read(bytes, name, *b.rng, file);
     for (const std::string& w : r.warnings) {
         Log("Level_Load: " + name + ": " + w);
-        if (b.asks.notice) b.asks.notice("Level file", w);
+        plat::Notice_Show("Level file", w);
     }
     if (!r.ok) {
         Log("Level_Load: " + r.error);
@@ -176,7 +177,7 @@ bool Level_Save(Board& b, const std::string& path) {
     if (!plat::File_WriteAtomic(path, bytes.data(), bytes.size())) {
         std::string why = "cant create level file" + path;
         Log("Level_Save: " + why);
-        if (b.asks.notice) b.asks.notice("Level file", why);
+        plat::Notice_Show("Level file", why);
         return false;
     }
     return true;

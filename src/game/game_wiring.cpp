@@ -1,7 +1,6 @@
 // Connects the main loop and the layers to the subsystems built into the game.
 #include "board/board.h"
 #include "board/board_ops.h"
-#include "board/board_platform.h"
 #include "board/piece_images.h"
 #include "board/tileset.h"
 #include "core/config.h"

@@ -1,24 +1,18 @@
-// The garden in the game: a won level, the shop and a saved match lead to it,
-// the castle-completed box reopens its menu, a completed castle moves its
-// open menu away.
+// The garden in the game: a won level leads to it, a completed castle moves
+// its open menu away, and the tutorial and the goddess reach its menus.
 #include "game/garden_wiring.h"
-
-#include <algorithm>
 
 #include "meta/build_menu.h"
 #include "meta/castle.h"
 #include "meta/castle_links.h"
 #include "meta/garden.h"
 #include "meta/garden_menu.h"
-#include "meta/garden_cursor.h"
 #include "meta/ishtar_links.h"
-#include "meta/plant.h"
 #include "meta/plant_menu.h"
 #include "meta/tutorial_links.h"
 #include "play/level_outcome.h"
 #include "ui/gui_dlg.h"
 #include "ui/menu_slide.h"
-#include "ui/box_actions.h"
 
 namespace {
 
@@ -83,20 +77,7 @@ void WireGoddess() {
 void Garden_Wire() {
     Garden_Register();
     LevelReport.Garden_SetEntryMode = SetEntryMode;
-    BoxActions.open_garden_menu = GM_Open;
     CastleLinks.completion_slide_start = CompletionSlideStart;
-    PlantLinks.cursor_tool = [] { return GardenTool + 1; };  // the plants count 0 none, 1 water, 2 pesticide
-    PlantLinks.cursor_rings_visible = [] { return GCursorRingAlpha > 0 ? 1 : 0; };
-    PlantLinks.cursor_mirrored = [] {
-        const int tool = GardenTool != kToolNone ? GardenTool : GardenToolLast;
-        return tool >= 0 && GCursors[static_cast<std::size_t>(tool)] ? GCursors[static_cast<std::size_t>(tool)]->is_mirrored : 0;
-    };
-    PlantLinks.cursor_hovers = [](const Plant* plant) {
-        return std::find(GardenHovered.begin(), GardenHovered.end(), plant) != GardenHovered.end() ? 1 : 0;
-    };
-    PlantLinks.cursor_forget_hovered = [] { GardenHovered.clear(); };
-    // Plants keep their frames while the build menu is on top or a panel slides.
-    PlantLinks.menus_hold_frames = [] { return Dlg_IsTop(GB_OnUpdate) || MenuSlideType != kSlideIdle ? 1 : 0; };
     WireTutorial();
     WireGoddess();
 }

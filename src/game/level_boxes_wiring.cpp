@@ -42,10 +42,7 @@ void WireFlowIntoBoxes() {
     u.match_new_game = Match_NewGame;
     u.gobj_remove_all = GObj_RemoveAll;
     u.level_start_at = Level_StartAt;
-    u.level_play = Level_Play;
     u.match_restart = Match_Restart;
-    u.match_on_game_over = Match_OnGameOver;
-    u.match_on_all_completed = Match_OnAllCompleted;
     // Music and ambient choice (music_change_pending, ambient_new_layers), the
     // castles, garden, shop, tutorial, players, wallpaper and high-score
     // screens answer their own slots once they exist.

@@ -19,17 +19,6 @@
 
 namespace {
 
-TimeInfoView HourglassView() {
-    TimeInfoView v;
-    v.relaxed = RelaxedMode != 0;
-    v.paused = GamePaused != 0;
-    v.endOfLevel = GameState == kStateEndOfLevel;
-    v.inPlay = GameState == kStatePlay;
-    v.timeStop = TimeStop_IsActive(GameSpells);
-    v.timeStopLeft = v.timeStop;
-    return v;
-}
-
 }  // namespace
 
 void PlayExtras_LoadScreens() {
@@ -46,13 +35,4 @@ void PlayExtras_InitSubsystems() {
 void PlayExtras_Wire() {
     GameBoard.asks.hammerOnMatch = Hammer_OnMatch;
     GameBoard.asks.computeFrameHoles = GameBorder_ComputeHoles;
-    CounterHooks.ScoreMultApply = ScoreMult_Apply;
-    TimeInfo_ViewOf = HourglassView;
-    // The side panel draws and presses them in its own order.
-    PanelLinks.hammerClick = Panel_Btn_Hammer;
-    PanelLinks.hammerDraw = Hammer_Draw;
-    PanelLinks.hourglassDraw = [] { TimeInfo_Draw(GameBoard.level.TimeTotal, GameBoard.TimeLeft, 677, 400, false); };
-    PanelLinks.hourglassReset = TIParts_Init;
-    GameSpells.hooks.hourglassGlowReset = [] { TimeInfoState.glowTimer = 0; };
-    HammerLinks.SpellWaits = [] { return Spells_AnyWaiting(GameSpells); };
 }

@@ -1,11 +1,9 @@
 // The scenery in the game: the castles' builders make theirs, a castle
-// shows its own, the garden drops leaves, the main menu makes, moves and
-// shows the menu's.
+// shows its own and the garden drops leaves.
 #include "game/scenery_wiring.h"
 
 #include "fx/fx_scene_objects.h"
 #include "meta/castle_links.h"
-#include "meta/menu_links.h"
 #include "meta/scenery.h"
 
 void Scenery_Wire() {
@@ -16,8 +14,4 @@ void Scenery_Wire() {
     CastleLinks.scenery_clouds_side = [](int side) { CloudsSide = side; };
     CastleLinks.scenery_visible = Scenery_ShowCastle;
     CastleLinks.falling_leaf = [] { GfxObj_CreateFallingLeaf(); };
-
-    MenuLinks.scenery_create_menu = Scenery_CreateMenu;
-    MenuLinks.scenery_update_all = Scenery::UpdateAll;
-    MenuLinks.scenery_show_menu = [] { Scenery_ShowCastle(-1, 1); };
 }

@@ -100,9 +100,4 @@ void Spells_Wire() {
         return taken;
     };
 
-    CounterHooks.PlayManaFullSound = [] { SND_PlayObjAtX(SndManaFull, EffectVolume(), 1.0f, MouseX, MouseY); };
-    CounterHooks.ManaFullEffects = [] {
-        Gfx_SparkSpiral(724, 104, 6);
-        Panel_StartManaPulse(6);
-    };
 }

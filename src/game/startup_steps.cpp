@@ -4,7 +4,6 @@
 
 #include "board/board.h"
 #include "board/board_ops.h"
-#include "board/board_platform.h"
 #include "board/level_refresh.h"
 #include "board/piece_images.h"
 #include "board/tileset.h"
@@ -92,7 +91,6 @@ void GUI_LoadAll() {
 // Each subsystem's initialiser, in start-up order.
 void Subsystems_Init() {
     Board_Create(GameBoard);
-    Board_ConnectPlatform(GameBoard);
     Board_InitMatch(GameBoard);
     SND_Init();
     HS_LoadOrCreate();

@@ -40,7 +40,6 @@ void Tutorial_Wire() {
 
     CounterHooks.TutOnManaAdd = Tut_OnManaAdd;
     ColorResLinks.tutorial_event = Tut_OnColorResAdd;
-    BoxActions.set_tut_suspended = Tut_SetSuspended;
     BoxActions.tut_on_level_entry = Tut_OnLevelEntry;
 
     PlantLinks.ishtar_on_planted = Ishtar_OnPlanted;

@@ -6,6 +6,9 @@
 #include "board/board.h"
 #include "core/font_table.h"
 #include "meta/castle.h"
+#include "meta/garden_menu.h"
+#include "meta/saved_game.h"
+#include "meta/tutorial.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
@@ -50,8 +53,8 @@ BoxBody CastleCompletedBody() {
 
 void CloseCastlesPicture() {
     Dlg_Close(nullptr);
-    BOX_ACTION(set_tut_suspended, 0);
-    if (WinStates == kWinStatesAllDone) BOX_ACTION(match_on_all_completed);
+    Tut_SetSuspended(0);
+    if (WinStates == kWinStatesAllDone) Match_OnAllCompleted();
     else MsgBox_CastlesCompleted_Open();
 }
 }  // namespace
@@ -63,7 +66,7 @@ void MsgBox_CastlesCompletedPic_Open() {
 }
 void MsgBox_CastlesCompletedPic_Setup() {
     Box_Begin(kBoxFullScreen);
-    BOX_ACTION(set_tut_suspended, 1);
+    Tut_SetSuspended(1);
 }
 void MsgBox_CastlesCompletedPic_UI() {
     if (Box_CharTyped() || plat::MouseHitCount(1) > 0 || plat::MouseHitCount(2) > 0 || plat::MouseHitCount(3) > 0)
@@ -97,7 +100,7 @@ void MsgBox_CastlesCompleted_Draw() {
 }
 void MsgBox_CastlesCompleted_Btn_Ok_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    BOX_ACTION(open_garden_menu);
+    GM_Open();
 }
 
 // One castle is complete.
@@ -141,5 +144,5 @@ void MsgBox_CastlesCompleted2_Draw() {
 }
 void MsgBox_CastlesCompleted2_Btn_Ok_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    BOX_ACTION(match_on_all_completed);
+    Match_OnAllCompleted();
 }

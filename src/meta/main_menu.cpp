@@ -19,6 +19,7 @@
 #include "meta/menu_links.h"
 #include "meta/menu_screens.h"
 #include "meta/saved_game.h"
+#include "meta/scenery.h"
 #include "meta/wallpaper_screen.h"
 #include "platform/draw.h"
 #include "platform/font.h"
@@ -85,7 +86,7 @@ void MM_Init() {
     MmPubLogo1 = plat::Image_Load(Img_Path("logo_pub_mm.png", 1), -1);
     MmPubLogo2 = plat::Image_Load(Img_Path("logo_pub_mm2.png", 1), -1);
     MM_BtnsCreate();
-    MENU_HOOK(scenery_create_menu);
+    Scenery_CreateMenu();
 }
 
 void MM_SetUserCaption() {
@@ -101,7 +102,7 @@ void MM_Enter() {
     Particles_Clear();
     GObj_RemoveAll();
     CastleCrt = -1;
-    MENU_HOOK(scenery_show_menu);
+    Scenery_ShowCastle(-1, 1);
 }
 
 void MM_Leave() {}
@@ -112,8 +113,7 @@ void MM_Frame() {
     plat::SetScale(1, 1);
     plat::SetAlpha(1.0f);
     // The scenery's sky covers the whole screen; without it the last frame must not show through.
-    if (!MenuLinks.scenery_update_all) plat::Cls();
-    if (MenuLinks.scenery_update_all) MenuLinks.scenery_update_all();
+    Scenery::UpdateAll();
     GObj_DrawAll();
     plat::SetColor(0, 0, 0);
     plat::SetAlpha(0.3f);

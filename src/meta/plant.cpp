@@ -14,6 +14,7 @@
 #include "fx/fx_scene_objects.h"
 #include "meta/castle.h"
 #include "meta/castle_links.h"
+#include "meta/garden_cursor.h"
 #include "meta/plant_rules.h"
 #include "meta/plant_types.h"
 #include "platform/random.h"
@@ -53,7 +54,7 @@ void ForgetReferences(const Plant* p) {
     if (PlantSelected == p) PlantSelected = nullptr;
     if (PlantHovered == p) PlantHovered = nullptr;
     if (PlantTooltipShown == p) PlantTooltipShown = nullptr;
-    if (PlantLinks.cursor_forget_hovered) PlantLinks.cursor_forget_hovered();
+    GardenHovered.clear();
     if (PlantLinks.tut_forget_plant) PlantLinks.tut_forget_plant(p);
 }
 

@@ -92,9 +92,8 @@ extern int PlantShowCollide;
 extern float JoyPreviewFraction;
 extern int JoyPreviewTimer;
 
-// What the plants ask of the garden screen, its cursor, the goddess and the
-// tutorial, all of which are set by their owners at start-up. An empty slot
-// answers "nothing on show" and is otherwise skipped.
+// What the plants ask of the goddess and the tutorial, set by their owners at
+// start-up. An empty slot answers "nothing on show" and is otherwise skipped.
 struct PlantHookTable {
     // The goddess: her planting and level-win hooks, her pending mood (-1
     // none) and whether her dialog is up.
@@ -106,17 +105,6 @@ struct PlantHookTable {
     void (*tut_on_planted)() = nullptr;
     int (*tut_step_shown)() = nullptr;
     void (*tut_forget_plant)(const Plant* plant) = nullptr;  // a step pointing at it lets go
-    // The garden cursor: the tool on the mouse (0 none, 1 water, 2 pesticide),
-    // whether its rings show, whether it sits mirrored (left of the mouse),
-    // whether a plant is in its hovered list, and emptying that list.
-    int (*cursor_tool)() = nullptr;
-    int (*cursor_rings_visible)() = nullptr;
-    int (*cursor_mirrored)() = nullptr;
-    int (*cursor_hovers)(const Plant* plant) = nullptr;
-    void (*cursor_forget_hovered)() = nullptr;
-    // The garden menus: whether the build menu is the top dialog or a panel
-    // slide runs (plants keep their frames meanwhile).
-    int (*menus_hold_frames)() = nullptr;
 };
 extern PlantHookTable PlantLinks;
 

@@ -14,7 +14,9 @@
 #include "core/texts.h"
 #include "fx/fx_garden_effects.h"
 #include "fx/fx_pool.h"
+#include "meta/build_menu.h"
 #include "meta/castle.h"
+#include "meta/garden_cursor.h"
 #include "meta/plant.h"
 #include "meta/plant_rules.h"
 #include "meta/plant_types.h"
@@ -23,6 +25,8 @@
 #include "platform/input.h"
 #include "platform/random.h"
 #include "play/game_counters.h"
+#include "ui/gui_dlg.h"
+#include "ui/menu_slide.h"
 
 int GardenShowCollisionMap = 0;
 
@@ -31,6 +35,20 @@ namespace {
 plat::Random& Rnd() { return plat::GameRandom(); }
 
 int Hook(int (*fn)()) { return fn ? fn() : 0; }
+
+// The garden cursor as the plants read it: the tool on the mouse (0 none,
+// 1 water, 2 pesticide), whether its rings show and whether it sits mirrored.
+int CursorTool() { return GardenTool + 1; }
+bool CursorRingsVisible() { return GCursorRingAlpha > 0; }
+bool CursorMirrored() {
+    const int tool = GardenTool != kToolNone ? GardenTool : GardenToolLast;
+    return tool >= 0 && GCursors[static_cast<std::size_t>(tool)] && GCursors[static_cast<std::size_t>(tool)]->is_mirrored;
+}
+bool CursorHovers(const Plant* plant) {
+    return std::find(GardenHovered.begin(), GardenHovered.end(), plant) != GardenHovered.end();
+}
+// Plants keep their frames while the build menu is on top or a panel slides.
+bool MenusHoldFrames() { return Dlg_IsTop(GB_OnUpdate) || MenuSlideType != kSlideIdle; }
 
 bool Listed(int depth) {
     for (int i = 0; i < GfxLayersDrawnCount; ++i)
@@ -79,7 +97,7 @@ int Plant::IsHovered(int mx, int my) const {
 
 void Plant::UpdateOnGarden() {
     // 1. Cross-fade to the next frame (held while the build menu or a slide is up).
-    if (img_crt != img_crt_set && !Hook(PlantLinks.menus_hold_frames)) {
+    if (img_crt != img_crt_set && !MenusHoldFrames()) {
         states |= kPlantFading;
         alpha_transition += 0.35f * FrameSec;
         if (alpha_transition >= 1.0f) {
@@ -202,8 +220,8 @@ void Plant::Draw() {
             picture(img_crt, shadow_alpha);
         }
         plat::SetBlend(plat::kBlendLight);
-        const int tool = Hook(PlantLinks.cursor_tool);
-        const bool hovered = PlantLinks.cursor_hovers && PlantLinks.cursor_hovers(this);
+        const int tool = CursorTool();
+        const bool hovered = CursorHovers(this);
         if (tool == 1 && water < 5 && hovered) {
             plat::SetColor(0, 180, 255);
             picture(img_crt, 1.0f);
@@ -246,7 +264,7 @@ void Plant::Draw() {
 }
 
 void Plant::DrawToolTip() {
-    if (Hook(PlantLinks.cursor_rings_visible) || Hook(PlantLinks.tut_step_shown) ||
+    if (CursorRingsVisible() || Hook(PlantLinks.tut_step_shown) ||
         Hook(PlantLinks.ishtar_dialog_up) || PlantHeld)
         return;
     const plat::ImageRef& frame = PlantTooltipImgs.frame;
@@ -256,7 +274,7 @@ void Plant::DrawToolTip() {
     const bool shifted = fx + fw > ScreenW;
     if (shifted) fx -= fw;
     fy = std::max(fy - fh, 0);
-    if (Hook(PlantLinks.cursor_tool) != 0 && shifted == (Hook(PlantLinks.cursor_mirrored) != 0))
+    if (CursorTool() != 0 && shifted == CursorMirrored())
         fy = std::max(fy - 100, 0);
     plat::ResetDrawState();
     plat::SetBlend(plat::kBlendAlpha);

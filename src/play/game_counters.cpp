@@ -4,6 +4,12 @@
 #include "board/board.h"
 #include "core/frame_timer.h"
 #include "core/game_state.h"
+#include "core/mouse_state.h"
+#include "core/player_volumes.h"
+#include "core/sound.h"
+#include "fx/fx_effects.h"
+#include "play/panel.h"
+#include "play/score_mult.h"
 
 GameCounterHooks CounterHooks;
 
@@ -73,7 +79,7 @@ void Score_Add(int points) {
 }
 
 void Score_AddMultiplied(int points) {
-    Score_Add(CounterHooks.ScoreMultApply ? CounterHooks.ScoreMultApply(points) : points);
+    Score_Add(ScoreMult_Apply(points));
 }
 
 void Mana_Add(int amount) {
@@ -86,8 +92,12 @@ void Mana_Add(int amount) {
         Mana = 0;
     } else if (sum >= cap) {
         Mana = cap - 1;
-        if (CounterHooks.PlayManaFullSound) CounterHooks.PlayManaFullSound();
-        if (GameState == kStatePlay && CounterHooks.ManaFullEffects) CounterHooks.ManaFullEffects();
+        SND_PlayObjAtX(SndManaFull, FxVolume[PlayerCrt], 1.0f, static_cast<float>(MouseX), static_cast<float>(MouseY));
+        if (GameState == kStatePlay) {
+            // A spark spiral at the side panel's mana orb, and the orb pulses.
+            Gfx_SparkSpiral(724, 104, 6);
+            Panel_StartManaPulse(6);
+        }
         full = 1;
     } else {
         Mana = static_cast<std::int32_t>(sum);

@@ -57,10 +57,7 @@ constexpr std::int32_t kManaFirstLevel = 6;
 // What the counters tell the features around them, set at start-up. A slot
 // left null is skipped.
 struct GameCounterHooks {
-    int (*ScoreMultApply)(int points) = nullptr;
     void (*TutOnManaAdd)(int amount, int full) = nullptr;
-    void (*PlayManaFullSound)() = nullptr;  // at the pointer, effect volume, rate 1.0
-    void (*ManaFullEffects)() = nullptr;    // spark spiral at (724, 104), orb pulse
 };
 extern GameCounterHooks CounterHooks;
 

@@ -11,6 +11,7 @@
 #include "core/mouse_state.h"
 #include "play/hammer_effects.h"
 #include "play/score_mult.h"
+#include "play/spells.h"
 
 std::array<Hammer, 3> Hammers;
 int HammerCrt = 0;
@@ -127,7 +128,7 @@ void Hammer_Reset(int levelCrt) {
     HammersLocked = levelCrt < 2 ? 1 : 0;
 }
 
-bool Hammer_SpellWaits() { return HammerLinks.SpellWaits && HammerLinks.SpellWaits(); }
+bool Hammer_SpellWaits() { return Spells_AnyWaiting(GameSpells); }
 
 void Hammer_AddPoints(int points) {
     const int before = HammerPoints;

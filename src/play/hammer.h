@@ -34,9 +34,8 @@ extern int HammersLocked;
 extern float HammerIconFrame;    // the ready icon's animation
 extern float HammerCursorFrame;  // the armed hammer's on the pointer
 
-// What the hammers tell, and ask, the rest of the game above the board.
+// What the hammers tell, and ask, the tutorial above them.
 struct HammerLinksT {
-    bool (*SpellWaits)() = nullptr;                   // a spell waits for its target
     void (*Tut_OnHammerPoints)(int points) = nullptr;
     void (*Action_OnHammerAvailable)(int hammer) = nullptr;  // 1..3
     void (*Action_OnHammerPressed)() = nullptr;

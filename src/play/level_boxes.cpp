@@ -101,7 +101,7 @@ void MsgBox_LoseLife_Draw() {
 }
 void MsgBox_LoseLife_Btn_Ok_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    BOX_ACTION(level_play, 1);
+    Level_Play(1);
 }
 
 // The last life is gone.
@@ -125,7 +125,7 @@ void MsgBox_LoseGame0_Draw() {
 }
 void MsgBox_LoseGame0_Btn_Ok_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    BOX_ACTION(match_on_game_over);
+    Match_OnGameOver();
 }
 
 // Game over: retry from the start or back to the menu. No keys: only the buttons leave it.
@@ -149,7 +149,7 @@ void MsgBox_LoseGame_Draw() {
 void MsgBox_LoseGame_Btn_Retry_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
     BOX_ACTION(match_restart);
-    BOX_ACTION(level_play, 0);
+    Level_Play(0);
 }
 void MsgBox_LoseGame_Btn_Menu_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);

@@ -1,7 +1,6 @@
 // Hands level play and the end-of-level screen to the screen-state switch and
 // connects the board's level start to the flow.
 #include "board/board.h"
-#include "board/board_platform.h"
 #include "core/game_state.h"
 #include "play/game_counters.h"
 #include "play/level_flow.h"
@@ -15,5 +14,4 @@ void LevelFlow_Register() {
     ev.levelInit = Level_InitFlow;
     if (!ev.scoreAdd) ev.scoreAdd = [](int points) { Score_Add(points); };
     if (!ev.scoreAddMultiplied) ev.scoreAddMultiplied = [](int points) { Score_Add(points); };
-    if (!ev.notice) Board_ConnectPlatform(GameBoard);
 }

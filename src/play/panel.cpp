@@ -17,8 +17,10 @@
 #include "platform/input.h"
 #include "play/drop_menu.h"
 #include "play/game_counters.h"
+#include "play/hammer.h"
 #include "play/ingame_menu.h"
 #include "play/spells.h"
+#include "play/time_info.h"
 
 std::array<GUIBtnRef, kPanelButtons> PanelSpellBtns;
 int PanelHoverBtn = -1;
@@ -100,9 +102,7 @@ void SpellBtnClick(GUIBtn* btn) { Spells_CastFromPanel(GameSpells, btn->data1, G
 
 void MenuClick(GUIBtn*) { Panel_Btn_Menu(); }
 
-void HammerClick(GUIBtn*) {
-    if (PanelLinks.hammerClick) PanelLinks.hammerClick();
-}
+void HammerClick(GUIBtn*) { Panel_Btn_Hammer(); }
 
 void DrawOrb(float b) {
     const int cap = ManaCap();
@@ -213,7 +213,7 @@ void Panel_Create() {
 void Panel_Reset() {
     DropMenu_Reset();
     PanelChest = ChestState{};
-    if (PanelLinks.hourglassReset) PanelLinks.hourglassReset();
+    TIParts_Init();
 }
 
 void Panel_DrawBackground() {
@@ -242,12 +242,12 @@ void Panel_Frame() {
     plat::SetAlpha(1.0f);
     for (const Placed& f : FrameImgs) plat::DrawImage(f.img, f.x, f.y);
     DrawCounters();
-    if (PanelLinks.hourglassDraw) PanelLinks.hourglassDraw();
+    TimeInfo_Draw(GameBoard.level.TimeTotal, GameBoard.TimeLeft, 677, 400, false);
     for (const GUIBtnRef& b : PanelSpellBtns) b->Draw();
     plat::SetAlpha(1.0f);
     plat::SetColor(255, 255, 255);
     DrawChest();
-    if (PanelLinks.hammerDraw) PanelLinks.hammerDraw();
+    Hammer_Draw();
     Panel_DrawTooltip();
 }
 

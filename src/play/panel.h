@@ -20,10 +20,6 @@ extern ChestState PanelChest;
 // What the panel draws or calls of the parts built beside it. Each is set at
 // start-up by the game; the hammer and hourglass draw themselves.
 struct PanelHooks {
-    std::function<void()> hammerClick;     // Panel_Btn_Hammer
-    std::function<void()> hammerDraw;      // Hammer_Draw
-    std::function<void()> hourglassDraw;   // TimeInfo_Draw at 677, 400
-    std::function<void()> hourglassReset;  // the grains cleared at level start
     std::function<void(int button)> tutOnBtnUpdate;
     std::function<int()> colorResCap;      // the level's collection cap
 };

@@ -2,6 +2,7 @@
 // while it runs starts it over.
 #include "core/log.h"
 #include "play/spell_effects.h"
+#include "play/time_info.h"
 
 using namespace spells;
 
@@ -20,7 +21,7 @@ int TimeStop_OnInterfClick(SpellBook& book, int slot) {
     book.TimeStopTotal = static_cast<float>(d.data1);
     book.TimeStopLeft = book.TimeStopTotal;
     book.TimeStopActive = 1;
-    if (book.hooks.hourglassGlowReset) book.hooks.hourglassGlowReset();
+    TimeInfoState.glowTimer = 0;  // the hourglass glows at once
     SpellFxCall c;
     c.fx = SpellFx::HourglassMap;
     c.x = 697;

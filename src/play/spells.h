@@ -96,7 +96,6 @@ struct SpellHooks {
     std::function<void(int amount)> manaAdd;   // Mana_Add
     std::function<void(SpellSound, float x, float rate)> sound;
     std::function<void(const SpellFxCall&)> fx;
-    std::function<void()> hourglassGlowReset;  // the hourglass's glow timer := 0
 };
 
 // Every spell value of one game: tables, counters and the spells' own state.

@@ -4,14 +4,16 @@
 #include <algorithm>
 
 #include "core/frame_timer.h"
+#include "core/game_state.h"
 #include "core/img_load.h"
 #include "fx/fx_images.h"
 #include "fx/fx_rules.h"
 #include "platform/draw.h"
 #include "platform/random.h"
+#include "play/game_counters.h"
+#include "play/spells.h"
 
 TimeInfoGrains TimeInfoState;
-TimeInfoView (*TimeInfo_ViewOf)() = nullptr;
 
 namespace {
 
@@ -83,8 +85,19 @@ void TimeInfo_Load() {
 
 void TIParts_Init() { TimeInfoState.Reset(); }
 
+TimeInfoView TimeInfo_ViewNow() {
+    TimeInfoView v;
+    v.relaxed = RelaxedMode != 0;
+    v.paused = GamePaused != 0;
+    v.endOfLevel = GameState == kStateEndOfLevel;
+    v.inPlay = GameState == kStatePlay;
+    v.timeStop = TimeStop_IsActive(GameSpells);
+    v.timeStopLeft = v.timeStop;
+    return v;
+}
+
 void TimeInfo_Draw(std::int64_t total, std::int64_t remaining, int x, int y, bool noShadow) {
-    const TimeInfoView view = TimeInfo_ViewOf ? TimeInfo_ViewOf() : TimeInfoView{};
+    const TimeInfoView view = TimeInfo_ViewNow();
     if (total == 0 || total < remaining || view.relaxed) return;
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     plat::SetBlend(plat::kBlendAlpha);

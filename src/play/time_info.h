@@ -32,7 +32,7 @@ struct TimeInfoGrains {
 };
 extern TimeInfoGrains TimeInfoState;
 
-// What the hourglass reads of the rest of the game.
+// What the hourglass reads of the level and the spells.
 struct TimeInfoView {
     bool relaxed = false;
     bool paused = false;
@@ -41,7 +41,8 @@ struct TimeInfoView {
     bool timeStopLeft = false;
     bool inPlay = true;
 };
-extern TimeInfoView (*TimeInfo_ViewOf)();
+// The view as the game stands now.
+TimeInfoView TimeInfo_ViewNow();
 
 void TimeInfo_Load();
 void TIParts_Init();

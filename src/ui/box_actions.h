@@ -22,18 +22,13 @@ struct BoxActionsT {
     void (*gobj_remove_all)() = nullptr;
     void (*castle_show_current)() = nullptr;
     void (*level_start_at)(int level) = nullptr;
-    void (*level_play)(int restart) = nullptr;
     void (*match_restart)() = nullptr;
-    void (*match_on_game_over)() = nullptr;
-    void (*match_on_all_completed)() = nullptr;
 
     // Castles, garden, shop, tutorial.
-    void (*open_garden_menu)() = nullptr;
     void (*gamble_init)() = nullptr;
     void (*gamble_roll)() = nullptr;
     void (*gamble_draw_result)() = nullptr;
     void (*shop_enable_back)() = nullptr;
-    void (*set_tut_suspended)(int) = nullptr;
     void (*tut_on_level_entry)() = nullptr;
 
     // Screens the boxes return to.

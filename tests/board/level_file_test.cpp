@@ -8,6 +8,7 @@
 #include "board/level_design.h"
 #include "board/pieces.h"
 #include "platform/files.h"
+#include "platform/notice.h"
 #include "platform/random.h"
 #include "platform/store.h"
 #include "support/test_paths.h"
@@ -278,9 +279,9 @@ TEST(LevelFile, SaveWritesAtomicallyAndAFailedSaveIsReported) {
     ASSERT_TRUE(written);
     EXPECT_EQ(*written, bytes);
 
-    std::vector<std::string> notices;
-    a.board->asks.notice = [&](const std::string&, const std::string& text) { notices.push_back(text); };
+    plat::Notice_ClearHistory();
     EXPECT_FALSE(Level_Save(*a.board, plat::Path_Join(dir, "no/such/folder/x.lev")));
+    const std::vector<std::string>& notices = plat::Notice_History();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find("cant create level file"), std::string::npos);
 }

@@ -25,7 +25,6 @@
 #include "play/hammer.h"
 #include "play/level_outcome.h"
 #include "play/reveal_play.h"
-#include "play/time_info.h"
 #include "play/panel.h"
 #include "play/spells.h"
 #include "support/harness.h"
@@ -33,10 +32,6 @@
 
 namespace {
 
-// The hourglass's one slot, in the form the table macros read.
-struct {
-    TimeInfoView (*&view)() = TimeInfo_ViewOf;
-} HourglassLink;
 // The falling leaves' ground, likewise.
 struct {
     const plat::PixelBuffer* (*&plants_map)() = GfxObjPlantsMap;
@@ -93,16 +88,11 @@ std::vector<Slot> AllSlots() {
     NEEDED(BoxActions, gobj_remove_all),
     NEEDED(BoxActions, castle_show_current),
     NEEDED(BoxActions, level_start_at),
-    NEEDED(BoxActions, level_play),
     NEEDED(BoxActions, match_restart),
-    NEEDED(BoxActions, match_on_game_over),
-    NEEDED(BoxActions, match_on_all_completed),
-    NEEDED(BoxActions, open_garden_menu),
     NEEDED(BoxActions, gamble_init),
     NEEDED(BoxActions, gamble_roll),
     NEEDED(BoxActions, gamble_draw_result),
     NEEDED(BoxActions, shop_enable_back),
-    NEEDED(BoxActions, set_tut_suspended),
     NEEDED(BoxActions, tut_on_level_entry),
     NEEDED(BoxActions, wall_export),
     NEEDED(BoxActions, reopen_wallpaper_screen),
@@ -110,10 +100,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(BoxActions, hs_reset_scores),
     NEEDED(BoxActions, reopen_highscore_screen),
     // CounterHooks (GameCounterHooks)
-    NEEDED(CounterHooks, ScoreMultApply),
     NEEDED(CounterHooks, TutOnManaAdd),
-    NEEDED(CounterHooks, PlayManaFullSound),
-    NEEDED(CounterHooks, ManaFullEffects),
     // GameBoard.asks (BoardAsks)
     NEEDED(GameBoard.asks, sound),
     NEEDED(GameBoard.asks, effect),
@@ -140,13 +127,9 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameBoard.asks, levelInit),
     NEEDED(GameBoard.asks, computeFrameHoles),
     NEEDED(GameBoard.asks, geometryChanged),
-    NEEDED(GameBoard.asks, notice),
     // GameBoard.hint: the hint's marker effect
     NEEDED(GameBoard.hint, showMarker),
     // MenuLinks (MenuHooks)
-    NEEDED(MenuLinks, scenery_create_menu),
-    NEEDED(MenuLinks, scenery_update_all),
-    NEEDED(MenuLinks, scenery_show_menu),
     NEEDED(MenuLinks, reopen_display),
     NEEDED(MenuLinks, toggle_windowed),
     // PlayerProfileLinks (PlayerProfileHooks)
@@ -159,15 +142,13 @@ std::vector<Slot> AllSlots() {
     NEEDED(GfxBoard, piece_key),
     NEEDED(GfxBoard, gem_tile_strip),
     NEEDED(GfxBoard, game_state),
-    // HammerLinks (HammerLinksT), RevealLinks (RevealLinksT), the hourglass's view
-    NEEDED(HammerLinks, SpellWaits),
+    // HammerLinks (HammerLinksT), RevealLinks (RevealLinksT), the falling leaves' ground
     NEEDED(HammerLinks, Tut_OnHammerPoints),
     NEEDED(HammerLinks, Action_OnHammerAvailable),
     NEEDED(HammerLinks, Action_OnHammerPressed),
     NEEDED(HammerLinks, Tut_OnHammerTable),
     NEEDED(HammerLinks, Tut_HammerTableStep),
     NEEDED(RevealLinks, Tut_OnLevelIntro),
-    NEEDED(HourglassLink, view),
     NEEDED(FallingLeavesLink, plants_map),
     // CastleLinks (CastleLinksT)
     NEEDED(CastleLinks, water_create),
@@ -186,7 +167,7 @@ std::vector<Slot> AllSlots() {
     NEEDED(LoadingPlantLinks, create_plant_types),
     NEEDED(LoadingPlantLinks, plant_frames),
     NEEDED(LoadingPlantLinks, draw_plant),
-    // PlantLinks (PlantHookTable): the goddess, the tutorial and the garden set them.
+    // PlantLinks (PlantHookTable): the goddess and the tutorial set them.
     NEEDED(PlantLinks, ishtar_on_planted),
     NEEDED(PlantLinks, ishtar_on_level_win),
     NEEDED(PlantLinks, ishtar_mood),
@@ -194,24 +175,13 @@ std::vector<Slot> AllSlots() {
     NEEDED(PlantLinks, tut_on_planted),
     NEEDED(PlantLinks, tut_step_shown),
     NEEDED(PlantLinks, tut_forget_plant),
-    NEEDED(PlantLinks, cursor_tool),
-    NEEDED(PlantLinks, cursor_rings_visible),
-    NEEDED(PlantLinks, cursor_mirrored),
-    NEEDED(PlantLinks, cursor_hovers),
-    NEEDED(PlantLinks, cursor_forget_hovered),
-    NEEDED(PlantLinks, menus_hold_frames),
     // PanelLinks (PanelHooks) and the spells' own hooks
-    NEEDED(PanelLinks, hammerClick),
-    NEEDED(PanelLinks, hammerDraw),
-    NEEDED(PanelLinks, hourglassDraw),
-    NEEDED(PanelLinks, hourglassReset),
     NEEDED(PanelLinks, tutOnBtnUpdate),
     LATER(PanelLinks, colorResCap, "colour resources"),
     NEEDED(GameSpells.hooks, mana),
     NEEDED(GameSpells.hooks, manaAdd),
     NEEDED(GameSpells.hooks, sound),
     NEEDED(GameSpells.hooks, fx),
-    NEEDED(GameSpells.hooks, hourglassGlowReset),
     // ColorResLinks (the colour resources' own hooks)
     NEEDED(ColorResLinks, tutorial_event),
     NEEDED(ColorResLinks, cap_reached),

@@ -2,12 +2,15 @@
 
 #include "core/frame_timer.h"
 #include "core/game_state.h"
+#include "fx/fx_pool.h"
 #include "play/game_counters.h"
+#include "play/panel.h"
+#include "play/score_mult.h"
 
 namespace {
 
 struct ManaEvents {
-    int sounds = 0, effects = 0, tut_calls = 0, last_amount = 0, last_full = -1;
+    int tut_calls = 0, last_amount = 0, last_full = -1;
 };
 ManaEvents g_events;
 
@@ -16,16 +19,21 @@ protected:
     void SetUp() override {
         CounterHooks = GameCounterHooks{};
         g_events = ManaEvents{};
-        CounterHooks.PlayManaFullSound = [] { ++g_events.sounds; };
-        CounterHooks.ManaFullEffects = [] { ++g_events.effects; };
         CounterHooks.TutOnManaAdd = [](int amount, int full) {
             ++g_events.tut_calls;
             g_events.last_amount = amount;
             g_events.last_full = full;
         };
         GameState = kStateGarden;
+        Gfx_CreatePool();
     }
-    void TearDown() override { CounterHooks = GameCounterHooks{}; }
+    void TearDown() override {
+        CounterHooks = GameCounterHooks{};
+        ScoreMult_Reset();
+        Gfx_ClearAll();
+    }
+    // The full bar's effects: the mana orb's pulse and a spark spiral at it.
+    static bool FullBarEffectsStarted() { return PanelPulse.left > 0 && Gfx_LiveCount() > 0; }
 };
 
 TEST_F(Counters, ScoreGivesOneLifePerMultipleCrossed) {
@@ -52,47 +60,50 @@ TEST_F(Counters, ScoreGivesOneLifePerMultipleCrossed) {
 
 TEST_F(Counters, MultipliedScoreGoesThroughTheMultiplier) {
     Score = 0;
+    ScoreMult_Reset();
     Score_AddMultiplied(30);
     EXPECT_EQ(Score, 30);
-    CounterHooks.ScoreMultApply = [](int p) { return p * 4; };
+    ScoreMult_Set(4);
+    ScoreMultTimer = 0;
     Score_AddMultiplied(30);
     EXPECT_EQ(Score, 150);
+    EXPECT_EQ(ScoreMultTimer, 3000);  // a multiplied gain restarts the window
 }
 
 TEST_F(Counters, ManaRules) {
     struct Case {
-        int level, mana_level, mana, amount, mana_after, full, sounds;
+        int level, mana_level, mana, amount, mana_after, full;
         bool tut;
     };
     const Case cases[] = {
-        {5, 0, 10, 5, 10, -1, 0, false},   // below level 6: nothing at all
-        {6, 0, 78, 5, 79, 1, 1, true},     // stops one below the cap, with the sound
-        {6, 0, 10, 5, 15, 0, 0, true},
-        {6, 0, 10, -100, 0, 0, 0, true},
-        {6, 1, 100, 50, 109, 1, 1, true},
-        {6, 2, 0, 1000, 159, 1, 1, true},
-        {6, 0, 79, 0, 79, 0, 0, true},     // 79 is below the cap of 80
-        {9, 7, 0, 500, 159, 1, 1, true},   // a damaged mana level is read as the top one
+        {5, 0, 10, 5, 10, -1, false},   // below level 6: nothing at all
+        {6, 0, 78, 5, 79, 1, true},     // stops one below the cap (the sound: tests/game/mana_full_sound_test)
+        {6, 0, 10, 5, 15, 0, true},
+        {6, 0, 10, -100, 0, 0, true},
+        {6, 1, 100, 50, 109, 1, true},
+        {6, 2, 0, 1000, 159, 1, true},
+        {6, 0, 79, 0, 79, 0, true},     // 79 is below the cap of 80
+        {9, 7, 0, 500, 159, 1, true},   // a damaged mana level is read as the top one
     };
     for (const Case& c : cases) {
         g_events = ManaEvents{};
+        PanelPulse = ManaPulse{};
         LevelCrt = c.level;
         ManaLevel = c.mana_level;
         Mana = c.mana;
         Mana_Add(c.amount);
         EXPECT_EQ(Mana, c.mana_after) << c.level << "/" << c.mana << "+" << c.amount;
-        EXPECT_EQ(g_events.sounds, c.sounds);
         EXPECT_EQ(g_events.tut_calls, c.tut ? 1 : 0);
         if (c.tut) {
             EXPECT_EQ(g_events.last_full, c.full);
             EXPECT_EQ(g_events.last_amount, c.amount);
         }
-        EXPECT_EQ(g_events.effects, 0);  // effects only in level play
+        EXPECT_FALSE(FullBarEffectsStarted());  // effects only in level play
     }
     GameState = kStatePlay;
     LevelCrt = 6, ManaLevel = 0, Mana = 79;
     Mana_Add(1);
-    EXPECT_EQ(g_events.effects, 1);
+    EXPECT_TRUE(FullBarEffectsStarted());
 }
 
 TEST_F(Counters, ManaLevelMoneyAndResources) {

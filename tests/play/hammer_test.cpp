@@ -7,6 +7,7 @@
 #include "board_picture.h"
 #include "core/mouse_state.h"
 #include "play/hammer.h"
+#include "play/spells.h"
 #include "play/score_mult.h"
 
 namespace {
@@ -113,11 +114,14 @@ TEST_F(HammerFixture, LevelOneLocksEverything) {
 }
 
 TEST_F(HammerFixture, MatchesWhileASpellWaitsGiveNothing) {
-    HammerLinks.SpellWaits = [] { return true; };
+    GameSpells.SpellsSticked = 1;  // a spell waits on the pointer for its target
     ScoreMult_Reset();
     Hammer_OnMatch(6);
     EXPECT_EQ(HammerPoints, 0);
     EXPECT_EQ(ScoreMult, 1);
+    GameSpells.SpellsSticked = 0;
+    Hammer_OnMatch(6);
+    EXPECT_GT(HammerPoints, 0);
 }
 
 TEST_F(HammerFixture, ThePanelButtonArmsAndDisarms) {

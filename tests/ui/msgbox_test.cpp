@@ -6,11 +6,21 @@
 #include <vector>
 
 #include "board/board.h"
+#include "core/app_data_folder.h"
+#include "core/config.h"
 #include "core/game_state.h"
 #include "core/mouse_state.h"
 #include "meta/castle.h"
 #include "meta/castle_boxes.h"
+#include "meta/garden_menu.h"
+#include "meta/highscore_screen.h"
+#include "meta/highscores.h"
+#include "meta/saved_game.h"
+#include "meta/tutorial.h"
+#include "platform/files.h"
 #include "platform/input.h"
+#include "platform/random.h"
+#include "platform/store.h"
 #include "play/game_counters.h"
 #include "play/level_boxes.h"
 #include "play/level_flow.h"
@@ -18,6 +28,7 @@
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
 #include "ui/ui_text.h"
+#include "support/test_paths.h"
 #include "ui_fakes.h"
 
 namespace {
@@ -42,14 +53,9 @@ void WireHooks() {
     REC0(gobj_remove_all);
     REC0(castle_show_current);
     REC1(level_start_at);
-    REC1(level_play);
     REC0(match_restart);
-    REC0(match_on_game_over);
-    REC0(match_on_all_completed);
-    REC0(open_garden_menu);
     REC0(gamble_roll);
     REC0(shop_enable_back);
-    REC1(set_tut_suspended);
     REC0(tut_on_level_entry);
     REC0(wall_export);
     REC0(reopen_wallpaper_screen);
@@ -62,6 +68,8 @@ void EnterPlay() { Flow().push_back("state 1"); }
 
 class MsgBoxTest : public ::testing::Test {
 protected:
+    // The garden menu a box leads to builds its buttons from the game's pictures.
+    static void SetUpTestSuite() { plat::Store_RegisterEmbedded(); }
     void SetUp() override {
         ui_fakes::ResetUi();
         WireHooks();
@@ -85,9 +93,23 @@ protected:
         DlgFrame2Btn = ui_fakes::FakeImage(426, 300);
         DlgFrame2BtnBig = ui_fakes::FakeImage(396, 330);
         for (int i = 0; i < 26; ++i) MbBtnTexts[i] = "btn" + std::to_string(i);
+        // The boxes lead on into the level, the garden menu and the end of the
+        // match: a board to load a level onto, a user folder for the saves and
+        // the high-score screen a finished match opens on a score worth a row.
+        GameBoard.rng = &random_;
+        AppDataFolder = testing_support::FreshTempDir("msgbox");
+        CFG_SetPaths();
+        Match_SetPaths();
+        HsPath = plat::Path_Join(AppDataFolder, "highscores.dat");
+        HS_ResetTable(1);
+        HSDlg_Init();
+        Score = 5000;
+        LevelRestart = -1;
+        TutSuspended = 0;
     }
     void TearDown() override {
         ui_fakes::ResetUi();
+        GameBoard.rng = nullptr;
         GameState_Register(kStateMainMenu, {});
         GameState_Register(kStatePlay, {});
     }
@@ -112,8 +134,11 @@ protected:
     static std::vector<std::string> Outcome() {
         std::vector<std::string> out = Flow();
         if (QuitRequested) out.push_back("quit");
+        if (LevelRestart != -1) out.push_back("restart " + std::to_string(LevelRestart));
         return out;
     }
+
+    plat::Random random_{12345};
 };
 
 using Trace = std::vector<std::string>;
@@ -169,21 +194,22 @@ std::vector<BoxCase> Catalogue() {
          {{kMbBtnTrade, {}, Null}, {kMbBtnRisk, {}, Null}}, {{kEsc, {}, Null}, {kEnter, {}, Null}}},
         {"ShopInfo", MsgBox_ShopInfo_Open, MsgBox_ShopInfo_UI, 237, 190,
          {{kMbBtnOk, {"shop_enable_back"}, Null}}, {{kAnyChar, {"shop_enable_back"}, Null}}},
-        {"LoseLife", MsgBox_LoseLife_Open, MsgBox_LoseLife_UI, 237, 190, {{kMbBtnOk, {"level_play 1"}, Null}},
-         {{kAnyChar, {"level_play 1"}, Null}}},
+        {"LoseLife", MsgBox_LoseLife_Open, MsgBox_LoseLife_UI, 237, 190, {{kMbBtnOk, {"state 1", "restart 1"}, Null}},
+         {{kAnyChar, {"state 1", "restart 1"}, Null}}},
+        // No new high score (none is linked here): the game-over box.
         {"LoseGame0", MsgBox_LoseGame0_Open, MsgBox_LoseGame0_UI, 237, 190,
-         {{kMbBtnOk, {"match_on_game_over"}, Null}}, {{kAnyChar, {"match_on_game_over"}, Null}}},
+         {{kMbBtnOk, {}, MsgBox_LoseGame_UI}}, {{kAnyChar, {}, MsgBox_LoseGame_UI}}},
         {"LoseGame", MsgBox_LoseGame_Open, MsgBox_LoseGame_UI, 187, 118,
-         {{kMbBtnRetry, {"match_restart", "level_play 0"}, Null}, {kMbBtnMenu, {"match_restart", "state 0"}, Null}},
+         {{kMbBtnRetry, {"match_restart", "state 1", "restart 0"}, Null}, {kMbBtnMenu, {"match_restart", "state 0"}, Null}},
          {{kAnyChar, {}, MsgBox_LoseGame_UI}, {kEsc, {}, MsgBox_LoseGame_UI}, {kEnter, {}, MsgBox_LoseGame_UI}}},
         {"CastlesCompleted", MsgBox_CastlesCompleted_Open, MsgBox_CastlesCompleted_UI, 237, 190,
-         {{kMbBtnOk, {"open_garden_menu"}, Null}}, {{kAnyChar, {"open_garden_menu"}, Null}}},
+         {{kMbBtnOk, {}, GM_OnUpdate}}, {{kAnyChar, {}, GM_OnUpdate}}},
         {"CastleCompleted", MsgBox_CastleCompleted_Open, MsgBox_CastleCompleted_UI, 237, 190,
          {{kMbBtnOk, {}, Null}}, {{kAnyChar, {}, Null}}},
         {"LevelStart", MsgBox_LevelStart_Open, MsgBox_LevelStart_UI, 237, 190,
          {{kMbBtnOk, {"tut_on_level_entry"}, Null}}, {{kAnyChar, {"tut_on_level_entry"}, Null}}},
         {"CastlesCompleted2", MsgBox_CastlesCompleted2_Open, MsgBox_CastlesCompleted2_UI, 237, 190,
-         {{kMbBtnOk, {"match_on_all_completed"}, Null}}, {{kAnyChar, {"match_on_all_completed"}, Null}}},
+         {{kMbBtnOk, {}, HSDlg_UI}}, {{kAnyChar, {}, HSDlg_UI}}},
         {"WallConfirm", MsgBox_WallConfirm_Open, MsgBox_WallConfirm_UI, 187, 118,
          {{kMbBtnYes, {"wall_export", "reopen_wallpaper_screen"}, Null}, {kMbBtnNo, {"reopen_wallpaper_screen"}, Null}},
          {{kEsc, {"reopen_wallpaper_screen"}, Null}}},
@@ -376,19 +402,18 @@ TEST_F(MsgBoxTest, CastlesPictureGoesOnByKeyOrAnyMouseButton) {
     struct Case {
         int button;  // 0: a typed character
         int win_states;
-        Trace trace;
         DlgFn top_after;
     } cases[] = {
-        {0, 0, {"set_tut_suspended 0"}, MsgBox_CastlesCompleted_UI},
-        {1, 0, {"set_tut_suspended 0"}, MsgBox_CastlesCompleted_UI},
-        {2, 0, {"set_tut_suspended 0"}, MsgBox_CastlesCompleted_UI},
-        {3, 3, {"set_tut_suspended 0", "match_on_all_completed"}, Null},
+        {0, 0, MsgBox_CastlesCompleted_UI},
+        {1, 0, MsgBox_CastlesCompleted_UI},
+        {2, 0, MsgBox_CastlesCompleted_UI},
+        {3, 3, HSDlg_UI},  // every castle and the whole game done: the high scores
     };
     for (const Case& c : cases) {
         SetUp();
         WinStates = c.win_states;
         MsgBox_CastlesCompletedPic_Open();
-        EXPECT_EQ(Flow(), Trace{"set_tut_suspended 1"});
+        EXPECT_EQ(TutSuspended, 1) << "the tutorial waits while the picture shows";
         EXPECT_EQ(MsgBoxX, 0);
         EXPECT_TRUE(MsgBoxBtns.empty());
         Dlg_UI();
@@ -397,9 +422,9 @@ TEST_F(MsgBoxTest, CastlesPictureGoesOnByKeyOrAnyMouseButton) {
         if (c.button == 0) plat::Input_CharEvent(' ');
         else plat::Input_MouseButtonEvent(c.button, true);
         Dlg_UI();
-        EXPECT_EQ(Flow(), c.trace) << c.button;
-        if (c.top_after == Null) EXPECT_EQ(Dlg_AnyOpen(), 0);
-        else EXPECT_EQ(Dlg_IsTop(c.top_after), 1);
+        EXPECT_EQ(TutSuspended, 0) << c.button;
+        EXPECT_TRUE(Flow().empty()) << c.button;
+        EXPECT_EQ(Dlg_IsTop(c.top_after), 1) << c.button;
         plat::Input_MouseButtonEvent(c.button, false);
     }
 }
