@@ -2,8 +2,8 @@
 // should: the loading logo lies in the loading screen's own colour around the
 // squares that screen paints over it, the top bar's plaques hold their counts
 // clear of the side panel, no ruled line of a panel crosses the rows written
-// over it, and castle layers that begin part-way across the
-// screen are clear along that inner edge instead of ending in a cut.
+// over it, and castle layers that begin part-way across the screen are clear
+// along that inner edge instead of ending in a cut.
 #include <gtest/gtest.h>
 
 #include <cstdint>
