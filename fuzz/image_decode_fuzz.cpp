@@ -1,6 +1,7 @@
 // Fuzzes picture decoding by content (PNG, JPEG, BMP): damaged data must give
 // no picture, never a crash, a leak or a huge allocation; the trial decode
-// that keeps no pixels must agree with the full one.
+// that keeps no pixels must agree with the full one, and so must the load
+// check of picture files for everything but PNGs.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,5 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const bool bmp = size >= 2 && data[0] == 'B' && data[1] == 'M';
     if (!bmp && plat::DecodeImage_Decodes(plat::Bytes{data, size}) != pic.has_value()) std::abort();
+    // PNGs are checked by their chunks alone, which any input must survive.
+    const bool png = size >= 1 && data[0] == 0x89;
+    const bool whole = plat::DecodeImage_LooksWhole(plat::Bytes{data, size});
+    if (!png && whole != plat::DecodeImage_Decodes(plat::Bytes{data, size})) std::abort();
     return 0;
 }

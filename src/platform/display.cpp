@@ -29,6 +29,14 @@
 #include "platform/system.h"
 
 namespace plat {
+
+namespace {
+// What the window showed may be gone: the next frame is presented whole.
+void WindowLost() {
+    detail::Record_MustPresent();
+    detail::OwnedScreen_Forget();
+}
+}  // namespace
 namespace {
 
 SDL_Window* g_window = nullptr;
@@ -260,7 +268,7 @@ PixelBuffer ReadScreen(int x, int y, int w, int h) {
 bool Display_Open(const DisplayMode& mode) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
     detail::Record_Flush();
-    detail::Record_MustPresent();
+    WindowLost();
 #if defined(__linux__)
     prctl(PR_SET_TIMERSLACK, kTimerSlackNs, 0, 0, 0);  // the game thread's own
 #endif
@@ -371,13 +379,13 @@ void Display_Flip() {
 
 void Display_DiscardDraws(bool on) {
     detail::Record_Flush();
-    detail::Record_MustPresent();
+    WindowLost();
     g_discard_draws = on;
 }
 
 void Display_SkipStillFrames(bool on) {
     detail::Record_Flush();
-    detail::Record_MustPresent();
+    WindowLost();
     g_skip_still = on;
 }
 bool Display_SkipsStillFrames() { return g_skip_still; }
@@ -473,7 +481,7 @@ void Window_Simulate(WindowEvent e) {
     }
     // Whatever the window showed may be gone.
     if (e != WindowEvent::FocusLost && e != WindowEvent::FocusGained && e != WindowEvent::CloseRequest)
-        detail::Record_MustPresent();
+        WindowLost();
 }
 
 void Desktop_GetSize(int& w, int& h) {

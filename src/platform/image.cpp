@@ -534,9 +534,9 @@ bool InStore(const std::string& path) {
 
 // A picture whose pixels are left for first use: start-up reads only the
 // headers, and a screen never shown never pays for its pictures. The bytes
-// are the executable's own (its store), or a file's, read and test-decoded
-// now (a damaged file fails at load) and kept, so a file changed later
-// makes no difference. Null where the picture must be loaded at once (store
+// are the executable's own (its store), or a file's, read and checked now
+// (a damaged or cut-off file fails at load) and kept, so a file changed
+// later makes no difference. Null where the picture must be loaded at once (store
 // entries that do not last, other formats, a file or header that does not
 // read, a strip that does not fit), so the loader's own checks and errors
 // apply.
@@ -545,7 +545,7 @@ ImageRef LoadLater(const std::string& path, int flags, const ImageData::Pending&
     std::vector<std::uint8_t> read;
     if (InStore(path)) {
         bytes = Store_FindLasting(path);
-    } else if (auto whole = ReadWhole(path); whole && DecodeImage_Decodes({whole->data(), whole->size()})) {
+    } else if (auto whole = ReadWhole(path); whole && DecodeImage_LooksWhole({whole->data(), whole->size()})) {
         read = std::move(*whole);
         bytes = Bytes{read.data(), read.size()};
     }

@@ -59,6 +59,11 @@ std::optional<PixelBuffer> DecodeImage(Bytes bytes);
 // Whether a PNG or JPEG decodes whole (DecodeImage would give it), found
 // without keeping its pixels; false for other formats.
 bool DecodeImage_Decodes(Bytes bytes);
+// Whether a picture file looks whole without decoding it all: a PNG whose
+// every chunk checks against its CRC, through to its end chunk (a damaged
+// or cut-off copy fails; bytes written wrong in the first place are found
+// only when decoded), or a JPEG that decodes whole.
+bool DecodeImage_LooksWhole(Bytes bytes);
 // Why the last DecodeImage failed, for log lines.
 const std::string& DecodeImage_LastError();
 

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include <jerror.h>
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 #include "platform/image_data.h"
 
@@ -226,6 +228,52 @@ std::optional<PixelBuffer> DecodeImage_Bgra(Bytes bytes, bool* opaque) {
         return DecodeJpeg(bytes, true, true);
     }
     return DecodeImage(bytes);
+}
+
+namespace {
+
+std::uint32_t BigEndian32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+           static_cast<std::uint32_t>(p[2]) << 8 | p[3];
+}
+
+// Every chunk whole and as written (its CRC), from a valid header through
+// image data to the end chunk: any byte a disk changed or a copy cut off
+// shows here, at a small part of the cost of decoding.
+bool PngChunksWhole(Bytes bytes) {
+    std::size_t at = 8;
+    bool header = false, data = false;
+    while (bytes.size - at >= 12) {
+        const std::uint32_t len = BigEndian32(bytes.data + at);
+        if (len > 0x7FFFFFFFu || len > bytes.size - at - 12) return false;
+        const std::uint8_t* type = bytes.data + at + 4;
+        const uLong crc = crc32(crc32(0L, Z_NULL, 0), type, static_cast<uInt>(len + 4));
+        if (crc != BigEndian32(type + 4 + len)) return false;
+        const std::string_view name(reinterpret_cast<const char*>(type), 4);
+        if (!header) {
+            if (name != "IHDR" || len != 13) return false;
+            const std::uint8_t* f = type + 4;
+            const int depth = f[8], colour = f[9];
+            const bool depth_fits = (colour == 0 && (depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16)) ||
+                                    (colour == 3 && (depth == 1 || depth == 2 || depth == 4 || depth == 8)) ||
+                                    ((colour == 2 || colour == 4 || colour == 6) && (depth == 8 || depth == 16));
+            if (!depth_fits || f[10] != 0 || f[11] != 0 || f[12] > 1) return false;
+            header = true;
+        } else if (name == "IDAT") {
+            data = true;
+        } else if (name == "IEND") {
+            return data;
+        }
+        at += 12 + len;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool DecodeImage_LooksWhole(Bytes bytes) {
+    if (StartsWith(bytes, "\x89PNG\r\n\x1a\n", 8)) return PngChunksWhole(bytes) && PngSize(bytes).has_value();
+    return DecodeImage_Decodes(bytes);
 }
 
 bool DecodeImage_Decodes(Bytes bytes) {

@@ -4,6 +4,7 @@
 #include "platform/owned_screen.h"
 
 #include <cstring>
+#include <vector>
 
 #include "platform/letterbox.h"
 #include "platform/screen_stretch.h"
@@ -13,6 +14,66 @@ namespace {
 
 SDL_Surface* g_screen = nullptr;
 SDL_Renderer* g_renderer = nullptr;
+
+// The frame last stretched into the window and where, so the next present
+// stretches again only the pixels that read what changed. Anything else
+// put in the window (another size, a 1:1 copy, SDL's stretch) forgets it.
+struct Stretched {
+    std::vector<std::uint32_t> frame;  // kLogicalW x kLogicalH
+    std::vector<ColumnSpan> changed;   // one a row
+    const void* window_pixels = nullptr;
+    int w = 0, h = 0, pitch = 0;
+    ScreenRect box{};
+    bool valid = false;
+} g_stretched;
+
+bool SameTarget(const SDL_Surface* win, const ScreenRect& box) {
+    const Stretched& s = g_stretched;
+    return s.valid && s.window_pixels == win->pixels && s.w == win->w && s.h == win->h && s.pitch == win->pitch &&
+           s.box.x == box.x && s.box.y == box.y && s.box.w == box.w && s.box.h == box.h;
+}
+
+// Each row's changed span against the frame last stretched, which then
+// takes the new pixels.
+void FindChanges() {
+    Stretched& s = g_stretched;
+    s.changed.resize(kLogicalH);
+    for (int y = 0; y < kLogicalH; ++y) {
+        const auto* now = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(g_screen->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * g_screen->pitch);
+        std::uint32_t* was = s.frame.data() + static_cast<std::ptrdiff_t>(y) * kLogicalW;
+        ColumnSpan& span = s.changed[static_cast<std::size_t>(y)];
+        span = ColumnSpan{};
+        if (std::memcmp(now, was, kLogicalW * 4) == 0) continue;
+        int lo = 0, hi = kLogicalW;
+        while (now[lo] == was[lo]) ++lo;
+        while (now[hi - 1] == was[hi - 1]) --hi;
+        span = ColumnSpan{lo, hi};
+        std::memcpy(was + lo, now + lo, static_cast<std::size_t>(hi - lo) * 4);
+    }
+}
+
+void StretchIntoWindow(SDL_Surface* win, const ScreenRect& box) {
+    const PixelRows from{static_cast<std::uint32_t*>(g_screen->pixels), g_screen->pitch / 4, kLogicalW, kLogicalH};
+    const std::ptrdiff_t stride = win->pitch / 4;
+    const PixelRows to{static_cast<std::uint32_t*>(win->pixels) + box.y * stride + box.x, stride, box.w, box.h};
+    Stretched& s = g_stretched;
+    if (SameTarget(win, box)) {
+        FindChanges();
+        StretchLinearChanged(from, to, s.changed.data());
+        return;
+    }
+    StretchLinear(from, to);
+    s.frame.resize(static_cast<std::size_t>(kLogicalW) * kLogicalH);
+    for (int y = 0; y < kLogicalH; ++y)
+        std::memcpy(s.frame.data() + static_cast<std::ptrdiff_t>(y) * kLogicalW,
+                    static_cast<const std::uint8_t*>(g_screen->pixels) + static_cast<std::ptrdiff_t>(y) * g_screen->pitch,
+                    kLogicalW * 4);
+    s.window_pixels = win->pixels;
+    s.w = win->w, s.h = win->h, s.pitch = win->pitch;
+    s.box = box;
+    s.valid = true;
+}
 
 // The window surface seen as our own format when only the unused top byte
 // differs (X11 and the dummy driver give XRGB8888).
@@ -54,9 +115,12 @@ void OwnedScreen_Destroy() {
     if (g_screen) SDL_FreeSurface(g_screen);
     g_renderer = nullptr;
     g_screen = nullptr;
+    g_stretched = Stretched{};
 }
 
 bool OwnedScreen_Active() { return g_screen != nullptr; }
+
+void OwnedScreen_Forget() { g_stretched.valid = false; }
 
 ScreenPixels OwnedScreen_Pixels() {
     if (!g_screen) return {};
@@ -80,6 +144,8 @@ void OwnedScreen_Present(SDL_Window* window) {
     const ScreenRect box = Letterbox(win->w, win->h);
     const SDL_Rect dst{box.x, box.y, box.w, box.h};
     const bool same = SameLayout(win->format);
+    const bool stretch = same && box.w >= 2 && box.h >= 2 && !(box.w == kLogicalW && box.h == kLogicalH);
+    if (!stretch) g_stretched.valid = false;
     if (box.w == kLogicalW && box.h == kLogicalH && same) {
         for (int y = 0; y < kLogicalH; ++y)
             std::memcpy(static_cast<std::uint8_t*>(win->pixels) + static_cast<std::ptrdiff_t>(box.y + y) * win->pitch +
@@ -89,10 +155,7 @@ void OwnedScreen_Present(SDL_Window* window) {
         SDL_UnlockSurface(win);
         FillBars(win, dst);
     } else if (same && box.w >= 2 && box.h >= 2) {
-        const PixelRows from{static_cast<std::uint32_t*>(g_screen->pixels), g_screen->pitch / 4, kLogicalW, kLogicalH};
-        const std::ptrdiff_t stride = win->pitch / 4;
-        const PixelRows to{static_cast<std::uint32_t*>(win->pixels) + box.y * stride + box.x, stride, box.w, box.h};
-        StretchLinear(from, to);
+        StretchIntoWindow(win, box);
         SDL_UnlockSurface(win);
         FillBars(win, dst);
     } else {

@@ -30,6 +30,10 @@ void OwnedScreen_Read(const SDL_Rect& part, std::uint8_t* out, int pitch);
 // stretched (linear, as the renderer presented it) into the letterbox otherwise.
 void OwnedScreen_Present(SDL_Window* window);
 
+// The window may no longer hold the last frame (exposed, resized): the
+// next present puts the whole frame in it.
+void OwnedScreen_Forget();
+
 // The window surface as it stands (the last presented frame).
 PixelBuffer OwnedScreen_ReadWindow(SDL_Window* window);
 

@@ -4,6 +4,7 @@
 // keeps every product inside 16-bit lanes.
 #include "platform/screen_stretch.h"
 
+#include <algorithm>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -95,10 +96,10 @@ void MixRows(const std::uint32_t* a, const std::uint32_t* b, int w, std::uint32_
     MixRowsPortable(a + i, b + i, w, out + i, n - i);
 }
 
-void MixAlong(const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int n) {
+void MixAlong(const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int from, int n) {
     const __m128i zero = _mm_setzero_si128();
     const std::vector<Tap>& cols = plan.cols;
-    int j = 0;
+    int j = from;
     for (; j + 2 <= n; j += 2) {
         const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + cols[static_cast<std::size_t>(j)].at));
         const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + cols[static_cast<std::size_t>(j) + 1].at));
@@ -138,10 +139,10 @@ ORV_AVX2 inline __m128i Pairs(const std::uint32_t* row, const Tap* cols, int j) 
     return _mm_unpacklo_epi32(a, b);
 }
 
-ORV_AVX2 void MixAlongAvx2(const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int n) {
+ORV_AVX2 void MixAlongAvx2(const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int from, int n) {
     const __m256i zero = _mm256_setzero_si256();
     const Tap* cols = plan.cols.data();
-    int j = 0;
+    int j = from;
     for (; j + 4 <= n; j += 4) {
         const __m256i both =
             _mm256_inserti128_si256(_mm256_castsi128_si256(Pairs(row, cols, j)), Pairs(row, cols, j + 2), 1);
@@ -165,34 +166,58 @@ bool HaveAvx2() { return false; }
 void MixRowsAvx2(const std::uint32_t* a, const std::uint32_t* b, int w, std::uint32_t* out, int n) {
     MixRowsPortable(a, b, w, out, n);
 }
-void MixAlongAvx2(const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int n) {
-    MixAlongPortable(row, plan.cols, out, 0, n);
+void MixAlongAvx2(const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int from, int n) {
+    MixAlongPortable(row, plan.cols, out, from, n);
 }
 
 void MixRows(const std::uint32_t* a, const std::uint32_t* b, int w, std::uint32_t* out, int n) {
     MixRowsPortable(a, b, w, out, n);
 }
-void MixAlong(const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int n) {
-    MixAlongPortable(row, plan.cols, out, 0, n);
+void MixAlong(const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int from, int n) {
+    MixAlongPortable(row, plan.cols, out, from, n);
 }
 
 #endif
 
+// Output pixels [j0, j1) that read any source pixel of [lo, hi).
+void OutputsReading(const std::vector<Tap>& cols, int lo, int hi, int& j0, int& j1) {
+    const auto first = std::lower_bound(cols.begin(), cols.end(), lo - 1, [](const Tap& t, int c) { return t.at < c; });
+    const auto last = std::upper_bound(cols.begin(), cols.end(), hi - 1, [](int c, const Tap& t) { return c < t.at; });
+    j0 = static_cast<int>(first - cols.begin());
+    j1 = static_cast<int>(last - cols.begin());
+}
+
+// Every output row, or with `changed` only the output pixels that read a
+// source pixel in a changed span; each is mixed exactly as in a whole pass.
 template <typename Rows, typename Along>
-void Stretch(const PixelRows& src, const PixelRows& dst, Rows mix_rows, Along mix_along) {
+void Stretch(const PixelRows& src, const PixelRows& dst, Rows mix_rows, Along mix_along, const ColumnSpan* changed = nullptr) {
     if (src.w < 2 || src.h < 2 || dst.w <= 0 || dst.h <= 0) return;
     Plan& plan = PlanFor(src, dst);
     for (int y = 0; y < dst.h; ++y) {
         const Tap& t = plan.rows[static_cast<std::size_t>(y)];
+        int j0 = 0, j1 = dst.w, c0 = 0, c1 = src.w;
+        if (changed) {
+            // The source rows this output row reads: a weight of 0 or 128 reads one.
+            int lo = src.w, hi = 0;
+            for (int r = t.weight == 128 ? 1 : 0; r <= (t.weight == 0 ? 0 : 1); ++r) {
+                const ColumnSpan& span = changed[t.at + r];
+                if (span.lo < span.hi) lo = std::min(lo, span.lo), hi = std::max(hi, span.hi);
+            }
+            if (lo >= hi) continue;
+            OutputsReading(plan.cols, lo, hi, j0, j1);
+            if (j0 >= j1) continue;
+            c0 = plan.cols[static_cast<std::size_t>(j0)].at;
+            c1 = plan.cols[static_cast<std::size_t>(j1 - 1)].at + 2;
+        }
         const std::uint32_t* a = src.pixels + t.at * src.stride;
         const std::uint32_t* row = a;
         if (t.weight == 128) {
             row = a + src.stride;
         } else if (t.weight != 0) {
-            mix_rows(a, a + src.stride, t.weight, plan.mixed.data(), src.w);
+            mix_rows(a + c0, a + src.stride + c0, t.weight, plan.mixed.data() + c0, c1 - c0);
             row = plan.mixed.data();
         }
-        mix_along(row, plan, dst.pixels + y * dst.stride, dst.w);
+        mix_along(row, plan, dst.pixels + y * dst.stride, j0, j1);
     }
 }
 
@@ -203,12 +228,17 @@ void StretchLinear(const PixelRows& src, const PixelRows& dst) {
     else Stretch(src, dst, MixRows, MixAlong);
 }
 
+void StretchLinearChanged(const PixelRows& src, const PixelRows& dst, const ColumnSpan* changed) {
+    if (HaveAvx2()) Stretch(src, dst, MixRowsAvx2, MixAlongAvx2, changed);
+    else Stretch(src, dst, MixRows, MixAlong, changed);
+}
+
 void StretchLinearSse2(const PixelRows& src, const PixelRows& dst) { Stretch(src, dst, MixRows, MixAlong); }
 bool StretchLinear_HasAvx2() { return HaveAvx2(); }
 
 void StretchLinearPortable(const PixelRows& src, const PixelRows& dst) {
-    Stretch(src, dst, MixRowsPortable, [](const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int n) {
-        MixAlongPortable(row, plan.cols, out, 0, n);
+    Stretch(src, dst, MixRowsPortable, [](const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int from, int n) {
+        MixAlongPortable(row, plan.cols, out, from, n);
     });
 }
 

@@ -16,6 +16,14 @@ struct PixelRows {
 
 // src and dst at least 2 x 2; dst must not overlap src.
 void StretchLinear(const PixelRows& src, const PixelRows& dst);
+// The source pixels [lo, hi) of one row that changed (none when lo >= hi).
+struct ColumnSpan {
+    int lo = 0, hi = 0;
+};
+// StretchLinear into a dst that holds the stretch of the source as it was
+// before the spans changed (one span per source row): only the output pixels
+// that read a changed pixel are mixed again, the same as a whole pass.
+void StretchLinearChanged(const PixelRows& src, const PixelRows& dst, const ColumnSpan* changed);
 void StretchLinearPortable(const PixelRows& src, const PixelRows& dst);
 // The SSE2 passes alone (StretchLinear takes AVX2 where the machine has it),
 // so tests can hold both to the plain passes.

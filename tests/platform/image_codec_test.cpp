@@ -224,4 +224,27 @@ TEST(DecodeImage, TruncatedOrCorruptDataGivesNoPicture) {
     EXPECT_FALSE(DecodeImage(Bytes{nullptr, 10}));
 }
 
+// The load-time check of picture files: any byte changed and any cut is
+// found, as a full decode would find it, and a whole file passes.
+TEST(DecodeImage, ALoadCheckFindsEveryChangedByteAndEveryCut) {
+    const std::vector<std::uint8_t> png = EncodePng(Pattern(40, 30));
+    ASSERT_TRUE(DecodeImage_LooksWhole(View(png)));
+    ASSERT_TRUE(DecodeImage_LooksWhole(View(MakeJpeg(64, 64, 0x102030))));
+    int passed = 0;
+    for (std::size_t at = 8; at < png.size(); ++at) {
+        std::vector<std::uint8_t> changed = png;
+        changed[at] ^= static_cast<std::uint8_t>(1u << (at % 8));
+        passed += DecodeImage_LooksWhole(View(changed));
+    }
+    EXPECT_EQ(passed, 0) << "files with one bit changed that looked whole";
+    passed = 0;
+    for (std::size_t len = 0; len < png.size(); ++len)
+        passed += DecodeImage_LooksWhole(View(std::vector<std::uint8_t>(png.begin(), png.begin() + len)));
+    EXPECT_EQ(passed, 0) << "cut-off files that looked whole";
+    EXPECT_FALSE(DecodeImage_LooksWhole(View({'G', 'I', 'F', '8', '9', 'a'})));
+    std::vector<std::uint8_t> jpeg = MakeJpeg(64, 64, 0x102030);
+    jpeg.resize(jpeg.size() / 2);
+    EXPECT_FALSE(DecodeImage_LooksWhole(View(jpeg)));
+}
+
 }  // namespace

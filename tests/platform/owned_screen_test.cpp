@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -301,6 +302,58 @@ TEST_F(OwnedScreen, PresentsLetterBoxed) {
                 for (int x = 0; x < 800; x += 3) differ += shown(x, y) != (0xFF000000u | At(x, y));
             EXPECT_EQ(differ, 0);
         }
+    }
+}
+
+// A stretched window gets only the pixels that changed stretched again: each
+// present must show what a whole stretch of the same frame shows.
+TEST_F(OwnedScreen, PresentsOnlyWhatChangedAsAWholeStretchWould) {
+    Reopen(false, true, 1024, 768);
+    const ImageRef sprite = Sprite(37, 23);
+    struct Step {
+        const char* what;
+        std::function<void()> draw;
+    };
+    const auto scene = [&](float x) {
+        SetClsColor(40, 60, 80);
+        Cls();
+        SetBlend(kBlendAlpha);
+        DrawImage(sprite, x, 101);
+    };
+    const Step steps[] = {
+        {"the first frame", [&] { scene(10); }},
+        {"a sprite moved by a pixel", [&] { scene(11); }},
+        {"one pixel more", [&] {
+             scene(11);
+             SetColor(255, 0, 0);
+             Plot(799, 599);
+         }},
+        {"the same again", [&] {
+             scene(11);
+             SetColor(255, 0, 0);
+             Plot(799, 599);
+         }},
+        {"the top-left pixel", [&] {
+             scene(11);
+             SetColor(0, 255, 0);
+             Plot(0, 0);
+         }},
+        {"all of it", [&] {
+             SetClsColor(200, 10, 90);
+             Cls();
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ResetDrawState();
+        step.draw();
+        Display_Flip();
+        const PixelBuffer partial = Display_ReadWindow();
+        Display_DiscardDraws(false);  // the window counts as lost: the next present is whole
+        ResetDrawState();
+        step.draw();
+        Display_Flip();
+        EXPECT_EQ(partial.data, Display_ReadWindow().data);
     }
 }
 

@@ -1,8 +1,11 @@
 // The present's stretch: the SIMD passes give what the plain ones give at
-// any size, the same size is a copy, and the corners and flat areas stay.
+// any size, the same size is a copy, the corners and flat areas stay, and
+// stretching again only what changed gives what a whole pass gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/random.h"
@@ -63,6 +66,44 @@ TEST(ScreenStretch, SameSizeCopiesAndFlatStaysFlat) {
     plat::detail::StretchLinear(flat.Rows(), big.Rows());
     for (int y = 0; y < 71; ++y)
         for (int x = 0; x < 97; ++x) ASSERT_EQ(big.At(x, y), 0xFF3C82C8u) << x << "," << y;
+}
+
+TEST(ScreenStretch, StretchingOnlyWhatChangedGivesTheWholeStretch) {
+    struct Change {
+        const char* what;
+        int x, y, w, h;
+    };
+    // Edges, single pixels and single rows, where a span's reach is easiest to get wrong.
+    const Change changes[] = {{"one pixel", 400, 300, 1, 1},         {"the top-left pixel", 0, 0, 1, 1},
+                              {"the bottom-right pixel", -1, -1, 1, 1}, {"one whole row", 0, 77, -1, 1},
+                              {"one whole column", 0, 0, 1, -1},      {"an odd box", 123, 45, 37, 19},
+                              {"the right edge", -9, 200, 9, 50},     {"two pixels apart", 601, 409, 2, 1}};
+    struct Size {
+        int sw, sh, dw, dh;
+    };
+    const Size sizes[] = {{800, 600, 1024, 768}, {800, 600, 1600, 1200}, {800, 600, 1366, 700}, {13, 9, 31, 20}};
+    for (const Size& s : sizes) {
+        Picture src = Noise(s.sw, s.sh);
+        Picture kept(s.dw, s.dh, 2);
+        plat::detail::StretchLinear(src.Rows(), kept.Rows());
+        plat::Random r(5);
+        for (const Change& c : changes) {
+            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(s.dw) + "x" + std::to_string(s.dh));
+            const int w = c.w < 0 ? s.sw : std::min(c.w, s.sw), h = c.h < 0 ? s.sh : std::min(c.h, s.sh);
+            const int x0 = std::clamp(c.x < 0 ? s.sw + c.x : c.x, 0, s.sw - w);
+            const int y0 = std::clamp(c.y < 0 ? s.sh + c.y : c.y, 0, s.sh - h);
+            std::vector<plat::detail::ColumnSpan> spans(static_cast<std::size_t>(s.sh));
+            for (int y = y0; y < y0 + h; ++y) {
+                spans[static_cast<std::size_t>(y)] = {x0, x0 + w};
+                for (int x = x0; x < x0 + w; ++x)
+                    src.px[static_cast<std::size_t>(y * src.stride + x)] ^= static_cast<std::uint32_t>(r.Int(1, 0xFFFFFF));
+            }
+            plat::detail::StretchLinearChanged(src.Rows(), kept.Rows(), spans.data());
+            Picture whole(s.dw, s.dh, 2);
+            plat::detail::StretchLinear(src.Rows(), whole.Rows());
+            EXPECT_EQ(kept.px, whole.px);
+        }
+    }
 }
 
 }  // namespace
