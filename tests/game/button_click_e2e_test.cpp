@@ -24,16 +24,19 @@ int ClicksPlaying() {
 
 TEST(ButtonClick, AMainMenuButtonPlaysTheClick) {
     FreshProcessState();
+    // The offline mixer plays nothing on its own: a short click stays on its
+    // channel until the test has looked, however slowly the frames run.
+    plat::Audio_OpenOffline();
     GameHarness h;
     ASSERT_TRUE(h.Start());
     h.SkipIntro();
     h.RunFrames(5);
     Dlg_CloseAll();
     h.RunFrames(2);
+    ASSERT_TRUE(plat::Audio_IsOffline());
     ASSERT_EQ(SoundOff, 0);
     ASSERT_GT(FxVolume[PlayerCrt], 0.0f);
     ASSERT_EQ(MmBtns.size(), 5u);
-    // The click is short: it is looked for after every pass of the loop.
     int heard = 0;
     h.after_pass = [&heard] { heard += ClicksPlaying(); };
     h.RunFrames(10);
