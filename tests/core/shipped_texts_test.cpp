@@ -1,5 +1,5 @@
 // The texts the build writes into the resources folder: every key present
-// once, found on its own line, and drawable.
+// once, found on its own line, and drawable; no box without a choice asks one.
 #include <gtest/gtest.h>
 
 #include "core/localization.h"
@@ -45,7 +45,25 @@ TEST(ShippedTexts, EveryKeyLoadsWithoutANotice) {
         at = end + 2;
         ++lines;
     }
-    EXPECT_EQ(lines, 276);
+    EXPECT_EQ(lines, 280);
+}
+
+// A box with only an OK button cannot take an answer, so its text asks nothing.
+TEST(ShippedTexts, BoxesWithOnlyOkAskNoQuestion) {
+    ResourcesDir = BuiltResources();
+    if (!plat::File_Exists(ResourcesDir + "localization.txt")) GTEST_SKIP() << "resources not built";
+    Localization_Load();
+    Texts_ClearAll();
+    StringsFromFile();
+    const char* const one_button[] = {"MBTXT_USER_INVALID_NAME", "MBTXT_USER_LAST_DELETE", "MBTXT_USER_DELETED",
+                                      "MBTXT_LOSE_LIFE",         "MBTXT_LOSE_GAME0",       "MBTXT_LEVEL_START",
+                                      "MBTXT_CASTLES_COMPLETED2", "MB_CASTLE_COMPLETED_TXT1", "MB_CASTLE_COMPLETED_TXT2",
+                                      "MB_CASTLES_COMPLETED_TXT1", "MB_CASTLES_COMPLETED_TXT2"};
+    for (const char* key : one_button) {
+        const std::string text = StrFileReadParam(key);
+        EXPECT_FALSE(text.empty()) << key;
+        EXPECT_EQ(text.find('?'), std::string::npos) << key << ": " << text;
+    }
 }
 
 }  // namespace

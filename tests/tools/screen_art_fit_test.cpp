@@ -1,8 +1,9 @@
 // Pictures that the game draws over or beside other pictures end where they
 // should: the loading logo lies in the loading screen's own colour around the
 // squares that screen paints over it, the top bar's plaques hold their counts
-// clear of the side panel, and castle layers that begin part-way across the
-// screen are clear along that inner edge instead of ending in a cut.
+// clear of the side panel, no ruled line of a panel crosses the rows written
+// over it, and castle layers that begin part-way across the screen are clear
+// along that inner edge instead of ending in a cut.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -32,6 +33,26 @@ plat::PixelBuffer ArtFitPicture(const std::string& name) {
     auto px = plat::DecodeImage(plat::Bytes{bytes.data(), bytes.size()});
     EXPECT_TRUE(px) << name;
     return px ? px->Converted(plat::PixelFormat::BGRA32) : plat::PixelBuffer{};
+}
+
+// An entry of the game's font table, from the TrueType file of its family.
+plat::FontRef ArtFitFont(int index) {
+    static const char* const kFamilyFiles[4] = {"fonts/l_10646.ttf", "fonts/possum saltare nf.ttf", "fonts/cataneon.ttf",
+                                                "fonts/possum saltare nf.ttf"};
+    static std::vector<std::vector<std::uint8_t>> kept;  // the font reads its file for as long as it lives
+    kept.push_back(ArtFitBytes(kFamilyFiles[Font_FamilyOf(index)]));
+    return plat::Font_Load({kept.back().data(), kept.back().size()}, Font_SizeOf(index),
+                           plat::kFontBold | plat::kFontSmooth);
+}
+
+// Mean brightness of one row of a picture between x0 and x1.
+double ArtFitRowLuma(const plat::PixelBuffer& px, int y, int x0, int x1) {
+    double sum = 0;
+    for (int x = x0; x < x1; ++x) {
+        const std::uint32_t p = px.ReadPixel(x, y);
+        sum += (299 * (p >> 16 & 255) + 587 * (p >> 8 & 255) + 114 * (p & 255)) / 1000.0;
+    }
+    return sum / (x1 - x0);
 }
 
 struct ArtFitRect {
@@ -72,9 +93,7 @@ TEST(ScreenArtFit, TopBarPlaquesHoldTheirCountsClearOfTheSidePanel) {
     const int centres[] = {80, 210, 354, 507, 606};
     const plat::PixelBuffer bar = ArtFitPicture("images/gui/ingame/igi_03_bg_top.png");
     ASSERT_EQ(bar.width, 800);
-    const std::vector<std::uint8_t> ttf = ArtFitBytes("fonts/cataneon.ttf");
-    ASSERT_EQ(Font_FamilyOf(36), 2);
-    plat::FontRef font = plat::Font_Load({ttf.data(), ttf.size()}, Font_SizeOf(36), plat::kFontBold | plat::kFontSmooth);
+    plat::FontRef font = ArtFitFont(36);
     ASSERT_TRUE(font);
     plat::SetFont(font);
     const int half_count = (plat::TextWidth("8888") + 1) / 2;  // four digits of resources or money
@@ -93,6 +112,43 @@ TEST(ScreenArtFit, TopBarPlaquesHoldTheirCountsClearOfTheSidePanel) {
         EXPECT_LE(left, c - half_count);
         EXPECT_GE(right, c + half_count);
     }
+}
+
+TEST(ScreenArtFit, NoRuledLineCrossesTheHighScoreRows) {
+    // The high-score screen writes its eight rows in font 28 over the options
+    // frame, from y 175 of the frame, one text height apart, name at x 56.
+    const plat::PixelBuffer frame = ArtFitPicture("images/gui/dlgs/opt_frame.png");
+    plat::FontRef font = ArtFitFont(28);
+    ASSERT_TRUE(font);
+    plat::SetFont(font);
+    const int top = 175, bottom = top + 8 * plat::TextHeight();
+    double worst = 0;
+    for (int y = top; y < bottom; ++y) {
+        const double step = ArtFitRowLuma(frame, y + 1, 56, 290) - ArtFitRowLuma(frame, y, 56, 290);
+        worst = std::max(worst, std::abs(step));
+    }
+    EXPECT_LT(worst, 6) << "a line in the frame runs through the rows";
+}
+
+TEST(ScreenArtFit, PlayersListRulesLieBetweenItsRows) {
+    // The players list writes ten rows in font 25 from y 107 of the panel, one
+    // text height apart; the panel's ruled lines must fall on those seams.
+    const plat::PixelBuffer panel = ArtFitPicture("images/gui/dlgs/players_bg.png");
+    plat::FontRef font = ArtFitFont(25);
+    ASSERT_TRUE(font);
+    plat::SetFont(font);
+    const int row = plat::TextHeight();
+    const auto ruled = [&](int y) {
+        return ArtFitRowLuma(panel, y, 234, 336) < ArtFitRowLuma(panel, y - 2, 234, 336) - 6;
+    };
+    int lines = 0;
+    for (int y = 108; y < 107 + 10 * row; ++y) {
+        if (!ruled(y)) continue;
+        ++lines;
+        const int into_row = (y - 107) % row;
+        EXPECT_TRUE(into_row <= 1 || into_row >= row - 1) << "a rule at y " << y << " crosses a row " << row << " high";
+    }
+    EXPECT_GE(lines, 9);
 }
 
 TEST(ScreenArtFit, CastleLayersAreClearAlongTheirInnerEdges) {

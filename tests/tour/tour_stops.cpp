@@ -388,7 +388,7 @@ void WallpaperConfirm(GameHarness& h) {
 
 std::vector<TourStop> Tour_Stops() {
     std::vector<TourStop> stops = {
-        {"loading", "loading screen: logo, bar at 60 per cent, the plants' pots (plants come with the garden)", Loading},
+        {"loading", "loading screen: logo, the clay tablet with two seedlings and the bar at 60 per cent", Loading},
         {"intro_04s", "intro at 4 s: the king's garden at dawn, petals falling", IntroAt<4>},
         {"intro_12s", "intro at 12 s", IntroAt<12>},
         {"intro_20s", "intro at 20 s", IntroAt<20>},

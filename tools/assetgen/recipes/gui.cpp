@@ -141,10 +141,11 @@ void Parapet(cairo_t* cr) {
     cairo_move_to(cr, 186, 487);
     cairo_line_to(cr, 564, 487);
     Incise(cr, 1.2);
+    // The script leaves the middle to the loading caption, centred at (400, 570).
     Rng rng(9);
     for (double x = 190; x < 560;) {
         const int dir = rng.Int(0, 2) == 0 ? 1 : 0;
-        Wedge(cr, x, dir ? 572 : 566, rng.Range(4, 6), dir);
+        if (x < 340 || x > 460) Wedge(cr, x, dir ? 572 : 566, rng.Range(4, 6), dir);
         x += rng.Range(7, 12) + (rng.Int(0, 5) == 0 ? 8 : 0);
     }
     for (const Pt& c : {Pt{kTabletX, kTabletY}, Pt{kTabletX + kTabletW, kTabletY}, Pt{kTabletX, kTabletY + kTabletH},

@@ -17,8 +17,8 @@ const char* const kGroupName = "menus";
 namespace {
 
 const std::string kDir = ".\\images\\gui\\dlgs\\";
-// A list row is one line of the list's font (entry 25, 13 pixels).
-constexpr int kRowH = 15;
+// A list row is one line of the list's font: entry 25's text is 14 pixels high.
+constexpr int kRowH = 14;
 
 // A tablet outline: straight sides, rounded foot, an arched crown `arch` high.
 void TabletPath(cairo_t* cr, double w, double h, double arch, double inset) {
@@ -195,14 +195,8 @@ void OptionsFrame(cairo_t* cr) {
     CrownMedallion(cr, (kW - 4) / 2, 58);
     // The title plaque.
     Well(cr, 48, 100, kW - 100, 38, 10, Rgb(242, 228, 196), 631);
-    // Three ruled lines under the slider captions, clear of the tracks.
-    for (double y : {202.0, 259.0}) {
-        cairo_move_to(cr, 40, y);
-        cairo_line_to(cr, kW - 44, y);
-        cairo_set_source_rgba(cr, 0.45, 0.3, 0.15, 0.22);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-    }
+    // The field between the title and the gold divider stays plain: the
+    // high-score screen and the credits write their rows over it too.
     // Gold divider above the buttons and above Back.
     for (double y : {352.0, 488.0}) {
         cairo_move_to(cr, 46, y);
