@@ -127,24 +127,40 @@ void DrawQuad(SDL_Texture* tex, const SDL_FPoint pos[4], const SDL_FPoint uv[4],
     SDL_RenderGeometry(detail::Renderer(), tex, v, 4, kIndices, 6);
 }
 
+bool Unturned() { return g_state.rotation == 0 && g_state.scale_x > 0 && g_state.scale_y > 0; }
+
+// Where an unturned draw of a (sw x sh) part lands, before the cut to whole pixels.
+SDL_FRect UnturnedRect(int sw, int sh, float x, float y, float hx, float hy) {
+    const float dx = x + g_state.origin_x, dy = y + g_state.origin_y;
+    const float scx = g_state.scale_x, scy = g_state.scale_y;
+    return SDL_FRect{dx - hx * scx, dy - hy * scy, sw * scx, sh * scy};
+}
+
+// Scaled blits are the software renderer's slowest path: a scaled whole
+// frame is drawn from a copy made at a size this frame keeps being drawn at
+// (additive ones with their tint baked in, which halves the blend's work).
+// `ask` counts this draw toward making one; a recorded draw asks when it is
+// recorded, so carrying it out later only finds what that ask gave.
+ScaledCopy* ScaledCopyFor(Image* img, int frame, int sx0, int sy0, int sw, int sh, int w, int h, bool ask) {
+    const bool whole = sx0 == 0 && sy0 == 0 && sw == img->Width() && sh == img->Height();
+    if (!whole || (w == sw && h == sh) || g_state.blend == kBlendMask) return nullptr;
+    const std::uint32_t tint = g_state.blend == kBlendLight ? AdditiveTint() : kUntinted;
+    return ask ? Image_FrameScaled(img, frame, w, h, tint) : Image_FindScaled(img, frame, w, h, tint);
+}
+
 // Draws the part (sx0, sy0, sw, sh) of a frame about the handle (hx, hy).
-void ExecRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x, float y, float hx, float hy) {
+void ExecRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x, float y, float hx, float hy,
+                bool asked = false) {
     if (ShowsNothing() || detail::DrawsDiscarded() || MaskHidesAll() || !detail::Renderer()) return;
     const float dx = x + g_state.origin_x, dy = y + g_state.origin_y;
     const float scx = g_state.scale_x, scy = g_state.scale_y;
-    if (g_state.rotation == 0 && scx > 0 && scy > 0) {
-        const SDL_FRect dst{dx - hx * scx, dy - hy * scy, sw * scx, sh * scy};
+    if (Unturned()) {
+        const SDL_FRect dst = UnturnedRect(sw, sh, x, y, hx, hy);
         const bool whole = sx0 == 0 && sy0 == 0 && sw == img->Width() && sh == img->Height();
-        ScaledCopy* pre = nullptr;
         // The renderer cuts the rectangle's size to whole pixels, as below.
         const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
         const std::uint32_t tint = g_state.blend == kBlendLight ? AdditiveTint() : kUntinted;
-        if (whole && (w != sw || h != sh) && g_state.blend != kBlendMask) {
-            // Scaled blits are the software renderer's slowest path: draw a
-            // copy made at a size this frame keeps being drawn at (additive
-            // ones with their tint baked in, which halves the blend's work).
-            pre = Image_FrameScaled(img, frame, w, h, tint);
-        }
+        ScaledCopy* pre = ScaledCopyFor(img, frame, sx0, sy0, sw, sh, w, h, !asked);
         if (pre && DrawDirect(pre->pixels, 0, 0, w, h, dst.x, dst.y, tint != kUntinted)) return;
         if (!pre && whole && (w != sw || h != sh) && g_state.blend != kBlendMask &&
             static_cast<std::int64_t>(w) * h <= kMaxStretchOnce &&
@@ -327,7 +343,9 @@ void Execute(const DrawCommand& c, const Vertex* vertices) {
     const float* f = c.f;
     const std::int32_t* i = c.i;
     switch (c.kind) {
-        case DrawKind::Region: ExecRegion(c.img, c.frame, i[0], i[1], i[2], i[3], f[0], f[1], f[2], f[3]); break;
+        case DrawKind::Region:
+            ExecRegion(c.img, c.frame, i[0], i[1], i[2], i[3], f[0], f[1], f[2], f[3], c.asked != 0);
+            break;
         case DrawKind::Stretched: ExecStretched(c.img, f[0], f[1], f[2], f[3], c.frame); break;
         case DrawKind::Triangles: ExecTriangles(c.img, c.frame, vertices + c.vertex_at, static_cast<int>(c.vertex_count)); break;
         case DrawKind::Rect: ExecRect(f[0], f[1], f[2], f[3], i[0] != 0); break;
@@ -372,6 +390,59 @@ bool RegionCovers(Image* img, int frame, int sx0, int sy0, int sw, int sh, float
     return g_state.blend == kBlendAlpha && AlphaByte() == 255 && PartOpaque(img, frame, sx0, sy0, sw, sh);
 }
 
+// The colour and alpha as the blend loops and the renderer take them.
+std::int32_t ColourBytes() {
+    const SDL_Color k = StateColour();
+    return static_cast<std::int32_t>(std::uint32_t{k.a} << 24 | std::uint32_t{k.r} << 16 | std::uint32_t{k.g} << 8 | k.b);
+}
+
+bool Cuttable(float v) { return std::fabs(v) < 1e6f; }
+
+// On our own screen a sprite's pixels hang on its position only through the
+// whole pixels it is cut to: an unturned part by its rectangle, a turned
+// whole frame by its corners. The kept scaled copy is asked for here, and
+// whether there was one is part of the key: a draw that moves to the copy
+// draws other pixels.
+void KeyRegion(DrawCommand& c, Image* img, int frame, int sx0, int sy0, int sw, int sh, float x, float y, float hx,
+               float hy) {
+    if (!detail::Draw_DirectAvailable()) {
+        if (Unturned()) {
+            const SDL_FRect dst = UnturnedRect(sw, sh, x, y, hx, hy);
+            ScaledCopyFor(img, frame, sx0, sy0, sw, sh, static_cast<int>(dst.w), static_cast<int>(dst.h), true);
+            c.asked = 1;
+        }
+        return;
+    }
+    c.key[0] = ColourBytes();
+    if (Unturned()) {
+        const SDL_FRect dst = UnturnedRect(sw, sh, x, y, hx, hy);
+        if (!Cuttable(dst.w) || !Cuttable(dst.h)) return;
+        const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+        c.asked = 1;
+        const bool pre = ScaledCopyFor(img, frame, sx0, sy0, sw, sh, w, h, true) != nullptr;
+        if (g_state.blend == kBlendShade || !Cuttable(dst.x) || !Cuttable(dst.y)) return;
+        c.keyed = 1;
+        c.key[1] = static_cast<int>(dst.x), c.key[2] = static_cast<int>(dst.y);
+        c.key[3] = w, c.key[4] = h, c.key[5] = pre;
+        return;
+    }
+    const bool whole = sx0 == 0 && sy0 == 0 && sw == img->Width() && sh == img->Height();
+    if (!whole || (g_state.blend != kBlendAlpha && g_state.blend != kBlendLight)) return;
+    detail::RotatedDraw turn;
+    turn.x = x + g_state.origin_x;
+    turn.y = y + g_state.origin_y;
+    turn.hx = hx;
+    turn.hy = hy;
+    turn.scale_x = g_state.scale_x;
+    turn.scale_y = g_state.scale_y;
+    turn.degrees = g_state.rotation;
+    detail::Pt corner[4];
+    if (!detail::Rotated_Corners(turn, sw, sh, corner)) return;
+    c.keyed = 2;
+    for (int k = 0; k < 4; ++k) c.key[1 + 2 * k] = corner[k].x, c.key[2 + 2 * k] = corner[k].y;
+    c.key[9] = std::fabs(turn.scale_x * turn.scale_y) >= 2.0f;
+}
+
 DrawCommand Command(DrawKind kind, Image* img = nullptr, int frame = 0) {
     DrawCommand c;
     c.kind = kind;
@@ -391,6 +462,7 @@ void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
     DrawCommand c = Command(DrawKind::Region, img, frame);
     c.i[0] = sx0, c.i[1] = sy0, c.i[2] = sw, c.i[3] = sh;
     c.f[0] = x, c.f[1] = y, c.f[2] = hx, c.f[3] = hy;
+    KeyRegion(c, img, frame, sx0, sy0, sw, sh, x, y, hx, hy);
     detail::Record_Push(c, RegionCovers(img, frame, sx0, sy0, sw, sh, x, y, hx, hy));
 }
 

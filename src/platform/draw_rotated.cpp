@@ -208,6 +208,25 @@ bool DrawThroughScratch(SDL_Renderer* r, const RotatedDraw& d, const TexelWalk& 
 
 }  // namespace
 
+bool Rotated_Corners(const RotatedDraw& d, int fw, int fh, Pt corner[4]) {
+    const float rad = d.degrees * 3.14159265358979f / 180.0f;
+    const float c = std::cos(rad), s = std::sin(rad);
+    // The corners as the quad path places them.
+    const float local[4][2] = {{-d.hx, -d.hy}, {fw - d.hx, -d.hy}, {fw - d.hx, fh - d.hy}, {-d.hx, fh - d.hy}};
+    int min_x = 1 << 30, min_y = 1 << 30, max_x = -(1 << 30), max_y = -(1 << 30);
+    for (int k = 0; k < 4; ++k) {
+        const float lx = local[k][0] * d.scale_x, ly = local[k][1] * d.scale_y;
+        const float fx = d.x + lx * c - ly * s, fy = d.y + lx * s + ly * c;
+        if (!(std::fabs(fx) < 1e6f && std::fabs(fy) < 1e6f)) return false;
+        corner[k] = Pt{static_cast<int>(fx), static_cast<int>(fy)};
+        min_x = std::min(min_x, corner[k].x), max_x = std::max(max_x, corner[k].x);
+        min_y = std::min(min_y, corner[k].y), max_y = std::max(max_y, corner[k].y);
+    }
+    // Each triangle covers its corners' box, right and bottom edges left out.
+    const int w = std::min(kLogicalW, max_x) - std::max(0, min_x), h = std::min(kLogicalH, max_y) - std::max(0, min_y);
+    return w <= 0 || h <= 0 || (w <= kMaxScratchSide && h <= kMaxScratchSide);
+}
+
 bool Draw_Rotated(const RotatedDraw& d) {
     SDL_Renderer* r = Renderer();
     if (!r || !d.img || (d.blend != SDL_BLENDMODE_BLEND && d.blend != SDL_BLENDMODE_ADD)) return false;
@@ -224,31 +243,21 @@ bool Draw_Rotated(const RotatedDraw& d) {
     const int fw = px.width, fh = px.height;
     if (fw <= 0 || fh <= 0 || px.format != PixelFormat::BGRA32) return false;
 
-    const float rad = d.degrees * 3.14159265358979f / 180.0f;
-    const float c = std::cos(rad), s = std::sin(rad);
-    // The corners as the quad path places them, cut to whole pixels the way
-    // the renderer takes its vertices.
-    const float local[4][2] = {{-d.hx, -d.hy}, {fw - d.hx, -d.hy}, {fw - d.hx, fh - d.hy}, {-d.hx, fh - d.hy}};
-    const Pt tex[4] = {{0, 0}, {fw, 0}, {fw, fh}, {0, fh}};
     Pt corner[4];
+    if (!Rotated_Corners(d, fw, fh, corner)) return false;
+    const Pt tex[4] = {{0, 0}, {fw, 0}, {fw, fh}, {0, fh}};
     float q[4][2];
     int min_x = 1 << 30, min_y = 1 << 30, max_x = -(1 << 30), max_y = -(1 << 30);
     for (int k = 0; k < 4; ++k) {
-        const float lx = local[k][0] * d.scale_x, ly = local[k][1] * d.scale_y;
-        const float fx = d.x + lx * c - ly * s, fy = d.y + lx * s + ly * c;
-        if (!(std::fabs(fx) < 1e6f && std::fabs(fy) < 1e6f)) return false;
-        corner[k] = Pt{static_cast<int>(fx), static_cast<int>(fy)};
         q[k][0] = static_cast<float>(corner[k].x);
         q[k][1] = static_cast<float>(corner[k].y);
         min_x = std::min(min_x, corner[k].x), max_x = std::max(max_x, corner[k].x);
         min_y = std::min(min_y, corner[k].y), max_y = std::max(max_y, corner[k].y);
     }
-    // Each triangle covers its corners' box, right and bottom edges left out.
     const int x0 = std::max(0, min_x), y0 = std::max(0, min_y);
     const int x1 = std::min(kLogicalW, max_x), y1 = std::min(kLogicalH, max_y);
     const int w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0) return true;  // off the screen, or no area
-    if (w > kMaxScratchSide || h > kMaxScratchSide) return false;
     if (OwnedScreen_Active() && DrawKept(d, data, px, corner, tex, min_x, min_y, max_x, max_y)) return true;
 
     Triangle tri[2];

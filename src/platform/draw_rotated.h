@@ -3,6 +3,7 @@
 // the platform owns, or on OpenGL turned into a scratch texture blended in
 // unscaled copies. Platform files only.
 #pragma once
+#include "platform/draw_rotated_walk.h"
 #include "platform/image_data.h"
 
 namespace plat::detail {
@@ -18,6 +19,12 @@ struct RotatedDraw {
     SDL_Color colour{255, 255, 255, 255};
     SDL_Rect clip{0, 0, kLogicalW, kLogicalH};  // the viewport
 };
+
+// The frame's (fw x fh) corners on the screen, cut to whole pixels the way
+// the renderer takes its vertices; the texel walk reads nothing else of the
+// position. False when the turned frame would take the renderer's path for
+// its size (or lies too far out to place).
+bool Rotated_Corners(const RotatedDraw& d, int fw, int fh, Pt corner[4]);
 
 // False when this draw must go through the renderer's own path (other blend
 // modes, an untinted opaque blend, a picture too large for the scratch

@@ -4,6 +4,7 @@
 // thousand calls of a busy frame, cheap.
 #include "platform/frame_record.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -17,20 +18,21 @@ struct Frame {
     std::vector<DrawCommand> cmds;
     std::vector<Vertex> vertices;
     bool covers = false;
+    // The last call that covers the screen: nothing before it shows.
+    std::size_t cover_at = 0;
 
     void Clear() {
         cmds.clear();
         vertices.clear();
         covers = false;
+        cover_at = 0;
     }
+    std::size_t Shown() const { return cmds.size() - cover_at; }
     bool SameAs(const Frame& o) const {
-        return cmds.size() == o.cmds.size() && vertices.size() == o.vertices.size() && SameBytes(cmds, o.cmds) &&
-               SameBytes(vertices, o.vertices);
-    }
-    // An empty list may have no storage at all, which memcmp must not see.
-    template <typename T>
-    static bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
-        return a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
+        if (Shown() != o.Shown()) return false;
+        for (std::size_t k = 0; k < Shown(); ++k)
+            if (!SameCall(cmds[cover_at + k], vertices.data(), o.cmds[o.cover_at + k], o.vertices.data())) return false;
+        return true;
     }
 };
 
@@ -42,7 +44,9 @@ bool g_replaying = false;
 void CarryOut() {
     if (g_replaying || g_done >= g_now.cmds.size()) return;
     g_replaying = true;
-    Draw_Replay(g_now.cmds.data() + g_done, g_now.cmds.size() - g_done, g_now.vertices.data());
+    // What a later call covers is never seen: not drawn at all.
+    const std::size_t from = std::max(g_done, g_now.cover_at);
+    Draw_Replay(g_now.cmds.data() + from, g_now.cmds.size() - from, g_now.vertices.data());
     g_replaying = false;
     g_done = g_now.cmds.size();
 }
@@ -50,6 +54,21 @@ void CarryOut() {
 }  // namespace
 
 DrawCommand::DrawCommand() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
+
+bool SameCall(const DrawCommand& a, const Vertex* va, const DrawCommand& b, const Vertex* vb) {
+    if (a.keyed != b.keyed) return false;
+    if (a.keyed) {
+        return a.kind == b.kind && a.frame == b.frame && a.img == b.img && a.img_version == b.img_version &&
+               std::memcmp(a.i, b.i, sizeof a.i) == 0 && std::memcmp(a.key, b.key, sizeof a.key) == 0 &&
+               a.state.blend == b.state.blend && std::memcmp(&a.state.viewport, &b.state.viewport, sizeof(SDL_Rect)) == 0;
+    }
+    // Whole, but where each call's vertices lie in its frame's list does not matter.
+    DrawCommand x = a, y = b;
+    x.vertex_at = y.vertex_at = 0;
+    if (std::memcmp(&x, &y, sizeof x) != 0) return false;
+    return a.vertex_count == 0 ||
+           std::memcmp(va + a.vertex_at, vb + b.vertex_at, a.vertex_count * sizeof(Vertex)) == 0;
+}
 
 bool Record_Active() { return Display_SkipsStillFrames() && !g_replaying && Renderer() && !DrawsDiscarded(); }
 
@@ -61,8 +80,11 @@ void Record_Push(DrawCommand& c, bool covers, const Vertex* vertices, int count)
         c.vertex_count = static_cast<std::uint32_t>(count);
         g_now.vertices.insert(g_now.vertices.end(), vertices, vertices + count);
     }
+    if (covers) {
+        g_now.covers = true;
+        g_now.cover_at = g_now.cmds.size();
+    }
     g_now.cmds.push_back(c);
-    if (covers) g_now.covers = true;
 }
 
 void Record_Flush() { CarryOut(); }

@@ -25,9 +25,19 @@ struct DrawCommand {
     std::int32_t i[4];          // source rectangle, or the filled flag
     std::uint32_t vertex_at, vertex_count;
     DrawState state;
+    // When set, everything its pixels hang on besides the picture, the source
+    // rectangle, the blend and the clip: the whole pixels a position cuts to,
+    // the colour as bytes. Two such calls that agree draw the same pixels, so
+    // a sprite drifting by a fraction of a pixel is still the same call.
+    std::uint32_t keyed;
+    std::int32_t key[10];
+    std::uint32_t asked;  // the kept scaled copy was asked for when recorded
 
     DrawCommand();
 };
+
+// Whether two recorded calls draw the same pixels (their vertices with them).
+bool SameCall(const DrawCommand& a, const Vertex* va, const DrawCommand& b, const Vertex* vb);
 
 // Whether draw calls are recorded (false: they are carried out at once).
 bool Record_Active();

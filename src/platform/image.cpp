@@ -485,6 +485,18 @@ ScaledCopy* Image_FrameScaled(Image* img, int frame, int w, int h, std::uint32_t
     return slot;
 }
 
+ScaledCopy* Image_FindScaled(Image* img, int frame, int w, int h, std::uint32_t tint) {
+    if (!img || !detail::Renderer()) return nullptr;
+    ImageData& d = img->Data();
+    if (frame < 0 || frame >= static_cast<int>(d.frames.size())) return nullptr;
+    FrameData& f = d.frames[static_cast<std::size_t>(frame)];
+    if (f.scaled_stale) return nullptr;
+    const std::uint32_t gen = detail::RendererGeneration();
+    for (ScaledCopy& c : f.scaled)
+        if (!c.pixels.data.empty() && c.made_gen == gen && c.w == w && c.h == h && c.tint == tint) return &c;
+    return nullptr;
+}
+
 ImageRef Image_FromPixels(const PixelBuffer& pixels, int flags) {
     if (pixels.width <= 0 || pixels.height <= 0) return nullptr;
     std::vector<PixelBuffer> frames;

@@ -160,6 +160,9 @@ SDL_Texture* Image_FrameTextureScaled(Image* img, int frame, int w, int h, std::
 // The same copy with its pixels, for our own blend loops (null as well for
 // copies too large to be worth keeping).
 ScaledCopy* Image_FrameScaled(Image* img, int frame, int w, int h, std::uint32_t tint = kUntinted);
+// The copy Image_FrameScaled last answered for that size, without counting
+// an ask: a recorded draw asks when recorded and finds when carried out.
+ScaledCopy* Image_FindScaled(Image* img, int frame, int w, int h, std::uint32_t tint = kUntinted);
 // A copy's texture, made when first asked for.
 SDL_Texture* Image_ScaledTexture(Image* img, ScaledCopy* copy);
 // The frame stretched to w x h as the renderer stretches it, untinted, into

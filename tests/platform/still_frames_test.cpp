@@ -102,6 +102,74 @@ TEST_F(StillFrames, EveryKindOfChangeIsPresentedOnceThenRestsAgain) {
     }
 }
 
+// Sprites that move by less than the pixels they are cut to: the same
+// frame, and, drawn in full every frame, the very same pixels.
+TEST_F(StillFrames, ASpriteMovingWithinItsPixelsIsTheSameFrame) {
+    struct Case {
+        const char* what;
+        int blend;
+        float scale, degrees;
+        float x, y;     // where it starts
+        float dx, dy;   // a move that keeps its pixels
+        float dscale, ddegrees;
+        float jump_x;   // a move that does not
+    };
+    const Case cases[] = {
+        {"unscaled", kBlendAlpha, 1, 0, 100.25f, 200.5f, 0.5f, 0.25f, 0, 0, 1},
+        {"unscaled, solid", kBlendSolid, 1, 0, 300.1f, 50.2f, 0.7f, 0.7f, 0, 0, 1},
+        {"additive, pulsing", kBlendLight, 0.85f, 0, 400, 300, 0, 0, 0.0004f, 0, 1},
+        {"scaled, half off the screen", kBlendAlpha, 1.7f, 0, -4.6f, 100.3f, 0.3f, 0.3f, 0.0005f, 0, 3},
+        {"masked", kBlendMask, 1, 0, 50.3f, 60.6f, 0.3f, 0.2f, 0, 0, 1},
+        {"turned", kBlendAlpha, 1, 30, 500.2f, 400.2f, 0.1f, 0.1f, 0, 0.0005f, 4},
+        {"turned and additive, magnified", kBlendLight, 2.5f, 200, 600.5f, 100.5f, 0.01f, 0.01f, 0, 0.00005f, 4},
+        {"mirrored", kBlendAlpha, -1, 0, 250.4f, 450.4f, 0.2f, 0.2f, 0, 0, 3},
+    };
+    for (const Case& c : cases) {
+        auto draw = [&](float x, float y, float scale, float degrees) {
+            ResetDrawState();
+            DrawImage(background_, 0, 0);
+            SetBlend(c.blend);
+            SetAlpha(0.8f);
+            SetColor(255, 200, 160);
+            SetScale(scale, scale);
+            SetRotation(degrees);
+            DrawImage(sprite_, x, y);
+        };
+        const float x1 = c.x + c.dx, y1 = c.y + c.dy, s1 = c.scale + c.dscale, r1 = c.degrees + c.ddegrees;
+        // Drawn in full a few times each (kept copies made), then read.
+        auto full = [&](float x, float y, float scale, float degrees) {
+            Display_SkipStillFrames(false);
+            for (int i = 0; i < 6; ++i) {
+                draw(x, y, scale, degrees);
+                Display_Flip();
+            }
+            return Display_ReadWindow().data;
+        };
+        EXPECT_EQ(full(c.x, c.y, c.scale, c.degrees), full(x1, y1, s1, r1)) << c.what;
+        Display_SkipStillFrames(true);
+        EXPECT_EQ(PresentsOver(6, [&](int) { draw(c.x, c.y, c.scale, c.degrees); }), 1) << c.what;
+        EXPECT_EQ(PresentsOver(3, [&](int) { draw(x1, y1, s1, r1); }), 0) << c.what;
+        EXPECT_EQ(PresentsOver(3, [&](int) { draw(c.x + c.jump_x, c.y, c.scale, c.degrees); }), 1) << c.what;
+    }
+}
+
+TEST_F(StillFrames, WhatACoveringPictureHidesDoesNotCount) {
+    auto frame = [&](float under_x, float over_x) {
+        ResetDrawState();
+        SetBlend(kBlendAlpha);
+        DrawImage(sprite_, under_x, 10);
+        DrawImage(background_, 0, 0);  // opaque, over the whole screen
+        DrawImage(sprite_, over_x, 300);
+    };
+    EXPECT_EQ(PresentsOver(1, [&](int) { frame(10, 100); }), 1);
+    EXPECT_EQ(PresentsOver(5, [&](int i) { frame(10.0f + 20 * i, 100); }), 0) << "moving under it";
+    EXPECT_EQ(PresentsOver(2, [&](int) { frame(10, 130); }), 1) << "moving over it";
+    const PixelBuffer skipped = Display_ReadWindow();
+    Display_SkipStillFrames(false);
+    EXPECT_EQ(PresentsOver(1, [&](int) { frame(10, 130); }), 1);
+    EXPECT_EQ(Display_ReadWindow().data, skipped.data);
+}
+
 TEST_F(StillFrames, APictureWhosePixelsChangeIsPresentedAgain) {
     Frame();
     Display_Flip();
