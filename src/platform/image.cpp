@@ -491,9 +491,9 @@ ScaledCopy* Image_FindScaled(Image* img, int frame, int w, int h, std::uint32_t 
     ImageData& d = img->Data();
     if (frame < 0 || frame >= static_cast<int>(d.frames.size())) return nullptr;
     FrameData& f = d.frames[static_cast<std::size_t>(frame)];
-    if (f.scaled_stale) return nullptr;
+    if (f.scaled_stale || !f.scaled) return nullptr;
     const std::uint32_t gen = detail::RendererGeneration();
-    for (ScaledCopy& c : f.scaled)
+    for (ScaledCopy& c : f.scaled->copies)
         if (!c.pixels.data.empty() && c.made_gen == gen && c.w == w && c.h == h && c.tint == tint) return &c;
     return nullptr;
 }
