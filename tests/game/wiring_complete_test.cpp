@@ -102,7 +102,6 @@ std::vector<Slot> AllSlots() {
     // CounterHooks (GameCounterHooks)
     NEEDED(CounterHooks, TutOnManaAdd),
     // GameBoard.asks (BoardAsks)
-    NEEDED(GameBoard.asks, sound),
     NEEDED(GameBoard.asks, effect),
     NEEDED(GameBoard.asks, scoreAdd),
     NEEDED(GameBoard.asks, scoreAddMultiplied),
