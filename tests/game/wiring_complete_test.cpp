@@ -26,7 +26,6 @@
 #include "play/level_outcome.h"
 #include "play/reveal_play.h"
 #include "play/panel.h"
-#include "play/spells.h"
 #include "support/harness.h"
 #include "ui/box_actions.h"
 
@@ -174,13 +173,9 @@ std::vector<Slot> AllSlots() {
     NEEDED(PlantLinks, tut_on_planted),
     NEEDED(PlantLinks, tut_step_shown),
     NEEDED(PlantLinks, tut_forget_plant),
-    // PanelLinks (PanelHooks) and the spells' own hooks
+    // PanelLinks (PanelHooks)
     NEEDED(PanelLinks, tutOnBtnUpdate),
     LATER(PanelLinks, colorResCap, "colour resources"),
-    NEEDED(GameSpells.hooks, mana),
-    NEEDED(GameSpells.hooks, manaAdd),
-    NEEDED(GameSpells.hooks, sound),
-    NEEDED(GameSpells.hooks, fx),
     // ColorResLinks (the colour resources' own hooks)
     NEEDED(ColorResLinks, tutorial_event),
     NEEDED(ColorResLinks, cap_reached),
@@ -257,7 +252,6 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "CounterHooks"), sizeof(GameCounterHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "GameBoard.asks"), sizeof(BoardAsks) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "PanelLinks"), sizeof(PanelHooks) / sizeof(std::function<void()>));
-    EXPECT_EQ(CountOf(slots, "GameSpells.hooks"), sizeof(SpellHooks) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "MenuLinks"), sizeof(MenuHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "PlayerProfileLinks"), sizeof(PlayerProfileHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "ColorResLinks"), sizeof(ColorResLinksT) / sizeof(void (*)()));
