@@ -27,9 +27,9 @@
 #include "play/level_boxes.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
-#include "support/harness.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
+#include "whole_game_fixture.h"
 
 namespace {
 
@@ -78,23 +78,15 @@ Point MarkTheBoard() {
 
 constexpr int kBlockLevelStatus = 5, kBlockLevelStarts = 6, kBlockLevelFails = 14;
 
-class LevelBoxes : public ::testing::Test {
+class LevelBoxes : public testing_support::WholeGame {
 protected:
     void SetUp() override {
-        FreshProcessState();
-        ASSERT_TRUE(h.Start());
-        h.SkipIntro();
-        h.RunFrames(5);
+        ASSERT_NO_FATAL_FAILURE(WholeGame::SetUp());
         StartLevelFromEntry();
     }
 
     // Past the menus into the game at the current level.
-    void StartLevelFromEntry() {
-        h.EnterLevel(GameBoard.LevelCrt);
-        ASSERT_EQ(GameState, kStatePlay);
-        h.PassLevelStart();
-        ASSERT_EQ(Dlg_AnyOpen(), 0);
-    }
+    void StartLevelFromEntry() { testing_support::PlayLevel(h, GameBoard.LevelCrt); }
 
     // The clock put just above the given time left; the alarm of the level already used when asked.
     void ClockTo(std::int64_t left, bool alarm_used) {
@@ -108,8 +100,6 @@ protected:
         ClockTo(30000, true);
         ASSERT_TRUE(RunUntil(h, [] { return GameState != kStatePlay || Dlg_AnyOpen() != 0; }, 10));
     }
-
-    GameHarness h;
 };
 
 TEST_F(LevelBoxes, AlarmOpensAtItsTimeAndPausesTheClock) {
@@ -363,11 +353,8 @@ TEST(LevelBoxesNewGame, TheGameTypeBoxStartsLevelOneTimedOrRelaxed) {
     };
     for (const GameTypeChoice& c : choices) {
         SCOPED_TRACE(c.name);
-        FreshProcessState();
         GameHarness h;
-        ASSERT_TRUE(h.Start());
-        h.SkipIntro();
-        h.RunFrames(5);
+        ASSERT_NO_FATAL_FAILURE(testing_support::StartPastIntro(h));
         GameBoard.LevelCrt = 7;  // whatever was played before
         Lives = 1;
         MsgBox_GameType_Open();  // the main menu's Play without a saved match
