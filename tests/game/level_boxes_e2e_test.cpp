@@ -380,28 +380,29 @@ TEST(LevelBoxesNewGame, TheGameTypeBoxStartsLevelOneTimedOrRelaxed) {
     }
 }
 
+// The level in play lost once on time: Space in the life-lost box retries it.
+void LoseOnTimeAndRetry(GameHarness& h) {
+    GameBoard.TimeLeft = 30000;
+    AlarmTriggered = 1;
+    ASSERT_TRUE(RunUntil(h, [] { return BoxOnTop(MsgBox_LoseLife_UI); }, 600));
+    h.Type(" ");
+    h.RunFrames(30);
+    ASSERT_EQ(GameState, kStatePlay);
+    h.PassLevelStart();
+}
+
 TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
     std::string user_dir;
     std::int64_t saved_time_left = 0;
     Point marked{-1, -1};
-    FreshProcessState();
     {
         GameHarness h;
         user_dir = h.UserDir();
-        ASSERT_TRUE(h.Start());
-        h.SkipIntro();
-        h.RunFrames(5);
-        h.EnterLevel(1);
-        ASSERT_EQ(GameState, kStatePlay);
+        ASSERT_NO_FATAL_FAILURE(testing_support::StartPastIntro(h));
+        ASSERT_NO_FATAL_FAILURE(testing_support::EnterPlay(h, 1));
         h.PassLevelStart();
         // Level 1 lost once on time, retried and won (by the win chord).
-        GameBoard.TimeLeft = 30000;
-        AlarmTriggered = 1;
-        ASSERT_TRUE(RunUntil(h, [] { return BoxOnTop(MsgBox_LoseLife_UI); }, 600));
-        h.Type(" ");
-        h.RunFrames(30);
-        ASSERT_EQ(GameState, kStatePlay);
-        h.PassLevelStart();
+        ASSERT_NO_FATAL_FAILURE(LoseOnTimeAndRetry(h));
         h.WinLevelByChord();
         ASSERT_EQ(GameState, kStateEndOfLevel);
         ASSERT_EQ(LevelResult, 1);
@@ -411,13 +412,7 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
         ASSERT_TRUE(h.PlayOnFromGarden());
         ASSERT_EQ(GameBoard.LevelCrt, 2);
         h.PassLevelStart();
-        GameBoard.TimeLeft = 30000;
-        AlarmTriggered = 1;
-        ASSERT_TRUE(RunUntil(h, [] { return BoxOnTop(MsgBox_LoseLife_UI); }, 600));
-        h.Type(" ");
-        h.RunFrames(30);
-        ASSERT_EQ(GameState, kStatePlay);
-        h.PassLevelStart();
+        ASSERT_NO_FATAL_FAILURE(LoseOnTimeAndRetry(h));
         saved_time_left = GameBoard.TimeLeft;
         marked = MarkTheBoard();
         ASSERT_GE(marked.x, 0);

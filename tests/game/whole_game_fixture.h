@@ -4,7 +4,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/game_state.h"
+#include "platform/random.h"
 #include "support/harness.h"
 #include "ui/gui_dlg.h"
 
@@ -29,6 +32,14 @@ inline void PlayLevel(GameHarness& h, int level) {
     ASSERT_NO_FATAL_FAILURE(EnterPlay(h, level));
     h.PassLevelStart();
     ASSERT_EQ(Dlg_AnyOpen(), 0);
+}
+
+// Start-up and two frames, then `level` in play on a board dealt from `seed`.
+inline void StartInLevel(GameHarness& h, std::int64_t seed, int level) {
+    ASSERT_TRUE(h.Start());
+    h.RunFrames(2);
+    plat::GameRandom().Seed(seed);
+    ASSERT_NO_FATAL_FAILURE(EnterPlay(h, level));
 }
 
 class WholeGame : public ::testing::Test {
