@@ -7,7 +7,6 @@
 #include "meta/castle_links.h"
 #include "meta/color_res.h"
 #include "meta/ishtar.h"
-#include "meta/plant.h"
 #include "meta/tutorial.h"
 #include "play/game_counters.h"
 #include "play/hammer.h"
@@ -41,14 +40,6 @@ void Tutorial_Wire() {
     CounterHooks.TutOnManaAdd = Tut_OnManaAdd;
     ColorResLinks.tutorial_event = Tut_OnColorResAdd;
     BoxActions.tut_on_level_entry = Tut_OnLevelEntry;
-
-    PlantLinks.ishtar_on_planted = Ishtar_OnPlanted;
-    PlantLinks.ishtar_on_level_win = Ishtar_OnLevelWinAll;
-    PlantLinks.ishtar_mood = [] { return IshtarMood; };
-    PlantLinks.ishtar_dialog_up = [] { return Ishtar_DialogUp() ? 1 : 0; };
-    PlantLinks.tut_on_planted = Tut_OnPlanted;
-    PlantLinks.tut_step_shown = [] { return Tut_StepShown() ? 1 : 0; };
-    PlantLinks.tut_forget_plant = Tut_ForgetPlant;
 
     CastleLinks.ishtar_reset = [](int castle_id) {
         if (castle_id >= 0 && castle_id < static_cast<int>(Castles.size()) && Castles[static_cast<std::size_t>(castle_id)])
