@@ -1,4 +1,4 @@
-// What the board asks of the rest of the game: sounds, effects, score, money,
+// What the board asks of the rest of the game: effects, score, money,
 // colour resources, hammers, the tutorial, flight paths, spells and what the
 // special pieces ask for. Each hook is optional; an unset hook does nothing
 // (or answers "allowed"), so the board runs alone in tests and tools.
@@ -7,22 +7,6 @@
 #include <string>
 
 struct Piece;
-
-enum class BoardSound : int {
-    Ding = 0,           // effect 0, ding1.wav: a removed gem
-    GlassBreak = 27,    // effect 27, glass_breaking2.ogg: a tile layer breaks
-    SharedRecord = 100, // one of the shared-sound records (the id is in `record`)
-    ClickGem,
-    GemMove,
-    Boulder,
-    WoodboxBreak,
-    CoinAppear1,
-    CoinAppear2,
-    ManaAppear,
-    RocketLaunch,       // effect 6, explo3.wav: a launcher fires
-    CoinTake,
-    ManaTake,
-};
 
 enum class BoardEffect : int {
     GemExplosion,   // a piece is cleared from its cell (colour = kind)
@@ -69,17 +53,7 @@ struct SpecialEffectCall {
     Piece* piece = nullptr;
 };
 
-struct BoardSoundCall {
-    BoardSound sound = BoardSound::Ding;
-    int record = -1;       // for SharedRecord
-    float x = 0, y = 0;    // screen pixels (cell column/row for GlassBreak)
-    float volume = 1.0f;   // factor of the player's effect volume
-    float rate = 1.0f;
-    int delayMs = 0;
-};
-
 struct BoardAsks {
-    std::function<void(const BoardSoundCall&)> sound;
     std::function<void(BoardEffect, float x, float y, float strength, int colour)> effect;
 
     std::function<void(int points)> scoreAdd;

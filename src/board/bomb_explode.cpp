@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/board_ops.h"
+#include "board/board_sound.h"
 #include "board/specials.h"
 #include "board/specials_emit.h"
 #include "platform/random.h"
@@ -78,13 +79,13 @@ void Bomb_Explode(Board& b, int left, int top, int width, int height, int stripL
             if (stripLayers == 1)
                 while (c.background > 0) Board_RemoveTileLayer(b, x, y);
         }
-    if (chains && b.asks.sound) {
+    if (chains) {
         BoardSoundCall call;
         call.sound = BoardSound::SharedRecord;
         call.record = 2;  // the chain record
         call.x = chainX;
         call.y = chainY;
         call.volume = 0.5f;
-        b.asks.sound(call);
+        Board_PlaySound(call);
     }
 }

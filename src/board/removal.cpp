@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/board_ops.h"
+#include "board/board_sound.h"
 #include "board/specials.h"
 #include "core/log.h"
 #include "platform/random.h"
@@ -48,8 +49,7 @@ void Effect(Board& b, BoardEffect e, float x, float y, float strength = 0, int c
     if (b.asks.effect) b.asks.effect(e, x, y, strength, colour);
 }
 
-void Sound(Board& b, BoardSound s, float x, float y, float volume, float rate, int delayMs = 0) {
-    if (!b.asks.sound) return;
+void Sound(BoardSound s, float x, float y, float volume, float rate, int delayMs = 0) {
     BoardSoundCall call;
     call.sound = s;
     call.x = x;
@@ -57,13 +57,13 @@ void Sound(Board& b, BoardSound s, float x, float y, float volume, float rate, i
     call.volume = volume;
     call.rate = rate;
     call.delayMs = delayMs;
-    b.asks.sound(call);
+    Board_PlaySound(call);
 }
 
 // The removal ding, rising in pitch through the match.
 void QueueDing(Board& b, const Piece* p) {
     if (b.RemovalSoundDelay < 4000)
-        Sound(b, BoardSound::Ding, PieceCentreX(b, p), PieceCentreY(b, p), 0.5f, b.RemovalPitch, b.RemovalSoundDelay);
+        Sound(BoardSound::Ding, PieceCentreX(b, p), PieceCentreY(b, p), 0.5f, b.RemovalPitch, b.RemovalSoundDelay);
 }
 
 void AdvancePitch(Board& b, int kind) {
@@ -134,7 +134,7 @@ void Board_RemoveMatches(Board& b) {
 
     for (const RecordPlay& play : kRecordPlays) {
         const SharedSoundRecord& r = b.SoundRecords[static_cast<std::size_t>(play.record)];
-        if (r.count == 0 || !b.asks.sound) continue;
+        if (r.count == 0) continue;
         BoardSoundCall call;
         call.sound = BoardSound::SharedRecord;
         call.record = play.record;
@@ -142,7 +142,7 @@ void Board_RemoveMatches(Board& b) {
         call.y = r.y;
         call.volume = play.volume;
         call.rate = play.rate < 0 ? r.rate : play.rate;
-        b.asks.sound(call);
+        Board_PlaySound(call);
     }
 }
 
@@ -203,7 +203,7 @@ void Board_RemovePieceAt(Board& b, int x, int y, const RemovalContext& ctx) {
         if (ctx.hasTar == 1 && ctx.fromSwap == 1 && b.LevelWinPhase == 0) {
             // A tar match made by the player puts the layers back.
             c.background = c.bg_initial;
-            Sound(b, BoardSound::Boulder, PointerX(b), PointerY(b), 1.0f, 0.5f);
+            Sound(BoardSound::Boulder, PointerX(b), PointerY(b), 1.0f, 0.5f);
             Effect(b, BoardEffect::Spark, CellCornerX(b, x), CellCornerY(b, y));
         } else if (ctx.hasLaser != 1) {
             Board_RemoveTileLayer(b, x, y);
@@ -244,14 +244,14 @@ void Board_BreakOverlay(Board& b, int x, int y) {
     if (c.proxy <= 0) return;
     c.proxy -= 1;
     Effect(b, BoardEffect::OverlayBreak, CellCentreX(b, x), CellCentreY(b, y));
-    Sound(b, BoardSound::WoodboxBreak, PointerX(b), PointerY(b), 1.0f, 1.0f);
+    Sound(BoardSound::WoodboxBreak, PointerX(b), PointerY(b), 1.0f, 1.0f);
 }
 
 void Board_RemoveTileLayer(Board& b, int x, int y) {
     Table_cell& c = b.Cell(x, y);
     if (c.background <= 0) return;
     if (b.asks.tutTileRemoved) b.asks.tutTileRemoved(x, y);
-    Sound(b, BoardSound::GlassBreak, CellCentreX(b, x), CellCentreY(b, y), 1.0f, b.rng->Real(0.8f, 1.1f));
+    Sound(BoardSound::GlassBreak, CellCentreX(b, x), CellCentreY(b, y), 1.0f, b.rng->Real(0.8f, 1.1f));
     if (c.background >= 2) {
         Effect(b, BoardEffect::TileBreak, CellCentreX(b, x), CellCentreY(b, y));
         if (b.asks.moneyAdd) b.asks.moneyAdd(2);

@@ -1,6 +1,7 @@
 // Creators of the special kinds: each builds the piece with its image and
 // animation values and puts it into the cell it was made for.
 #include "board/board_ops.h"
+#include "board/board_sound.h"
 #include "board/piece_images.h"
 #include "board/pieces.h"
 
@@ -91,12 +92,12 @@ Piece* Piece_CreateCollectible(Board& b, int cx, int cy, int kind) {
         case kKindPesticide: img = PieceImgs.pesticide; break;
         default: img = PieceImgs.water; break;
     }
-    if (b.LevelLoading != 1 && b.asks.sound) {
+    if (b.LevelLoading != 1) {
         BoardSoundCall call;
         call.sound = appear;
         call.x = static_cast<float>(b.PointerBoardPos.x - b.TableScrollX);
         call.y = static_cast<float>(b.PointerBoardPos.y - b.TableScrollY);
-        b.asks.sound(call);
+        Board_PlaySound(call);
     }
     Piece* p = Piece_Create(b, Board_CellLeft(b, cx), Board_CellTop(b, cy), kind, img, 0, 48, 48);
     ReplaceWithAlwaysAnimated(b, cx, cy, p);

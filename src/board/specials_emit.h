@@ -2,6 +2,7 @@
 // sounds at the pointer, and screen positions of board pixels.
 #pragma once
 #include "board/board.h"
+#include "board/board_sound.h"
 
 namespace specials {
 
@@ -23,14 +24,13 @@ inline void Burst(Board& b, int px, int py, float density, float spread) {
 }
 
 inline void SoundAtPointer(Board& b, BoardSound s, float volume, float rate) {
-    if (!b.asks.sound) return;
     BoardSoundCall call;
     call.sound = s;
     call.x = ScreenX(b, b.PointerBoardPos.x);
     call.y = ScreenY(b, b.PointerBoardPos.y);
     call.volume = volume;
     call.rate = rate;
-    b.asks.sound(call);
+    Board_PlaySound(call);
 }
 
 // The cell a piece lies in, from its position.

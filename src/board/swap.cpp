@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "board/board_ops.h"
+#include "board/board_sound.h"
 #include "board/pieces.h"
 #include "board/specials.h"
 #include "core/frame_timer.h"
@@ -11,12 +12,11 @@
 namespace {
 
 void PlaySound(Board& b, BoardSound s) {
-    if (!b.asks.sound) return;
     BoardSoundCall call;
     call.sound = s;
     call.x = static_cast<float>(b.PointerBoardPos.x - b.TableScrollX);
     call.y = static_cast<float>(b.PointerBoardPos.y - b.TableScrollY);
-    b.asks.sound(call);
+    Board_PlaySound(call);
 }
 
 void SnapTo(Board& b, Piece* p, int x, int y) {

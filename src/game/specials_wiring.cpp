@@ -1,5 +1,5 @@
 // The special pieces in real play: their effects turned into the pooled effects, particles and map effects,
-// their rewards into the match counters, and the board's sounds.
+// their rewards into the match counters.
 #include "game/specials_wiring.h"
 
 #include "board/board.h"
@@ -11,7 +11,6 @@
 #include "fx/fx_images.h"
 #include "fx/fx_map_effect.h"
 #include "fx/fx_rules.h"
-#include "game/board_sounds_wiring.h"
 #include "play/game_counters.h"
 
 namespace {
@@ -70,7 +69,6 @@ std::int32_t& ChargesOf(int kind) { return kind == kKindPesticide ? PesticideCha
 
 void Specials_Wire() {
     Board& b = GameBoard;
-    BoardSounds_Wire();
     BoardAsks& ev = b.asks;
     ev.specialEffect = Specials_ShowEffect;
     ev.manaAdd = [](int amount) {

@@ -1,5 +1,5 @@
 // Connects the special pieces to the game: the board's action hooks, the
-// level flow's per-frame links, and the effects, sounds and rewards they ask for.
+// level flow's per-frame links, and the effects and rewards they ask for.
 #pragma once
 
 struct SpecialEffectCall;

@@ -1,4 +1,4 @@
-// The spells and the side panel wired into the running game.
+// The spells wired into the running game.
 #pragma once
 
 void Spells_Wire();

@@ -4,6 +4,7 @@
 
 #include "board/board.h"
 #include "core/log.h"
+#include "play/game_counters.h"
 #include "play/spell_effects.h"
 
 SpellBook GameSpells;
@@ -142,15 +143,7 @@ void Spell_End(SpellBook& book, int slot) {
 }
 
 void Spell_Pay(SpellBook& book, int slot) {
-    if (book.hooks.manaAdd) book.hooks.manaAdd(-book.SpellTypeTable[static_cast<std::size_t>(slot)].mana);
-}
-
-void Spell_PlaySound(SpellBook& book, SpellSound s, float rate) {
-    if (book.hooks.sound) book.hooks.sound(s, static_cast<float>(book.pointer.x), rate);
-}
-
-void Spell_Fx(SpellBook& book, const SpellFxCall& call) {
-    if (book.hooks.fx) book.hooks.fx(call);
+    Mana_Add(-book.SpellTypeTable[static_cast<std::size_t>(slot)].mana);
 }
 
 bool Spells_UpdateRunning(SpellBook& book) {

@@ -60,7 +60,7 @@ struct SpellData {
 // Sounds the spells play (at the pointer's x, with the player's effect volume).
 enum class SpellSound : int { Shuffle, Lightning, ChromaFrenzy, TimeStop, Bomb, Fireball, ChainDestroy };
 
-// Effects the spells start; the effect catalogue turns each into its objects.
+// Effects the spells start; Spell_Fx turns each into its effect objects.
 enum class SpellFx : int {
     ShuffleRing,     // one of the 18 ring particles (index, delay, alpha, zoom, angle, spin, colour)
     ShuffleSparkle,  // the sparkle a gliding piece leaves (alpha)
@@ -90,14 +90,6 @@ struct SpellPointer {
     bool rightUp = false;        // right button released this frame
 };
 
-// What the spells ask of the rest of the game. Unset hooks do nothing.
-struct SpellHooks {
-    std::function<int()> mana;                 // Mana
-    std::function<void(int amount)> manaAdd;   // Mana_Add
-    std::function<void(SpellSound, float x, float rate)> sound;
-    std::function<void(const SpellFxCall&)> fx;
-};
-
 // Every spell value of one game: tables, counters and the spells' own state.
 struct SpellBook {
     std::array<SpellType, kSpellSlotCount> SpellTypeTable{};
@@ -114,7 +106,6 @@ struct SpellBook {
     Board* board = nullptr;
     SpellPointer pointer;
     float frameMs = 16, frameSec = 0.016f;
-    SpellHooks hooks;
     SpellPreview preview;  // what the waiting spells draw this frame
 
     // Chroma Frenzy's scratch lists.
@@ -161,9 +152,11 @@ void Spell_Release(SpellBook& book, int slot);
 void Spell_Start(SpellBook& book, int slot);
 void Spell_End(SpellBook& book, int slot);
 void Spells_Recount(SpellBook& book);
-// Pays the cost of the slot's level.
+// Pays the cost of the slot's level from the match's mana.
 void Spell_Pay(SpellBook& book, int slot);
+// Plays the sound at the pointer's x, at the player's effect volume.
 void Spell_PlaySound(SpellBook& book, SpellSound s, float rate = 1.0f);
+// Starts the effect's objects.
 void Spell_Fx(SpellBook& book, const SpellFxCall& call);
 
 // A resumed match: every slot is checked against the board it resumes on; a

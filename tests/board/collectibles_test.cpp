@@ -8,6 +8,9 @@
 #include "board/pieces.h"
 #include "board/specials.h"
 #include "board_picture.h"
+#include "platform/audio.h"
+#include "support/sound_fixtures.h"
+#include "support/sound_game_fixture.h"
 
 namespace {
 
@@ -179,7 +182,6 @@ const TakeCase kTakeCases[] = {
 
 struct Rewards {
     int money = 0, mana = 0, charge = 0;
-    std::vector<BoardSoundCall> sounds;
     std::vector<SpecialEffectCall> effects;
     bool manaFull = false;
     void Connect(Board& b) {
@@ -187,7 +189,6 @@ struct Rewards {
         b.asks.manaAdd = [this](int m) { mana += m; };
         b.asks.manaFull = [this] { return manaFull; };
         b.asks.chargeAdd = [this](int k) { charge = k; };
-        b.asks.sound = [this](const BoardSoundCall& s) { sounds.push_back(s); };
         b.asks.specialEffect = [this](const SpecialEffectCall& c) { effects.push_back(c); };
     }
     int Count(SpecialEffect e) const {
@@ -197,11 +198,34 @@ struct Rewards {
     }
 };
 
-class CollectibleTake : public ::testing::TestWithParam<TakeCase> {};
+// The take sounds heard on the offline mixer, each with a tone of its own.
+class TakeSounds : public testing_support::SoundGame {
+protected:
+    static constexpr float kCoinHz = 500, kManaHz = 1500;
+    void RegisterOwnSounds() override {
+        using namespace testing_support;
+        const int r = plat::kMixRate;
+        RegisterSound("ts2_coin_take01.ogg", MakeWav16(Sine(kCoinHz, 0.5f, 0.3, r), r, 1));
+        RegisterSound("ts2_mana_take01.ogg", MakeWav16(Sine(kManaHz, 0.5f, 0.3, r), r, 1));
+    }
+    static float ToneOf(BoardSound s) { return s == BoardSound::CoinTake ? kCoinHz : kManaHz; }
+    // A board made from the picture, the appear sounds of its collectibles ended.
+    static std::unique_ptr<boardtest::TestBoard> Quiet(const std::vector<std::string>& rows) {
+        auto t = Make(rows);
+        testing_support::Mix(plat::kMixRate);
+        return t;
+    }
+    // The tone the playing sounds make together.
+    static double HeardHz() {
+        return testing_support::ZeroCrossHz(testing_support::Mix(2000), 0, 0, 2000, plat::kMixRate);
+    }
+};
+
+class CollectibleTake : public TakeSounds, public ::testing::WithParamInterface<TakeCase> {};
 
 TEST_P(CollectibleTake, PaysAndGoes) {
     const TakeCase& c = GetParam();
-    auto t = Make({std::string(1, c.piece) + "1"});
+    auto t = Quiet({std::string(1, c.piece) + "1"});
     Board& b = t->b();
     Rewards r;
     r.Connect(b);
@@ -210,9 +234,10 @@ TEST_P(CollectibleTake, PaysAndGoes) {
     EXPECT_EQ(r.money, c.money);
     EXPECT_EQ(r.mana, c.mana);
     EXPECT_EQ(r.charge, c.charge);
-    ASSERT_EQ(r.sounds.size(), 1u);
-    EXPECT_EQ(r.sounds[0].sound, c.sound);
-    EXPECT_FLOAT_EQ(r.sounds[0].rate, c.rate);
+    const std::vector<plat::Channel> playing = EffectsPlaying();
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_FLOAT_EQ(plat::Channel_Rate(playing[0]), c.rate);
+    EXPECT_NEAR(HeardHz(), ToneOf(c.sound) * c.rate, ToneOf(c.sound) * 0.02);
     EXPECT_EQ(r.Count(c.effect), c.effects);
     for (const auto& e : r.effects) {
         if (e.effect != c.effect) continue;
@@ -253,20 +278,22 @@ TEST(Collectibles, SparkRingMarksTheMoneyCounter) {
         }
 }
 
-TEST(Collectibles, AManaBottleAtTheCapPlaysNoTakeSound) {
-    auto t = Make({"M"});
+using CollectibleTakes = TakeSounds;
+
+TEST_F(CollectibleTakes, AManaBottleAtTheCapPlaysNoTakeSound) {
+    auto t = Quiet({"M"});
     Board& b = t->b();
     Rewards r;
     r.Connect(b);
     r.manaFull = true;  // Mana_Add stopped one below the cap (and played its own sound)
     Collectible_Take(b, b.Cell(0, 0).piece_id, 0, 0, 60);
     EXPECT_EQ(r.mana, 25);
-    EXPECT_TRUE(r.sounds.empty());
+    EXPECT_TRUE(EffectsPlaying().empty());
     EXPECT_EQ(b.Cell(0, 0).piece_id, nullptr);
 }
 
-TEST(Collectibles, NotTakenWhileMovingAndNotForOtherKinds) {
-    auto t = Make({"C1"});
+TEST_F(CollectibleTakes, NotTakenWhileMovingAndNotForOtherKinds) {
+    auto t = Quiet({"C1"});
     Board& b = t->b();
     Rewards r;
     r.Connect(b);
@@ -281,7 +308,7 @@ TEST(Collectibles, NotTakenWhileMovingAndNotForOtherKinds) {
     EXPECT_TRUE(coin->alive);
     EXPECT_TRUE(b.Cell(1, 0).piece_id->alive);
     EXPECT_EQ(r.money, 0);
-    EXPECT_TRUE(r.sounds.empty());
+    EXPECT_TRUE(EffectsPlaying().empty());
 }
 
 TEST(Collectibles, IdleTestsByKind) {

@@ -8,6 +8,10 @@
 #include "board/board_ops.h"
 #include "board/specials.h"
 #include "board_picture.h"
+#include "core/player_volumes.h"
+#include "platform/audio.h"
+#include "support/sound_fixtures.h"
+#include "support/sound_game_fixture.h"
 
 namespace {
 
@@ -80,13 +84,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, RocketFlight, ::testing::ValuesIn(kRocketCases),
     return n;
 });
 
-TEST(Rocket, FiringMakesTwoRocketsAndPlaysTheLaunchSound) {
-    auto t = Make({"1L2"});
+// The launch sound heard on the offline mixer, with a tone of its own.
+class RocketLaunch : public testing_support::SoundGame {
+protected:
+    static constexpr float kLaunchHz = 500;
+    void RegisterOwnSounds() override {
+        using namespace testing_support;
+        const int r = plat::kMixRate;
+        RegisterSound("explo3.wav", MakeWav16(Sine(kLaunchHz, 0.5f, 0.3, r), r, 1));
+    }
+};
+
+TEST_F(RocketLaunch, FiringMakesTwoRocketsAndPlaysTheLaunchSound) {
+    auto t = Make({"1L2"}, {"000"});  // no tile layer to break with it
     Board& b = t->b();
-    std::vector<BoardSoundCall> sounds;
-    b.asks.sound = [&](const BoardSoundCall& s) {
-        if (s.sound != BoardSound::GlassBreak) sounds.push_back(s);  // the launcher's tile layer goes too
-    };
     Piece_CreateRocket(b, 1, 0);
     std::vector<Piece*> rockets;
     b.Pieces.ForEachLive([&](Piece* p) {
@@ -105,9 +116,11 @@ TEST(Rocket, FiringMakesTwoRocketsAndPlaysTheLaunchSound) {
         EXPECT_EQ(r->launched_vertical, 0);
     }
     EXPECT_EQ(b.Cell(1, 0).piece_id, nullptr);
-    ASSERT_EQ(sounds.size(), 1u);
-    EXPECT_EQ(sounds[0].sound, BoardSound::RocketLaunch);
-    EXPECT_FLOAT_EQ(sounds[0].volume, 0.5f);
+    const std::vector<plat::Channel> playing = EffectsPlaying();
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_FLOAT_EQ(plat::Channel_Volume(playing[0]), 0.5f * FxVolume[PlayerCrt]);
+    const std::vector<float> mix = testing_support::Mix(2000);
+    EXPECT_NEAR(testing_support::ZeroCrossHz(mix, 0, 0, 2000, plat::kMixRate), kLaunchHz, kLaunchHz * 0.02);
 }
 
 TEST(Rocket, VerticalRocketsAreTurned) {

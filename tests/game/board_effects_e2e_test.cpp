@@ -11,8 +11,7 @@
 #include "fx/fx_canvas_plat.h"
 #include "fx/fx_images.h"
 #include "fx/fx_test_support.h"
-#include "platform/random.h"
-#include "support/harness.h"
+#include "whole_game_fixture.h"
 
 namespace {
 
@@ -28,11 +27,7 @@ std::vector<Piece*> BottomLinePieces(const Board& b) {
 
 TEST(BoardEffectsEndToEnd, LevelStartSharesTheGeometryAndTheShineFollowsBottomLinePieces) {
     GameHarness h;
-    ASSERT_TRUE(h.Start());
-    h.RunFrames(2);
-    plat::GameRandom().Seed(3003);
-    h.EnterLevel(3);
-    ASSERT_EQ(GameState, kStatePlay);
+    ASSERT_NO_FATAL_FAILURE(testing_support::StartInLevel(h, 3003, 3));
     Board& b = GameBoard;
     EXPECT_EQ(GfxBoard.cell_half_dx, static_cast<float>(b.CellHalfDX));
     EXPECT_EQ(GfxBoard.cell_half_dy, static_cast<float>(b.CellHalfDY));

@@ -6,9 +6,8 @@
 #include "board/board.h"
 #include "board/board_ops.h"
 #include "core/game_state.h"
-#include "platform/random.h"
 #include "play/level_flow.h"
-#include "support/harness.h"
+#include "whole_game_fixture.h"
 
 namespace {
 
@@ -29,11 +28,7 @@ int PiecesOnBottomLine(const Board& b) {
 
 TEST(BottomLineLevelEndToEnd, PiecesLeaveThroughTheBottomAndTheLevelIsWon) {
     GameHarness h;
-    ASSERT_TRUE(h.Start());
-    h.RunFrames(2);
-    plat::GameRandom().Seed(3003);
-    h.EnterLevel(3);
-    ASSERT_EQ(GameState, kStatePlay);
+    ASSERT_NO_FATAL_FAILURE(testing_support::StartInLevel(h, 3003, 3));
     ASSERT_EQ(GameBoard.LevelCrt, 3);
     const int cells = BottomLineCells(GameBoard);
     ASSERT_GT(cells, 0);

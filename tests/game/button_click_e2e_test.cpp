@@ -6,12 +6,11 @@
 #include "core/sound.h"
 #include "meta/main_menu.h"
 #include "platform/audio.h"
-#include "support/harness.h"
 #include "ui/gui_dlg.h"
+#include "whole_game_fixture.h"
 
 namespace {
 
-using testing_support::FreshProcessState;
 using testing_support::GameHarness;
 
 // Channels of the effect pool playing the click now.
@@ -23,14 +22,11 @@ int ClicksPlaying() {
 }
 
 TEST(ButtonClick, AMainMenuButtonPlaysTheClick) {
-    FreshProcessState();
     // The offline mixer plays nothing on its own: a short click stays on its
     // channel until the test has looked, however slowly the frames run.
     plat::Audio_OpenOffline();
     GameHarness h;
-    ASSERT_TRUE(h.Start());
-    h.SkipIntro();
-    h.RunFrames(5);
+    ASSERT_NO_FATAL_FAILURE(testing_support::StartPastIntro(h));
     Dlg_CloseAll();
     h.RunFrames(2);
     ASSERT_TRUE(plat::Audio_IsOffline());

@@ -13,22 +13,16 @@
 #include "meta/menu_screens.h"
 #include "platform/input.h"
 #include "play/level_boxes.h"
-#include "support/harness.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
+#include "whole_game_fixture.h"
 
 namespace {
 
-using testing_support::FreshProcessState;
-using testing_support::GameHarness;
-
-class HighScores : public ::testing::Test {
+class HighScores : public testing_support::WholeGame {
 protected:
     void SetUp() override {
-        FreshProcessState();
-        ASSERT_TRUE(h.Start());
-        h.SkipIntro();
-        h.RunFrames(5);
+        ASSERT_NO_FATAL_FAILURE(WholeGame::SetUp());
         Dlg_CloseAll();
         h.RunFrames(2);
     }
@@ -48,8 +42,6 @@ protected:
         ASSERT_TRUE(Dlg_IsTop(MsgBox_HSConfirm_UI));
         Click(MsgBoxBtns[0]);
     }
-
-    GameHarness h;
 };
 
 TEST_F(HighScores, FromTheOptionsNoRowIsHighlightedAndBackReturnsThere) {

@@ -16,27 +16,18 @@
 #include "play/game_counters.h"
 #include "play/ingame_menu.h"
 #include "play/level_flow.h"
-#include "support/harness.h"
 #include "ui/gui_dlg.h"
+#include "whole_game_fixture.h"
 
 namespace {
 
-using testing_support::FreshProcessState;
-using testing_support::GameHarness;
-
 bool MenuOpen() { return Dlg_IsTop(IGMenu_UI) == 1; }
 
-class InGameMenu : public ::testing::Test {
+class InGameMenu : public testing_support::WholeGame {
 protected:
     void SetUp() override {
-        FreshProcessState();
-        ASSERT_TRUE(h.Start());
-        h.SkipIntro();
-        h.RunFrames(5);
-        h.EnterLevel(1);
-        ASSERT_EQ(GameState, kStatePlay);
-        h.PassLevelStart();
-        ASSERT_EQ(Dlg_AnyOpen(), 0);
+        ASSERT_NO_FATAL_FAILURE(WholeGame::SetUp());
+        ASSERT_NO_FATAL_FAILURE(testing_support::PlayLevel(h, 1));
     }
 
     void OpenByEsc(int frame_us = 16667) {
@@ -64,8 +55,6 @@ protected:
         aim();
         h.ReleaseMouse();
     }
-
-    GameHarness h;
 };
 
 TEST_F(InGameMenu, TabletDropsInWithItsButtonsForAnyFrameLength) {

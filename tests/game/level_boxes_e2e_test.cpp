@@ -27,9 +27,9 @@
 #include "play/level_boxes.h"
 #include "play/level_flow.h"
 #include "play/level_flow_links.h"
-#include "support/harness.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
+#include "whole_game_fixture.h"
 
 namespace {
 
@@ -78,23 +78,15 @@ Point MarkTheBoard() {
 
 constexpr int kBlockLevelStatus = 5, kBlockLevelStarts = 6, kBlockLevelFails = 14;
 
-class LevelBoxes : public ::testing::Test {
+class LevelBoxes : public testing_support::WholeGame {
 protected:
     void SetUp() override {
-        FreshProcessState();
-        ASSERT_TRUE(h.Start());
-        h.SkipIntro();
-        h.RunFrames(5);
+        ASSERT_NO_FATAL_FAILURE(WholeGame::SetUp());
         StartLevelFromEntry();
     }
 
     // Past the menus into the game at the current level.
-    void StartLevelFromEntry() {
-        h.EnterLevel(GameBoard.LevelCrt);
-        ASSERT_EQ(GameState, kStatePlay);
-        h.PassLevelStart();
-        ASSERT_EQ(Dlg_AnyOpen(), 0);
-    }
+    void StartLevelFromEntry() { testing_support::PlayLevel(h, GameBoard.LevelCrt); }
 
     // The clock put just above the given time left; the alarm of the level already used when asked.
     void ClockTo(std::int64_t left, bool alarm_used) {
@@ -108,8 +100,6 @@ protected:
         ClockTo(30000, true);
         ASSERT_TRUE(RunUntil(h, [] { return GameState != kStatePlay || Dlg_AnyOpen() != 0; }, 10));
     }
-
-    GameHarness h;
 };
 
 TEST_F(LevelBoxes, AlarmOpensAtItsTimeAndPausesTheClock) {
@@ -363,11 +353,8 @@ TEST(LevelBoxesNewGame, TheGameTypeBoxStartsLevelOneTimedOrRelaxed) {
     };
     for (const GameTypeChoice& c : choices) {
         SCOPED_TRACE(c.name);
-        FreshProcessState();
         GameHarness h;
-        ASSERT_TRUE(h.Start());
-        h.SkipIntro();
-        h.RunFrames(5);
+        ASSERT_NO_FATAL_FAILURE(testing_support::StartPastIntro(h));
         GameBoard.LevelCrt = 7;  // whatever was played before
         Lives = 1;
         MsgBox_GameType_Open();  // the main menu's Play without a saved match
@@ -393,28 +380,29 @@ TEST(LevelBoxesNewGame, TheGameTypeBoxStartsLevelOneTimedOrRelaxed) {
     }
 }
 
+// The level in play lost once on time: Space in the life-lost box retries it.
+void LoseOnTimeAndRetry(GameHarness& h) {
+    GameBoard.TimeLeft = 30000;
+    AlarmTriggered = 1;
+    ASSERT_TRUE(RunUntil(h, [] { return BoxOnTop(MsgBox_LoseLife_UI); }, 600));
+    h.Type(" ");
+    h.RunFrames(30);
+    ASSERT_EQ(GameState, kStatePlay);
+    h.PassLevelStart();
+}
+
 TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
     std::string user_dir;
     std::int64_t saved_time_left = 0;
     Point marked{-1, -1};
-    FreshProcessState();
     {
         GameHarness h;
         user_dir = h.UserDir();
-        ASSERT_TRUE(h.Start());
-        h.SkipIntro();
-        h.RunFrames(5);
-        h.EnterLevel(1);
-        ASSERT_EQ(GameState, kStatePlay);
+        ASSERT_NO_FATAL_FAILURE(testing_support::StartPastIntro(h));
+        ASSERT_NO_FATAL_FAILURE(testing_support::EnterPlay(h, 1));
         h.PassLevelStart();
         // Level 1 lost once on time, retried and won (by the win chord).
-        GameBoard.TimeLeft = 30000;
-        AlarmTriggered = 1;
-        ASSERT_TRUE(RunUntil(h, [] { return BoxOnTop(MsgBox_LoseLife_UI); }, 600));
-        h.Type(" ");
-        h.RunFrames(30);
-        ASSERT_EQ(GameState, kStatePlay);
-        h.PassLevelStart();
+        ASSERT_NO_FATAL_FAILURE(LoseOnTimeAndRetry(h));
         h.WinLevelByChord();
         ASSERT_EQ(GameState, kStateEndOfLevel);
         ASSERT_EQ(LevelResult, 1);
@@ -424,13 +412,7 @@ TEST(LevelBoxesRestart, LevelRecordsAndTheSavedMatchSurviveARestart) {
         ASSERT_TRUE(h.PlayOnFromGarden());
         ASSERT_EQ(GameBoard.LevelCrt, 2);
         h.PassLevelStart();
-        GameBoard.TimeLeft = 30000;
-        AlarmTriggered = 1;
-        ASSERT_TRUE(RunUntil(h, [] { return BoxOnTop(MsgBox_LoseLife_UI); }, 600));
-        h.Type(" ");
-        h.RunFrames(30);
-        ASSERT_EQ(GameState, kStatePlay);
-        h.PassLevelStart();
+        ASSERT_NO_FATAL_FAILURE(LoseOnTimeAndRetry(h));
         saved_time_left = GameBoard.TimeLeft;
         marked = MarkTheBoard();
         ASSERT_GE(marked.x, 0);

@@ -16,21 +16,15 @@
 #include "meta/wallpaper_screen.h"
 #include "platform/files.h"
 #include "play/game_counters.h"
-#include "support/harness.h"
 #include "ui/gui_dlg.h"
+#include "whole_game_fixture.h"
 
 namespace {
 
-using testing_support::FreshProcessState;
-using testing_support::GameHarness;
-
-class MatchEnd : public ::testing::Test {
+class MatchEnd : public testing_support::WholeGame {
 protected:
     void SetUp() override {
-        FreshProcessState();
-        ASSERT_TRUE(h.Start());
-        h.SkipIntro();
-        h.RunFrames(5);
+        ASSERT_NO_FATAL_FAILURE(WholeGame::SetUp());
         Dlg_CloseAll();
         Log_Capture(true);
     }
@@ -40,8 +34,6 @@ protected:
         const auto& lines = Log_Captured();
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
-
-    GameHarness h;
 };
 
 TEST_F(MatchEnd, FinishingTheGameEntersTheHighScores) {

@@ -7,10 +7,9 @@
 #include "board/board.h"
 #include "board/board_ops.h"
 #include "core/game_state.h"
-#include "platform/random.h"
-#include "support/harness.h"
 #include "support/level_bot.h"
 #include "support/piece_ids.h"
+#include "whole_game_fixture.h"
 
 namespace {
 
@@ -38,11 +37,7 @@ bool RunUntilSettled(GameHarness& h, int maxFrames) {
 
 TEST(NoMoveRepairEndToEnd, AStuckLevelGetsAMoveBackOnePieceAtATime) {
     GameHarness h;
-    ASSERT_TRUE(h.Start());
-    h.RunFrames(2);
-    plat::GameRandom().Seed(777);
-    h.EnterLevel(3);
-    ASSERT_EQ(GameState, kStatePlay);
+    ASSERT_NO_FATAL_FAILURE(testing_support::StartInLevel(h, 777, 3));
     Board& b = GameBoard;
     ASSERT_TRUE(RunUntilSettled(h, 600));
     MakeStuck(b);

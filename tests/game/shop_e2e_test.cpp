@@ -29,24 +29,17 @@
 #include "play/level_flow.h"
 #include "play/level_outcome.h"
 #include "play/spells.h"
-#include "support/harness.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
+#include "whole_game_fixture.h"
 
 namespace {
 
-using testing_support::FreshProcessState;
-using testing_support::GameHarness;
-
-class ShopInGame : public ::testing::Test {
+class ShopInGame : public testing_support::WholeGame {
 protected:
     void SetUp() override {
-        FreshProcessState();
-        ASSERT_TRUE(h.Start());
-        h.SkipIntro();
-        h.RunFrames(5);
-        h.EnterLevel(1);
-        ASSERT_EQ(GameState, kStatePlay);
+        ASSERT_NO_FATAL_FAILURE(WholeGame::SetUp());
+        ASSERT_NO_FATAL_FAILURE(testing_support::EnterPlay(h, 1));
         Match_NewGame();
         GameBoard.LevelCrt = 3;
         Money = 0;
@@ -82,8 +75,6 @@ protected:
     }
     GUIBtn& Button(int id) { return *SM_Buttons[static_cast<std::size_t>(id)]; }
     bool BackDisabled() { return (Button(kSmBack).states & kBtnDisabled) != 0; }
-
-    GameHarness h;
 };
 
 TEST_F(ShopInGame, DropsInRidesItsButtonsAndRisesOutToTheGarden) {

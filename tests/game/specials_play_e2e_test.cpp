@@ -7,11 +7,9 @@
 #include "board/board.h"
 #include "board/board_ops.h"
 #include "board/pieces.h"
-#include "core/game_state.h"
-#include "platform/random.h"
 #include "play/game_counters.h"
-#include "support/harness.h"
 #include "support/level_bot.h"
+#include "whole_game_fixture.h"
 
 namespace {
 
@@ -30,11 +28,7 @@ using testing_support::CellCentreY;
 class SpecialsInPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(h.Start());
-        h.RunFrames(2);
-        plat::GameRandom().Seed(77);
-        h.EnterLevel(1);
-        ASSERT_EQ(GameState, kStatePlay);
+        ASSERT_NO_FATAL_FAILURE(testing_support::StartInLevel(h, 77, 1));
         WaitSettled();
     }
     void WaitSettled() {

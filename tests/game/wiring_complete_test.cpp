@@ -23,7 +23,6 @@
 #include "play/level_outcome.h"
 #include "play/reveal_play.h"
 #include "play/panel.h"
-#include "play/spells.h"
 #include "support/harness.h"
 #include "ui/box_actions.h"
 
@@ -99,7 +98,6 @@ std::vector<Slot> AllSlots() {
     // CounterHooks (GameCounterHooks)
     NEEDED(CounterHooks, TutOnManaAdd),
     // GameBoard.asks (BoardAsks)
-    NEEDED(GameBoard.asks, sound),
     NEEDED(GameBoard.asks, effect),
     NEEDED(GameBoard.asks, scoreAdd),
     NEEDED(GameBoard.asks, scoreAddMultiplied),
@@ -164,13 +162,9 @@ std::vector<Slot> AllSlots() {
     NEEDED(LoadingPlantLinks, create_plant_types),
     NEEDED(LoadingPlantLinks, plant_frames),
     NEEDED(LoadingPlantLinks, draw_plant),
-    // PanelLinks (PanelHooks) and the spells' own hooks
+    // PanelLinks (PanelHooks)
     NEEDED(PanelLinks, tutOnBtnUpdate),
     LATER(PanelLinks, colorResCap, "colour resources"),
-    NEEDED(GameSpells.hooks, mana),
-    NEEDED(GameSpells.hooks, manaAdd),
-    NEEDED(GameSpells.hooks, sound),
-    NEEDED(GameSpells.hooks, fx),
     // ColorResLinks (the colour resources' own hooks)
     NEEDED(ColorResLinks, tutorial_event),
     NEEDED(ColorResLinks, cap_reached),
@@ -225,7 +219,6 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "CounterHooks"), sizeof(GameCounterHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "GameBoard.asks"), sizeof(BoardAsks) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "PanelLinks"), sizeof(PanelHooks) / sizeof(std::function<void()>));
-    EXPECT_EQ(CountOf(slots, "GameSpells.hooks"), sizeof(SpellHooks) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "MenuLinks"), sizeof(MenuHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "PlayerProfileLinks"), sizeof(PlayerProfileHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "ColorResLinks"), sizeof(ColorResLinksT) / sizeof(void (*)()));

@@ -92,10 +92,10 @@ TEST(Casting, NothingWhileAnotherWaitsOrTheHammersAreLocked) {
     t.Own(kSpellBomb, 0);
     t.Own(kSpellChromaFrenzy, 0);
     Spells_CastFromPanel(t.book, kSpellChromaFrenzy, true);
-    EXPECT_EQ(t.mana, 200) << "level 1 locks the spells with the hammers";
+    EXPECT_EQ(t.mana, 150) << "level 1 locks the spells with the hammers";
     Spells_CastFromPanel(t.book, kSpellBomb, false);
     Spells_CastFromPanel(t.book, kSpellChromaFrenzy, false);
-    EXPECT_EQ(t.mana, 200);
+    EXPECT_EQ(t.mana, 150);
     EXPECT_EQ(t.book.SpellsSticked, 1);
 }
 
@@ -121,7 +121,7 @@ TEST(Casting, TimeStopRestartsAndCountsOnce) {
     EXPECT_FLOAT_EQ(t.book.TimeStopLeft, 20000);
     Spells_CastFromPanel(t.book, kSpellTimeStop, false);
     EXPECT_EQ(t.book.SpellsRuning, 1);
-    EXPECT_EQ(t.mana, 140) << "the restart pays again";
+    EXPECT_EQ(t.mana, 90) << "the restart pays again";
     EXPECT_EQ(t.Data(slot).data1, 30000);
     EXPECT_EQ(t.RunOut(100, 1000), 300);
     EXPECT_EQ(t.book.SpellsRuning, 0);
@@ -138,7 +138,7 @@ TEST(Casting, ABoardClickActsOnTheCellUnderThePointerThen) {
     Spells_OnTableClick(t.book);
     EXPECT_EQ(t.Data(slot).runing, 0);
     EXPECT_EQ(t.book.SpellsSticked, 1);
-    EXPECT_EQ(t.mana, 200);
+    EXPECT_EQ(t.mana, 150);
 }
 
 TEST(Levels, TablesAndOwnership) {

@@ -13,6 +13,8 @@ namespace {
 using spelltest::Table;
 using Pic = std::vector<std::string>;
 
+constexpr int kBoltSegment = 42;  // the effect type of a lightning bolt's flashes
+
 // Presses the spell's button and, for a spell that waits, clicks the cell.
 void Cast(Table& t, int spell, int level, Point at = {0, 0}) {
     t.Own(spell, level);
@@ -37,10 +39,10 @@ TEST(Shuffle, DealsTheSamePiecesEachIntoOneCell) {
     const Piece* chained = t.b().Cell(0, 0).piece_id;
     const Piece* frozen = t.b().Cell(1, 1).piece_id;
     Cast(t, kSpellShuffle, 2);
-    EXPECT_EQ(t.mana, 200) << "the whole-board shuffle pays at send-off";
+    EXPECT_EQ(t.mana, 150) << "the whole-board shuffle pays at send-off";
     for (int i = 0; i < 5; ++i) t.Frame(100);  // the 500 ms delay, board running
     EXPECT_EQ(t.book.ShuffleDelay, -1000);
-    EXPECT_EQ(t.mana, 170);
+    EXPECT_EQ(t.mana, 120);
     // Mid-glide every piece lies in exactly one cell, the one it glides to.
     t.Frame(100);
     std::map<const Piece*, int> seen;
@@ -73,9 +75,9 @@ TEST(Shuffle, AnAreaIsPaidTwiceAndStaysInside) {
     Table t({"12345", "23456", "34561", "45612", "56123"});
     const Pic before = t.Picture();
     Cast(t, kSpellShuffle, 0, {0, 0});  // 5 x 5 cut to the 3 x 3 corner
-    EXPECT_EQ(t.mana, 190);
+    EXPECT_EQ(t.mana, 140);
     t.RunOut();
-    EXPECT_EQ(t.mana, 180);
+    EXPECT_EQ(t.mana, 130);
     const Pic after = t.Picture();
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 5; ++x) {
@@ -93,7 +95,7 @@ TEST(Shuffle, AnAreaOfChainedFrozenOrMovingPiecesIsRefused) {
     Spells_OnTableClick(t.book);
     EXPECT_EQ(t.book.SpellsSticked, 1);
     EXPECT_EQ(t.book.SpellsRuning, 0);
-    EXPECT_EQ(t.mana, 200);
+    EXPECT_EQ(t.mana, 150);
 }
 
 TEST(Shuffle, OnePieceSendsNothingAndEnds) {
@@ -109,9 +111,10 @@ TEST(ChainLightning, MoreTileLayersWinOverDistanceThenTheNearest) {
     Table t({"1211", "2322", "3433", "4541"}, {"    ", "    ", "    ", "   2"});
     Cast(t, kSpellChainLightning, 0, {0, 0});
     t.RunOut();
+    // A bolt is a run of flash segments; its first one grows from the start.
     std::vector<Point> starts;
-    for (const SpellFxCall& c : t.fx)
-        if (c.fx == SpellFx::LightningBolt) starts.push_back({static_cast<int>(c.x) / 48, static_cast<int>(c.y) / 48});
+    for (const Gfx_Obj* o : t.Effects(kBoltSegment))
+        if (o->move_speed == 0.01f) starts.push_back({o->x / 48, o->y / 48});
     EXPECT_EQ(starts, (std::vector<Point>{{0, 0}, {3, 3}, {3, 0}}));
     EXPECT_EQ(t.Picture(), (Pic{".2..", "2322", "3433", "454."}));
     EXPECT_EQ(t.b().Cell(3, 3).background, 0) << "a strike takes every tile layer";
@@ -129,7 +132,7 @@ TEST(ChainLightning, OneChainAStrikeAndTheSamePieceAgain) {
 TEST(ChainLightning, StopsWhenTheStrikesAreUsed) {
     Table t({"1111111111"});
     Cast(t, kSpellChainLightning, 0, {0, 0});
-    EXPECT_EQ(t.mana, 185);
+    EXPECT_EQ(t.mana, 135);
     t.RunOut();
     EXPECT_EQ(t.Picture(), Pic{"......1111"});
 }
@@ -156,7 +159,7 @@ int CountKind(const Board& b, int kind) {
 TEST(ChromaFrenzy, WithoutTileLayersOnlyTheSecondListConverts) {
     Table t({"123456", "234561", "345612"}, {"000000", "000000", "000000"});
     Cast(t, kSpellChromaFrenzy, 0);
-    EXPECT_EQ(t.mana, 185);
+    EXPECT_EQ(t.mana, 135);
     const int w = CountKind(t.b(), kKindMulticolor);
     EXPECT_GT(w, 0);
     EXPECT_LE(w, 11) << "the draw meant for a tile was spent on none";
@@ -185,7 +188,7 @@ TEST(Bomb, TheSpellLeavesTileLayersTheBlastStripsThem) {
     Cast(spell, kSpellBomb, 0, {1, 1});
     EXPECT_EQ(spell.Picture(), (Pic{"...", "...", "..."}));
     EXPECT_EQ(spell.b().Cell(1, 1).background, 2);
-    EXPECT_EQ(spell.mana, 170);
+    EXPECT_EQ(spell.mana, 120);
 
     Table blast({"123", "456", "712"}, {"222", "222", "222"});
     Board_BlastAround(blast.b(), 1, 1);
@@ -300,7 +303,7 @@ TEST(PathClear, CutsBackAndFiresOnceComplete) {
     Trace(t, {{4, 2}, {3, 1}});
     EXPECT_EQ(t.Data(slot).data2, 0);
     Spells_OnTableClick(t.book);  // more presses only trace
-    EXPECT_EQ(t.mana, 185);
+    EXPECT_EQ(t.mana, 135);
     Trace(t, {{0, 2}});
     EXPECT_EQ(t.Data(slot).data2, 1);
     t.RunOut();
@@ -344,7 +347,7 @@ TEST(ChainDestroy, OneChainOffEveryChainedPieceOfTheArea) {
     EXPECT_EQ(t.b().Cell(0, 2).piece_id->shields_count, 1);
     EXPECT_EQ(t.b().Cell(3, 1).piece_id->shields_count, 1) << "outside the 3 x 3";
     EXPECT_EQ(t.Picture(), (Pic{"1234", "2345", "3456"}));
-    EXPECT_EQ(t.mana, 185);
+    EXPECT_EQ(t.mana, 135);
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
-// A board and a spell book of their own for the spell tests: mana kept here,
-// sounds and effects recorded, the pointer placed on cells.
+// A board and a spell book of their own for the spell tests: the spells pay
+// from the match's real mana counter, their effects land in a fresh effect
+// pool, the pointer is placed on cells.
 #pragma once
-#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "board/board_ops.h"
 #include "board/board_picture.h"
+#include "fx/fx_pool.h"
+#include "play/game_counters.h"
 #include "play/spell_effects.h"
 #include "play/spells.h"
 
@@ -17,20 +20,29 @@ namespace spelltest {
 struct Table {
     std::unique_ptr<boardtest::TestBoard> t;
     SpellBook book;
-    int mana = 200;
-    std::vector<SpellSound> sounds;
-    std::vector<SpellFxCall> fx;
+    std::int32_t& mana = Mana;
+    // The counters as they were, put back when the table goes.
+    std::int32_t savedMana = Mana, savedManaLevel = ManaLevel, savedLevel = LevelCrt;
 
     Table(const std::vector<std::string>& rows, const std::vector<std::string>& marks = {}) {
         t = boardtest::Make(rows, marks);
         book.board = &t->b();
         Spells_Init(book);
         for (int s = 0; s < kSpellCount; ++s) Spell_SetLevel(book, s, 0);
-        book.hooks.mana = [this] { return mana; };
-        book.hooks.manaAdd = [this](int amount) { mana = std::max(mana + amount, 0); };
-        book.hooks.sound = [this](SpellSound s, float, float) { sounds.push_back(s); };
-        book.hooks.fx = [this](const SpellFxCall& c) { fx.push_back(c); };
+        // Mana counts from its first level on and stays below the top cap (160).
+        LevelCrt = kManaFirstLevel;
+        ManaLevel = 2;
+        mana = 150;
+        Gfx_CreatePool();
     }
+    ~Table() {
+        Gfx_ClearAll();  // effects may follow the pieces of this board
+        Mana = savedMana;
+        ManaLevel = savedManaLevel;
+        LevelCrt = savedLevel;
+    }
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
     Board& b() { return t->b(); }
 
     // Owns the spell at a level (0..2) and lets the panel enable it as it would.
@@ -68,6 +80,13 @@ struct Table {
             ++n;
         }
         return n;
+    }
+    // The live effect objects of one type, in the order they were made.
+    std::vector<const Gfx_Obj*> Effects(int type) const {
+        std::vector<const Gfx_Obj*> found;
+        for (const GfxObjRef& o : GfxPool)
+            if (o && o->name == type) found.push_back(o.get());
+        return found;
     }
     SpellData& Data(int slot) { return book.SpellDataTable[static_cast<std::size_t>(slot)]; }
     std::vector<std::string> Picture() { return boardtest::Picture(b()); }

@@ -85,4 +85,11 @@ std::vector<float> SoundGame::PassAndKeep(int mixFrames) {
     return Mix(mixFrames);
 }
 
+std::vector<plat::Channel> SoundGame::EffectsPlaying() {
+    std::vector<plat::Channel> playing;
+    for (plat::Channel ch : SoundPool)
+        if (ch != plat::kNoChannel && plat::Channel_Playing(ch)) playing.push_back(ch);
+    return playing;
+}
+
 }  // namespace testing_support

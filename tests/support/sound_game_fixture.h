@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio.h"
+
 namespace testing_support {
 
 // Registers a sound under .\sounds\ for the run of one test.
@@ -23,6 +25,8 @@ protected:
     // One active main-loop pass of the sound updates, then `mixFrames` of mix.
     void Pass(int mixFrames = 706);
     std::vector<float> PassAndKeep(int mixFrames = 706);
+    // The effect pool's channels that play now (the offline mix has not ended them).
+    static std::vector<plat::Channel> EffectsPlaying();
 
     static constexpr float kEffectHz = 1000.0f;
     static constexpr double kEffectSeconds = 0.3;

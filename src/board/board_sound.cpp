@@ -1,12 +1,9 @@
-// The game board's sounds in real play: each board sound becomes a sound of
-// the effect table or a named sound at the player's effect volume. A sound
-// sink another part of the game has already set is left as it is.
-#include "game/board_sounds_wiring.h"
+// The board's sounds in the game's sound service: each board sound becomes a
+// sound of the effect table or a named sound at the player's effect volume.
+#include "board/board_sound.h"
 
-#include "board/board.h"
 #include "core/player_volumes.h"
 #include "core/sound.h"
-#include "game/settings_link.h"
 
 namespace {
 
@@ -14,9 +11,7 @@ constexpr int kSndDing = 0;
 constexpr int kSndGlassBreak = 27;
 constexpr int kSndRocketLaunch = 6;  // explo3.wav
 
-float EffectVolume(float factor) { return factor * FxVolume[PlayerCrt]; }
-
-const plat::Sound* NamedSound(BoardSound s) {
+const plat::Sound* NamedBoardSound(BoardSound s) {
     switch (s) {
         case BoardSound::ClickGem: return &SndClickGem;
         case BoardSound::GemMove: return &SndGemMove;
@@ -31,8 +26,10 @@ const plat::Sound* NamedSound(BoardSound s) {
     }
 }
 
-void PlayBoardSound(const BoardSoundCall& c) {
-    const float vol = EffectVolume(c.volume);
+}  // namespace
+
+void Board_PlaySound(const BoardSoundCall& c) {
+    const float vol = c.volume * FxVolume[PlayerCrt];
     switch (c.sound) {
         case BoardSound::Ding: SND_AddDelayed(kSndDing, c.rate, vol, c.delayMs, 0.0f, c.x, c.y); return;
         case BoardSound::GlassBreak: SND_PlayAtX(kSndGlassBreak, vol, c.rate, c.x, c.y, 1); return;
@@ -43,12 +40,5 @@ void PlayBoardSound(const BoardSoundCall& c) {
             return;
         default: break;
     }
-    if (const plat::Sound* named = NamedSound(c.sound)) SND_PlayObjAtX(*named, vol, c.rate, c.x, c.y);
-}
-
-}  // namespace
-
-void BoardSounds_Wire() {
-    BoardAsks& ev = GameBoard.asks;
-    if (!ev.sound) ev.sound = PlayBoardSound;
+    if (const plat::Sound* named = NamedBoardSound(c.sound)) SND_PlayObjAtX(*named, vol, c.rate, c.x, c.y);
 }

@@ -1,10 +1,9 @@
-// The game board's sounds reach the mixer: every sound the board and its
-// special pieces ask for is heard, at the player's effect volume.
+// The board's sounds reach the mixer: every sound the board and its special
+// pieces ask for is heard, at the player's effect volume.
 #include <gtest/gtest.h>
 
-#include "board/board.h"
+#include "board/board_sound.h"
 #include "core/player_volumes.h"
-#include "game/board_sounds_wiring.h"
 #include "platform/audio.h"
 #include "support/sound_fixtures.h"
 #include "support/sound_game_fixture.h"
@@ -15,13 +14,8 @@ using namespace testing_support;
 
 class BoardSounds : public SoundGame {
 protected:
-    void SetUp() override {
-        SoundGame::SetUp();
-        GameBoard.asks.sound = nullptr;
-        BoardSounds_Wire();
-    }
     double Heard(const BoardSoundCall& call) {
-        GameBoard.asks.sound(call);
+        Board_PlaySound(call);
         const std::vector<float> mix = PassAndKeep(4000);
         return Rms(mix, 0, 0, 4000) + Rms(mix, 1, 0, 4000);
     }
