@@ -110,6 +110,7 @@ int LoadedBoardMark() {
 
 TEST_F(SaveKill, AHeaderAndItsBoardSurviveAsOneSave) {
     plat::Random random(12345);
+    plat::Random* const rng_before = GameBoard.rng;
     GameBoard.rng = &random;
     int kills = 0;
     for (int step = 0; step < 16; ++step) {
@@ -141,7 +142,7 @@ TEST_F(SaveKill, AHeaderAndItsBoardSurviveAsOneSave) {
             << "killed at step " << step << ": score " << Score << " with board " << loaded;
     }
     EXPECT_GE(kills, 4) << "the save has at least four steps to be killed at";
-    GameBoard.rng = nullptr;
+    GameBoard.rng = rng_before;
 }
 
 }  // namespace

@@ -230,10 +230,11 @@ protected:
         GameState = kStatePlay;
         CastleElemCount = 0;
         SavedGame = SampleRecords(0, 0);
+        rng_before_ = GameBoard.rng;
         GameBoard.rng = &random_;
     }
     void TearDown() override {
-        GameBoard.rng = nullptr;
+        GameBoard.rng = rng_before_;  // ours goes with the test
         PlayerFiles::TearDown();
     }
     static void PutBoard(const std::vector<std::string>& rows) { boardtest::Fill(GameBoard, rows); }
@@ -241,6 +242,7 @@ protected:
     static std::vector<std::uint8_t> BoardBytes() { return LevelFile_Write(LevelFile_FromBoard(GameBoard)); }
 
     plat::Random random_{12345};
+    plat::Random* rng_before_ = nullptr;
 };
 
 TEST_F(MatchFiles, SaveAndLoadRoundTripTheCounters) {

@@ -96,6 +96,7 @@ protected:
         // The boxes lead on into the level, the garden menu and the end of the
         // match: a board to load a level onto, a user folder for the saves and
         // the high-score screen a finished match opens on a score worth a row.
+        rng_before_ = GameBoard.rng;
         GameBoard.rng = &random_;
         AppDataFolder = testing_support::FreshTempDir("msgbox");
         CFG_SetPaths();
@@ -109,7 +110,7 @@ protected:
     }
     void TearDown() override {
         ui_fakes::ResetUi();
-        GameBoard.rng = nullptr;
+        GameBoard.rng = rng_before_;  // ours goes with the test
         GameState_Register(kStateMainMenu, {});
         GameState_Register(kStatePlay, {});
     }
@@ -139,6 +140,7 @@ protected:
     }
 
     plat::Random random_{12345};
+    plat::Random* rng_before_ = nullptr;
 };
 
 using Trace = std::vector<std::string>;
