@@ -3,9 +3,6 @@
 #include "game/tutorial_wiring.h"
 
 #include "board/board.h"
-#include "meta/castle.h"
-#include "meta/castle_links.h"
-#include "meta/color_res.h"
 #include "meta/ishtar.h"
 #include "meta/plant.h"
 #include "meta/tutorial.h"
@@ -39,7 +36,6 @@ void Tutorial_Wire() {
     PanelLinks.tutOnBtnUpdate = Tut_OnBtnUpdate;
 
     CounterHooks.TutOnManaAdd = Tut_OnManaAdd;
-    ColorResLinks.tutorial_event = Tut_OnColorResAdd;
     BoxActions.tut_on_level_entry = Tut_OnLevelEntry;
 
     PlantLinks.ishtar_on_planted = Ishtar_OnPlanted;
@@ -49,9 +45,4 @@ void Tutorial_Wire() {
     PlantLinks.tut_on_planted = Tut_OnPlanted;
     PlantLinks.tut_step_shown = [] { return Tut_StepShown() ? 1 : 0; };
     PlantLinks.tut_forget_plant = Tut_ForgetPlant;
-
-    CastleLinks.ishtar_reset = [](int castle_id) {
-        if (castle_id >= 0 && castle_id < static_cast<int>(Castles.size()) && Castles[static_cast<std::size_t>(castle_id)])
-            Ishtar_Reset(*Castles[static_cast<std::size_t>(castle_id)]);
-    };
 }

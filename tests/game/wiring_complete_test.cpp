@@ -13,8 +13,6 @@
 #include "core/player_profiles.h"
 #include "fx/fx_board_link.h"
 #include "fx/intro_player.h"
-#include "meta/castle_links.h"
-#include "meta/color_res.h"
 #include "meta/main_menu.h"
 #include "fx/fx_scene_objects.h"
 #include "meta/menu_links.h"
@@ -150,19 +148,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(HammerLinks, Tut_HammerTableStep),
     NEEDED(RevealLinks, Tut_OnLevelIntro),
     NEEDED(FallingLeavesLink, plants_map),
-    // CastleLinks (CastleLinksT)
-    NEEDED(CastleLinks, water_create),
-    NEEDED(CastleLinks, water_build),
-    NEEDED(CastleLinks, water_visible),
-    NEEDED(CastleLinks, scenery_add),
-    NEEDED(CastleLinks, scenery_clouds_side),
-    NEEDED(CastleLinks, scenery_visible),
-    NEEDED(CastleLinks, plants_of_current),
-    NEEDED(CastleLinks, plants_destroy_all),
-    NEEDED(CastleLinks, plants_visible),
-    NEEDED(CastleLinks, falling_leaf),
-    NEEDED(CastleLinks, ishtar_reset),
-    NEEDED(CastleLinks, completion_slide_start),
     // LoadingPlantLinks (LoadingPlantHooks)
     NEEDED(LoadingPlantLinks, create_plant_types),
     NEEDED(LoadingPlantLinks, plant_frames),
@@ -182,9 +167,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameSpells.hooks, manaAdd),
     NEEDED(GameSpells.hooks, sound),
     NEEDED(GameSpells.hooks, fx),
-    // ColorResLinks (the colour resources' own hooks)
-    NEEDED(ColorResLinks, tutorial_event),
-    NEEDED(ColorResLinks, cap_reached),
     // TutLinks: what the tutorial's garden and shop steps read of the menus that own it
     NEEDED(TutLinks, garden_menu_button),
     NEEDED(TutLinks, garden_menu_on_top),
@@ -261,10 +243,8 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "GameSpells.hooks"), sizeof(SpellHooks) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "MenuLinks"), sizeof(MenuHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "PlayerProfileLinks"), sizeof(PlayerProfileHooks) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "ColorResLinks"), sizeof(ColorResLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "TutLinks"), sizeof(TutLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "IshtarLinks"), sizeof(IshtarLinksT) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "CastleLinks"), sizeof(CastleLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "LoadingPlantLinks"), sizeof(LoadingPlantHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "PlantLinks"), sizeof(PlantHookTable) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "Intro"), sizeof(IntroHooks) / sizeof(void (*)()));

@@ -16,7 +16,6 @@
 #include "core/mouse_state.h"
 #include "fx/fx_pool.h"
 #include "meta/castle.h"
-#include "meta/castle_links.h"
 #include "meta/plant.h"
 #include "meta/plant_rules.h"
 #include "meta/plant_types.h"
@@ -54,8 +53,6 @@ protected:
     void SetUp() override {
         Plant::DestroyAll();
         Castles.clear();
-        CastleLinks = {};
-        CastleLinks.plants_of_current = Plants_OfCurrent;
         PlantLinks = {};
         Castle::Create("Testcity", 1);
         castle = Castles[0].get();
@@ -78,7 +75,6 @@ protected:
     void TearDown() override {
         Plant::DestroyAll();
         PlantLinks = {};
-        CastleLinks = {};
         Castles.clear();
         CastleCrt = 0;
         PlantHeld = 0;
