@@ -6,7 +6,6 @@
 #include "core/game_state.h"
 #include "meta/gamble.h"
 #include "meta/shop.h"
-#include "meta/tutorial_links.h"
 #include "play/level_outcome.h"
 #include "ui/box_actions.h"
 
@@ -17,13 +16,4 @@ void Shop_Wire() {
     LevelReport.Gamble_ApplyPending = Gamble_ApplyPending;
     BoxActions.shop_enable_back = SM_EnableBack;
     GameState_Register(kStateShop, StateHandlers{SM_Frame, SM_OnEnter, SM_OnExit});
-    TutLinks.shop_button = [](int index) -> GUIBtn* {
-        return index >= 0 && index < kShopButtons ? SM_Buttons[static_cast<std::size_t>(index)].get() : nullptr;
-    };
-    TutLinks.shop_back_button = []() -> GUIBtn* { return SM_Buttons[kSmBack].get(); };
-    TutLinks.shop_fireball_price = [] {
-        const int fireball = kSmSpell0 + 5;
-        return Shop_Offer(fireball, SM_Counters(), SM_Slots[static_cast<std::size_t>(Shop_SlotOfButton(fireball))].price)
-            .price;
-    };
 }

@@ -3,8 +3,6 @@
 #include "game/tutorial_wiring.h"
 
 #include "board/board.h"
-#include "meta/ishtar.h"
-#include "meta/plant.h"
 #include "meta/tutorial.h"
 #include "play/game_counters.h"
 #include "play/hammer.h"
@@ -37,12 +35,4 @@ void Tutorial_Wire() {
 
     CounterHooks.TutOnManaAdd = Tut_OnManaAdd;
     BoxActions.tut_on_level_entry = Tut_OnLevelEntry;
-
-    PlantLinks.ishtar_on_planted = Ishtar_OnPlanted;
-    PlantLinks.ishtar_on_level_win = Ishtar_OnLevelWinAll;
-    PlantLinks.ishtar_mood = [] { return IshtarMood; };
-    PlantLinks.ishtar_dialog_up = [] { return Ishtar_DialogUp() ? 1 : 0; };
-    PlantLinks.tut_on_planted = Tut_OnPlanted;
-    PlantLinks.tut_step_shown = [] { return Tut_StepShown() ? 1 : 0; };
-    PlantLinks.tut_forget_plant = Tut_ForgetPlant;
 }

@@ -9,7 +9,6 @@
 
 #include "core/log.h"
 #include "meta/castle.h"
-#include "meta/ishtar_links.h"
 #include "meta/tutorial.h"
 #include "meta/plant.h"
 #include "platform/random.h"
@@ -22,7 +21,6 @@ int IshtarBonusSlot = -1;
 int IshtarPlantedCnt = 0;
 int IshtarEarlyHappyCnt = 0;
 int IshtarDlgFrames = 0;
-IshtarLinksT IshtarLinks;
 
 std::function<int(int, int)> IshtarRandomInt = [](int lo, int hi) { return plat::GameRandom().Int(lo, hi); };
 std::function<float(float, float)> IshtarRandomReal = [](float lo, float hi) { return plat::GameRandom().Real(lo, hi); };

@@ -20,10 +20,12 @@
 #include "fx/fx_images.h"
 #include "fx/fx_intro_effects.h"
 #include "fx/fx_rules.h"
+#include "meta/build_menu.h"
 #include "meta/castle.h"
 #include "meta/color_res.h"
+#include "meta/garden_menu.h"
 #include "meta/ishtar.h"
-#include "meta/ishtar_links.h"
+#include "meta/plant_menu.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "play/game_counters.h"
@@ -52,10 +54,6 @@ float FxVol() { return PlayerCrt >= 0 && PlayerCrt < kPlayerCount ? FxVolume[Pla
 
 void PlayAtPointer(const plat::Sound& snd, float rate) { SND_PlayObjAtX(snd, FxVol(), rate, MouseX, MouseY); }
 
-void GardenMenuButtons(int on) {
-    if (IshtarLinks.garden_menu_enable) IshtarLinks.garden_menu_enable(on);
-}
-
 void SetOk(BtnFn fn) {
     if (g_ok) g_ok->On_MouseLeftUp = fn;
 }
@@ -65,9 +63,10 @@ void UnlockKind(Castle& c, int slot) {
     if (slot < 0 || slot >= static_cast<int>(c.plants_info.size())) return;
     CastlePlantInfo& info = c.plants_info[static_cast<std::size_t>(slot)];
     info.available = 1;
-    if (IshtarLinks.plant_menu_rebuild_kinds) IshtarLinks.plant_menu_rebuild_kinds();
+    // An open plant menu shows the new kind at once.
+    if (GP_IsOpen()) GP_PlantButtons_Create();
     int x = 0, y = 0;
-    if (IshtarLinks.plant_kind_button_centre && IshtarLinks.plant_kind_button_centre(info.ptype, x, y)) {
+    if (GP_KindButtonCentre(info.ptype, x, y)) {
         Gfx_NourishSparkRing(x, y, -1);
         Gfx_UnlockSparks(x, y, -1);
     }
@@ -76,7 +75,7 @@ void UnlockKind(Castle& c, int slot) {
 void Unhappy_Ok(GUIBtn*) {
     Dlg_Close(g_dlg);
     IshtarDlgFrames = -1;
-    if (IshtarLinks.garden_play_slide_out) IshtarLinks.garden_play_slide_out();
+    GM_Play_SlideOut();
     IshtarMood = -1;
 }
 
@@ -98,7 +97,7 @@ void Angry_Ok(GUIBtn*) {
         e.alpha_fadein = 1;
         e.flash_alpha = 1;
     }
-    GardenMenuButtons(0);
+    GM_EnableButtons(0);
 }
 
 void VeryFirst_Ok(GUIBtn*) {
@@ -106,7 +105,7 @@ void VeryFirst_Ok(GUIBtn*) {
     IshtarDlgFrames = -1;
     ishtarVeryfirsttimetriggered = 1;
     IshtarMood = -1;
-    if (IshtarLinks.plant_menu_enable_first) IshtarLinks.plant_menu_enable_first();
+    GP_EnableFirstFlower();
 }
 
 void WantFlowers_Ok(GUIBtn*) {
@@ -126,7 +125,7 @@ void WantFlowers_Ok(GUIBtn*) {
 
 void HappyFromPlantMenu_Ok(GUIBtn* b) {
     Ishtar_Dlg_Ok(b);
-    if (IshtarLinks.plant_menu_slide_out) IshtarLinks.plant_menu_slide_out();
+    GP_SlideOut();
 }
 
 // One bolt from the sky to a random point of the part, with halos, dust and thunder.
@@ -268,7 +267,8 @@ void Ishtar_Action_Happy() {
         IshtarPlantGiven = -1;
     } else if (IshtarBonusKind == kBonusResources) {
         ColorRes_Add(0, 250, 1);
-        if (IshtarLinks.build_menu_rebuild) IshtarLinks.build_menu_rebuild();
+        // An open build menu prices its parts against the new resources.
+        if (Dlg_IsTop(GB_OnUpdate)) GB_PartButtons_Create();
     } else {
         Money_Add(100);
     }
@@ -331,8 +331,8 @@ void Ishtar_DestroyStep(int frame_ms) {
             IshtarMood = -1;
             IshtarSeqFn = nullptr;
             IshtarSeqTimer = 0;
-            GardenMenuButtons(1);
-            if (IshtarLinks.garden_play_slide_out) IshtarLinks.garden_play_slide_out();
+            GM_EnableButtons(1);
+            GM_Play_SlideOut();
         }
     }
 }

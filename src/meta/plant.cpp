@@ -14,8 +14,10 @@
 #include "fx/fx_scene_objects.h"
 #include "meta/castle.h"
 #include "meta/garden_cursor.h"
+#include "meta/ishtar.h"
 #include "meta/plant_rules.h"
 #include "meta/plant_types.h"
+#include "meta/tutorial.h"
 #include "platform/random.h"
 #include "play/game_counters.h"
 
@@ -27,7 +29,6 @@ int PlantTooltipDelay = 0;
 int PlantShowCollide = 0;
 float JoyPreviewFraction = 0;
 int JoyPreviewTimer = 0;
-PlantHookTable PlantLinks;
 
 namespace {
 
@@ -54,7 +55,7 @@ void ForgetReferences(const Plant* p) {
     if (PlantHovered == p) PlantHovered = nullptr;
     if (PlantTooltipShown == p) PlantTooltipShown = nullptr;
     GardenHovered.clear();
-    if (PlantLinks.tut_forget_plant) PlantLinks.tut_forget_plant(p);
+    Tut_ForgetPlant(p);
 }
 
 // Takes the plant out of the garden without re-stamping the others.
@@ -293,11 +294,9 @@ int Plant::Planted(int /*chain*/) {
     for (int i = 0; i < 31; ++i)
         Gfx_PlantPuff(x, y, Rnd().Int(1, 7), z, 1.0f, Rnd().Real(0.5f, 1.0f), 25 * i, -32.0f);
     ReleaseFromMouseAll();
-    if (PlantLinks.ishtar_on_planted) PlantLinks.ishtar_on_planted();
-    const int mood = PlantLinks.ishtar_mood ? PlantLinks.ishtar_mood() : -1;
+    Ishtar_OnPlanted();
     // A step on show always hears it: a mood waiting behind a step would hold it for ever.
-    const bool step_shown = PlantLinks.tut_step_shown && PlantLinks.tut_step_shown();
-    if ((mood == -1 || mood == 5 || step_shown) && PlantLinks.tut_on_planted) PlantLinks.tut_on_planted();
+    if (IshtarMood == kIshtarNone || IshtarMood == kIshtarFirstMeeting || Tut_StepShown()) Tut_OnPlanted();
     return 1;
 }
 
@@ -380,7 +379,7 @@ void Plant::ReleaseFromMouseAll() {
 void Plant::UpdateOnLevelWinAll() {
     for (const PlantRef& p : Snapshot())
         if (!p->destroyed) p->UpdateOnLevelWin(0);
-    if (PlantLinks.ishtar_on_level_win) PlantLinks.ishtar_on_level_win();
+    Ishtar_OnLevelWinAll();
 }
 
 void Plant::DestroyAll() {

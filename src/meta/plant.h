@@ -92,22 +92,6 @@ extern int PlantShowCollide;
 extern float JoyPreviewFraction;
 extern int JoyPreviewTimer;
 
-// What the plants ask of the goddess and the tutorial, set by their owners at
-// start-up. An empty slot answers "nothing on show" and is otherwise skipped.
-struct PlantHookTable {
-    // The goddess: her planting and level-win hooks, her pending mood (-1
-    // none) and whether her dialog is up.
-    void (*ishtar_on_planted)() = nullptr;
-    void (*ishtar_on_level_win)() = nullptr;
-    int (*ishtar_mood)() = nullptr;
-    int (*ishtar_dialog_up)() = nullptr;
-    // The tutorial's planted event and whether one of its steps is shown.
-    void (*tut_on_planted)() = nullptr;
-    int (*tut_step_shown)() = nullptr;
-    void (*tut_forget_plant)(const Plant* plant) = nullptr;  // a step pointing at it lets go
-};
-extern PlantHookTable PlantLinks;
-
 // The garden's debug keys (G select, Up age the selection, W and P add a
 // charge, X show the held plant's footprint, C show the collision map).
 struct GardenDebugKeyState {

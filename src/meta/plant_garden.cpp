@@ -17,9 +17,11 @@
 #include "meta/build_menu.h"
 #include "meta/castle.h"
 #include "meta/garden_cursor.h"
+#include "meta/ishtar.h"
 #include "meta/plant.h"
 #include "meta/plant_rules.h"
 #include "meta/plant_types.h"
+#include "meta/tutorial.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
@@ -33,8 +35,6 @@ int GardenShowCollisionMap = 0;
 namespace {
 
 plat::Random& Rnd() { return plat::GameRandom(); }
-
-int Hook(int (*fn)()) { return fn ? fn() : 0; }
 
 // The garden cursor as the plants read it: the tool on the mouse (0 none,
 // 1 water, 2 pesticide), whether its rings show and whether it sits mirrored.
@@ -264,8 +264,7 @@ void Plant::Draw() {
 }
 
 void Plant::DrawToolTip() {
-    if (CursorRingsVisible() || Hook(PlantLinks.tut_step_shown) ||
-        Hook(PlantLinks.ishtar_dialog_up) || PlantHeld)
+    if (CursorRingsVisible() || Tut_StepShown() || Ishtar_DialogUp() || PlantHeld)
         return;
     const plat::ImageRef& frame = PlantTooltipImgs.frame;
     if (!frame) return;

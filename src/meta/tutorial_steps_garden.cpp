@@ -7,36 +7,54 @@
 #include "board/board.h"
 #include "core/game_state.h"
 #include "core/log.h"
+#include "meta/build_menu.h"
 #include "meta/castle.h"
 #include "meta/castle_parts.h"
 #include "meta/garden_menu.h"
 #include "meta/plant.h"
 #include "meta/plant_menu.h"
 #include "meta/saved_game.h"
-#include "meta/tutorial_links.h"
+#include "meta/shop.h"
 #include "meta/tutorial_steps.h"
 #include "play/game_counters.h"
 #include "play/level_flow.h"
 #include "ui/dlg_images.h"
 #include "ui/gui_btn.h"
+#include "ui/gui_dlg.h"
 #include "ui/menu_slide.h"
-
-TutLinksT TutLinks;
 
 using namespace tut;
 
 namespace {
 
-constexpr int kGardenMenuButtons = 6;
-constexpr int kGardenShopButton = 4;
-constexpr int kShopButtons = 15;
-constexpr int kShopFireballButton = 12;
+constexpr int kShopFireballButton = kSmSpell0 + 5;
 
-template <typename... Args, typename R>
-R* Ask(R* (*slot)(Args...), Args... args) {
-    return slot ? slot(args...) : nullptr;
+// The menus' buttons the steps point at and hold, null where a menu has none.
+template <typename Buttons>
+GUIBtn* Nth(const Buttons& buttons, int index) {
+    return index >= 0 && index < static_cast<int>(buttons.size()) ? buttons[static_cast<std::size_t>(index)].get()
+                                                                   : nullptr;
 }
-bool Yes(int (*slot)()) { return slot && slot() != 0; }
+GUIBtn* GardenMenuButton(int id) { return Nth(GM_Buttons, id); }
+bool GardenMenuOnTop() { return Dlg_IsTop(GM_OnUpdate); }
+GUIBtn* BuildPartButton(int index) { return Nth(GB_PartButtons, index); }
+GUIBtn* BuildBackButton() { return GB_BackButton.get(); }
+GUIBtn* ShopButton(int index) { return Nth(SM_Buttons, index); }
+GUIBtn* ShopBackButton() { return SM_Buttons[kSmBack].get(); }
+int ShopFireballPrice() {
+    const int slot = Shop_SlotOfButton(kShopFireballButton);
+    return Shop_Offer(kShopFireballButton, SM_Counters(), SM_Slots[static_cast<std::size_t>(slot)].price).price;
+}
+bool PlantMenuOnTop() { return Dlg_IsTop(GP_OnUpdate); }
+GUIBtn* PlantBackButton() { return GP_Buttons[kGPDone].get(); }
+// 0 water, 1 pesticide.
+GUIBtn* PlantBuyButton(int which) {
+    return which == 0 ? GP_Buttons[kGPBuyWater].get() : which == 1 ? GP_Buttons[kGPBuyPesticide].get() : nullptr;
+}
+GUIBtn* PlantToolButton(int which) {
+    return which == 0 ? GP_Buttons[kGPWater].get() : which == 1 ? GP_Buttons[kGPPesticide].get() : nullptr;
+}
+
 bool NoSlide() { return MenuSlideType == 0; }
 
 void Enable(GUIBtn* b, bool on) {
@@ -60,29 +78,29 @@ bool LevelPartsBuilt(const Castle& c) {
 int g_parts_disabled = 0;  // bit per part button step 21 turned off
 
 void Tut21_Release(Tutorial&) {
-    Enable(Ask(TutLinks.build_back_button), true);
+    Enable(BuildBackButton(), true);
     for (int i = 0; i < 31; ++i)
-        if (g_parts_disabled & (1 << i)) Enable(Ask(TutLinks.build_part_button, i), true);
+        if (g_parts_disabled & (1 << i)) Enable(BuildPartButton(i), true);
     g_parts_disabled = 0;
 }
 
 int Tut21_OnGardenBuildEntry(Tutorial& t, int, int) {
-    if (!NoneCurrent() || !TutLinks.build_part_button) return 0;
+    if (!NoneCurrent()) return 0;
     int chosen = -1;
     for (int i = 0; i < 31 && chosen < 0; ++i) {
-        GUIBtn* b = TutLinks.build_part_button(i);
+        GUIBtn* b = BuildPartButton(i);
         if (!b) break;
         if (Enabled(b)) chosen = i;
     }
     if (chosen < 0) return 0;
-    GUIBtn* part = TutLinks.build_part_button(chosen);
+    GUIBtn* part = BuildPartButton(chosen);
     t.data1 = part->data1;
     Become(t);
     ShowAt(TutBox::D, ButtonPoint(*part, 0.25f, 0.5f));
-    Enable(Ask(TutLinks.build_back_button), false);
+    Enable(BuildBackButton(), false);
     g_parts_disabled = 0;
     for (int i = 0; i < 31; ++i) {
-        GUIBtn* b = TutLinks.build_part_button(i);
+        GUIBtn* b = BuildPartButton(i);
         if (!b) break;
         if (i != chosen && Enabled(b)) {
             Enable(b, false);
@@ -120,7 +138,7 @@ int Tut23_OnGardenBtnPlay(Tutorial& t, int, int) {
 }
 
 void EnableGardenMenu(Tutorial&) {
-    for (int i = 0; i < kGardenMenuButtons; ++i) Enable(Ask(TutLinks.garden_menu_button, i), true);
+    for (int i = 0; i < kGMButtonCount; ++i) Enable(GardenMenuButton(i), true);
 }
 
 int Tut24_OnFrame(Tutorial& t, int, int) {
@@ -129,25 +147,23 @@ int Tut24_OnFrame(Tutorial& t, int, int) {
         Tut_SetDone(t.id);
         return 0;
     }
-    GUIBtn* shop = Ask(TutLinks.garden_menu_button, kGardenShopButton);
-    if (!shop || !Yes(TutLinks.garden_menu_on_top) || !NoSlide()) return 0;
+    GUIBtn* shop = GardenMenuButton(kGMShop);
+    if (!shop || !GardenMenuOnTop() || !NoSlide()) return 0;
     Become(t);
     ShowAt(TutBox::D, ButtonPoint(*shop, 0, 0.5f));
-    for (int i = 0; i < kGardenMenuButtons; ++i)
-        if (i != kGardenShopButton) Enable(Ask(TutLinks.garden_menu_button, i), false);
+    for (int i = 0; i < kGMButtonCount; ++i)
+        if (i != kGMShop) Enable(GardenMenuButton(i), false);
     return 0;
 }
 
 int Tut24_OnBtnUpdate(Tutorial& t, int id, int) {
-    if (IsCurrent(t) && id == kGardenShopButton && Tut_BoxOpen() &&
-        Clicked(Ask(TutLinks.garden_menu_button, kGardenShopButton)))
-        Tut_Close(1);
+    if (IsCurrent(t) && id == kGMShop && Tut_BoxOpen() && Clicked(GardenMenuButton(kGMShop))) Tut_Close(1);
     return 0;
 }
 
 void EnableShop(Tutorial&) {
-    for (int i = 0; i < kShopButtons; ++i) Enable(Ask(TutLinks.shop_button, i), true);
-    Enable(Ask(TutLinks.shop_back_button), true);
+    for (int i = 0; i < kShopButtons; ++i) Enable(ShopButton(i), true);
+    Enable(ShopBackButton(), true);
 }
 
 int Tut25_OnLevelEntry(Tutorial& t, int, int) {
@@ -156,24 +172,24 @@ int Tut25_OnLevelEntry(Tutorial& t, int, int) {
         Tut_SetDone(t.id);
         return 0;
     }
-    const int price = TutLinks.shop_fireball_price ? TutLinks.shop_fireball_price() : 500;
+    const int price = ShopFireballPrice();
     if (Money < price) {
         Log("Tut25_OnLevelEntry: Not enough money to trigger, price = " + std::to_string(price));
         return 0;
     }
-    GUIBtn* fireball = Ask(TutLinks.shop_button, kShopFireballButton);
+    GUIBtn* fireball = ShopButton(kShopFireballButton);
     if (!fireball || !NoSlide()) return 0;
     Become(t);
     ShowAt(TutBox::D, ButtonPoint(*fireball, 0.25f, 0.5f));
     for (int i = 0; i < kShopButtons; ++i)
-        if (i != kShopFireballButton) Enable(Ask(TutLinks.shop_button, i), false);
+        if (i != kShopFireballButton) Enable(ShopButton(i), false);
     return 0;
 }
 
 int Tut25_OnBtnUpdate(Tutorial& t, int id, int) {
     if (!IsCurrent(t)) return 0;
-    Enable(Ask(TutLinks.shop_back_button), false);
-    if (id == kShopFireballButton && Clicked(Ask(TutLinks.shop_button, kShopFireballButton))) Tut_Close(1);
+    Enable(ShopBackButton(), false);
+    if (id == kShopFireballButton && Clicked(ShopButton(kShopFireballButton))) Tut_Close(1);
     return 0;
 }
 
@@ -202,7 +218,7 @@ int Tut38_OnLevelEntry(Tutorial& t, int, int) {
     const int rank = t.id - 38;  // 0..4
     if (!NoneCurrent() || Money < 1000 * (rank + 1)) return 0;
     if (rank > 0 && !Tut_IsDone(t.id - 1)) return 0;
-    GUIBtn* shop = Ask(TutLinks.garden_menu_button, kGardenShopButton);
+    GUIBtn* shop = GardenMenuButton(kGMShop);
     if (!shop) return 0;
     Become(t);
     ShowAt(TutBox::B, ButtonPoint(*shop, 0, 0.5f));
@@ -259,22 +275,22 @@ int Tut47_OnFrame(Tutorial& t, int, int) {
 
 int Tut48_OnFrame(Tutorial& t, int, int) {
     Castle* c = Castle_Current();
-    if (!NoneCurrent() || !c || LevelPartsBuilt(*c) || !Yes(TutLinks.garden_menu_on_top) || !NoSlide()) return 0;
+    if (!NoneCurrent() || !c || LevelPartsBuilt(*c) || !GardenMenuOnTop() || !NoSlide()) return 0;
     if (Joy(*c) >= c->enjoyment_target) ShowCentredNoArrow(t);
     return 0;
 }
 
 int Tut49_OnGardenBtnPlay(Tutorial& t, int, int) {
     Castle* c = Castle_Current();
-    if (!NoneCurrent() || !c || !Tut_IsDone(48) || !Yes(TutLinks.garden_menu_on_top) || !NoSlide()) return 1;
-    if (Joy(*c) >= 0.9f * c->enjoyment_target || !Yes(TutLinks.joy_fell_flag)) return 1;
+    if (!NoneCurrent() || !c || !Tut_IsDone(48) || !GardenMenuOnTop() || !NoSlide()) return 1;
+    if (Joy(*c) >= 0.9f * c->enjoyment_target || !JoyFellFlag) return 1;
     ShowCentredNoArrow(t);
     return 0;
 }
 
 int Tut52_OnFrame(Tutorial& t, int, int) {
     Castle* c = Castle_Current();
-    if (!NoneCurrent() || !c || !Tut_IsDone(56) || !Yes(TutLinks.garden_menu_on_top) || !NoSlide()) return 0;
+    if (!NoneCurrent() || !c || !Tut_IsDone(56) || !GardenMenuOnTop() || !NoSlide()) return 0;
     if (Joy(*c) < 0.2f * c->enjoyment_target) return 0;
     Become(t);
     ShowAt(TutBox::B, Pt{324, 45});
@@ -284,8 +300,8 @@ int Tut52_OnFrame(Tutorial& t, int, int) {
 // --- 50, 51: the first flower ----------------------------------------------
 
 void HoldPlantMenu(bool hold) {
-    Enable(Ask(TutLinks.plant_back_button), !hold);
-    for (int which = 0; which < 2; ++which) Enable(Ask(TutLinks.plant_buy_button, which), !hold);
+    Enable(PlantBackButton(), !hold);
+    for (int which = 0; which < 2; ++which) Enable(PlantBuyButton(which), !hold);
 }
 void ReleasePlantMenu(Tutorial&) { HoldPlantMenu(false); }
 bool Holding() { return PlantHeld != 0; }
@@ -296,9 +312,9 @@ int Tut50_OnFrame(Tutorial& t, int, int) {
         if (Holding()) Tut_Close(1);
         return 0;
     }
-    if (!NoneCurrent() || !Yes(TutLinks.plant_menu_on_top) || !NoSlide() || !TutLinks.plant_flower_button) return 0;
+    if (!NoneCurrent() || !PlantMenuOnTop() || !NoSlide()) return 0;
     for (int i = 0; i < 64; ++i) {
-        GUIBtn* b = TutLinks.plant_flower_button(i);
+        GUIBtn* b = GP_FlowerButton(i);
         if (!b) break;
         if (!Enabled(b)) continue;
         Become(t);
@@ -325,7 +341,7 @@ int Tut51_OnFrame(Tutorial& t, int, int) {
     ShowAt(TutBox::D, Pt{530, 436});
     // Below the plant menu's panel, clear of the money counter the player spends from.
     if (GP_FrameImg) TutBoxY = std::max(TutBoxY, GP_FrameImg->Height() + 4);
-    Enable(Ask(TutLinks.plant_back_button), false);
+    Enable(PlantBackButton(), false);
     return 0;
 }
 
@@ -341,7 +357,7 @@ int Tut51_OnPlanted(Tutorial& t, int, int) {
 // touches the tool instead of lying over the flower buttons beside it.
 template <int Which, int Dx, int Dy, int Flip, int Reach = 0>
 int PointAtTool(GUIBtn* (*slot)(int)) {
-    GUIBtn* b = Ask(slot, Which);
+    GUIBtn* b = slot(Which);
     if (!b) return -1;
     const int reach = Reach ? (Flip ? -GameBoard.CellDX / 2 : GameBoard.CellDX / 2) : 0;
     ShowAt(TutBox::B, Pt{static_cast<int>(b->x) + Dx + reach, static_cast<int>(b->data2) + Dy}, nullptr, Flip);
@@ -349,23 +365,23 @@ int PointAtTool(GUIBtn* (*slot)(int)) {
 }
 
 int Tut53_OnGardenPlantEntry(Tutorial& t, int, int) {
-    if (!NoneCurrent() || PesticideCharges <= 0 || !Ask(TutLinks.plant_tool_button, 1)) return 0;
+    if (!NoneCurrent() || PesticideCharges <= 0 || !PlantToolButton(1)) return 0;
     Become(t);
-    PointAtTool<1, 55, 30, 1, 1>(TutLinks.plant_tool_button);
+    PointAtTool<1, 55, 30, 1, 1>(PlantToolButton);
     return 0;
 }
 
 int Tut54_OnGardenPlantEntry(Tutorial& t, int, int) {
-    if (!NoneCurrent() || WaterCharges <= 0 || !Ask(TutLinks.plant_tool_button, 0)) return 0;
+    if (!NoneCurrent() || WaterCharges <= 0 || !PlantToolButton(0)) return 0;
     Become(t);
-    PointAtTool<0, -2, 45, 0, 1>(TutLinks.plant_tool_button);
+    PointAtTool<0, -2, 45, 0, 1>(PlantToolButton);
     return 0;
 }
 
 int Tut59_OnGardenPlantEntry(Tutorial& t, int, int) {
-    if (!NoneCurrent() || !Tut_IsDone(54) || !Tut_IsDone(53) || !Ask(TutLinks.plant_buy_button, 1)) return 0;
+    if (!NoneCurrent() || !Tut_IsDone(54) || !Tut_IsDone(53) || !PlantBuyButton(1)) return 0;
     Become(t);
-    PointAtTool<1, 20, 25, 1>(TutLinks.plant_buy_button);
+    PointAtTool<1, 20, 25, 1>(PlantBuyButton);
     return 0;
 }
 

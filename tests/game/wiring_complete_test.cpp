@@ -16,9 +16,6 @@
 #include "meta/main_menu.h"
 #include "fx/fx_scene_objects.h"
 #include "meta/menu_links.h"
-#include "meta/plant.h"
-#include "meta/ishtar_links.h"
-#include "meta/tutorial_links.h"
 #include "play/game_counters.h"
 #include "play/hammer.h"
 #include "play/level_outcome.h"
@@ -152,14 +149,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(LoadingPlantLinks, create_plant_types),
     NEEDED(LoadingPlantLinks, plant_frames),
     NEEDED(LoadingPlantLinks, draw_plant),
-    // PlantLinks (PlantHookTable): the goddess and the tutorial set them.
-    NEEDED(PlantLinks, ishtar_on_planted),
-    NEEDED(PlantLinks, ishtar_on_level_win),
-    NEEDED(PlantLinks, ishtar_mood),
-    NEEDED(PlantLinks, ishtar_dialog_up),
-    NEEDED(PlantLinks, tut_on_planted),
-    NEEDED(PlantLinks, tut_step_shown),
-    NEEDED(PlantLinks, tut_forget_plant),
     // PanelLinks (PanelHooks) and the spells' own hooks
     NEEDED(PanelLinks, tutOnBtnUpdate),
     LATER(PanelLinks, colorResCap, "colour resources"),
@@ -167,28 +156,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(GameSpells.hooks, manaAdd),
     NEEDED(GameSpells.hooks, sound),
     NEEDED(GameSpells.hooks, fx),
-    // TutLinks: what the tutorial's garden and shop steps read of the menus that own it
-    NEEDED(TutLinks, garden_menu_button),
-    NEEDED(TutLinks, garden_menu_on_top),
-    NEEDED(TutLinks, build_part_button),
-    NEEDED(TutLinks, build_back_button),
-    NEEDED(TutLinks, shop_button),
-    NEEDED(TutLinks, shop_back_button),
-    NEEDED(TutLinks, shop_fireball_price),
-    NEEDED(TutLinks, plant_menu_on_top),
-    NEEDED(TutLinks, plant_flower_button),
-    NEEDED(TutLinks, plant_back_button),
-    NEEDED(TutLinks, plant_buy_button),
-    NEEDED(TutLinks, plant_tool_button),
-    NEEDED(TutLinks, joy_fell_flag),
-    // IshtarLinks: what the goddess does to the garden's menus
-    NEEDED(IshtarLinks, plant_menu_rebuild_kinds),
-    NEEDED(IshtarLinks, plant_kind_button_centre),
-    NEEDED(IshtarLinks, plant_menu_slide_out),
-    NEEDED(IshtarLinks, plant_menu_enable_first),
-    NEEDED(IshtarLinks, build_menu_rebuild),
-    NEEDED(IshtarLinks, garden_menu_enable),
-    NEEDED(IshtarLinks, garden_play_slide_out),
     // Intro (IntroHooks)
     NEEDED(Intro, voice_over),
     NEEDED(Intro, end),
@@ -243,10 +210,7 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "GameSpells.hooks"), sizeof(SpellHooks) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "MenuLinks"), sizeof(MenuHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "PlayerProfileLinks"), sizeof(PlayerProfileHooks) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "TutLinks"), sizeof(TutLinksT) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "IshtarLinks"), sizeof(IshtarLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "LoadingPlantLinks"), sizeof(LoadingPlantHooks) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "PlantLinks"), sizeof(PlantHookTable) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "Intro"), sizeof(IntroHooks) / sizeof(void (*)()));
 }
 

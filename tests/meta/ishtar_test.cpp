@@ -16,8 +16,8 @@
 #include "fx/fx_gobj.h"
 #include "meta/castle.h"
 #include "meta/color_res.h"
+#include "meta/garden_menu.h"
 #include "meta/ishtar.h"
-#include "meta/ishtar_links.h"
 #include "meta/plant.h"
 #include "meta/saved_game.h"
 #include "meta/scenery.h"
@@ -28,12 +28,12 @@
 #include "play/game_counters.h"
 #include "support/test_paths.h"
 #include "ui/gui_dlg.h"
+#include "ui/menu_slide.h"
 
 namespace {
 
 std::deque<int> draws;
 void PressOk() { Ishtar_OkButton()->On_MouseLeftUp(Ishtar_OkButton()); }  // the random integers she is given, in order
-int menu_enabled = -1, slid_out = 0;
 
 class Goddess : public ::testing::Test {
 protected:
@@ -63,11 +63,6 @@ protected:
             return std::clamp(v, std::min(lo, hi), std::max(lo, hi));
         };
         IshtarRandomReal = [](float lo, float) { return lo; };
-        menu_enabled = -1;
-        slid_out = 0;
-        IshtarLinks = {};
-        IshtarLinks.garden_menu_enable = [](int on) { menu_enabled = on; };
-        IshtarLinks.garden_play_slide_out = [] { ++slid_out; };
         GameState = kStateGarden;
         Log_Capture(true);
     }
@@ -75,7 +70,8 @@ protected:
         Log_Capture(false);
         Dlg_CloseAll();
         Tut_Reset();
-        IshtarLinks = {};
+        MenuSlideType = kSlideIdle;  // a scene may have sent the garden menu on its way
+        MenuSlideOnDone = nullptr;
         IshtarSeqFn = nullptr;
         IshtarMood = -1;
         Plants.clear();
@@ -285,6 +281,13 @@ TEST_F(Goddess, AWaitingMoodHoldsThePlayButtonAndItsSceneOpens) {
 }
 
 TEST_F(Goddess, LightningTakesTheLastPartBuiltThenTheNextLevelStarts) {
+    if (!GM_Buttons[0]) GM_Create();  // the garden menu under her dialog
+    auto menu_held = [] {
+        int held = 0;
+        for (int id : {kGMPlay, kGMMenu, kGMBuild}) held += (GM_Buttons[id]->states & kBtnDisabled) ? 1 : 0;
+        return held;
+    };
+    GM_EnableButtons(1);
     std::vector<CastleElem*> parts = castle->LevelElems(0);
     ASSERT_GE(parts.size(), 2u);
     parts[1]->Build(1, 0, 0);
@@ -298,7 +301,8 @@ TEST_F(Goddess, LightningTakesTheLastPartBuiltThenTheNextLevelStarts) {
     EXPECT_EQ(CastleElems[last]->flash_cnt, 0) << "nothing happens before her OK";
     PressOk();
     EXPECT_FALSE(Ishtar_DialogUp());
-    EXPECT_EQ(menu_enabled, 0) << "the garden menu waits out the storm";
+    EXPECT_EQ(menu_held(), 3) << "the garden menu waits out the storm";
+    EXPECT_EQ(MenuSlideType, kSlideIdle);
     EXPECT_EQ(CastleElems[last]->flash_cnt, -1) << "the part fades away";
     int elapsed = 0, strikes_at_4s = -1;
     while (IshtarSeqFn && elapsed < 10000) {
@@ -308,8 +312,9 @@ TEST_F(Goddess, LightningTakesTheLastPartBuiltThenTheNextLevelStarts) {
     }
     EXPECT_GT(strikes_at_4s, 8) << "bolts, then quicker strikes";
     EXPECT_EQ(IshtarMood, -1);
-    EXPECT_EQ(menu_enabled, 1);
-    EXPECT_EQ(slid_out, 1) << "the next level starts without a further press";
+    EXPECT_EQ(menu_held(), 0);
+    EXPECT_EQ(MenuSlideType, kSlideOut) << "the next level starts without a further press";
+    EXPECT_EQ(MenuSlideOnDone, GM_Play_Start);
     EXPECT_GE(elapsed, 6000);
     EXPECT_LE(elapsed, 6100);
 }

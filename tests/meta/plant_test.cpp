@@ -10,17 +10,22 @@
 #include <tuple>
 #include <vector>
 
+#include "core/config_bin.h"
 #include "core/frame_timer.h"
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/mouse_state.h"
 #include "fx/fx_pool.h"
 #include "meta/castle.h"
+#include "meta/ishtar.h"
 #include "meta/plant.h"
 #include "meta/plant_rules.h"
 #include "meta/plant_types.h"
+#include "meta/tutorial.h"
 #include "platform/random.h"
 #include "play/game_counters.h"
+#include "support/test_paths.h"
+#include "ui/gui_dlg.h"
 
 namespace {
 
@@ -53,7 +58,6 @@ protected:
     void SetUp() override {
         Plant::DestroyAll();
         Castles.clear();
-        PlantLinks = {};
         Castle::Create("Testcity", 1);
         castle = Castles[0].get();
         castle->plants_map_pixels = plat::PixelBuffer::Make(800, 600);
@@ -71,10 +75,18 @@ protected:
         FrameSec = 0.016f;
         FrameMs = 16;
         Gfx_CreatePool();
+        // The goddess has met the player and given her early gift, and no
+        // tutorial step is on show: a planting only counts for her.
+        IshtarMood = kIshtarNone;
+        IshtarPlantedCnt = 0;
+        IshtarEarlyHappyCnt = 1;
+        IshtarFirstTimeTriggered = ishtarVeryfirsttimetriggered = 1;
+        TutCrt = -1;
     }
     void TearDown() override {
         Plant::DestroyAll();
-        PlantLinks = {};
+        Dlg_CloseAll();
+        IshtarMood = kIshtarNone;
         Castles.clear();
         CastleCrt = 0;
         PlantHeld = 0;
@@ -300,18 +312,47 @@ TEST_F(GardenPlants, PlantingPaysAndRefusesWhatTheMoneyCannotCover) {
     EXPECT_FLOAT_EQ(JoyPreviewFraction, 0.0f);
 }
 
+// Each planting is the goddess's first; the tutorial hears it after her
+// unless one of her moods waits to be shown, and a step on show always hears it.
 TEST_F(GardenPlants, PlantingCallsTheGoddessAndThenTheTutorialUnlessAMoodWaits) {
-    static std::vector<std::string> calls;
-    static int mood;
-    calls.clear();
-    PlantLinks.ishtar_on_planted = [] { calls.push_back("ishtar"); };
-    PlantLinks.tut_on_planted = [] { calls.push_back("tut"); };
-    PlantLinks.ishtar_mood = [] { return mood; };
-    for (int m : {-1, 5, 2}) {
-        mood = m;
-        PlantAt(100 + 60 * (m + 1), 300);
+    // A step of the test's own, in a free slot, listening for plantings: it
+    // notes how many the goddess had counted when it heard one.
+    static std::vector<int> heard;
+    heard.clear();
+    int free_slot = kTutStepSlots - 1;
+    while (free_slot > 0 && TutSteps[static_cast<std::size_t>(free_slot)]) --free_slot;
+    ASSERT_EQ(TutSteps[static_cast<std::size_t>(free_slot)], nullptr);
+    Tutorial listener;
+    listener.id = free_slot;
+    listener.level_min = listener.level_max = -1;
+    listener.game_mode = kStateGarden;
+    listener.SetCallback(kTutOnPlanted, [](Tutorial&, int, int) {
+        heard.push_back(IshtarPlantedCnt);
+        return 0;
+    });
+    TutSteps[static_cast<std::size_t>(free_slot)] = &listener;
+    Tut_State(free_slot) = 0;
+    const int state = GameState;
+    GameState = kStateGarden;
+    CfgBinPath = testing_support::FreshTempDir("plantheard") + "/config.bin";  // the tutorial saves its steps
+
+    for (int mood : {kIshtarNone, kIshtarAngry, kIshtarFirstMeeting}) {
+        IshtarMood = mood;
+        PlantAt(100 + 60 * (mood + 1), 300);
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"ishtar", "tut", "ishtar", "tut", "ishtar"}));
+    EXPECT_EQ(IshtarPlantedCnt, 3) << "she heard every planting";
+    EXPECT_EQ(heard, (std::vector<int>{1, 3})) << "after her, and not while her anger waits";
+
+    // A step on show (the listener itself) hears it though her anger waits.
+    TutCrt = listener.id;
+    IshtarMood = kIshtarAngry;
+    Dlg_CloseAll();
+    PlantAt(500, 300);
+    EXPECT_EQ(heard, (std::vector<int>{1, 3, 4}));
+
+    TutSteps[static_cast<std::size_t>(free_slot)] = nullptr;
+    TutCrt = -1;
+    GameState = state;
 }
 
 TEST_F(GardenPlants, CareClampsAndNeedsACharge) {

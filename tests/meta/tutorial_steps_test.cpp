@@ -17,11 +17,14 @@
 #include "core/game_state.h"
 #include "core/texts.h"
 #include "meta/color_res.h"
+#include "meta/build_menu.h"
 #include "meta/castle_parts.h"
+#include "meta/garden_menu.h"
 #include "meta/plant.h"
+#include "meta/plant_menu.h"
+#include "meta/shop.h"
 #include "meta/tutorial.h"
 #include "meta/tutorial_box.h"
-#include "meta/tutorial_links.h"
 #include "play/game_counters.h"
 #include "play/hammer.h"
 #include "play/panel.h"
@@ -75,6 +78,7 @@ protected:
         CounterHooks.TutOnManaAdd = nullptr;
         PanelSpellBtns[7].reset();
         Spell_SetLevel(GameSpells, 5, -1);
+        GameBoard.rng = rng_before;  // ours goes with the test
     }
     static void Level(int level) { LevelCrt = level; GameBoard.LevelCrt = level; }
     static Piece& At(int x, int y) { return *GameBoard.Cell(x, y).piece_id; }
@@ -83,6 +87,7 @@ protected:
     }
     static void Ok() { TutOkButton ? TutOkButton->On_MouseLeftUp(nullptr) : Tut_CloseDlg(); }
     plat::Random random{7};
+    plat::Random* const rng_before = GameBoard.rng;
 };
 
 struct StepCase {
@@ -335,49 +340,62 @@ TEST_F(TutorialSteps, MatchesOnTilesRestartTheCountOfMatchesAwayFromThem) {
 // Buttons a step turned off come back whenever it stops being current.
 // Every step that holds buttons gives them back when it is forgotten (the
 // garden or the shop left under it), not only when it closes: no menu keeps
-// a dead back button. Each menu is a row of fake buttons the links hand out.
-std::vector<GUIBtnRef> g_menu, g_parts, g_shop, g_flowers, g_buy;
-GUIBtnRef g_back;
-std::vector<GUIBtnRef> Buttons(int n) {
-    std::vector<GUIBtnRef> out;
-    for (int i = 0; i < n; ++i) out.push_back(GUIBtn::Create(i, 100 + 40 * i, 10));
-    return out;
-}
-GUIBtn* Nth(const std::vector<GUIBtnRef>& v, int i) {
-    return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)].get() : nullptr;
-}
-bool Held(const GUIBtn* b) { return (b->states & kBtnDisabled) != 0; }
-int HeldCount() {
-    int n = Held(g_back.get()) ? 1 : 0;
-    for (const auto* list : {&g_menu, &g_parts, &g_shop, &g_flowers, &g_buy})
-        for (const GUIBtnRef& b : *list) n += Held(b.get()) ? 1 : 0;
-    return n;
-}
+// a dead back button. The menus' own rows hold plain buttons for the test.
+struct MenuRows {
+    std::array<GUIBtnRef, kGMButtonCount> garden = GM_Buttons;
+    std::vector<GUIBtnRef> parts = GB_PartButtons;
+    GUIBtnRef build_back = GB_BackButton;
+    std::array<GUIBtnRef, kShopButtons> shop = SM_Buttons;
+    std::array<GUIBtnRef, kGPButtonCount> plant = GP_Buttons;
+
+    MenuRows() {
+        for (int i = 0; i < kGMButtonCount; ++i) GM_Buttons[static_cast<std::size_t>(i)] = Make(i);
+        GB_PartButtons.clear();
+        for (int i = 0; i < 4; ++i) GB_PartButtons.push_back(Make(i));
+        GB_BackButton = Make(99);
+        for (int i = 0; i < kShopButtons; ++i) SM_Buttons[static_cast<std::size_t>(i)] = Make(i);
+        GP_Buttons.fill(nullptr);
+        const int plant_ids[] = {kGPDone,         kGPWater,       kGPPesticide,       kGPBuyWater,
+                                 kGPBuyPesticide, kGPFirstFlower, kGPFirstFlower + 1, kGPFirstFlower + 2};
+        for (int id : plant_ids) GP_Buttons[static_cast<std::size_t>(id)] = Make(id);
+    }
+    ~MenuRows() {
+        GM_Buttons = garden;
+        GB_PartButtons = parts;
+        GB_BackButton = build_back;
+        SM_Buttons = shop;
+        GP_Buttons = plant;
+    }
+    static GUIBtnRef Make(int id) { return GUIBtn::Create(id, 100 + 40 * id, 10); }
+    static int HeldCount() {
+        int n = 0;
+        auto count = [&n](const GUIBtnRef& b) { n += b && (b->states & kBtnDisabled) ? 1 : 0; };
+        for (const GUIBtnRef& b : GM_Buttons) count(b);
+        for (const GUIBtnRef& b : GB_PartButtons) count(b);
+        count(GB_BackButton);
+        for (const GUIBtnRef& b : SM_Buttons) count(b);
+        for (const GUIBtnRef& b : GP_Buttons) count(b);
+        return n;
+    }
+};
+
+void NoDraw() {}
 
 TEST_F(TutorialSteps, ButtonsAStepDisabledComeBackWhenItIsForgotten) {
-    g_menu = Buttons(6), g_parts = Buttons(4), g_shop = Buttons(15), g_flowers = Buttons(3), g_buy = Buttons(2);
-    g_back = GUIBtn::Create(99, 10, 10);
-    TutLinks.garden_menu_button = [](int id) { return Nth(g_menu, id); };
-    TutLinks.garden_menu_on_top = [] { return 1; };
-    TutLinks.build_part_button = [](int i) { return Nth(g_parts, i); };
-    TutLinks.build_back_button = [] { return g_back.get(); };
-    TutLinks.shop_button = [](int i) { return Nth(g_shop, i); };
-    TutLinks.shop_back_button = [] { return g_back.get(); };
-    TutLinks.plant_menu_on_top = [] { return 1; };
-    TutLinks.plant_flower_button = [](int i) { return Nth(g_flowers, i); };
-    TutLinks.plant_back_button = [] { return g_back.get(); };
-    TutLinks.plant_buy_button = [](int which) { return Nth(g_buy, which); };
+    const MenuRows rows_in_test;
     struct Row {
         int step, screen, level;
+        DlgFn top;  // the menu on top of the dialogs, if the step asks
         std::function<void()> bring;
         int held;  // buttons the step holds while shown
     };
     const Row rows[] = {
-        {21, kStateGarden, 2, [] { Tut_OnGardenBuildEntry(); }, 1 + 3},     // back and the other parts
-        {24, kStateGarden, 6, [] { Tut_OnFrame(); }, 5},                    // all but the shop
-        {25, kStateShop, 6, [] { Money = 600, Tut_OnLevelEntry(), Tut_OnBtnUpdate(0); }, 14 + 1},  // all but the Fireball, back
-        {50, kStateGarden, 7, [] { Tut_OnFrame(); }, 1 + 2},                // back and both buys
-        {51, kStateGarden, 7, [] { PlantHeld = 1, Tut_OnFrame(); }, 1},     // back
+        {21, kStateGarden, 2, GB_OnUpdate, [] { Tut_OnGardenBuildEntry(); }, 1 + 3},  // back and the other parts
+        {24, kStateGarden, 6, GM_OnUpdate, [] { Tut_OnFrame(); }, 5},                 // all but the shop
+        // All but the Fireball, Back among them; Back stays off on each press.
+        {25, kStateShop, 6, nullptr, [] { Money = 600, Tut_OnLevelEntry(), Tut_OnBtnUpdate(0); }, 14},
+        {50, kStateGarden, 7, GP_OnUpdate, [] { Tut_OnFrame(); }, 1 + 2},             // back and both buys
+        {51, kStateGarden, 7, GP_OnUpdate, [] { PlantHeld = 1, Tut_OnFrame(); }, 1},  // back
     };
     for (const Row& r : rows) {
         std::fill(std::begin(TutStates), std::end(TutStates), 0);
@@ -385,24 +403,48 @@ TEST_F(TutorialSteps, ButtonsAStepDisabledComeBackWhenItIsForgotten) {
             if (s != r.step) Tut_State(s) |= 1;  // only the step under test acts, its forerunners seen
         GameState = r.screen;
         Level(r.level);
+        if (r.top) Dlg_Open(nullptr, r.top, NoDraw, 1, 0, 0);
         r.bring();
         ASSERT_EQ(TutCrt, r.step);
-        EXPECT_EQ(HeldCount(), r.held) << "step " << r.step;
+        EXPECT_EQ(MenuRows::HeldCount(), r.held) << "step " << r.step;
         Tut_Reset();  // the menu left under the step
-        EXPECT_EQ(HeldCount(), 0) << "step " << r.step << " gave its buttons back";
+        EXPECT_EQ(MenuRows::HeldCount(), 0) << "step " << r.step << " gave its buttons back";
         PlantHeld = 0;
         Money = 0;
         Dlg_CloseAll();
     }
-    TutLinks = {};
-    for (auto* list : {&g_menu, &g_parts, &g_shop, &g_flowers, &g_buy}) list->clear();
-    g_back.reset();
+}
+
+// The steps that wait for a menu on top: the garden's shop arrow and the
+// plant menu's first flower wait while another dialog covers their menu.
+TEST_F(TutorialSteps, AMenuStepWaitsForItsMenuOnTop) {
+    const MenuRows rows_in_test;
+    const struct {
+        int step, level;
+        DlgFn menu;
+    } cases[] = {{24, 6, GM_OnUpdate}, {50, 7, GP_OnUpdate}};
+    for (const auto& c : cases) {
+        std::fill(std::begin(TutStates), std::end(TutStates), 0);
+        for (int s = 0; s < kTutStepSlots; ++s)
+            if (s != c.step) Tut_State(s) |= 1;
+        GameState = kStateGarden;
+        Level(c.level);
+        Dlg_Open(nullptr, c.menu, NoDraw, 1, 0, 0);
+        Dlg_Open(nullptr, NoDraw, NoDraw, 1, 0, 0);  // a box over the menu
+        Tut_OnFrame();
+        EXPECT_EQ(TutCrt, -1) << "step " << c.step << " waits for its menu";
+        EXPECT_EQ(MenuRows::HeldCount(), 0) << "step " << c.step;
+        Dlg_Close(Dlg_Top());
+        Tut_OnFrame();
+        EXPECT_EQ(TutCrt, c.step) << "its menu on top again";
+        Tut_Reset();
+        Dlg_CloseAll();
+    }
 }
 
 // A thirsty flower pointed at, then gone from the garden (dug up, withered
 // away): the step lets it go rather than keep a pointer to a plant no more.
 TEST_F(TutorialSteps, AStepLetsGoOfAPlantThatLeavesTheGarden) {
-    PlantLinks.tut_forget_plant = Tut_ForgetPlant;
     GameState = kStateGarden;
     Level(6);
     WaterCharges = 2;
@@ -421,7 +463,6 @@ TEST_F(TutorialSteps, AStepLetsGoOfAPlantThatLeavesTheGarden) {
     Tut_OnFrame();  // the garden goes on with the box still up
     EXPECT_EQ(TutCrt, 45);
     Plants.clear();
-    PlantLinks.tut_forget_plant = nullptr;
     WaterCharges = 0;
 }
 

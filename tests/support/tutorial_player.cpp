@@ -6,7 +6,6 @@
 #include "board/pieces.h"
 #include "meta/tutorial.h"
 #include "meta/tutorial_box.h"
-#include "meta/tutorial_links.h"
 #include "core/game_state.h"
 #include "meta/build_menu.h"
 #include "meta/castle_parts.h"
@@ -68,9 +67,8 @@ bool ClickArrowPiece(GameHarness& h) {
 
 // The first castle part: the one part button the step left enabled.
 bool PressFirstPart(GameHarness& h) {
-    if (!TutLinks.build_part_button) return false;
-    for (int i = 0; i < 31; ++i) {
-        GUIBtn* b = TutLinks.build_part_button(i);
+    for (const GUIBtnRef& part : GB_PartButtons) {
+        GUIBtn* b = part.get();
         if (!b) break;
         if ((b->states & (kBtnDisabled | kBtnHidden)) == 0) {
             Tutorial_PressButton(h, *b);
@@ -82,9 +80,8 @@ bool PressFirstPart(GameHarness& h) {
 
 // The first flower the plant menu offers, taken onto the mouse.
 bool TakeFirstFlower(GameHarness& h) {
-    if (!TutLinks.plant_flower_button) return false;
     for (int i = 0; i < 64; ++i) {
-        GUIBtn* b = TutLinks.plant_flower_button(i);
+        GUIBtn* b = GP_FlowerButton(i);
         if (!b) break;
         if ((b->states & (kBtnDisabled | kBtnHidden)) == 0) {
             Tutorial_PressButton(h, *b);
