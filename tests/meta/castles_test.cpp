@@ -15,6 +15,7 @@
 #include "meta/castle.h"
 #include "meta/color_res.h"
 #include "meta/ishtar.h"
+#include "meta/plant.h"
 #include "meta/saved_game.h"
 #include "meta/scenery.h"
 #include "meta/water.h"
@@ -43,6 +44,7 @@ protected:
         Dlg_CloseAll();
         GObj_RemoveAll();
         Log_Capture(false);
+        Plant::DestroyAll();
         Water_DestroyAll();
         Sceneries.clear();
         Castles.clear();
@@ -157,6 +159,28 @@ TEST_F(Castles7, ShowingACastleListsItsSceneryAndOnlyItsBuiltWater) {
     EXPECT_EQ(SceneryOf(kMari, true), 0);
     EXPECT_TRUE(Body(kKish, 0).CheckAlreadyInList());
     EXPECT_FALSE(Body(kKish, 1).CheckAlreadyInList());
+}
+
+// The garden's flowers hide and show with their castle and count towards its
+// enjoyment, and a castle made current starts without them.
+TEST_F(Castles7, FlowersFollowTheirCastleAndACastleMadeCurrentClearsThem) {
+    Castle_SetCurrent(kKish);
+    std::vector<PlantSave> flowers(2);
+    for (PlantSave& f : flowers) f.castle_id = kKish, f.ptype = 8, f.life_state = 2, f.is_visible = 1, f.x = 300, f.y = 400;
+    Plants_FromSave(flowers);
+    const std::vector<PlantRef> planted = Plants;
+    ASSERT_EQ(planted.size(), 2u);
+    Castles[kKish]->Compute_Enjoyment(0, -1);
+    EXPECT_EQ(GardenPlantCount, 2);
+    Castles[kKish]->VisibleSet(0);
+    for (const PlantRef& p : planted) EXPECT_FALSE(p->CheckAlreadyInList());
+    Castle_ShowCurrent();
+    for (const PlantRef& p : planted) EXPECT_TRUE(p->CheckAlreadyInList());
+    Castle_SetCurrent(kMari);
+    EXPECT_TRUE(Plants.empty());
+    for (const PlantRef& p : planted) EXPECT_FALSE(p->CheckAlreadyInList());
+    Castles[kMari]->Compute_Enjoyment(0, -1);
+    EXPECT_EQ(GardenPlantCount, 0);
 }
 
 TEST_F(Castles7, ThePreviewShowsThePartAndItsAuxiliariesUntilTheButtonIsLeft) {
