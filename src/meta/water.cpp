@@ -24,13 +24,14 @@ namespace {
 
 constexpr float kDeg = 3.14159265f / 180.0f;
 
-plat::PixelBuffer PixelsOf(const std::string& name) {
-    const plat::ImageRef img = Img_Load(name, plat::kImgDefault, 0, 0);
+plat::PixelBuffer PixelsOf(const plat::ImageRef& img) {
     plat::PixelBuffer copy;
     if (const plat::PixelBuffer* px = img ? img->Lock(0) : nullptr) copy = px->Converted(plat::PixelFormat::BGRA32);
     if (img) img->Unlock(0);
     return copy;
 }
+
+plat::PixelBuffer PixelsOf(const std::string& name) { return PixelsOf(Img_Load(name, plat::kImgDefault, 0, 0)); }
 
 plat::ImageRef BlankWorkImage(int w, int h) {
     return plat::Image_Create(std::max(w, 1), std::max(h, 1), 1, plat::kImgDynamic);
@@ -79,7 +80,7 @@ Water* Water::CreateFrom(int castle, int x, int y, int z, int texture_id, float 
     w->mask_dy = w->mask_no ? w->mask[0].height : 0;
     w->texture_dx = WaterTextures[w->texture_id].width;
     w->texture_dy = WaterTextures[w->texture_id].height;
-    w->img_fx = BlankWorkImage(w->mask_dx, w->mask_dy);
+    if (w->mask_no) w->img_fx = BlankWorkImage(w->mask_dx, w->mask_dy);
     w->fog_img = std::move(fog);
     Waters.push_back(w);
     return w.get();
@@ -90,15 +91,17 @@ Water* Water::Create(int castle, const std::string& name, int x, int y, int z, i
     const std::string stem = CastlesDir + Castles.at(castle)->name + "_water_" + name;
     if (mask_count < 1 || mask_count > kWaterMasksMax)
         throw std::runtime_error("Water.Create: " + stem + " asks for " + std::to_string(mask_count) + " masks");
-    std::vector<plat::PixelBuffer> masks, waves;
+    // The pictures are loaded (and a missing one refused) now; their pixels
+    // are read when the body is first built or drawn.
+    std::vector<plat::ImageRef> masks, waves;
     for (int k = 0; k < mask_count; ++k) {
         const std::string base = stem + "_mask" + (mask_count > 1 ? std::to_string(k) : "");
-        masks.push_back(PixelsOf(base + ".png"));
-        if (flags & kWaterWaves) waves.push_back(PixelsOf(base + "_waves.png"));
+        masks.push_back(Img_Load(base + ".png", plat::kImgDefault, 0, 0));
+        if (flags & kWaterWaves) waves.push_back(Img_Load(base + "_waves.png", plat::kImgDefault, 0, 0));
         // Rendering and waves walk mask 0's size, whatever mask is current.
-        const plat::PixelBuffer& first = masks[0];
-        auto check = [&](const plat::PixelBuffer& p, const std::string& file) {
-            if (p.width != first.width || p.height != first.height || p.width <= 0)
+        const plat::ImageRef& first = masks[0];
+        auto check = [&](const plat::ImageRef& p, const std::string& file) {
+            if (!p || !first || p->Width() != first->Width() || p->Height() != first->Height() || p->Width() <= 0)
                 throw std::runtime_error("Water.Create: " + file + " is not the size of the body's first mask");
         };
         check(masks.back(), base + ".png");
@@ -106,8 +109,23 @@ Water* Water::Create(int castle, const std::string& name, int x, int y, int z, i
     }
     plat::ImageRef fog;
     if (flags & kWaterMist) fog = Img_Load(stem + "_fog.png", plat::kImgDefault, 0, 0);
-    return CreateFrom(castle, x, y, z, texture_id, angle, speed, flags, std::move(masks), std::move(waves),
-                      std::move(fog));
+    Water* w = CreateFrom(castle, x, y, z, texture_id, angle, speed, flags, {}, {}, std::move(fog));
+    w->mask_no = mask_count;
+    w->mask_dx = masks[0]->Width();
+    w->mask_dy = masks[0]->Height();
+    w->mask_pictures = std::move(masks);
+    w->wave_pictures = std::move(waves);
+    return w;
+}
+
+void Water::MasksNeeded() {
+    if (mask_pictures.empty()) return;
+    for (std::size_t k = 0; k < mask_pictures.size(); ++k) {
+        mask[k] = PixelsOf(mask_pictures[k]);
+        if (k < wave_pictures.size()) wave_starts[k] = Water_WaveStarts(PixelsOf(wave_pictures[k]));
+    }
+    mask_pictures.clear();
+    wave_pictures.clear();
 }
 
 void Water::Waves_Setup(float period) { waves_gen_period = period; }
@@ -131,6 +149,7 @@ void Water::SetMaskCrt(int mask_id, int depth) {
         Log("Water.SetMaskCrt: mask id too big! id=" + std::to_string(mask_id) + " z=" + std::to_string(depth));
         return;
     }
+    MasksNeeded();
     mask_crt = mask_id;
     SetZ(depth);
     img_fx = BlankWorkImage(mask[mask_id].width, mask[mask_id].height);
@@ -206,6 +225,7 @@ void Water::Update() {
         if (waves_gen_timer <= 0) {
             waves_gen_timer = waves_gen_period;
             int wx = 0, wy = 0;
+            MasksNeeded();
             if (GenerateRndWaveCoords(wx, wy))
                 GfxObj_CreateWaterWave(static_cast<float>(x + wx), static_cast<float>(y + wy), z - 1, texture_move_angle,
                                        plat::GameRandom().Real(1.9f, 2.1f) * texture_move_speed);
@@ -219,7 +239,9 @@ void Water::UpdateAll() {
 }
 
 void Water::RenderFrame() {
-    if (!img_fx || mask_crt < 0 || mask_crt >= mask_no) return;
+    if (mask_crt < 0 || mask_crt >= mask_no) return;
+    MasksNeeded();
+    if (!img_fx) img_fx = BlankWorkImage(mask[mask_crt].width, mask[mask_crt].height);
     const plat::PixelBuffer& texture = WaterTextures[texture_id];
     if (plat::PixelBuffer* px = img_fx->Lock(0)) Water_Render(mask[mask_crt], texture, texture_x, texture_y, *px);
     img_fx->Unlock(0);

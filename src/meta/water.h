@@ -32,6 +32,9 @@ public:
     int texture_id = 0;
     std::array<plat::PixelBuffer, kWaterMasksMax> mask;        // alpha masks, read once
     std::array<std::vector<std::pair<int, int>>, kWaterMasksMax> wave_starts;  // opaque wave-mask pixels
+    // A body loaded by Create keeps its mask pictures undecoded until it is
+    // first built or drawn; then mask and wave_starts are filled from them.
+    std::vector<plat::ImageRef> mask_pictures, wave_pictures;
     int mask_crt = 0, mask_no = 0;
     plat::ImageRef img_fx;  // the work image, uploaded once a frame
     plat::ImageRef fog_img;
@@ -70,6 +73,8 @@ public:
                              plat::ImageRef fog);
     static void UpdateAll();
 
+    // Fills the masks and wave starts from the pictures Create loaded (once).
+    void MasksNeeded();
     // Renders the current mask into img_fx and moves the texture on.
     void RenderFrame();
 };

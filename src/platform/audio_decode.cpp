@@ -66,7 +66,9 @@ bool WavChunksFit(Bytes b) {
     return fmt && data;
 }
 
-std::shared_ptr<SoundData> DecodeWav(Bytes bytes, std::string* error) {
+// SDL reads the header and data (every refusal it makes, it makes here, at
+// load); the conversion to float samples waits for the first play.
+std::shared_ptr<SoundData> CheckWav(Bytes bytes, std::string* error) {
     if (!WavChunksFit(bytes)) { SetError(error, "truncated or malformed WAV"); return nullptr; }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size));
     if (!rw) { SetError(error, "cannot read"); return nullptr; }
@@ -74,52 +76,101 @@ std::shared_ptr<SoundData> DecodeWav(Bytes bytes, std::string* error) {
     Uint8* buf = nullptr;
     Uint32 len = 0;
     if (!SDL_LoadWAV_RW(rw, 1, &wav, &buf, &len)) { SetError(error, SDL_GetError()); return nullptr; }
+    SDL_FreeWAV(buf);
     int channels = wav.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
     if (wav.freq <= 0 || wav.freq > 384000 ||
         SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS,
                           static_cast<Uint8>(channels), wav.freq) < 0) {
-        SDL_FreeWAV(buf);
         SetError(error, "unsupported WAV format");
         return nullptr;
     }
-    std::vector<Uint8> work(static_cast<std::size_t>(len) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-    std::memcpy(work.data(), buf, len);
-    SDL_FreeWAV(buf);
-    cvt.buf = work.data();
-    cvt.len = static_cast<int>(len);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) { SetError(error, "WAV conversion failed"); return nullptr; }
-    int outBytes = cvt.needed ? cvt.len_cvt : cvt.len;
     auto s = std::make_shared<SoundData>();
     s->rate = wav.freq;
     s->channels = channels;
-    s->frames = outBytes / static_cast<int>(sizeof(float) * static_cast<std::size_t>(channels));
-    s->pcm.resize(static_cast<std::size_t>(s->frames) * static_cast<std::size_t>(channels));
-    std::memcpy(s->pcm.data(), work.data(), s->pcm.size() * sizeof(float));
+    const std::size_t frame_bytes = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(wav.format) / 8) * wav.channels;
+    s->frames = frame_bytes ? static_cast<std::int64_t>(len / frame_bytes) : 0;
+    s->wav = true;
+    s->decoded = false;
+    s->bytes = bytes.data;
+    s->size = bytes.size;
     return s;
 }
 
-// An Ogg sound is checked without decoding it all: every link's headers
-// (the seekable open reads them, and the sample count from the last page),
-// the same channel count throughout, and the first pages decoded. Long
-// sounds are then streamed, short ones decoded when first played.
-bool CheckPages(OggVorbis_File& vf, int src_channels) {
+// A checked WAV's samples, converted in place in the sound's own buffer.
+void ConvertWav(const SoundData& s) {
+    s.frames = 0;
+    SDL_RWops* rw = SDL_RWFromConstMem(s.bytes, static_cast<int>(s.size));
+    if (!rw) return;
+    SDL_AudioSpec wav{};
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV_RW(rw, 1, &wav, &buf, &len)) return;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, static_cast<Uint8>(s.channels),
+                          wav.freq) < 0) {
+        SDL_FreeWAV(buf);
+        return;
+    }
+    const std::size_t work = static_cast<std::size_t>(len) * static_cast<std::size_t>(std::max(cvt.len_mult, 1));
+    s.pcm.resize((work + sizeof(float) - 1) / sizeof(float));
+    std::memcpy(s.pcm.data(), buf, len);
+    SDL_FreeWAV(buf);
+    cvt.buf = reinterpret_cast<Uint8*>(s.pcm.data());
+    cvt.len = static_cast<int>(len);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+        s.pcm.clear();
+        return;
+    }
+    const int out_bytes = cvt.needed ? cvt.len_cvt : cvt.len;
+    s.frames = out_bytes / static_cast<int>(sizeof(float) * static_cast<std::size_t>(s.channels));
+    s.pcm.resize(static_cast<std::size_t>(s.frames) * static_cast<std::size_t>(s.channels));
+    s.pcm.shrink_to_fit();
+}
+
+// An Ogg sound is checked without decoding it: every link's headers (the
+// seekable open reads them, and the sample count from the last page), the
+// same channel count throughout, and every page of the file whole, one after
+// the other to the last byte, each matching its checksum. Long sounds are
+// then streamed, short ones decoded when first played.
+bool LinksAgree(OggVorbis_File& vf, int src_channels) {
     for (long link = 0; link < ov_streams(&vf); ++link) {
         const vorbis_info* info = ov_info(&vf, static_cast<int>(link));
         if (!info || info->channels != src_channels) return false;
     }
-    constexpr std::int64_t kCheckFrames = 4096;
-    std::int64_t frames = 0;
-    int section = 0;
-    while (frames < kCheckFrames) {
-        float** pcm = nullptr;
-        const long n = ov_read_float(&vf, &pcm, 1024, &section);
-        if (n == 0) break;
-        if (n == OV_HOLE) continue;
-        if (n < 0) return false;
-        frames += n;
+    return true;
+}
+
+bool PagesWhole(Bytes bytes) {
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    constexpr std::size_t kFeed = 64 * 1024;  // the sync buffer stays this small
+    std::size_t fed = 0, paged = 0;
+    bool good = true;
+    for (;;) {
+        ogg_page page;
+        const long n = ogg_sync_pageseek(&sync, &page);
+        if (n < 0) {  // bytes skipped: not a page, or a page failing its checksum
+            good = false;
+            break;
+        }
+        if (n > 0) {
+            paged += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (fed == bytes.size) break;
+        const std::size_t chunk = std::min(kFeed, bytes.size - fed);
+        char* to = ogg_sync_buffer(&sync, static_cast<long>(chunk));
+        if (!to) {
+            good = false;
+            break;
+        }
+        std::memcpy(to, bytes.data + fed, chunk);
+        ogg_sync_wrote(&sync, static_cast<long>(chunk));
+        fed += chunk;
     }
-    return frames > 0;
+    ogg_sync_clear(&sync);
+    return good && paged == bytes.size;  // a cut last page is left over
 }
 
 // A short sound decoded whole into samples sized from the sample count the
@@ -175,7 +226,7 @@ std::shared_ptr<SoundData> DecodeOgg(Bytes bytes, std::string* error) {
     s->channels = info->channels >= 2 ? 2 : 1;
     const int src_channels = info->channels;
     const ogg_int64_t total = ov_pcm_total(&vf, -1);
-    const bool good = CheckPages(vf, src_channels);
+    const bool good = LinksAgree(vf, src_channels) && PagesWhole(bytes);
     ov_clear(&vf);
     if (!good) { SetError(error, "corrupt Vorbis data"); return nullptr; }
     if (total <= 0) { SetError(error, "no samples"); return nullptr; }
@@ -207,7 +258,7 @@ Sound Sound_FromBytes(Bytes bytes, bool copy, std::string* error) {
     }
     std::shared_ptr<SoundData> s;
     if (IsOgg(bytes.data, bytes.size)) s = DecodeOgg(bytes, error);
-    else if (IsWav(bytes.data, bytes.size)) s = DecodeWav(bytes, error);
+    else if (IsWav(bytes.data, bytes.size)) s = CheckWav(bytes, error);
     else SetError(error, "unknown sound format");
     if (s && s->bytes && copy) {
         s->owned = std::move(owned);
@@ -232,6 +283,10 @@ Sound Sound_Load(const std::string& path, std::string* error) {
 void Sound_DecodeNow(const SoundData& s) {
     if (s.decoded) return;
     s.decoded = true;
+    if (s.wav) {
+        ConvertWav(s);
+        return;
+    }
     MemCursor cursor{s.bytes, s.size, 0};
     OggVorbis_File vf;
     if (ov_open_callbacks(&cursor, &vf, nullptr, 0, MemCursor_Callbacks(true)) != 0) return;

@@ -13,14 +13,15 @@ namespace plat {
 struct SoundData {
     int rate = kMixRate;
     int channels = 1;  // 1 or 2
-    // Short Ogg sounds are checked at load and decoded the first time a
-    // channel is cued with them (on the game thread, before the mix can see
-    // them): until then `frames` is the count the file's last page gives.
+    // Short sounds are checked at load and decoded the first time a channel
+    // is cued with them (on the game thread, before the mix can see them):
+    // until then `frames` is the count the file's header or last page gives.
     mutable std::int64_t frames = 0;
     mutable std::vector<float> pcm;  // whole sounds, interleaved
     mutable bool decoded = true;
     bool streamed = false;
-    const std::uint8_t* bytes = nullptr;  // the Ogg file: streamed sounds, and short ones until decoded
+    bool wav = false;                     // the bytes are a WAV file, not Ogg
+    const std::uint8_t* bytes = nullptr;  // the file: streamed sounds, and short ones until decoded
     std::size_t size = 0;
     std::vector<std::uint8_t> owned;  // bytes copied from a plain file
 };

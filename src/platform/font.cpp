@@ -1,6 +1,7 @@
 // TrueType fonts through FreeType. Every Latin-1 glyph of a font is rendered
-// once, the first time the font measures or draws, into one atlas image;
-// text is then drawn glyph by glyph from it with the global draw state.
+// once, the first time the font draws, into one atlas image; text is then
+// drawn glyph by glyph from it with the global draw state. Measuring before
+// that renders only the glyphs it meets.
 #include <algorithm>
 
 #include <ft2build.h>
@@ -62,20 +63,39 @@ RasterGlyph RenderGlyph(FontData& font, int code) {
     return out;
 }
 
-void BuildFreeTypeGlyphs(FontData& font) {
+void KnowLine(FontData& font) {
+    if (font.line_known) return;
+    font.line_known = true;
     const FT_Size_Metrics& m = font.face->size->metrics;
     font.ascent = static_cast<int>((m.ascender + 63) >> 6);
     font.line_height = static_cast<int>((m.height + 63) >> 6);
-    if (font.style & kFontItalic) {
-        FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
-        FT_Set_Transform(font.face, &shear, nullptr);
-    }
-    std::vector<RasterGlyph> raster(256);
-    for (int c = 0; c < 256; ++c)
-        if (Printable(c)) raster[c] = RenderGlyph(font, c);
-    FT_Set_Transform(font.face, nullptr, nullptr);
-    PackGlyphs(font, raster);
 }
+
+const RasterGlyph& Rendered(FontData& font, int code) {
+    KnowLine(font);  // a glyph's top is taken from the ascent
+    if (font.raster.empty()) font.raster.resize(256);
+    if (!font.rendered[code]) {
+        font.rendered[code] = true;
+        if (Printable(code)) {
+            if (font.style & kFontItalic) {
+                FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
+                FT_Set_Transform(font.face, &shear, nullptr);
+            }
+            font.raster[code] = RenderGlyph(font, code);
+            FT_Set_Transform(font.face, nullptr, nullptr);
+        }
+    }
+    return font.raster[code];
+}
+
+void BuildFreeTypeGlyphs(FontData& font) {
+    for (int c = 0; c < 256; ++c) Rendered(font, c);
+    PackGlyphs(font, font.raster);
+    std::vector<RasterGlyph>().swap(font.raster);
+}
+
+// Whether measuring can skip building the atlas.
+bool MeasuresAlone(const FontData& d) { return !d.built && !d.builtin; }
 
 FontData& Ready(Font& f) {
     FontData& d = f.Data();
@@ -185,13 +205,25 @@ const FontRef& GetFont() {
 }
 
 int TextWidth(std::string_view text) {
-    FontData& d = Ready(*CurrentFont());
+    FontData& font = CurrentFont()->Data();
     int w = 0;
+    if (MeasuresAlone(font)) {
+        for (unsigned char c : text) w += Rendered(font, c).advance;
+        return w;
+    }
+    const FontData& d = Ready(*CurrentFont());
     for (unsigned char c : text) w += d.glyphs[c].advance;
     return w;
 }
 
-int TextHeight() { return Ready(*CurrentFont()).line_height; }
+int TextHeight() {
+    FontData& font = CurrentFont()->Data();
+    if (MeasuresAlone(font)) {
+        KnowLine(font);
+        return font.line_height;
+    }
+    return Ready(*CurrentFont()).line_height;
+}
 
 void DrawText(std::string_view text, float x, float y, bool centre_x, bool centre_y) {
     Font* font = CurrentFont();

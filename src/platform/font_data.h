@@ -1,5 +1,5 @@
 // Inside a Font: the glyphs of one face at one size and style, packed into
-// a single atlas image the first time the font is used. Platform files only.
+// a single atlas image the first time the font draws. Platform files only.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -38,6 +38,11 @@ struct FontData {
     int line_height = 0;
     std::array<GlyphInfo, 256> glyphs{};
     ImageRef atlas;
+    // Before the atlas is built, measuring renders only the glyphs the text
+    // asks for (a font tried for fit may never draw); they are kept for it.
+    bool line_known = false;
+    std::array<bool, 256> rendered{};
+    std::vector<RasterGlyph> raster;
 
     ~FontData();
 };

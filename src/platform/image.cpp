@@ -154,7 +154,8 @@ void Unlist(ImageData& d) {
 void DropFrameTextures(FrameData& f) {
     DropTexture(f.texture, f.texture_gen);
     DropTexture(f.mask_texture, f.mask_gen);
-    for (ScaledCopy& c : f.scaled) DropTexture(c.texture, c.gen);
+    if (f.scaled)
+        for (ScaledCopy& c : f.scaled->copies) DropTexture(c.texture, c.gen);
 }
 
 std::size_t PixelBytes(const ImageData& d) {
@@ -174,8 +175,7 @@ bool AnyLocked(const ImageData& d) {
 void LetGo(ImageData& d) {
     for (FrameData& f : d.frames) {
         DropFrameTextures(f);
-        for (ScaledCopy& c : f.scaled) c = ScaledCopy{};
-        for (ScaledAsk& a : f.asked) a = ScaledAsk{};
+        f.scaled.reset();
         f.pixels = PixelBuffer{};
         f.mask_pixels = PixelBuffer{};
         std::vector<std::int32_t>().swap(f.row_reach);
@@ -431,8 +431,9 @@ ScaledCopy* Image_FrameScaled(Image* img, int frame, int w, int h, std::uint32_t
     if ((d.flags & kImgDynamic) || frame < 0 || frame >= static_cast<int>(d.frames.size())) return nullptr;
     Image_EnsurePixels(d);
     FrameData& f = d.frames[frame];
+    if (!f.scaled) f.scaled = std::make_unique<ScaledSet>();
     const std::uint32_t gen = detail::RendererGeneration();
-    for (ScaledCopy& c : f.scaled) {
+    for (ScaledCopy& c : f.scaled->copies) {
         // Stale with the frame's old pixels, or made for a renderer now gone.
         if (f.scaled_stale || c.made_gen != gen) {
             DropTexture(c.texture, c.gen);
@@ -441,26 +442,26 @@ ScaledCopy* Image_FrameScaled(Image* img, int frame, int w, int h, std::uint32_t
     }
     f.scaled_stale = false;
     ++f.scaled_clock;
-    for (ScaledCopy& c : f.scaled) {
+    for (ScaledCopy& c : f.scaled->copies) {
         if (!c.pixels.data.empty() && c.w == w && c.h == h && c.tint == tint) {
             c.last_used = f.scaled_clock;
             return &c;
         }
     }
     ScaledAsk* ask = nullptr;
-    for (ScaledAsk& a : f.asked)
+    for (ScaledAsk& a : f.scaled->asked)
         if (a.count > 0 && a.w == w && a.h == h && a.tint == tint) ask = &a;
     if (!ask) {
         // A new size takes the place of the least asked one.
-        ask = &f.asked[0];
-        for (ScaledAsk& a : f.asked)
+        ask = &f.scaled->asked[0];
+        for (ScaledAsk& a : f.scaled->asked)
             if (a.count < ask->count) ask = &a;
         *ask = ScaledAsk{w, h, 0, tint};
     }
     if (++ask->count < kAsksBeforeCopy) return nullptr;
     *ask = ScaledAsk{};
-    ScaledCopy* slot = &f.scaled[0];
-    for (ScaledCopy& c : f.scaled) {
+    ScaledCopy* slot = &f.scaled->copies[0];
+    for (ScaledCopy& c : f.scaled->copies) {
         if (c.pixels.data.empty()) {
             slot = &c;
             break;

@@ -28,6 +28,14 @@ struct ScaledAsk {
 constexpr int kScaledCopies = 6;
 constexpr int kScaledAsks = 6;
 
+// Pieces at the cell size, halos at the sizes of their pulse: the software
+// renderer blits these copies unscaled.
+struct ScaledSet {
+    ScaledCopy copies[kScaledCopies];
+    // Sizes asked for but not yet copied, with how often they were asked.
+    ScaledAsk asked[kScaledAsks];
+};
+
 // A number no other picture content ever had: draws of a picture are told
 // apart from draws of the same picture after it changed.
 inline std::uint64_t NextImageVersion() {
@@ -48,12 +56,10 @@ struct FrameData {
     bool mask_dirty = true;
     PixelBuffer mask_pixels;  // the same copy for our own blend loops
     bool mask_pixels_stale = true;
-    // Copies pre-scaled to the few sizes the frame keeps being drawn at
-    // (pieces at the cell size, halos at the sizes of their pulse): the
-    // software renderer then blits them unscaled.
-    ScaledCopy scaled[kScaledCopies];
-    // Sizes asked for but not yet copied, with how often they were asked.
-    ScaledAsk asked[kScaledAsks];
+    // Copies pre-scaled to the few sizes the frame keeps being drawn at;
+    // made when the frame is first drawn scaled (most frames never are, and
+    // thousands of frames are loaded before the first is drawn).
+    std::unique_ptr<ScaledSet> scaled;
     std::uint32_t scaled_clock = 0;  // draw count, for dropping the least used copy
     bool scaled_stale = false;       // pixels changed since the copies were made
     signed char opaque = -1;         // every pixel's alpha 255: 1 yes, 0 no, -1 not looked at yet

@@ -1,7 +1,8 @@
-// The sound loader's rules for real Ogg files, long ones (checked by their
-// headers and first pages, then streamed) as much as short ones: a corrupt
-// file ends the game with its name when it is loaded, not when it plays; and
-// a sound played at once after loading starts from its first sample.
+// The sound loader's rules for real Ogg and WAV files, long Oggs (checked by
+// their headers and pages, then streamed) as much as short ones (checked, then
+// decoded when first played): a corrupt file ends the game with its name when
+// it is loaded, not when it plays; and a sound played at once after loading
+// starts from its first sample.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -96,12 +97,57 @@ TEST_F(SoundLoadRules, ACorruptMusicTrackFailsWhenTheTrackIsLoaded) {
     }
 }
 
-TEST_F(SoundLoadRules, ASoundPlayedAtOnceAfterLoadingStartsFromItsFirstSample) {
+// The check reads every page, not only the first ones: damage late in a file,
+// a file cut short and bytes after its last page are all refused at load.
+TEST_F(SoundLoadRules, AnOggDamagedAnywhereOrCutFailsWithItsNameWhenLoaded) {
     for (double seconds : {0.5, kLong}) {
         SCOPED_TRACE(seconds);
-        const std::string name = seconds < 1 ? ".\\sounds\\first_short.ogg" : ".\\sounds\\first_long.ogg";
-        Register(name, MakeOgg(Sine(660, 0.5f, seconds, plat::kMixRate, 1), plat::kMixRate, 1));
-        plat::Sound s = SND_Load(name, 0);
+        const auto good = MakeOgg(Sine(520, 0.5f, seconds, plat::kMixRate, 1), plat::kMixRate, 1);
+        auto late = good;
+        late[late.size() - 20] ^= 0x01;
+        auto middle = good;
+        middle[AudioPagesStart(good) + (good.size() - AudioPagesStart(good)) / 2] ^= 0x40;
+        const std::vector<std::uint8_t> cut(good.begin(), good.end() - 7);
+        auto trailing = good;
+        trailing.insert(trailing.end(), {'O', 'g', 'g', 'S', 0, 0});
+        struct Case {
+            const char* name;
+            const std::vector<std::uint8_t>& bytes;
+        };
+        const Case cases[] = {
+            {"late_byte.ogg", late},
+            {"middle_byte.ogg", middle},
+            {"cut.ogg", cut},
+            {"trailing.ogg", trailing},
+        };
+        // The store keeps the first file of a name: each length has names of its own.
+        const std::string folder = seconds < 1 ? ".\\sounds\\short_" : ".\\sounds\\long_";
+        for (const Case& c : cases) {
+            const std::string name = folder + c.name;
+            SCOPED_TRACE(name);
+            Register(name, c.bytes);
+            EXPECT_EQ(Refusal(name), "SND_Load:failed loading incbin::" + name);
+        }
+        Register(folder + "whole.ogg", good);
+        EXPECT_TRUE(SND_Load(folder + "whole.ogg", 0));
+    }
+}
+
+TEST_F(SoundLoadRules, ASoundPlayedAtOnceAfterLoadingStartsFromItsFirstSample) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {".\\sounds\\first_short.ogg", MakeOgg(Sine(660, 0.5f, 0.5, plat::kMixRate, 1), plat::kMixRate, 1)},
+        {".\\sounds\\first.wav", MakeWav16(Sine(660, 0.5f, 0.5, plat::kMixRate, 1), plat::kMixRate, 1)},
+        // Last: it still plays under whatever would come after it.
+        {".\\sounds\\first_long.ogg", MakeOgg(Sine(660, 0.5f, kLong, plat::kMixRate, 1), plat::kMixRate, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Register(c.name, c.bytes);
+        plat::Sound s = SND_Load(c.name, 0);
         ASSERT_TRUE(s);
         SND_PlayObjAtX(s, 1.0f, 1.0f, 400, 0);  // the centre: the same on both sides
         const std::vector<float> out = Mix(2048);

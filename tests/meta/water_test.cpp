@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
+#include <stdexcept>
 
 #include "core/frame_timer.h"
 #include "core/game_state.h"
@@ -14,7 +16,9 @@
 #include "meta/castle.h"
 #include "meta/water.h"
 #include "meta/water_render.h"
+#include "platform/image.h"
 #include "platform/random.h"
+#include "platform/store.h"
 #include "play/game_counters.h"
 
 namespace {
@@ -164,6 +168,65 @@ TEST_F(WaterBody, AWaveMaskWithoutAStartSendsNoWave) {
     Frames(30);
     EXPECT_EQ(flat->built_state, 2);
     EXPECT_EQ(Waves(), 0);
+}
+
+// A body loaded from its files: the pictures are loaded, counted and checked
+// at once, and their pixels read when the body is first built, giving what a
+// body made from the same pixels in memory holds.
+TEST_F(WaterBody, ABodyFromFilesReadsItsMasksWhenFirstBuilt) {
+    Castles.clear();
+    CastleLinks = {};
+    Castle::Create("Testcity", 1);
+    static std::deque<std::vector<std::uint8_t>> files;  // registered as lasting: kept for the run
+    auto put = [](const std::string& name, const plat::PixelBuffer& px) {
+        files.push_back(plat::EncodePng(px));
+        plat::Store_Register(CastlesDir + name, files.back().data(), files.back().size(), true);
+    };
+    plat::PixelBuffer small = Filled(6, 4, 0), wave0 = Filled(6, 4, 0), wave1 = Filled(6, 4, 0);
+    for (int x = 0; x < 3; ++x) small.WritePixel(x, 1, 0xC0FFFFFFu);
+    wave0.WritePixel(4, 3, 0xFFFFFFFFu);
+    for (int x = 1; x < 5; ++x) wave1.WritePixel(x, 2, 0xFFFFFFFFu);
+    const plat::PixelBuffer whole = Filled(6, 4, 0xFFFFFFFFu);
+    put("testcity_water_pond_mask0.png", small);
+    put("testcity_water_pond_mask0_waves.png", wave0);
+    put("testcity_water_pond_mask1.png", whole);
+    put("testcity_water_pond_mask1_waves.png", wave1);
+    put("testcity_water_odd_mask0.png", small);
+    put("testcity_water_odd_mask1.png", Filled(5, 4, 0xFFFFFFFFu));
+
+    Water* pond = Water::Create(0, "pond", 10, 20, 60, 0, 0, 1.5f, kWaterWaves, 2);
+    EXPECT_EQ(pond->mask_no, 2);
+    EXPECT_EQ(pond->mask_dx, 6);
+    EXPECT_EQ(pond->mask_dy, 4);
+    EXPECT_TRUE(pond->mask[0].data.empty()) << "no pixels read before it is built";
+    pond->Build(1, 1, 58);
+    Water* twin = Water::CreateFrom(0, 10, 20, 60, 0, 0, 1.5f, kWaterWaves, {small, whole}, {wave0, wave1}, nullptr);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(pond->mask[k].width, twin->mask[k].width);
+        EXPECT_EQ(pond->mask[k].data, twin->mask[k].data);
+        EXPECT_EQ(pond->wave_starts[k], twin->wave_starts[k]);
+    }
+    EXPECT_TRUE(pond->mask_pictures.empty() && pond->wave_pictures.empty());
+    ASSERT_TRUE(pond->img_fx);
+    EXPECT_EQ(pond->img_fx->Width(), 6);
+
+    // Refused at once, as before: a mask of another size, a missing mask.
+    auto refusal = [](const std::string& name, int masks) {
+        try {
+            Log_Capture(true);
+            Water::Create(0, name, 0, 0, 60, 0, 0, 1, 0, masks);
+        } catch (const std::runtime_error& e) {
+            Log_Capture(false);
+            return std::string(e.what());
+        }
+        Log_Capture(false);
+        return std::string();
+    };
+    EXPECT_EQ(refusal("odd", 2), "Water.Create: " + CastlesDir + "Testcity_water_odd_mask1.png is not the size of the "
+                                 "body's first mask");
+    EXPECT_EQ(refusal("dry", 1), "Img_Load: failed loading incbin::" + CastlesDir + "testcity_water_dry_mask.png");
+    Castles.clear();
 }
 
 TEST_F(WaterBody, AnimationsOffBeforeAndAfterBuying) {

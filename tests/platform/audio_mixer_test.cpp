@@ -196,6 +196,27 @@ TEST_F(Mixer, LongSoundsAreCheckedThroughEveryLink) {
     EXPECT_NEAR(plat::Sound_Seconds(s), 2 * seconds, 0.01);
 }
 
+// A WAV is converted when first played: its length before that is the one
+// its header gives, and it plays for exactly that many frames.
+TEST_F(Mixer, AWavPlaysForTheLengthItsHeaderGaveBeforeItsFirstPlay) {
+    for (int channels : {1, 2}) {
+        SCOPED_TRACE(channels);
+        const int frames = 3 * plat::kMixBlock + 77;
+        plat::Sound s = FromBytes(MakeWav16(Sine(440, 0.5f, static_cast<double>(frames) / R, R, channels), R, channels));
+        ASSERT_TRUE(s);
+        EXPECT_EQ(plat::Sound_SourceChannels(s), channels);
+        EXPECT_DOUBLE_EQ(plat::Sound_Seconds(s), static_cast<double>(frames) / R);
+        plat::Channel ch = plat::Channel_Alloc();
+        plat::Channel_Play(ch, s);
+        EXPECT_DOUBLE_EQ(plat::Sound_Seconds(s), static_cast<double>(frames) / R);
+        const auto out = Mix(frames + plat::kMixBlock);
+        EXPECT_EQ(LastAudibleFrame(out), frames - 1);
+        EXPECT_NEAR(ZeroCrossHz(out, 0, 0, frames, R), 440.0, 10.0);
+        plat::Channel_Free(ch);
+        Mix(plat::kMixBlock);
+    }
+}
+
 TEST_F(Mixer, BadBytesAreRefusedWithAReason) {
     auto ogg = MakeOgg(Sine(440, 0.5f, 0.5, R, 1), R, 1);
     auto wav = MakeWav16(Sine(440, 0.5f, 0.5, R, 1), R, 1);

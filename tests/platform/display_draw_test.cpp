@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "platform/clock.h"
@@ -14,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/notice.h"
+#include "platform/store.h"
 #include "platform/system.h"
 #include "support/test_display.h"
 #include "support/test_paths.h"
@@ -340,6 +342,45 @@ TEST_F(Screen, TrueTypeFontsRenderInEveryStyle) {
     EXPECT_GT(lit, 40);
     const std::uint8_t junk[] = {0, 1, 2, 3, 4, 5, 6, 7};
     EXPECT_FALSE(Font_Load(Bytes{junk, sizeof junk}, 20, 0));
+    SetFont(nullptr);
+}
+
+// A font only measured renders just the glyphs it met; when it first draws,
+// its widths, its line and its pixels are those of a font that drew first.
+TEST_F(Screen, AFontMeasuredBeforeItDrawsMatchesOneThatDrewFirst) {
+    Store_RegisterEmbedded();
+    const std::optional<Bytes> ttf = Store_Find(".\\fonts\\cataneon.ttf");
+    ASSERT_TRUE(ttf);
+    const char* texts[] = {"Orvelanda", "Kish, Mari & Uruk: 1234!", "\xe9t\xe9 \xe0 Ninev\xe9h"};
+    auto shot = [&](const FontRef& font) {
+        SetFont(font);
+        Cls();
+        SetColor(255, 255, 255);
+        SetBlend(kBlendAlpha);
+        for (int i = 0; i < 3; ++i) DrawText(texts[i], 20, 40.0f + 60 * i);
+        GrabBackBuffer(grab_.get(), 0, 0);
+        PixelBuffer px = *grab_->Lock();
+        grab_->Unlock();
+        return px;
+    };
+    const int styles[] = {kFontSmooth, kFontSmooth | kFontBold, kFontItalic};
+    for (int style : styles) {
+        SCOPED_TRACE(style);
+        FontRef measured = Font_Load(*ttf, 26, style);
+        FontRef drawn = Font_Load(*ttf, 26, style);
+        ASSERT_TRUE(measured && drawn);
+        SetFont(measured);
+        int widths[3];
+        for (int i = 0; i < 3; ++i) widths[i] = TextWidth(texts[i]);
+        const int line = TextHeight();
+        const PixelBuffer after_measuring = shot(measured);
+        const PixelBuffer drawing_first = shot(drawn);
+        EXPECT_EQ(after_measuring.data, drawing_first.data);
+        SetFont(drawn);
+        EXPECT_EQ(TextHeight(), line);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(TextWidth(texts[i]), widths[i]) << texts[i];
+        EXPECT_GT(widths[0], 60);
+    }
     SetFont(nullptr);
 }
 
