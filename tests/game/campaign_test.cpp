@@ -4,7 +4,8 @@
 // by a start from the same folder that must bring the game back where it
 // was; a table of the moments a player is most likely to leave at, each quit
 // and resumed; and, under three seeds, the whole campaign with the tutorial
-// on, until the seventh castle stands and the game shows its ending.
+// on, until the seventh castle stands and the game shows its ending, each
+// tutorial step shown once at most (under one seed every step, once).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "board/board.h"
+#include "core/config.h"
 #include "core/game_state.h"
 #include "meta/build_menu.h"
 #include "meta/castle_parts.h"
@@ -25,6 +27,7 @@
 #include "support/campaign_bot.h"
 #include "support/level_bot.h"
 #include "support/test_paths.h"
+#include "support/tutorial_afterwards.h"
 #include "ui/gui_dlg.h"
 #include "ui/menu_slide.h"
 
@@ -97,9 +100,16 @@ TEST(Campaign, ComesBackWhereItWasFromEachMomentAPlayerLeavesAt) {
     }
 }
 
+// A step that can come on show: registered, and neither 8 nor 15 (they have
+// no handlers) nor 52 (it waits for 56, which nothing sets).
+bool StepCanShow(int step) { return TutSteps[static_cast<std::size_t>(step)] && step != 8 && step != 15 && step != 52; }
+
 // The whole campaign under one seed: a new player with the tutorial on, quits
 // at three seeded moments (one in each stretch of forty levels), every castle
-// built, the ending shown.
+// built, the ending shown; then level 1 once more and a second player.
+// Under this seed every step that can show comes about; the others hold
+// each step to once at most.
+constexpr unsigned kEveryStepSeed = 11;
 class SlowSweepCampaign : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(SlowSweepCampaign, BuildsEveryCastleToTheEndingAndComesBackAfterEachQuit) {
@@ -124,16 +134,21 @@ TEST_P(SlowSweepCampaign, BuildsEveryCastleToTheEndingAndComesBackAfterEachQuit)
     EXPECT_EQ(g.gambles, 1);
     EXPECT_GT(g.chests_bought, 0);
     // The tutorial over the whole game: each step shown once, in its screen,
-    // levels and turn; 8 and 15 never act, 56 is never registered, and 52
-    // waits for 56. The chest's later levels, the first three thousands in
-    // the purse and the garden's joy show only past the first levels, and
-    // this garden plan brings each of them about; the board's own, and the
-    // purse's last two thousands, come when the seed deals them.
-    const testing_support::TutorialShowings& tut = bot.Showings();
-    std::string steps;
+    // levels and turn, the steps handed on within one event straight after
+    // the first; 8 and 15 never act, 56 is never registered, and 52 waits
+    // for 56. The chest's later levels, the first three thousands in the
+    // purse and the garden's joy show only past the first levels, and this
+    // garden plan brings each of them about under every seed; the board's
+    // own, the flowers' and the purse's last two thousands depend on what
+    // the seed deals.
+    testing_support::TutorialShowings& tut = bot.Showings();
+    std::string steps, missing;
     for (const testing_support::TutorialShowing& s : tut.shown)
         steps += " " + std::to_string(s.step) + "@" + std::to_string(s.level);
+    for (int step = 0; step < kTutStepSlots; ++step)
+        if (StepCanShow(step) && tut.Count(step) == 0) missing += " " + std::to_string(step);
     std::printf("seed %u: tutorial steps (step@level):%s\n", GetParam(), steps.c_str());
+    std::printf("seed %u: tutorial steps not shown:%s\n", GetParam(), missing.empty() ? " none" : missing.c_str());
     for (const std::string& fault : tut.OutOfPlace()) ADD_FAILURE() << fault;
     for (const std::string& fault : tut.OutOfOrder()) ADD_FAILURE() << fault;
     for (const testing_support::TutorialShowing& s : tut.shown)
@@ -141,12 +156,32 @@ TEST_P(SlowSweepCampaign, BuildsEveryCastleToTheEndingAndComesBackAfterEachQuit)
     for (int step : {8, 15, 52, 56}) EXPECT_EQ(tut.Count(step), 0) << "step " << step;
     for (int step : {0, 1, 2, 21, 23, 24, 25, 34, 29, 30, 38, 39, 40, 47, 48, 49, 50, 51})
         EXPECT_EQ(tut.Count(step), 1) << "step " << step;
+    for (const std::string& fault : tut.NotHandedOn()) ADD_FAILURE() << fault;
+    // Under one seed every step that can show comes about, once.
+    if (GetParam() == kEveryStepSeed) {
+        for (int step = 0; step < kTutStepSlots; ++step)
+            if (StepCanShow(step)) {
+                EXPECT_EQ(tut.Count(step), 1) << "step " << step << " on the seed that shows every step";
+            }
+    }
     std::printf("seed %u: %d levels won, %d lost, %d frames; %d parts, %d flowers, %d waterings, %d sprayings, "
                 "%d charges, %d shop visits, %d chests, %d spells, %d lives bought, %d goddess scenes (%d strikes), "
                 "%d hammers, %d spells cast\n",
                 GetParam(), r.levels_won, r.levels_lost, r.frames, g.parts_bought, g.flowers_planted, g.waterings,
                 g.sprayings, g.charges_bought, g.shop_visits, g.chests_bought, g.spells_bought, g.lives_bought,
                 g.goddess_scenes, g.goddess_strikes, g.hammers, g.spells_cast);
+
+    // Past the ending: level 1 again brings none of its steps back, and a
+    // second player is welcomed as new.
+    if (!r.ending_shown) return;
+    for (const std::string& fault : testing_support::Tutorial_LevelOneAgain(bot.Harness(), tut)) ADD_FAILURE() << fault;
+    const int first = PlayerCrt;
+    testing_support::Tutorial_SecondPlayer(bot.Harness(), tut);
+    ASSERT_NE(PlayerCrt, first);
+    EXPECT_EQ(tut.Count(0), 1) << "the second player's welcome";
+    if (!tut.shown.empty()) {
+        EXPECT_EQ(tut.shown.front().level, 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SlowSweepCampaign, ::testing::Values(11u, 22u, 33u));

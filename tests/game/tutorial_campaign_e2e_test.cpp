@@ -28,7 +28,9 @@
 #include "support/campaign_bot.h"
 #include "support/harness.h"
 #include "support/test_paths.h"
+#include "support/learner_moves.h"
 #include "support/level_bot.h"
+#include "support/tutorial_afterwards.h"
 #include "support/tutorial_player.h"
 #include "ui/gui_dlg.h"
 #include "ui/msgbox.h"
@@ -85,20 +87,6 @@ bool GoOnToLevel(GameHarness& h, int next, int max_frames) {
     return false;
 }
 
-// A mana bottle, taken as soon as it shows: the player who learnt to take
-// them keeps the orb full for the Fireball.
-bool TakeManaBottle(GameHarness& h) {
-    const Board& b = GameBoard;
-    for (int y = 0; y < b.TableDY; ++y)
-        for (int x = 0; x < b.TableDX; ++x)
-            if (Piece_IsIdleManaBottle(b.Cell(x, y).piece_id)) {
-                LevelBot::ClickCell(h, x, y);
-                h.RunFrames(3);
-                return true;
-            }
-    return false;
-}
-
 // While the hammer's cell is marked, a strike anywhere else is swallowed:
 // the hammer stays armed, the piece stays, the counters stay as they were.
 struct SwallowedPress {
@@ -133,7 +121,7 @@ testing_support::BotResult PlayFollowingTheTutorial(GameHarness& h, int max_fram
     bot.interject = [&h] {
         g_swallowed.Try(h);
         const bool orb_steps = GameBoard.LevelCrt >= 6 && GameBoard.LevelCrt <= 8;
-        return testing_support::Tutorial_Answer(h) || (orb_steps && TutCrt < 0 && TakeManaBottle(h));
+        return testing_support::Tutorial_Answer(h) || (orb_steps && TutCrt < 0 && testing_support::Learner_TakeManaBottle(h));
     };
     return bot.Play(max_frames);
 }
@@ -192,44 +180,16 @@ TEST(TutorialCampaign, SlowSweepANewPlayerMeetsEachStepOnceInItsPlaceAndOrder) {
     for (int step : {8, 15, 52, 56}) EXPECT_EQ(rec.Count(step), 0) << "step " << step;
     for (const std::string& fault : rec.OutOfOrder()) ADD_FAILURE() << fault;
     // Handed on within one event: the second shows at once after the first.
-    const int kHandedOn[][2] = {{1, 2}, {9, 10}, {27, 28}, {50, 51}, {23, 24}};
-    for (const auto& pair : kHandedOn)
-        if (rec.Count(pair[0]) && rec.Count(pair[1])) {
-            EXPECT_EQ(rec.IndexOf(pair[1]), rec.IndexOf(pair[0]) + 1) << "step " << pair[0] << " hands on to " << pair[1];
-        }
+    for (const std::string& fault : rec.NotHandedOn()) ADD_FAILURE() << fault;
     for (const testing_support::TutorialShowing& s : rec.shown) EXPECT_TRUE(Tut_IsDone(s.step)) << "step " << s.step << " was never closed";
 
     // Level 1 again: nothing of it comes back.
-    const std::size_t before = rec.shown.size();
-    Dlg_CloseAll();
-    GamePaused = 0;
-    h.EnterLevel(1);
-    ASSERT_EQ(GameState, kStatePlay);
-    PlayFollowingTheTutorial(h, 60 * 20);
-    for (std::size_t i = before; i < rec.shown.size(); ++i)
-        EXPECT_NE(rec.shown[i].level, 1) << "step " << rec.shown[i].step << " came back on level 1";
+    for (const std::string& fault : testing_support::Tutorial_LevelOneAgain(h, rec)) ADD_FAILURE() << fault;
 
     // A second player, added in the players list, is welcomed on level 1.
     const int first = PlayerCrt;
-    Dlg_CloseAll();
-    GamePaused = 0;
-    SetGameState(kStateMainMenu);
-    h.RunFrames(5);
-    MM_Players_Open();
-    h.RunFrames(3);
-    testing_support::Tutorial_PressButton(h, *PlayersBtns[3]);  // Add
-    h.Type("Bea");
-    h.RunFrames(1);
-    h.TapKey(plat::vk::kReturn);
-    h.RunFrames(3);
+    testing_support::Tutorial_SecondPlayer(h, rec);
     ASSERT_NE(PlayerCrt, first);
-    if (Dlg_IsTop(MM_Players_UI)) testing_support::Tutorial_PressButton(h, *PlayersBtns[0]);  // OK
-    rec.shown.clear();
-    for (int i = 0; i < 900 && rec.Count(0) == 0; ++i) {
-        if (Dlg_IsTop(MsgBox_GameType_UI) && !MsgBoxBtns.empty()) testing_support::Tutorial_PressButton(h, *MsgBoxBtns[0]);
-        else if (GameState == kStateMainMenu && !Dlg_AnyOpen()) h.Click(400, 291);  // Play
-        h.RunFrames(1);
-    }
     EXPECT_EQ(rec.Count(0), 1) << "the second player's welcome";
     if (!rec.shown.empty()) {
         EXPECT_EQ(rec.shown.front().level, 1);

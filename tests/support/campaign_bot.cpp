@@ -22,6 +22,7 @@
 #include "play/level_flow.h"
 #include "play/level_won.h"
 #include "play/spells.h"
+#include "support/learner_moves.h"
 #include "support/level_bot.h"
 #include "support/tutorial_player.h"
 #include "ui/gui_dlg.h"
@@ -327,7 +328,7 @@ bool CampaignBot::Step(CampaignResult& r, int play_frames) {
             int budget = play_frames;
             if (next_quit_frame_ >= 0) budget = std::min(budget, std::max(1, next_quit_frame_ - h_->Frame()));
             LevelBot bot(*h_);
-            if (tutorial_) bot.interject = [this] { return Tutorial_Answer(*h_); };
+            if (tutorial_) bot.interject = [this] { return Tutorial_Answer(*h_) || Learner_BoardMove(*h_); };
             bot.on_stuck = [this] { return garden_.UseToolOnStuckBoard(); };
             const BotResult played = bot.Play(budget);
             if (played.won) {

@@ -51,6 +51,8 @@ constexpr int kTutShopStep = 24, kTutBuySpellStep = 25;
 // joy reached and fallen.
 constexpr int kTutMoneyStep4000 = 41, kTutLastMoneyStep = 42, kTutPoorGardenStep = 47;
 constexpr int kTutJoyReachedStep = 48, kTutJoyFellStep = 49;
+// The step that points at a flower withering away.
+constexpr int kTutWitheringStep = 55;
 // Money that waits for spells: a player still learning saves up past five
 // thousand first, so that the tutorial counts each thousand on the way.
 constexpr int kSpellSavings = 2000, kLearnerSpellSavings = 5500, kLearnerSavings = 5000;
@@ -91,16 +93,21 @@ std::vector<Plant*> GardenFlowers() {
 bool NeedsWater(const Plant& p) { return p.life_state >= 2 && p.water <= kThirsty && p.water > 0; }
 bool NeedsSpray(const Plant& p) { return p.life_state >= 2 && p.pests >= kPested && p.pests <= 5; }
 
-// Whether the tutorial runs and this step of it is neither seen nor switched off.
-bool TutorialWaitsFor(int step) {
-    return TutSteps[static_cast<std::size_t>(step)] && (Tut_State(step) & 3) == 0;
-}
-
-int SpellSavings() { return TutorialWaitsFor(kTutLastMoneyStep) ? kLearnerSpellSavings : kSpellSavings; }
+int SpellSavings() { return Tutorial_Waits(kTutLastMoneyStep) ? kLearnerSpellSavings : kSpellSavings; }
 
 // Once the tutorial has praised the joy reached, a learner leaves the garden
 // to itself until it has fallen far enough to be told so.
-bool LettingTheGardenGo() { return Tut_IsDone(kTutJoyReachedStep) && TutorialWaitsFor(kTutJoyFellStep); }
+bool LettingTheGardenGo() { return Tut_IsDone(kTutJoyReachedStep) && Tutorial_Waits(kTutJoyFellStep); }
+
+// Until the tutorial has shown a flower withering away, a learner leaves one
+// flower to itself: the first that stands, until it is gone.
+const Plant* ForsakenFlower() {
+    if (!Tutorial_Waits(kTutWitheringStep)) return nullptr;
+    for (const PlantRef& p : Plants)
+        if (p && !p->destroyed && p->castle_id == CastleCrt && p->life_state >= 2 && !(p->states & kPlantHeld))
+            return p.get();
+    return nullptr;
+}
 
 int ChestPrice() { return ColorResLevel < 3 ? kChestPrices[static_cast<std::size_t>(ColorResLevel)] : 0; }
 
@@ -124,7 +131,7 @@ int ResourcesStillNeeded() {
 int FlowerReserve() {
     int reserve = kCareReserve;
     // The last thousand the tutorial counts is saved up for, flowers or not.
-    if (Tut_IsDone(kTutMoneyStep4000) && TutorialWaitsFor(kTutLastMoneyStep)) reserve = kLearnerSavings;
+    if (Tut_IsDone(kTutMoneyStep4000) && Tutorial_Waits(kTutLastMoneyStep)) reserve = kLearnerSavings;
     if (ColorResLevel < 3 && GameBoard.LevelCrt >= 5 &&
         static_cast<int>(GardenFlowers().size()) >= kFlowersBeforeSaving && ResourcesStillNeeded() > ColorRes_Total())
         reserve += ChestPrice();
@@ -233,8 +240,9 @@ bool CampaignGarden::PlantMenu() {
 bool CampaignGarden::Care() {
     if (LettingTheGardenGo()) return false;
     std::vector<Plant*> thirsty, pested;
+    const Plant* forsaken = ForsakenFlower();
     for (Plant* p : GardenFlowers()) {
-        if (std::find(untreatable_.begin(), untreatable_.end(), p) != untreatable_.end()) continue;
+        if (p == forsaken || std::find(untreatable_.begin(), untreatable_.end(), p) != untreatable_.end()) continue;
         if (NeedsWater(*p)) thirsty.push_back(p);
         if (NeedsSpray(*p)) pested.push_back(p);
     }
@@ -262,6 +270,7 @@ bool CampaignGarden::Care() {
                 h_->MoveMouse(p->x + dx, p->y + dy);
                 h_->RunFrames(1);
                 if (std::find(GardenHovered.begin(), GardenHovered.end(), p) == GardenHovered.end()) continue;
+                if (std::find(GardenHovered.begin(), GardenHovered.end(), forsaken) != GardenHovered.end()) continue;
                 int reached = 0;
                 for (const Plant* q : need)
                     reached += std::find(GardenHovered.begin(), GardenHovered.end(), q) != GardenHovered.end() ? 1 : 0;
@@ -289,7 +298,7 @@ bool CampaignGarden::PlantOne() {
     if (joy >= static_cast<float>(c->enjoyment_target)) return false;
     // A learner puts up the last build level's parts before more flowers,
     // and so hears that the castle stands in a poor garden.
-    if (TutorialWaitsFor(kTutPoorGardenStep) && c->crt_level >= c->levels_no - 1 && ResourcesStillNeeded() > 0)
+    if (Tutorial_Waits(kTutPoorGardenStep) && c->crt_level >= c->levels_no - 1 && ResourcesStillNeeded() > 0)
         return false;
     const int reserve = FlowerReserve();
     GUIBtn* best = nullptr;

@@ -136,6 +136,10 @@ const Plant* FlowerNeeding(Wants wants, int& x, int& y) {
 
 }  // namespace
 
+bool Tutorial_Waits(int step) {
+    return step >= 0 && step < kTutStepSlots && TutSteps[static_cast<std::size_t>(step)] && (Tut_State(step) & 3) == 0;
+}
+
 void Tutorial_NewPlayer(GameHarness& h) {
     h.SkipIntro();
     h.RunFrames(5);

@@ -15,6 +15,10 @@ namespace testing_support {
 // would make anyway. True when it acted (frames have run).
 bool Tutorial_Answer(GameHarness& h);
 
+// Whether the tutorial runs and this step of it is registered, neither
+// seen nor switched off (false for -1).
+bool Tutorial_Waits(int step);
+
 // A first run as a new player: past the intro, the name typed into the
 // name box and confirmed; the game then goes on into level 1.
 void Tutorial_NewPlayer(GameHarness& h);

@@ -16,6 +16,10 @@ constexpr int kTaughtInTurn[][2] = {{0, 1},   {1, 2},   {2, 3},   {5, 22},  {16,
                                     {24, 25}, {25, 34}, {26, 27}, {27, 28}, {35, 36}, {36, 37}, {38, 39}, {39, 40},
                                     {40, 41}, {41, 42}, {48, 49}, {50, 51}, {53, 59}, {54, 59}};
 
+// The steps that hand on to the next at once: within the event that closes
+// the first, or (23 to 24) on the frame after its OK.
+constexpr int kHandedOn[][2] = {{1, 2}, {9, 10}, {27, 28}, {50, 51}, {23, 24}};
+
 }  // namespace
 
 void TutorialShowings::Attach(GameHarness& h) {
@@ -69,6 +73,16 @@ std::vector<std::string> TutorialShowings::OutOfOrder() const {
         const int first = IndexOf(pair[0]), second = IndexOf(pair[1]);
         if (first >= 0 && second >= 0 && second < first)
             out.push_back("step " + std::to_string(pair[1]) + " showed before step " + std::to_string(pair[0]));
+    }
+    return out;
+}
+
+std::vector<std::string> TutorialShowings::NotHandedOn() const {
+    std::vector<std::string> out;
+    for (const auto& pair : kHandedOn) {
+        const int first = IndexOf(pair[0]), second = IndexOf(pair[1]);
+        if (first >= 0 && second >= 0 && second != first + 1)
+            out.push_back("step " + std::to_string(pair[0]) + " does not hand on to " + std::to_string(pair[1]));
     }
     return out;
 }

@@ -24,6 +24,10 @@ public:
     // One line for each pair of steps the game teaches in turn whose second
     // showed before its first (pairs where either never showed are left out).
     std::vector<std::string> OutOfOrder() const;
+    // One line for each pair of steps handed on at once whose second did
+    // not show straight after its first (pairs where either never showed
+    // are left out).
+    std::vector<std::string> NotHandedOn() const;
 
     std::vector<TutorialShowing> shown;
 
