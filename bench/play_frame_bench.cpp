@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <numeric>
@@ -201,6 +202,11 @@ OurRun PlayOurFrames() {
         run.gems.push_back(2 * pieces);  // each piece and its halo
         run.effects_at.push_back(effects);
     }
+    // ORV_BENCH_SLOW=<ms> lists the frames slower than that, with what they drew.
+    if (const char* slow = std::getenv("ORV_BENCH_SLOW"))
+        for (std::size_t i = 0; i < run.ms.size(); ++i)
+            if (run.ms[i] > std::atof(slow))
+                std::fprintf(stderr, "frame %zu: %.2f ms, %d effects, %d sprites\n", i, run.ms[i], run.effects_at[i], run.sprites[i]);
     return run;
 }
 

@@ -3,6 +3,7 @@
 // of x * 0x8081 shifted by 7, true for every 16-bit x.
 #include "platform/blend_loops.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -274,6 +275,20 @@ void BlendRows(BlendOp op, Tint tint, const std::uint32_t* src, std::ptrdiff_t s
                                   : BlendPath_Available(BlendPath::Sse2) ? BlendPath::Sse2
                                                                          : BlendPath::Portable;
     BlendRowsOn(best, op, tint, src, src_stride, dst, dst_stride, w, h);
+}
+
+void BlendRuns(BlendOp op, Tint tint, const std::uint32_t* src, std::ptrdiff_t src_stride, std::uint32_t* dst,
+               std::ptrdiff_t dst_stride, const int* runs, int lo, int hi, int rows) {
+#if defined(__SSE2__)
+    if (BlendPath_Available(BlendPath::Avx2)) {
+        BlendRunsAvx2(op, tint, src, src_stride, dst, dst_stride, runs, lo, hi, rows);
+        return;
+    }
+#endif
+    for (int y = 0; y < rows; ++y, src += src_stride, dst += dst_stride) {
+        const int a = std::max(lo, runs[2 * y]), b = std::min(hi, runs[2 * y + 1]);
+        if (a < b) BlendRows(op, tint, src + a, 0, dst + a, 0, b - a, 1);
+    }
 }
 
 }  // namespace plat::detail

@@ -31,6 +31,12 @@ inline void BlendSpan(BlendOp op, Tint tint, const std::uint32_t* src, std::uint
     BlendRows(op, tint, src, 0, dst, 0, n, 1);
 }
 
+// Rows that each blend a run of their own: row y blends its pixels from
+// max(lo, runs[2y]) up to min(hi, runs[2y + 1]) onto the same columns of
+// dst. The same pixels as BlendRows row by row; the loops are set up once.
+void BlendRuns(BlendOp op, Tint tint, const std::uint32_t* src, std::ptrdiff_t src_stride, std::uint32_t* dst,
+               std::ptrdiff_t dst_stride, const int* runs, int lo, int hi, int rows);
+
 // The plain C loops, whatever the target: the reference the SIMD loops are
 // tested against.
 void BlendRowsPortable(BlendOp op, Tint tint, const std::uint32_t* src, std::ptrdiff_t src_stride, std::uint32_t* dst,
@@ -46,5 +52,8 @@ void BlendRowsOn(BlendPath path, BlendOp op, Tint tint, const std::uint32_t* src
 // Eight pixels at a time; AVX2 machines only, rows of at least eight.
 void BlendRowsAvx2(BlendOp op, Tint t, const std::uint32_t* s, std::ptrdiff_t s_stride, std::uint32_t* d,
                    std::ptrdiff_t d_stride, int n, int rows);
+// BlendRuns on AVX2 machines; runs under eight pixels go through BlendRows.
+void BlendRunsAvx2(BlendOp op, Tint t, const std::uint32_t* s, std::ptrdiff_t s_stride, std::uint32_t* d,
+                   std::ptrdiff_t d_stride, const int* runs, int lo, int hi, int rows);
 
 }  // namespace plat::detail

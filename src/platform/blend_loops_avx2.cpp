@@ -142,27 +142,50 @@ void PlainBlendOctets(const Avx& k, const std::uint32_t* s, std::uint32_t* d, in
     if (i < n) Store(d + n - 8, k.PlainBlend8(Load(s + n - 8), last));
 }
 
+// Calls `rows` with the span loop for the operation and tint: span(s, d, n)
+// blends n >= 8 pixels.
+template <class Rows>
+void WithSpan(BlendOp op, Tint t, const Avx& k, Rows rows) {
+    switch (op) {
+        case BlendOp::Copy:
+            if (t.Plain())
+                rows([](const std::uint32_t* a, std::uint32_t* b, int n) { std::memcpy(b, a, static_cast<std::size_t>(n) * 4); });
+            else rows([&](const std::uint32_t* a, std::uint32_t* b, int n) { Octets<Kind::Copy>(k, a, b, n); });
+            break;
+        case BlendOp::Blend:
+            if (t.Plain()) rows([&](const std::uint32_t* a, std::uint32_t* b, int n) { PlainBlendOctets(k, a, b, n); });
+            else rows([&](const std::uint32_t* a, std::uint32_t* b, int n) { Octets<Kind::Blend>(k, a, b, n); });
+            break;
+        case BlendOp::BlendGeneral:
+            rows([&](const std::uint32_t* a, std::uint32_t* b, int n) { Octets<Kind::Blend>(k, a, b, n); });
+            break;
+        case BlendOp::Add: rows([&](const std::uint32_t* a, std::uint32_t* b, int n) { Octets<Kind::Add>(k, a, b, n); }); break;
+        case BlendOp::AddOpaque:
+            rows([&](const std::uint32_t* a, std::uint32_t* b, int n) { Octets<Kind::AddOpaque>(k, a, b, n); });
+            break;
+    }
+}
+
 }  // namespace
 
 void BlendRowsAvx2(BlendOp op, Tint t, const std::uint32_t* s, std::ptrdiff_t ss, std::uint32_t* d, std::ptrdiff_t ds,
                    int n, int rows) {
     const Avx k(t);
-    auto each_row = [&](auto span) {
-        for (int y = 0; y < rows; ++y, s += ss, d += ds) span(s, d);
-    };
-    switch (op) {
-        case BlendOp::Copy:
-            if (t.Plain()) each_row([&](auto a, auto b) { std::memcpy(b, a, static_cast<std::size_t>(n) * 4); });
-            else each_row([&](auto a, auto b) { Octets<Kind::Copy>(k, a, b, n); });
-            break;
-        case BlendOp::Blend:
-            if (t.Plain()) each_row([&](auto a, auto b) { PlainBlendOctets(k, a, b, n); });
-            else each_row([&](auto a, auto b) { Octets<Kind::Blend>(k, a, b, n); });
-            break;
-        case BlendOp::BlendGeneral: each_row([&](auto a, auto b) { Octets<Kind::Blend>(k, a, b, n); }); break;
-        case BlendOp::Add: each_row([&](auto a, auto b) { Octets<Kind::Add>(k, a, b, n); }); break;
-        case BlendOp::AddOpaque: each_row([&](auto a, auto b) { Octets<Kind::AddOpaque>(k, a, b, n); }); break;
-    }
+    WithSpan(op, t, k, [&](auto span) {
+        for (int y = 0; y < rows; ++y, s += ss, d += ds) span(s, d, n);
+    });
+}
+
+void BlendRunsAvx2(BlendOp op, Tint t, const std::uint32_t* s, std::ptrdiff_t ss, std::uint32_t* d, std::ptrdiff_t ds,
+                   const int* runs, int lo, int hi, int rows) {
+    const Avx k(t);
+    WithSpan(op, t, k, [&](auto span) {
+        for (int y = 0; y < rows; ++y, s += ss, d += ds) {
+            const int a = runs[2 * y] > lo ? runs[2 * y] : lo, b = runs[2 * y + 1] < hi ? runs[2 * y + 1] : hi;
+            if (b - a >= 8) span(s + a, d + a, b - a);
+            else if (a < b) BlendRows(op, t, s + a, 0, d + a, 0, b - a, 1);
+        }
+    });
 }
 
 }  // namespace plat::detail

@@ -214,13 +214,10 @@ bool DrawKept(const RotatedDraw& d, const ImageData& data, const PixelBuffer& px
             op = BlendOp::AddOpaque;
         }
     }
-    for (int j = j0; j < j1; ++j) {
-        const int a = std::max(lo, kept.runs[static_cast<std::size_t>(j) * 2]);
-        const int b = std::min(hi, kept.runs[static_cast<std::size_t>(j) * 2 + 1]);
-        if (b <= a) continue;
-        std::uint32_t* out = screen.pixels + static_cast<std::ptrdiff_t>(min_y + j) * screen.stride + min_x;
-        BlendSpan(op, tint, texels + static_cast<std::size_t>(j) * kept.w + a, out + a, b - a);
-    }
+    if (j1 <= j0) return true;
+    std::uint32_t* out = screen.pixels + static_cast<std::ptrdiff_t>(min_y + j0) * screen.stride + min_x;
+    BlendRuns(op, tint, texels + static_cast<std::size_t>(j0) * kept.w, kept.w, out, screen.stride,
+              &kept.runs[static_cast<std::size_t>(j0) * 2], lo, hi, j1 - j0);
     return true;
 }
 
@@ -259,21 +256,10 @@ bool DrawThroughWindows(const RotatedDraw& d, FrameData& frame, const TexelWalk&
         run[0] = a < b ? a : 0;
         run[1] = a < b ? b : 0;
     }
-    // Rows of the window with the same run blend in one go.
     const ScreenPixels screen = OwnedScreen_Pixels();
-    for (int j = j0; j < j1;) {
-        const int* run = &e->runs[static_cast<std::size_t>(j) * 2];
-        const int a = std::max(lo, run[0]), b = std::min(hi, run[1]);
-        int n = 1;
-        while (j + n < j1 && e->runs[static_cast<std::size_t>(j + n) * 2] == run[0] &&
-               e->runs[static_cast<std::size_t>(j + n) * 2 + 1] == run[1])
-            ++n;
-        if (a < b) {
-            std::uint32_t* out = screen.pixels + static_cast<std::ptrdiff_t>(walk.y0 + j) * screen.stride + walk.x0 + a;
-            BlendRows(blend.op, blend.tint, texels + static_cast<std::ptrdiff_t>(j) * w + a, w, out, screen.stride, b - a, n);
-        }
-        j += n;
-    }
+    std::uint32_t* out = screen.pixels + static_cast<std::ptrdiff_t>(walk.y0 + j0) * screen.stride + walk.x0;
+    BlendRuns(blend.op, blend.tint, texels + static_cast<std::ptrdiff_t>(j0) * w, w, out, screen.stride,
+              &e->runs[static_cast<std::size_t>(j0) * 2], lo, hi, j1 - j0);
     return true;
 }
 

@@ -48,7 +48,7 @@ struct Stepper {
 // coordinates; a coordinate outside the frame leaves its pixel alone.
 struct TexelSource {
     const std::uint32_t* texels;
-    std::ptrdiff_t stride;  // in pixels
+    std::ptrdiff_t stride;  // in pixels; all of stride x h may be read
     int w, h;
 };
 

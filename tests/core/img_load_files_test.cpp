@@ -42,6 +42,7 @@ protected:
         ResourcesDir = dir_ + "/";
         const auto good = ReadFile(fs::path(ORV_ASSET_DIR).parent_path().parent_path() / "resources" / ORV_LOCAL_DIR / "fx_txt_you.png");
         ASSERT_GT(good.size(), 40u);
+        caption_width_ = good[16] << 24 | good[17] << 16 | good[18] << 8 | good[19];  // from the PNG header
         WriteFile(fs::path(dir_) / "english/fx_txt_you.png", good);
         WriteFile(fs::path(dir_) / "english/fx_txt_win.png", {good.begin(), good.begin() + good.size() / 2});
         WriteFile(fs::path(dir_) / "english/fx_txt_lose.png", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
@@ -65,6 +66,7 @@ protected:
 
     std::vector<std::vector<unsigned char>> files_;
     std::string saved_resources_, dir_;
+    int caption_width_ = 0;
 };
 
 TEST_F(ImgLoadFiles, LoadsEmbeddedPicturesByAnySpelling) {
@@ -84,7 +86,7 @@ TEST_F(ImgLoadFiles, LoadsEmbeddedPicturesByAnySpelling) {
 TEST_F(ImgLoadFiles, LoadsFromTheResourcesFolderWhateverTheCase) {
     plat::ImageRef caption = Img_Load("English\\FX_TXT_You.png", 8, 1, 0);
     ASSERT_TRUE(caption);
-    EXPECT_EQ(caption->Width(), 137);  // the first word's map: from x 50 to where the second begins
+    EXPECT_EQ(caption->Width(), caption_width_);  // the file itself, not a stand-in
 }
 
 TEST_F(ImgLoadFiles, DamagedFilesFailNamingTheFile) {

@@ -95,7 +95,9 @@ TEST(Campaign, ComesBackWhereItWasFromEachMomentAPlayerLeavesAt) {
             ASSERT_TRUE(bot->Start(tutorial));
         }
         CampaignResult r;
-        ASSERT_TRUE(bot->PlayUntil(p.reached, /*max_frames=*/60 * 60 * 20, r)) << Faults(r);
+        // Up to an hour of play: when the bot can first afford the shop hangs
+        // on every random draw before it, the end captions' sparks included.
+        ASSERT_TRUE(bot->PlayUntil(p.reached, /*max_frames=*/60 * 60 * 60, r)) << Faults(r);
         EXPECT_TRUE(bot->QuitAndResume(r)) << Faults(r);
     }
 }

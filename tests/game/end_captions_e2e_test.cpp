@@ -1,6 +1,8 @@
 // The whole game, headless: level 1 won and level 1 lost, and the caption of
 // the end-of-level screen read off the screen once its effects have built
-// up: the letters stand out from the gaps between and inside them.
+// up: the letters stand out from the gaps between and inside them. The
+// sparks and tiles are random, so the caption is read over a few draws and
+// judged on what it shows on average, not on one lucky or unlucky draw.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -93,18 +95,20 @@ struct CaptionCase {
 
 class EndCaptions : public ::testing::TestWithParam<CaptionCase> {};
 
-TEST_P(EndCaptions, TheCaptionReadsAtItsFullest) {
-    const CaptionCase& c = GetParam();
+// One end of level 1 from a known draw of the caption's sparks, read two
+// seconds on: the sparks are at full strength and the win caption's tiles
+// have come in; later the tiles burst away and the sparks sink.
+void ReadCaption(const CaptionCase& c, unsigned seed, const plat::PixelBuffer (&maps)[2], Contrast (&read)[2]) {
     testing_support::FreshProcessState();
     GameHarness h;
     ASSERT_TRUE(h.Start());
     h.EnterLevel(1);
     ASSERT_EQ(GameState, kStatePlay);
     // The letters are measured against a black backdrop: without the city
-    // that stands behind the board, only the caption and its sparks are lit.
+    // that stands behind the board, only the board, the caption and its
+    // sparks are lit.
     GObj_RemoveAll();
-    // The caption's sparks from a known draw, whatever start-up and the level's start drew before.
-    plat::GameRandom().Seed(7);
+    plat::GameRandom().Seed(seed);
     if (c.win) {
         h.WinLevelByChord();
     } else {
@@ -113,22 +117,33 @@ TEST_P(EndCaptions, TheCaptionReadsAtItsFullest) {
         h.RunFrames(3);
     }
     ASSERT_EQ(GameState, kStateEndOfLevel);
-    // Two seconds on, the sparks are at full strength and the win caption's
-    // tiles have come in; later the tiles burst away and the sparks sink.
-    const std::string dir = CaptureDir();
+    h.RunFrames(120);
+    const std::string shot = CaptureDir() + "/caption_" + c.name + "_seed" + std::to_string(seed) + ".png";
+    ASSERT_TRUE(h.Capture(shot));
+    const plat::PixelBuffer screen = Decode(shot);
+    for (int i = 0; i < 2; ++i) read[i] = Measure(screen, maps[i], i == 0 ? 50 : 600, c.y);
+}
+
+TEST_P(EndCaptions, TheCaptionReadsAtItsFullest) {
+    const CaptionCase& c = GetParam();
     const plat::PixelBuffer maps[2] = {CaptionMap(c.maps[0]), CaptionMap(c.maps[1])};
-    for (int second : {2}) {
-        h.RunFrames(120);
-        const std::string shot = dir + "/caption_" + c.name + "_" + std::to_string(second) + "s.png";
-        ASSERT_TRUE(h.Capture(shot));
-        const plat::PixelBuffer screen = Decode(shot);
+    Contrast total[2];
+    const unsigned seeds[] = {1, 2, 3};
+    for (unsigned seed : seeds) {
+        Contrast read[2];
+        ReadCaption(c, seed, maps, read);
+        if (HasFatalFailure()) return;
         for (int i = 0; i < 2; ++i) {
-            const Contrast k = Measure(screen, maps[i], i == 0 ? 50 : 600, c.y);
-            SCOPED_TRACE(std::string(c.name) + " word " + std::to_string(i) + " at " + std::to_string(second) + " s");
-            std::printf("%s word %d at %d s: strokes %.0f, gaps %.0f\n", c.name, i, second, k.strokes, k.gaps);
-            EXPECT_GE(k.strokes, 2 * k.gaps) << "the letters stand out";
-            EXPECT_GE(k.strokes, 30) << "and are lit";
+            std::printf("%s word %d, seed %u: strokes %.0f, gaps %.0f\n", c.name, i, seed, read[i].strokes,
+                        read[i].gaps);
+            total[i].strokes += read[i].strokes / static_cast<double>(std::size(seeds));
+            total[i].gaps += read[i].gaps / static_cast<double>(std::size(seeds));
         }
+    }
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(std::string(c.name) + " word " + std::to_string(i));
+        EXPECT_GE(total[i].strokes, 2 * total[i].gaps) << "the letters stand out";
+        EXPECT_GE(total[i].strokes, 30) << "and are lit";
     }
 }
 

@@ -3,6 +3,7 @@
 // checked against SDL's own blits through the screen in owned_screen_test).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -89,6 +90,31 @@ TEST(BlendLoops, SimdLoopsMatchThePlainLoopsAtEveryWidthAndStart) {
                     ASSERT_EQ(fast, plain) << "width " << width << " start " << start;
                 }
         }
+    }
+}
+
+// Rows blending runs of their own, as a turned frame's rows seen through a
+// window give them: each row is what BlendRows gives it alone, whatever its
+// run's length, start, or cut by the window's sides.
+TEST(BlendLoops, RowsOfTheirOwnRunsBlendAsEachRowAlone) {
+    constexpr int kStride = 64, kLo = 5, kHi = 50;
+    const int runs[] = {0, 0,  10, 12, 3, 60, 20, 28, 20, 29, 7, 7,  40, 47, 1, 13,
+                        44, 52, 6, 6,  30, 31, 5, 50, 11, 19, 48, 64, 0,  9, 9, 41};
+    constexpr int kRows = static_cast<int>(sizeof(runs) / sizeof(runs[0]) / 2);
+    plat::Random r(23);
+    for (const LoopCase& c : kLoopCases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint32_t> src = Texels(r, kStride * kRows);
+        const std::vector<std::uint32_t> screen = Texels(r, kStride * kRows);
+        std::vector<std::uint32_t> together = screen, alone = screen;
+        plat::detail::BlendRuns(c.op, c.tint, src.data(), kStride, together.data(), kStride, runs, kLo, kHi, kRows);
+        for (int y = 0; y < kRows; ++y) {
+            const int a = std::max(kLo, runs[2 * y]), b = std::min(kHi, runs[2 * y + 1]);
+            if (a < b)
+                plat::detail::BlendRowsPortable(c.op, c.tint, src.data() + y * kStride + a, kStride,
+                                                alone.data() + y * kStride + a, kStride, b - a, 1);
+        }
+        EXPECT_EQ(together, alone);
     }
 }
 

@@ -32,30 +32,39 @@ const WalkCase kWalkCases[] = {
     {"grown: a texel over several pixels", 12345, 211, 40000, -97, 1000, 129},
     {"a large area, odd remainders", 123456789, 7654321, 987654, 1234567, 99999989, 41},
     {"shorter than one wide step", 0, 800, 0, 600, 1000, 13},
+    {"grown and turned, over three texel rows", 3000, 370, 20000, 150, 1000, 120},
+    {"grown, backwards and steep, over four texel rows", 60000, -400, 50000, -420, 1000, 110},
+    {"grown along the last texel row to its end", 40500, 300, 63500, 0, 1000, 90},
+    {"grown out through the bottom right corner", 52000, 250, 61000, 60, 1000, 70},
+    {"grown, up and to the left out of the top left corner", 9000, -330, 1800, -25, 1000, 60},
 };
 
+// Rows padded past the frame's width, and rows packed with nothing after
+// the last (a walk must read no texel past the frame's pixels).
 TEST(TexelWalk, EveryWidthPicksThePlainWalksTexels) {
-    constexpr int kW = 64, kH = 64, kStride = 70;
-    std::vector<std::uint32_t> texels(static_cast<std::size_t>(kStride) * kH);
-    plat::Random rng(17);
-    for (std::uint32_t& t : texels) t = static_cast<std::uint32_t>(rng.Int(0, 0x7FFFFFFF)) * 2u + 1u;
-    const TexelSource frame{texels.data(), kStride, kW, kH};
-    for (const WalkCase& c : kWalkCases) {
-        for (int start : {0, 3, 5}) {
-            SCOPED_TRACE(::testing::Message() << c.name << ", from pixel " << start);
-            const Stepper u(c.u0, c.du, start, c.area), v(c.v0, c.dv, start, c.area);
-            const int end = start + c.length;
-            std::vector<std::uint32_t> plain(static_cast<std::size_t>(end) + 4, 0xDEADBEEFu);
-            std::vector<std::uint32_t> chosen = plain, wide = plain;
-            plat::detail::WalkTexelsPlain(frame, u, v, start, end, plain.data());
-            plat::detail::WalkTexels(frame, u, v, start, end, chosen.data());
-            EXPECT_EQ(chosen, plain) << "the walk the machine takes";
+    constexpr int kW = 64, kH = 64;
+    for (const int stride : {70, kW}) {
+        std::vector<std::uint32_t> texels(static_cast<std::size_t>(stride) * kH);
+        plat::Random rng(17);
+        for (std::uint32_t& t : texels) t = static_cast<std::uint32_t>(rng.Int(0, 0x7FFFFFFF)) * 2u + 1u;
+        const TexelSource frame{texels.data(), stride, kW, kH};
+        for (const WalkCase& c : kWalkCases) {
+            for (int start : {0, 3, 5}) {
+                SCOPED_TRACE(::testing::Message() << c.name << ", from pixel " << start << ", rows " << stride << " wide");
+                const Stepper u(c.u0, c.du, start, c.area), v(c.v0, c.dv, start, c.area);
+                const int end = start + c.length;
+                std::vector<std::uint32_t> plain(static_cast<std::size_t>(end) + 4, 0xDEADBEEFu);
+                std::vector<std::uint32_t> chosen = plain, wide = plain;
+                plat::detail::WalkTexelsPlain(frame, u, v, start, end, plain.data());
+                plat::detail::WalkTexels(frame, u, v, start, end, chosen.data());
+                EXPECT_EQ(chosen, plain) << "the walk the machine takes";
 #if defined(__x86_64__)
-            if (__builtin_cpu_supports("avx2")) {
-                ASSERT_TRUE(plat::detail::WalkTexelsAvx2(frame, u, v, start, end, wide.data()));
-                EXPECT_EQ(wide, plain) << "eight at a time";
-            }
+                if (__builtin_cpu_supports("avx2")) {
+                    ASSERT_TRUE(plat::detail::WalkTexelsAvx2(frame, u, v, start, end, wide.data()));
+                    EXPECT_EQ(wide, plain) << "eight at a time";
+                }
 #endif
+            }
         }
     }
 }

@@ -1,7 +1,8 @@
 // The generated caption maps run through the real caption effects: the
 // sparks and tiles they leave once the sweep is done cover the letters, stay
-// inside the words, and the two words of each caption read as one phrase on
-// the 800 x 600 screen.
+// inside the words, the win caption's gems come in several colours, and the
+// words stand on the 800 x 600 screen clear of its edges and of the boxes
+// that open between them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,15 +71,24 @@ struct CaptionCase {
     bool win;
 };
 
+// The gem colours the win caption's tiles asked for, in spawn order.
+std::vector<int>& GemColoursAsked() {
+    static std::vector<int> colours;
+    return colours;
+}
+
 class CaptionMaps : public FxTest, public ::testing::WithParamInterface<CaptionCase> {
 protected:
     void SetUp() override {
         FxTest::SetUp();
         static plat::ImageRef tiles = FakeImage();
-        GfxBoard.gem_tile_strip = [](int, int* frames) {
+        GemColoursAsked().clear();
+        GfxBoard.gem_tile_strip = [](int colour, int* frames) {
+            GemColoursAsked().push_back(colour);
             *frames = 8;
             return tiles;
         };
+        GfxBoard.end_screen_text_timer = 21000;  // as the level's end sets it
         const CaptionCase& c = GetParam();
         for (int i = 0; i < 2; ++i) {
             words_[i] = {LoadMap(c.files[i]), i == 0 ? 50 : 600, c.y};
@@ -91,6 +101,7 @@ protected:
     }
     void TearDown() override {
         GfxBoard.gem_tile_strip = nullptr;
+        GfxBoard.end_screen_text_timer = 0;
         FxTest::TearDown();
     }
 
@@ -144,10 +155,11 @@ TEST_P(CaptionMaps, LettersAreMadeOfTheCaptionBandsOnBlack) {
         for (int y = 0; y < w.map.height; ++y)
             for (int x = 0; x < w.map.width; ++x) {
                 const int u = Red(w.map, x, y);
-                EXPECT_TRUE(u == 0 || u == 200 || u == 250) << "(" << x << ", " << y << ") is " << u;
+                // 245 and 254 are band limits, which spawn nothing: holes in a letter.
+                EXPECT_TRUE(u != 245 && u != 254) << "(" << x << ", " << y << ") is " << u;
                 lit += u > 0;
                 if (x == 0 || y == 0 || x == w.map.width - 1 || y == w.map.height - 1) {
-                    EXPECT_EQ(u, 0) << "edge";
+                    EXPECT_EQ(u, 0) << "edge at (" << x << ", " << y << ")";
                 }
             }
         EXPECT_GT(lit, box_pixels * 3 / 10) << "strokes thick enough for a scan of four-pixel steps";
@@ -168,19 +180,26 @@ TEST_P(CaptionMaps, WinTilesFillTheLettersToo) {
     // The smallest tile is a fifth of a 48-pixel gem: it reaches 4 pixels round its centre.
     EXPECT_GE(Coverage(tiles, 4), 0.8);
     for (auto [x, y] : tiles) EXPECT_TRUE(InsideAWord(x, y)) << x << ", " << y;
+    // One colour for every tile made the whole caption a cloud of pearls.
+    const std::set<int> colours(GemColoursAsked().begin(), GemColoursAsked().end());
+    EXPECT_GE(colours.size(), 4u);
+    EXPECT_EQ(colours.count(1), 0u) << "no pearls: they read as plain white balls";
 }
 
 
 
-TEST_P(CaptionMaps, TheTwoWordsReadAsOnePhraseOnScreen) {
+TEST_P(CaptionMaps, TheWordsStandOnScreenClearOfItsEdgesAndTheBox) {
     const Box first = LetterBox(words_[0]), second = LetterBox(words_[1]);
-    const int gap = second.x1 - (first.x2 + kScale);
-    EXPECT_GE(gap, 12) << "a word space between them";
-    EXPECT_LE(gap, 40) << "not far apart";
-    EXPECT_LE(second.x2 + kScale, 800);
+    constexpr int kEdge = 40;  // screen pixels kept clear at either side
+    EXPECT_GE(first.x1, kEdge);
+    EXPECT_LE(second.x2 + kScale, 800 - kEdge);
+    // The level-won box (its frame from x 232, 336 wide) and the life-lost
+    // box open in the middle while the caption still shows.
+    EXPECT_LE(first.x2 + kScale, 232) << "the first word left of the box";
+    EXPECT_GE(second.x1, 232 + 336) << "the second word right of it";
     EXPECT_LE(std::abs((first.y1 + first.y2) - (second.y1 + second.y2)), 2 * kScale) << "on one line";
-    EXPECT_GE(first.y2 - first.y1, 12 * kScale) << "letters tall enough to read at 800 x 600";
-    EXPECT_GE(second.y2 - second.y1, 12 * kScale);
+    EXPECT_GE(first.y2 - first.y1, 16 * kScale) << "letters tall enough to read over the scene";
+    EXPECT_GE(second.y2 - second.y1, 16 * kScale);
 }
 
 const CaptionCase kCaptions[] = {

@@ -1,10 +1,11 @@
 // The localised caption maps of the end-of-level screen ("you win", "you
 // lose"), one word each, kept in the localisation folder. They are 24-bit
 // brightness maps on black, scanned at four screen pixels a map pixel, so
-// the letters are drawn for that scan: one-pixel spines of spark pixels
-// (250, every one spawns) on a grid coarse enough that a spark's glow does
-// not close a counter, padded out to three pixels with tile pixels (200,
-// one in four spawns a spinning gem).
+// the letters are drawn for that scan: spines of spark pixels (250, every
+// one spawns) on a grid coarse enough that a spark's glow does not close a
+// counter, padded by a pixel of fill. On the win caption a fill pixel
+// spawns a spinning gem, one in four, and its brightness picks the gem:
+// each letter has its own colour.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -25,16 +26,15 @@ namespace {
 // The localisation folder that localization.txt names (set by the build).
 const std::string kLocal = std::string(ORV_LOCAL_DIR) + "\\";
 
-// The first word's map runs from x 50 up to where the second word's map
-// starts (x 600), the second from there to the screen's edge. The first word
-// sits at its map's right end and the second at its left end, so the two
-// read as one phrase.
-constexpr int kFirstWordW = 137, kSecondWordW = 48;
-constexpr int kMargin = 2;   // clear pixels round the letters, their padding included
-constexpr double kCap = 14;  // letter height of the design grid
-constexpr double kSpacing = 3;
+// The game places the first word's map at x 50 and the second's at x 600 of
+// the 800-pixel screen, four screen pixels a map pixel. Each word sits at its
+// map's left end: the first by the left edge, the second short of the right
+// edge, and the level-won box opens between them.
+constexpr int kSecondWordX = 600, kScreenW = 800, kScreenScale = 4;
+constexpr int kScreenMargin = 40;  // screen pixels kept clear at the right edge
+constexpr double kCap = 14;        // letter height of the design grid
 
-constexpr std::uint32_t kSpark = 250, kTile = 200;
+constexpr std::uint32_t kSpark = 250, kLoseFill = 200;
 
 // A letter as strokes on the design grid (x right, y down, 0..kCap).
 struct Letter {
@@ -92,87 +92,132 @@ const std::map<char, Letter>& Letters() {
     return letters;
 }
 
-double WordWidth(const std::string& word) {
+double WordWidth(const std::string& word, double spacing) {
     double w = 0;
     for (char c : word) {
         auto it = Letters().find(c);
         if (it == Letters().end()) throw std::runtime_error(std::string("no caption letter for ") + c);
         w += it->second.width;
     }
-    return w + kSpacing * static_cast<double>(word.size() - 1);
+    return w + spacing * static_cast<double>(word.size() - 1);
 }
 
-int MapHeight(double scale) { return static_cast<int>(std::ceil(kCap * scale)) + 1 + 2 * (kMargin + 1); }
+// The two words of a caption share their letters' size and height on screen.
+struct CaptionLook {
+    double sx, sy;   // design grid to map pixels
+    double spacing;  // between letters, in design units
+    double spine;    // width of the spark spines, map pixels
+};
 
-enum class Align { Left, Right };
+// Map pixels from the edge to the letters' outer spines: two clear, one of
+// padding, and a pixel more for each pixel a spine is wider than one.
+int Inset(const CaptionLook& look) { return 3 + static_cast<int>(std::ceil(look.spine - 1)); }
 
-void Caption(cairo_t* cr, const std::string& word, double scale, int w, int h, Align align) {
+int MapHeight(const CaptionLook& look) { return static_cast<int>(std::ceil(kCap * look.sy)) + 1 + 2 * Inset(look); }
+
+int MapWidth(const std::string& word, const CaptionLook& look) {
+    return static_cast<int>(std::ceil(WordWidth(word, look.spacing) * look.sx)) + 1 + 2 * Inset(look);
+}
+
+// A gem colour's fill brightness: the tile spawn takes 9 x brightness / 245,
+// whole part modulo 7, as the colour (the caption starts on a whole number
+// of sevens of its timer), so the middle of colour c's range is used.
+std::uint32_t FillFor(int colour) { return static_cast<std::uint32_t>(std::lround((colour + 0.5) * 245.0 / 9.0)); }
+
+// Draws `word` at the map's left end; `fill(i)` is the fill brightness of letter i.
+void Caption(cairo_t* cr, const std::string& word, const CaptionLook& look, int w, int h,
+             std::uint32_t (*fill)(int letter)) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);  // exact bands, no in-between greys
-    const double inset = kMargin + 1 + 0.5;         // the padding and the pixel centre
-    const double width = WordWidth(word) * scale;
-    double x = align == Align::Right ? w - inset - width : inset;
-    cairo_save(cr);
-    cairo_translate(cr, 0, inset);
-    for (char c : word) {
-        const Letter& l = Letters().at(c);
-        cairo_save(cr);
-        cairo_translate(cr, x, 0);
-        cairo_scale(cr, scale, scale);
-        cairo_new_path(cr);
-        l.strokes(cr);
-        cairo_restore(cr);
-        cairo_set_line_width(cr, 1);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_stroke(cr);
-        x += (l.width + kSpacing) * scale;
-    }
-    cairo_restore(cr);
-    // The spines become spark pixels, their neighbours tile pixels (which
-    // the lose caption spawns as sparks too, at half the density).
     cairo_surface_t* s = cairo_get_target(cr);
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
     auto px = [&](int x, int y) -> std::uint32_t& { return reinterpret_cast<std::uint32_t*>(data + y * stride)[x]; };
-    std::vector<char> spine(static_cast<std::size_t>(w * h), 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) spine[static_cast<std::size_t>(y * w + x)] = ((px(x, y) >> 16) & 255) > 128;
+    // Each letter's spine is stroked on its own, so every spine pixel knows its letter.
+    std::vector<int> spine(static_cast<std::size_t>(w * h), -1);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);  // exact bands, no in-between greys
+    const double inset = Inset(look) + 0.5;          // the padding and the pixel centre
+    double x = inset;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const Letter& l = Letters().at(word[i]);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_save(cr);
+        cairo_translate(cr, x, inset);
+        cairo_scale(cr, look.sx, look.sy);
+        cairo_new_path(cr);
+        l.strokes(cr);
+        cairo_restore(cr);
+        cairo_set_line_width(cr, look.spine);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);  // no miter spikes at the sharp corners of N and W
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_stroke(cr);
+        cairo_surface_flush(s);
+        for (int y = 0; y < h; ++y)
+            for (int xx = 0; xx < w; ++xx)
+                if (((px(xx, y) >> 16) & 255) > 128) spine[static_cast<std::size_t>(y * w + xx)] = static_cast<int>(i);
+        x += (l.width + look.spacing) * look.sx;
+    }
+    // The spines become spark pixels, their neighbours fill pixels of the
+    // same letter.
     auto grey = [](std::uint32_t v) { return 0xff000000u | v << 16 | v << 8 | v; };
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            bool near = false;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    near = near || (nx >= 0 && ny >= 0 && nx < w && ny < h && spine[static_cast<std::size_t>(ny * w + nx)]);
-                }
-            px(x, y) = spine[static_cast<std::size_t>(y * w + x)] ? grey(kSpark) : near ? grey(kTile) : grey(0);
+        for (int xx = 0; xx < w; ++xx) {
+            int letter = spine[static_cast<std::size_t>(y * w + xx)];
+            std::uint32_t v = 0;
+            if (letter >= 0) {
+                v = kSpark;
+            } else {
+                for (int dy = -1; dy <= 1 && letter < 0; ++dy)
+                    for (int dx = -1; dx <= 1 && letter < 0; ++dx) {
+                        const int nx = xx + dx, ny = y + dy;
+                        if (nx >= 0 && ny >= 0 && nx < w && ny < h) letter = spine[static_cast<std::size_t>(ny * w + nx)];
+                    }
+                if (letter >= 0) v = fill(letter);
+            }
+            px(xx, y) = grey(v);
         }
     cairo_surface_mark_dirty(s);
 }
 
+// Gem colours of the win caption's letters, Y O U / W I N: warm to cool and
+// back, no pearl (the white gem, which reads as a plain ball at this size).
+constexpr int kWinColours[6] = {2, 3, 4, 5, 6, 2};
+std::uint32_t WinFirstFill(int letter) { return FillFor(kWinColours[letter % 3]); }
+std::uint32_t WinSecondFill(int letter) { return FillFor(kWinColours[3 + letter % 3]); }
+// The lose caption spawns sparks from every pixel: one brightness serves.
+std::uint32_t LoseFill(int) { return kLoseFill; }
+
 }  // namespace
 
 void DefineRecipes(RecipeList& list) {
-    struct Pair {
-        const char* files[2];
-        const char* words[2];
-        double scale;  // the win caption a little larger: the second word is short
+    struct Word {
+        const char* file;
+        const char* text;
+        std::uint32_t (*fill)(int);
     };
-    const Pair pairs[2] = {{{"fx_txt_you.png", "fx_txt_win.png"}, {"YOU", "WIN"}, 1.4},
-                           {{"fx_txt_you2.png", "fx_txt_lose.png"}, {"YOU", "LOSE"}, 1.0}};
+    struct Pair {
+        Word words[2];
+        CaptionLook look;
+    };
+    // The win letters are taller than wide so the short words carry; LOSE is
+    // long, so the lose letters are narrower to leave the right margin.
+    const Pair pairs[2] = {
+        {{{"fx_txt_you.png", "YOU", WinFirstFill}, {"fx_txt_win.png", "WIN", WinSecondFill}}, {1.15, 1.8, 3, 2}},
+        {{{"fx_txt_you2.png", "YOU", LoseFill}, {"fx_txt_lose.png", "LOSE", LoseFill}}, {0.9, 2.0, 3, 1}},
+    };
     for (const Pair& pair : pairs) {
-        const int h = MapHeight(pair.scale);
+        const int h = MapHeight(pair.look);
         for (int i = 0; i < 2; ++i) {
-            const std::string word = pair.words[i];
-            const int w = i == 0 ? kFirstWordW : kSecondWordW;
-            const Align align = i == 0 ? Align::Right : Align::Left;
-            const double scale = pair.scale;
-            if (WordWidth(word) * scale + 2 * (kMargin + 1) + 1 > w) throw std::runtime_error("caption word too wide");
-            Recipe& r = list.Single(kLocal + pair.files[i], w, h,
-                                    [=](cairo_t* cr) { Caption(cr, word, scale, w, h, align); },
+            const Word word = pair.words[i];
+            const CaptionLook look = pair.look;
+            const int w = MapWidth(word.text, look);
+            // The second word's map starts at three quarters of the screen.
+            if (i == 1 && kSecondWordX + kScreenScale * (w - Inset(look)) > kScreenW - kScreenMargin)
+                throw std::runtime_error(std::string("caption word too wide: ") + word.text);
+            Recipe& r = list.Single(kLocal + word.file, w, h,
+                                    [=](cairo_t* cr) { Caption(cr, word.text, look, w, h, word.fill); },
                                     Format::PngRgb);
             r.resource = true;
         }

@@ -435,12 +435,14 @@ void DefineRecipes(RecipeList& list) {
         Sparkle(cr, 32, 32, 30 * (1 - t) + 4, kWhite, 8, t * 90, 1 - t * 0.7);
     });
     list.Strip(fx + "fx_flashes.png", 200, 50, 4, Bolt);
+    // A round bead that twinkles four times a strip: drawn every few pixels
+    // round a rectangle with the frames in turn it is a chain of lights with
+    // a pulse running along it; as a caption spark it stays a point however
+    // the spark turns.
     list.Strip(fx + "spark_frame.png", 32, 16, 32, [](cairo_t* cr, int f) {
-        const double t = Phase(f, 32);
-        for (int i = 0; i < 3; ++i) {
-            const double x = std::fmod(t * 32 + i * 11, 32.0);
-            Glow(cr, x, 8, 5, kWhite, 0.9 * Bell(x / 32.0));
-        }
+        const double p = Bell(std::fmod(f, 8.0) / 8.0);
+        Glow(cr, 16, 8, 4 + 3 * p, kWhite, 0.55 + 0.45 * p);
+        Sparkle(cr, 16, 8, 3 + 4.5 * p, kWhite, 4, 45 * p, 0.4 + 0.6 * p);
     });
     list.Strip(fx + "ring_hammer.png", 64, 64, 40, [](cairo_t* cr, int f) {
         const double t = Phase(f, 40);
