@@ -24,8 +24,6 @@
 #include "game/menu_wiring.h"
 #include "game/play_extras_wiring.h"
 #include "game/plants_wiring.h"
-#include "game/scenery_wiring.h"
-#include "game/water_wiring.h"
 #include "game/reward_screens_wiring.h"
 #include "game/settings_link.h"
 #include "game/shop_wiring.h"
@@ -71,8 +69,6 @@ void Game_WireSubsystems() {
     Plants_Wire();
     Garden_Wire();
     Shop_Wire();
-    Scenery_Wire();
-    Water_Wire();
     Menu_Wire();
     RewardScreens_Wire();
     PlayExtras_Wire();

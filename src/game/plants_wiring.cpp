@@ -1,21 +1,16 @@
-// The flowers in the game: a won level ages them, the castles count and show them, the loading screen grows two of them
+// The flowers in the game: a won level ages them, the loading screen grows two of them
 // and falling leaves land on the current garden's ground.
 #include "game/plants_wiring.h"
 
 #include "core/loading_screen.h"
 #include "fx/fx_scene_objects.h"
 #include "meta/castle.h"
-#include "meta/castle_links.h"
 #include "meta/plant.h"
 #include "meta/plant_types.h"
 #include "play/level_outcome.h"
 
 void Plants_Wire() {
     LevelReport.Plants_UpdateOnLevelWinAll = Plant::UpdateOnLevelWinAll;
-
-    CastleLinks.plants_of_current = Plants_OfCurrent;
-    CastleLinks.plants_destroy_all = Plant::DestroyAll;
-    CastleLinks.plants_visible = Plants_VisibleSet;
 
     LoadingPlantLinks.create_plant_types = [] { PlantType::CreateAll(1); };
     LoadingPlantLinks.plant_frames = PlantType_Frames;

@@ -3,10 +3,6 @@
 #include "game/tutorial_wiring.h"
 
 #include "board/board.h"
-#include "meta/castle.h"
-#include "meta/castle_links.h"
-#include "meta/color_res.h"
-#include "meta/ishtar.h"
 #include "meta/tutorial.h"
 #include "play/game_counters.h"
 #include "play/hammer.h"
@@ -38,11 +34,5 @@ void Tutorial_Wire() {
     PanelLinks.tutOnBtnUpdate = Tut_OnBtnUpdate;
 
     CounterHooks.TutOnManaAdd = Tut_OnManaAdd;
-    ColorResLinks.tutorial_event = Tut_OnColorResAdd;
     BoxActions.tut_on_level_entry = Tut_OnLevelEntry;
-
-    CastleLinks.ishtar_reset = [](int castle_id) {
-        if (castle_id >= 0 && castle_id < static_cast<int>(Castles.size()) && Castles[static_cast<std::size_t>(castle_id)])
-            Ishtar_Reset(*Castles[static_cast<std::size_t>(castle_id)]);
-    };
 }

@@ -12,12 +12,18 @@
 #include "core/img_load.h"
 #include "core/log.h"
 #include "fx/fx_action_effects.h"
+#include "fx/fx_scene_objects.h"
 #include "meta/castle_boxes.h"
+#include "meta/castle_cities.h"
 #include "meta/castle_file.h"
-#include "meta/castle_links.h"
 #include "meta/color_res.h"
+#include "meta/garden.h"
+#include "meta/ishtar.h"
+#include "meta/plant.h"
 #include "meta/saved_game.h"
+#include "meta/scenery.h"
 #include "meta/wallpaper_screen.h"
+#include "meta/water.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/store.h"
@@ -32,7 +38,6 @@ int CastleCompletedId = -1;
 int GardenPlantCount = 0;
 int DebugFullEnjoyment = 0;
 int WaterFxEnabled = 1;
-CastleLinksT CastleLinks;
 
 namespace {
 
@@ -83,7 +88,7 @@ Castle* Castle::Create(const std::string& name, int levels) {
     Castles.push_back(std::move(c));
     Castle* castle = Castles.back().get();
     BldsGhost::Create(castle->id);
-    if (CastleLinks.ishtar_reset) CastleLinks.ishtar_reset(castle->id);
+    Ishtar_Reset(*castle);
     return castle;
 }
 
@@ -161,28 +166,28 @@ void Castle::Reset() {
         CastleElem& e = *CastleElems[i];
         if (e.castle_id == id && e.built != e.is_built_default) e.Build(e.is_built_default, 1, 1);
     }
-    if (CastleLinks.plants_destroy_all) CastleLinks.plants_destroy_all();
+    Plant::DestroyAll();
     ClearCollisionMap();
     for (CastlePlantInfo& p : plants_info) p.available = p.avail_default;
     elem_built_id = -1;
     completed_timer = -1;
     completed_anim_state = -1;
     completed_slide_done = 0;
-    if (CastleLinks.ishtar_reset) CastleLinks.ishtar_reset(id);
+    Ishtar_Reset(*this);
     WaterFxEnabled = 1;
     DebugFullEnjoyment = 0;
 }
 
 void Castle::VisibleSet(int show) {
     for (int l = 0; l < layers_no; ++l) CastleLayers[id * 8 + l]->VisibleSet(show);
-    if (CastleLinks.water_visible)
-        for (int w = 0; w < water_count; ++w) CastleLinks.water_visible(cwaters[w], show);
-    if (CastleLinks.scenery_visible) CastleLinks.scenery_visible(id, show);
+    for (int w = 0; w < water_count; ++w)
+        if (Water* water = Water_ById(cwaters[w])) water->VisibleSet(show);
+    Scenery_ShowCastle(id, show);
     for (int i = 0; i < CastleElemCount; ++i) {
         CastleElem& e = *CastleElems[i];
         if (e.castle_id == id && e.built) e.VisibleSet(show);
     }
-    if (CastleLinks.plants_visible) CastleLinks.plants_visible(show);
+    Plants_VisibleSet(show);
     blds_ghost->VisibleSet(show);
 }
 
@@ -239,7 +244,7 @@ void Castle::GoToLevel(int level) {
 float Castle::Compute_Enjoyment(int with_extra, int ptype) {
     if (DebugMode == 1 && DebugFullEnjoyment == 1) return static_cast<float>(enjoyment_target);
     std::vector<CastleGardenPlant> plants;
-    if (CastleLinks.plants_of_current) CastleLinks.plants_of_current(plants);
+    Plants_OfCurrent(plants);
     std::vector<GardenPlantJoy> joy;
     for (const CastleGardenPlant& p : plants) {
         const int slot = CastlePlantInfo_GetSlot(*this, p.ptype);
@@ -275,10 +280,7 @@ void Castle::CompletedAnim(int frame_ms) {
             completed_timer = 3000;
             completed_anim_state = 1;
             completed_slide_done = 0;
-            if (CastleLinks.completion_slide_start)
-                CastleLinks.completion_slide_start();
-            else
-                completed_slide_done = 1;  // no garden menu to move away
+            Garden_CompletionSlideStart();
             break;
         case 1:
             completed_timer -= frame_ms;
@@ -408,7 +410,7 @@ void Castle_UpdateOnGarden(int frame_ms) {
     if (!c) return;
     c->falling_gen_timer -= frame_ms;
     if (c->falling_gen_timer <= 0) {
-        if (CastleLinks.falling_leaf) CastleLinks.falling_leaf();
+        GfxObj_CreateFallingLeaf();
         c->falling_gen_timer = plat::GameRandom().Int(1050, 3150);
     }
 }

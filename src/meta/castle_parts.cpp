@@ -8,8 +8,8 @@
 #include "core/log.h"
 #include "meta/castle.h"
 #include "meta/castle_file.h"
-#include "meta/castle_links.h"
 #include "meta/color_res.h"
+#include "meta/water.h"
 #include "platform/draw.h"
 #include "platform/store.h"
 #include "play/game_counters.h"
@@ -65,11 +65,12 @@ void SettleWater(int water_id) {
                 best_z = mz.second;
             }
     }
-    if (!CastleLinks.water_build) return;
+    Water* water = Water_ById(water_id);
+    if (!water) return;
     if (best)
-        CastleLinks.water_build(water_id, 1, best_mask, best_z);
+        water->Build(1, best_mask, best_z);
     else
-        CastleLinks.water_build(water_id, 0, 0, 0);
+        water->Build(0, 0, 0);
 }
 
 }  // namespace

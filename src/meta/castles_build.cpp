@@ -4,8 +4,10 @@
 
 #include "core/game_state.h"
 #include "meta/castle.h"
-#include "meta/castle_links.h"
+#include "meta/castle_cities.h"
 #include "meta/color_res.h"
+#include "meta/scenery.h"
+#include "meta/water.h"
 #include "platform/random.h"
 #include "play/game_counters.h"
 
@@ -30,7 +32,23 @@ const SceneryDef kClouds[] = {
 };
 
 void Add(int castle, const SceneryDef& s) {
-    if (CastleLinks.scenery_add) CastleLinks.scenery_add(castle, s.kind, s.x, s.y, s.z, s.hx, s.hy, s.state);
+    SceneryType::CreateAll();
+    Scenery::Create(castle, s.kind, s.x, s.y, s.z, s.hx, s.hy, s.state);
+}
+
+// A water body from its city row, under the id the castle gave it.
+void CreateWater(int water_id, int castle_id, const cities::WaterDef& def) {
+    if (water_id == 0) Water_DestroyAll();  // the castles are being built anew
+    Water* w = Water::Create(castle_id, def.name, def.x, def.y, def.z, def.texture, def.angle, def.speed, def.flags,
+                             def.masks);
+    if (w->id != water_id) throw std::runtime_error("Water.Create: ids out of step with the castles");
+    if (def.flags & kWaterWaves) w->Waves_Setup(def.wave_period);
+    for (const cities::WaterZoneDef& zone : def.zones)
+        w->PartsZoneCreate(zone.dx, zone.dy, zone.angle, zone.dist, zone.step, zone.period);
+    if (def.flags & kWaterMist) {
+        w->fog_x = def.fog_x;
+        w->fog_y = def.fog_y;
+    }
 }
 
 // One builder, the same for every city: everything comes from its table row.
@@ -45,7 +63,7 @@ void Castle_Build(const cities::CityDef& def) {
         if (water_id >= kCastleWatersMax) throw std::runtime_error("Castles_InitAll: more than 56 water bodies");
         water_ids.push_back(water_id);
         castle->WaterAdd(water_id);
-        if (CastleLinks.water_create) CastleLinks.water_create(water_id, castle->id, w);
+        CreateWater(water_id, castle->id, w);
     }
     for (const cities::LayerDef& l : def.layers) castle->LayerAdd(l.z, l.x, l.y);
     Castle_SceneryCreate(castle->id);
@@ -74,7 +92,7 @@ void Castle_Build(const cities::CityDef& def) {
 
 void Castle_SceneryCreate(int castle) {
     for (const SceneryDef& s : kScenery) Add(castle, s);
-    if (CastleLinks.scenery_clouds_side) CastleLinks.scenery_clouds_side(plat::GameRandom().Int(1, 2));
+    CloudsSide = plat::GameRandom().Int(1, 2);
     for (const SceneryDef& s : kClouds) Add(castle, s);
     for (int i = 0; i < 2; ++i) Add(castle, {27, 800 - 91, -160, 20, 131, 130, 2});
 }

@@ -4,17 +4,32 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/mouse_state.h"
+#include "core/player_volumes.h"
+#include "core/sound.h"
+#include "fx/fx_effects.h"
+#include "meta/tutorial.h"
 #include "play/game_counters.h"
 
 std::int32_t ColorResCaps[kTreasureLevels] = {400, 650, 900, 1500};
 std::int32_t TreasureUnlimited = 0;
-ColorResLinksT ColorResLinks;
+
+namespace {
+
+// The bag or chest closes beside the side panel's chest, with a spark spiral there.
+void CapReached(int treasure_level) {
+    SND_PlayObjAtX(treasure_level == 0 ? SndBagClose : SndChestClose, FxVolume[PlayerCrt], 1.0f,
+                   static_cast<float>(MouseX), static_cast<float>(MouseY));
+    Gfx_SparkSpiral(724, 222, 3);
+}
+
+}  // namespace
 
 int ColorRes_Cap() { return ColorResCaps[std::clamp<std::int32_t>(ColorResLevel, 0, kTreasureLevels - 1)]; }
 
 int ColorRes_Add(int colour, int amount, int forced) {
     if (colour < 0 || colour >= kColorResColours) return 0;
-    if (ColorResLinks.tutorial_event) ColorResLinks.tutorial_event(colour, amount);
+    Tut_OnColorResAdd(colour, amount);
     std::int32_t& pot = ColorResPots[colour];
     const int cap = ColorRes_Cap();
     if (!forced && !TreasureUnlimited) {
@@ -25,8 +40,7 @@ int ColorRes_Add(int colour, int amount, int forced) {
     if (amount > 0) ColorResGained[colour] += amount;
     if (!forced) {
         // The cap is checked before the add, so the unit that reaches it still counts.
-        if (ColorResSum < cap && ColorResSum + amount >= cap && ColorResLinks.cap_reached)
-            ColorResLinks.cap_reached(ColorResLevel);
+        if (ColorResSum < cap && ColorResSum + amount >= cap) CapReached(ColorResLevel);
         ColorResSum = std::max<std::int32_t>(0, ColorResSum + amount);
     }
     Brc = ColorRes_Total();

@@ -12,15 +12,9 @@ constexpr std::int32_t kColorResCapsDefault[kTreasureLevels] = {400, 650, 900, 1
 extern std::int32_t ColorResCaps[kTreasureLevels];
 extern std::int32_t TreasureUnlimited;  // debug: the cap does not apply
 
-// What an add tells the rest of the game. Set at start-up.
-struct ColorResLinksT {
-    void (*tutorial_event)(int colour, int amount) = nullptr;  // also for refused adds
-    // The level's cap was just reached: bag or chest sound and the spark spiral.
-    void (*cap_reached)(int treasure_level) = nullptr;
-};
-extern ColorResLinksT ColorResLinks;
-
 // Adds `amount` (negative to take) to colour 0..6; 1 when applied, 0 refused.
+// The tutorial hears every add, refused ones too; the unit that reaches the
+// level's cap closes the bag (first treasure level) or the chest.
 int ColorRes_Add(int colour, int amount, int forced);
 // Pays `total` from colours 0, 1, ... in turn; 1 when it was covered.
 int ColorRes_Spend(int total);

@@ -28,6 +28,7 @@
 #include "platform/input.h"
 #include "play/game_counters.h"
 #include "ui/gui_dlg.h"
+#include "ui/menu_slide.h"
 
 int GardenEntryMode = kGardenAfterLevel;
 int NextLevelAtOnce = 0;
@@ -58,6 +59,11 @@ void CaptionFade() {
             GardenFadeState = 0;
         }
     }
+}
+
+int CompletionSlideDone() {
+    Castle_OnCompletedSlideDone();
+    return kSlideIdle;
 }
 
 void DrawCaptions() {
@@ -120,6 +126,15 @@ void Garden_OnEnter() {
 }
 
 void Garden_OnExit() { Tut_Reset(); }
+
+void Garden_CompletionSlideStart() {
+    if (Dlg_IsTop(GP_OnUpdate))
+        MenuSlide_Start(-300, 400, 200, kSlideOut, GP_SlideFrame, CompletionSlideDone);
+    else if (Dlg_IsTop(GB_OnUpdate))
+        MenuSlide_Start(-200, 400, 200, kSlideOut, GB_SlideFrame, CompletionSlideDone);
+    else
+        MenuSlide_Start(-200, 400, 200, kSlideOut, GM_SlideFrame, CompletionSlideDone);
+}
 
 void Garden_CheckFps() {
     // 0 means no window has been measured yet, not a slow machine.

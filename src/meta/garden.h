@@ -34,6 +34,9 @@ void Garden_OnExit();
 void Garden_Update();
 void Garden_Draw();
 void Garden_CheckFps();
+// A completed castle: the menu on top slides out of its way, then the
+// castle hears Castle_OnCompletedSlideDone.
+void Garden_CompletionSlideStart();
 
 // What lies behind every garden panel: the castle, its water, plants and
 // scenery from the display lists, then the effects among them. The shop

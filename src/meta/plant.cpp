@@ -13,7 +13,6 @@
 #include "fx/fx_garden_effects.h"
 #include "fx/fx_scene_objects.h"
 #include "meta/castle.h"
-#include "meta/castle_links.h"
 #include "meta/garden_cursor.h"
 #include "meta/ishtar.h"
 #include "meta/plant_rules.h"

@@ -102,8 +102,12 @@ void Garden_DebugKeys(const GardenDebugKeyState& keys);
 // Reads the keys from the keyboard and runs them.
 void Garden_DebugKeysFromInput();
 
-struct CastleGardenPlant;
-// The planted flowers of the current castle, as its enjoyment counts them.
+// A planted flower as the castle's enjoyment counts it.
+struct CastleGardenPlant {
+    int ptype;        // plant kind
+    float enjoyment;  // health 0..5
+};
+// The planted flowers of the current castle.
 void Plants_OfCurrent(std::vector<CastleGardenPlant>& out);
 // Shows or hides every flower that is not on the mouse (with its castle).
 void Plants_VisibleSet(int show);

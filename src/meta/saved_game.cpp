@@ -256,6 +256,17 @@ void Match_ChooseFile() {
         ShowOnce("Match_Load(): the last save is damaged or incomplete, the save before it is used");
 }
 
+void Match_HeaderApply(const Match_File& header) {
+    Match_HeaderToCounters(header);
+    Castle_SetCurrent(CastleCrt);
+    // Making the castle current resets the goddess: her saved flags are put back after it.
+    IshtarPlantGiven = header.IshtarPlantGiven;
+    IshtarFirstBonus = header.IshtarFirstBonus;
+    IshtarFirstTimeTriggered = header.IshtarFirstTimeTriggered;
+    ishtarVeryfirsttimetriggered = header.ishtarVeryfirsttimetriggered;
+    if (CastleCrt != -1) SavedCastle_SetLevel(header.CastleLevelCrt);
+}
+
 void Match_Load() {
     const std::string path = Match_Path(MatchFileChoice == 2 ? 1 : 0, "mtc");
     auto bytes = plat::File_ReadAll(path);
@@ -275,9 +286,7 @@ void Match_Load() {
     ShowNotices(report);
     g_loaded_board_stamp = header.board_stamp;
 
-    Match_HeaderToCounters(header);
-    Castle_SetCurrent(CastleCrt);
-    if (CastleCrt != -1) SavedCastle_SetLevel(header.CastleLevelCrt);
+    Match_HeaderApply(header);
 
     for (int i = 0; i < 7; ++i) ColorResPots[i] = SavedGame.color_res_pots[i];
     SavedParts_Restore(SavedGame.elems);

@@ -32,3 +32,6 @@ void Match_End();
 Match_File Match_HeaderFromCounters(int level);
 // Copies a loaded header into the counters.
 void Match_HeaderToCounters(const Match_File& header);
+// What a load does with its header: the counters, then the current castle
+// (made current afresh) at its own level, the goddess's flags kept.
+void Match_HeaderApply(const Match_File& header);

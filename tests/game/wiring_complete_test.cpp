@@ -13,8 +13,6 @@
 #include "core/player_profiles.h"
 #include "fx/fx_board_link.h"
 #include "fx/intro_player.h"
-#include "meta/castle_links.h"
-#include "meta/color_res.h"
 #include "meta/main_menu.h"
 #include "fx/fx_scene_objects.h"
 #include "meta/menu_links.h"
@@ -145,19 +143,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(HammerLinks, Tut_HammerTableStep),
     NEEDED(RevealLinks, Tut_OnLevelIntro),
     NEEDED(FallingLeavesLink, plants_map),
-    // CastleLinks (CastleLinksT)
-    NEEDED(CastleLinks, water_create),
-    NEEDED(CastleLinks, water_build),
-    NEEDED(CastleLinks, water_visible),
-    NEEDED(CastleLinks, scenery_add),
-    NEEDED(CastleLinks, scenery_clouds_side),
-    NEEDED(CastleLinks, scenery_visible),
-    NEEDED(CastleLinks, plants_of_current),
-    NEEDED(CastleLinks, plants_destroy_all),
-    NEEDED(CastleLinks, plants_visible),
-    NEEDED(CastleLinks, falling_leaf),
-    NEEDED(CastleLinks, ishtar_reset),
-    NEEDED(CastleLinks, completion_slide_start),
     // LoadingPlantLinks (LoadingPlantHooks)
     NEEDED(LoadingPlantLinks, create_plant_types),
     NEEDED(LoadingPlantLinks, plant_frames),
@@ -165,9 +150,6 @@ std::vector<Slot> AllSlots() {
     // PanelLinks (PanelHooks)
     NEEDED(PanelLinks, tutOnBtnUpdate),
     LATER(PanelLinks, colorResCap, "colour resources"),
-    // ColorResLinks (the colour resources' own hooks)
-    NEEDED(ColorResLinks, tutorial_event),
-    NEEDED(ColorResLinks, cap_reached),
     // Intro (IntroHooks)
     NEEDED(Intro, voice_over),
     NEEDED(Intro, end),
@@ -221,8 +203,6 @@ TEST(Wiring, EverySlotTheGameNeedsIsSetAtStartUp) {
     EXPECT_EQ(CountOf(slots, "PanelLinks"), sizeof(PanelHooks) / sizeof(std::function<void()>));
     EXPECT_EQ(CountOf(slots, "MenuLinks"), sizeof(MenuHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "PlayerProfileLinks"), sizeof(PlayerProfileHooks) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "ColorResLinks"), sizeof(ColorResLinksT) / sizeof(void (*)()));
-    EXPECT_EQ(CountOf(slots, "CastleLinks"), sizeof(CastleLinksT) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "LoadingPlantLinks"), sizeof(LoadingPlantHooks) / sizeof(void (*)()));
     EXPECT_EQ(CountOf(slots, "Intro"), sizeof(IntroHooks) / sizeof(void (*)()));
 }

@@ -4,7 +4,7 @@
 // sequence and the chain from Quays to Anki.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -13,20 +13,18 @@
 #include "core/game_state.h"
 #include "core/log.h"
 #include "meta/castle.h"
-#include "meta/castle_links.h"
 #include "meta/color_res.h"
+#include "meta/ishtar.h"
+#include "meta/plant.h"
 #include "meta/saved_game.h"
+#include "meta/scenery.h"
+#include "meta/water.h"
 #include "platform/store.h"
 #include "play/game_counters.h"
 #include "support/test_paths.h"
 #include "ui/gui_dlg.h"
 
 namespace {
-
-struct WaterState {
-    int built = 0, mask = -1, z = -1;
-};
-std::map<int, WaterState> waters;
 
 class Castles7 : public ::testing::Test {
 protected:
@@ -35,9 +33,8 @@ protected:
         AppDataFolder = testing_support::FreshTempDir("castles");
         CFG_SetPaths();
         Match_SetPaths();
-        waters.clear();
-        CastleLinks = {};
-        CastleLinks.water_build = [](int id, int built, int mask, int z) { waters[id] = {built, mask, z}; };
+        Castle fresh;
+        Ishtar_Reset(fresh);  // the goddess as after a first castle: her start values forgotten
         Log_Capture(true);
         Castles_InitAll();
         DebugMode = 0;
@@ -47,7 +44,9 @@ protected:
         Dlg_CloseAll();
         GObj_RemoveAll();
         Log_Capture(false);
-        CastleLinks = {};
+        Plant::DestroyAll();
+        Water_DestroyAll();
+        Sceneries.clear();
         Castles.clear();
         CastleElems.clear();
         CastleElemCount = 0;
@@ -63,6 +62,12 @@ protected:
         throw std::runtime_error("no such part");
     }
     static int WaterId(int castle, int index) { return Castles[castle]->cwaters[index]; }
+    static const Water& Body(int castle, int index) { return *Water_ById(WaterId(castle, index)); }
+    static int SceneryOf(int castle, bool listed_only) {
+        return static_cast<int>(std::count_if(Sceneries.begin(), Sceneries.end(), [&](const auto& s) {
+            return s->castle_id == castle && (!listed_only || s->CheckAlreadyInList());
+        }));
+    }
     static void Buy(CastleElem& e) {
         if (e.is_hovered) e.SetHovered(0);
         e.Build(1, 1, 1);
@@ -76,6 +81,15 @@ TEST_F(Castles7, StartUpBuildsEveryCityFromItsTableAndFiles) {
     ASSERT_EQ(Castles.size(), 7u);
     EXPECT_EQ(CastleElemCount, 107);
     EXPECT_EQ(CastleWaterCount, 15);
+    ASSERT_EQ(Waters.size(), 15u);
+    for (int c = 0; c < 7; ++c) {
+        for (int w = 0; w < Castles[c]->water_count; ++w) {
+            EXPECT_EQ(Body(c, w).castle_id, c) << Castles[c]->name << " water " << w;
+            EXPECT_EQ(Body(c, w).built, 0) << Castles[c]->name << " water " << w;
+        }
+        // Corner branches, five clouds and two sun rays around every castle.
+        EXPECT_EQ(SceneryOf(c, false), 23) << Castles[c]->name;
+    }
     EXPECT_EQ(CastleCrt, 0);
     EXPECT_EQ(Castles[kQuays]->enjoyment_target, 3000);
     EXPECT_EQ(Castles[kQuays]->plants_info.size(), 16u);
@@ -104,29 +118,69 @@ TEST_F(Castles7, BuyingAPartBuildsTheAuxiliaryPartsThatNeedIt) {
 
 TEST_F(Castles7, KishsPoolGrowsWithItsBasinsAndFallsBackWhenOneGoes) {
     Castle_SetCurrent(kKish);
-    const int pool = WaterId(kKish, 0), fall = WaterId(kKish, 1);
+    const Water& pool = Body(kKish, 0);
+    const Water& fall = Body(kKish, 1);
     const std::tuple<int, int, int, int> steps[] = {{0, 2, 0, 63}, {1, 0, 1, 62}, {2, 0, 2, 56}, {5, 0, 3, 51}};
     for (const auto& [level, part, mask, z] : steps) {
         Buy(Part(kKish, level, part));
-        EXPECT_EQ(waters[pool].built, 1);
-        EXPECT_EQ(waters[pool].mask, mask);
-        EXPECT_EQ(waters[pool].z, z);
+        EXPECT_EQ(pool.built, 1);
+        EXPECT_EQ(pool.mask_crt, mask);
+        EXPECT_EQ(pool.z, z);
+        EXPECT_TRUE(pool.CheckAlreadyInList()) << "the current castle's water shows";
     }
-    EXPECT_EQ(waters[fall].built, 1);
+    EXPECT_EQ(fall.built, 1);
     // Unbuilding the last basin leaves the pool of the basins still standing.
     Part(kKish, 5, 0).Build(0, 1, 1);
-    EXPECT_EQ(waters[pool].built, 1);
-    EXPECT_EQ(waters[pool].mask, 2);
-    EXPECT_EQ(waters[fall].built, 0);
+    EXPECT_EQ(pool.built, 1);
+    EXPECT_EQ(pool.mask_crt, 2);
+    EXPECT_EQ(fall.built, 0);
+    EXPECT_FALSE(fall.CheckAlreadyInList());
     for (const auto& [level, part] : {std::pair{2, 0}, {1, 0}, {0, 2}}) Part(kKish, level, part).Build(0, 1, 1);
-    EXPECT_EQ(waters[pool].built, 0);
+    EXPECT_EQ(pool.built, 0);
+    EXPECT_FALSE(pool.CheckAlreadyInList());
 }
 
 TEST_F(Castles7, MarisFountainPairComesWithOnePart) {
     Castle_SetCurrent(kMari);
     Buy(Part(kMari, 3, 0));
-    EXPECT_EQ(waters[WaterId(kMari, 0)].built, 1);
-    EXPECT_EQ(waters[WaterId(kMari, 1)].built, 1);
+    EXPECT_EQ(Body(kMari, 0).built, 1);
+    EXPECT_EQ(Body(kMari, 1).built, 1);
+}
+
+// A castle shown lists its scenery and its built water, and nothing of another castle.
+TEST_F(Castles7, ShowingACastleListsItsSceneryAndOnlyItsBuiltWater) {
+    Castle_SetCurrent(kKish);
+    Buy(Part(kKish, 0, 2));  // the pool, not the fall
+    Castles[kKish]->VisibleSet(0);
+    EXPECT_EQ(SceneryOf(kKish, true), 0);
+    EXPECT_FALSE(Body(kKish, 0).CheckAlreadyInList());
+    Castle_ShowCurrent();
+    EXPECT_EQ(SceneryOf(kKish, true), 23);
+    EXPECT_EQ(SceneryOf(kMari, true), 0);
+    EXPECT_TRUE(Body(kKish, 0).CheckAlreadyInList());
+    EXPECT_FALSE(Body(kKish, 1).CheckAlreadyInList());
+}
+
+// The garden's flowers hide and show with their castle and count towards its
+// enjoyment, and a castle made current starts without them.
+TEST_F(Castles7, FlowersFollowTheirCastleAndACastleMadeCurrentClearsThem) {
+    Castle_SetCurrent(kKish);
+    std::vector<PlantSave> flowers(2);
+    for (PlantSave& f : flowers) f.castle_id = kKish, f.ptype = 8, f.life_state = 2, f.is_visible = 1, f.x = 300, f.y = 400;
+    Plants_FromSave(flowers);
+    const std::vector<PlantRef> planted = Plants;
+    ASSERT_EQ(planted.size(), 2u);
+    Castles[kKish]->Compute_Enjoyment(0, -1);
+    EXPECT_EQ(GardenPlantCount, 2);
+    Castles[kKish]->VisibleSet(0);
+    for (const PlantRef& p : planted) EXPECT_FALSE(p->CheckAlreadyInList());
+    Castle_ShowCurrent();
+    for (const PlantRef& p : planted) EXPECT_TRUE(p->CheckAlreadyInList());
+    Castle_SetCurrent(kMari);
+    EXPECT_TRUE(Plants.empty());
+    for (const PlantRef& p : planted) EXPECT_FALSE(p->CheckAlreadyInList());
+    Castles[kMari]->Compute_Enjoyment(0, -1);
+    EXPECT_EQ(GardenPlantCount, 0);
 }
 
 TEST_F(Castles7, ThePreviewShowsThePartAndItsAuxiliariesUntilTheButtonIsLeft) {

@@ -15,14 +15,15 @@
 #include "core/texts.h"
 #include "fx/fx_gobj.h"
 #include "meta/castle.h"
-#include "meta/castle_links.h"
 #include "meta/color_res.h"
 #include "meta/garden_menu.h"
 #include "meta/ishtar.h"
 #include "meta/plant.h"
 #include "meta/saved_game.h"
+#include "meta/scenery.h"
 #include "meta/tutorial.h"
 #include "meta/tutorial_box.h"
+#include "meta/water.h"
 #include "platform/store.h"
 #include "play/game_counters.h"
 #include "support/test_paths.h"
@@ -41,9 +42,7 @@ protected:
         AppDataFolder = testing_support::FreshTempDir("ishtar");
         CFG_SetPaths();
         Match_SetPaths();
-        CastleLinks = {};
         Castles_InitAll();
-        CastleLinks.plants_of_current = Plants_OfCurrent;
         CastleCrt = 0;
         castle = Castle_Current();
         ASSERT_NE(castle, nullptr);
@@ -77,6 +76,8 @@ protected:
         IshtarMood = -1;
         Plants.clear();
         GObj_RemoveAll();
+        Water_DestroyAll();
+        Sceneries.clear();
         Castles.clear();
         CastleElems.clear();
         CastleElemCount = 0;
@@ -241,7 +242,6 @@ TEST_F(Goddess, TheResetIsLoggedOnlyWhenSheForgetsSomething) {
     Castles.clear();
     CastleElems.clear();
     CastleElemCount = 0;
-    CastleLinks.ishtar_reset = [](int id) { Ishtar_Reset(*Castles[static_cast<std::size_t>(id)]); };
     Castles_InitAll();
     EXPECT_EQ(resets_logged(), 0) << "seven castles made afresh";
     castle = Castle_Current();

@@ -17,7 +17,6 @@
 #include "core/mouse_state.h"
 #include "fx/fx_pool.h"
 #include "meta/castle.h"
-#include "meta/castle_links.h"
 #include "meta/ishtar.h"
 #include "meta/plant.h"
 #include "meta/plant_rules.h"
@@ -59,8 +58,6 @@ protected:
     void SetUp() override {
         Plant::DestroyAll();
         Castles.clear();
-        CastleLinks = {};
-        CastleLinks.plants_of_current = Plants_OfCurrent;
         Castle::Create("Testcity", 1);
         castle = Castles[0].get();
         castle->plants_map_pixels = plat::PixelBuffer::Make(800, 600);
@@ -90,7 +87,6 @@ protected:
         Plant::DestroyAll();
         Dlg_CloseAll();
         IshtarMood = kIshtarNone;
-        CastleLinks = {};
         Castles.clear();
         CastleCrt = 0;
         PlantHeld = 0;

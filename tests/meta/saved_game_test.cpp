@@ -310,9 +310,7 @@ TEST_F(MatchFiles, EveryHeaderFieldRoundTripsThroughTheCounters) {
     SavedGameHeader_Read(in, stored, kMatchHeaderSize);
 
     Match_HeaderToCounters(Match_File{});
-    Match_HeaderToCounters(stored);
-    Castle_SetCurrent(CastleCrt);
-    SavedCastle_SetLevel(stored.CastleLevelCrt);
+    Match_HeaderApply(stored);
     CastleElemCount = stored.CastleElemCount;  // the part count the decoder is given, not a header copy
     const Match_File back = Match_HeaderFromCounters(LevelCrt);
     Castles.clear();
@@ -525,6 +523,10 @@ TEST_F(MatchFilesWithCastles, TheMetaGameRecordsComeBackIntoTheLiveGame) {
     ASSERT_EQ(Plants.size(), 4u);
     Plants[3]->states |= kPlantHeld;
     PlantHeld = 1;
+    // The goddess has given her first bonus and a flower, and shown her first scenes.
+    IshtarFirstBonus = 0;
+    IshtarPlantGiven = 9;
+    IshtarFirstTimeTriggered = ishtarVeryfirsttimetriggered = 1;
     Match_Save(3, 0);
     EXPECT_EQ(PlantHeld, 0);
     EXPECT_EQ(Read("match_0.mtc").size(), 4836u + 8 * parts + 120 * 3);
@@ -542,6 +544,11 @@ TEST_F(MatchFilesWithCastles, TheMetaGameRecordsComeBackIntoTheLiveGame) {
     EXPECT_EQ(CastleElems[own[1]]->built, 0);
     ASSERT_EQ(Plants.size(), 3u);
     EXPECT_EQ(Plants[1]->ptype, 9);
+    // Making the castle current reset her; the file's flags win.
+    EXPECT_EQ(IshtarFirstBonus, 0);
+    EXPECT_EQ(IshtarPlantGiven, 9);
+    EXPECT_EQ(IshtarFirstTimeTriggered, 1);
+    EXPECT_EQ(ishtarVeryfirsttimetriggered, 1);
 }
 
 TEST_F(MatchFiles, NewGameAndRestart) {

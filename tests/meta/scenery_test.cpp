@@ -9,7 +9,6 @@
 #include "core/game_state.h"
 #include "core/screen.h"
 #include "meta/castle.h"
-#include "meta/castle_links.h"
 #include "meta/plant.h"
 #include "meta/scenery.h"
 #include "platform/random.h"
@@ -23,7 +22,6 @@ protected:
         Plant::DestroyAll();
         for (const auto& s : std::vector<std::shared_ptr<Scenery>>(Sceneries)) s->Destroy();
         Castles.clear();
-        CastleLinks = {};
         Castle::Create("Testcity", 1);
         Castle& c = *Castles[0];
         c.plants_map_read = true;  // no map: the band is set here

@@ -175,7 +175,6 @@ TEST_F(WaterBody, AWaveMaskWithoutAStartSendsNoWave) {
 // body made from the same pixels in memory holds.
 TEST_F(WaterBody, ABodyFromFilesReadsItsMasksWhenFirstBuilt) {
     Castles.clear();
-    CastleLinks = {};
     Castle::Create("Testcity", 1);
     static std::deque<std::vector<std::uint8_t>> files;  // registered as lasting: kept for the run
     auto put = [](const std::string& name, const plat::PixelBuffer& px) {

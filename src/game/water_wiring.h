@@ -1,5 +1,0 @@
-// Connects the castle water to the castles' builders and parts and to the
-// saved match.
-#pragma once
-
-void Water_Wire();
