@@ -6,7 +6,8 @@ cd "$(dirname "$0")/../src" || exit 2
 found=$(
   grep -rnE '#include "(play|meta|game)/' core board fx ui
   grep -rnE '#include "(meta|game)/' play
-  grep -rnE '#include "game/' . --include=*.cpp --include=*.h | grep -vE '^\./(main\.cpp|game/)'
+  # Only main.cpp names game/ from outside; game/ includes its own headers by bare name.
+  grep -rnE '#include "game/' . --include=*.cpp --include=*.h | grep -vE '^\./main\.cpp'
   grep -rnE '#include "(board|fx|ui|play|meta|game)/' core
   # The three middle floors stand side by side: none includes another.
   grep -rnE '#include "(fx|ui)/' board

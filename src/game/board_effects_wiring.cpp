@@ -1,4 +1,4 @@
-#include "game/board_effects_wiring.h"
+#include "board_effects_wiring.h"
 
 #include <vector>
 

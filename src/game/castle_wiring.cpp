@@ -1,7 +1,7 @@
 // The castles and colour resources in the game: the level shows the current
 // city behind its board, removed gems fill the counters, and the screens ask
 // which castle was completed.
-#include "game/castle_wiring.h"
+#include "castle_wiring.h"
 
 #include <algorithm>
 

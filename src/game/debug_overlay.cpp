@@ -1,4 +1,4 @@
-#include "game/debug_overlay.h"
+#include "debug_overlay.h"
 
 #include <vector>
 

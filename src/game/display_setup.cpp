@@ -1,9 +1,9 @@
-#include "game/display_setup.h"
+#include "display_setup.h"
 
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/screen.h"
-#include "game/settings_link.h"
+#include "settings_link.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/store.h"

@@ -1,11 +1,11 @@
-#include "game/game_main.h"
+#include "game_main.h"
 
 #include <exception>
 
 #include "core/log.h"
-#include "game/main_loop.h"
-#include "game/startup.h"
-#include "game/startup_steps.h"
+#include "main_loop.h"
+#include "startup.h"
+#include "startup_steps.h"
 #include "platform/notice.h"
 #include "platform/system.h"
 

@@ -1,5 +1,5 @@
 // The garden in the game: a won level leads to it.
-#include "game/garden_wiring.h"
+#include "garden_wiring.h"
 
 #include "meta/garden.h"
 #include "play/level_outcome.h"

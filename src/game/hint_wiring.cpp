@@ -1,6 +1,6 @@
 // Connects the board's hint to its marker effect (the play frame calls the
 // hint and the no-move repair itself).
-#include "game/hint_wiring.h"
+#include "hint_wiring.h"
 
 #include "board/board.h"
 #include "fx/fx_effects.h"

@@ -6,7 +6,7 @@
 
 #include "board/board.h"
 #include "fx/fx_gobj.h"
-#include "game/level_links_wiring.h"
+#include "level_links_wiring.h"
 #include "meta/castle_boxes.h"
 #include "meta/saved_game.h"
 #include "platform/files.h"

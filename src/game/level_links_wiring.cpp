@@ -1,6 +1,6 @@
 // Connects the level flow to the saved match and the high-score table, then
 // the player's level records and the message boxes.
-#include "game/level_links_wiring.h"
+#include "level_links_wiring.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "game/main_loop.h"
+#include "main_loop.h"
 
 #include <string>
 
@@ -12,8 +12,8 @@
 #include "core/screen.h"
 #include "core/sound.h"
 #include "core/wallpaper.h"
-#include "game/debug_overlay.h"
-#include "game/display_setup.h"
+#include "debug_overlay.h"
+#include "display_setup.h"
 #include "meta/saved_game.h"
 #include "platform/audio.h"
 #include "platform/clock.h"

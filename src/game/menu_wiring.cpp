@@ -1,9 +1,9 @@
 // The menus' screen states and what their slots lead to.
-#include "game/menu_wiring.h"
+#include "menu_wiring.h"
 
 #include "core/config.h"
 #include "core/player_profiles.h"
-#include "game/display_setup.h"
+#include "display_setup.h"
 #include "meta/main_menu.h"
 #include "meta/menu_links.h"
 #include "meta/menu_screens.h"

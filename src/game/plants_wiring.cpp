@@ -1,6 +1,6 @@
 // The flowers in the game: a won level ages them, the loading screen grows two of them
 // and falling leaves land on the current garden's ground.
-#include "game/plants_wiring.h"
+#include "plants_wiring.h"
 
 #include "core/loading_screen.h"
 #include "fx/fx_scene_objects.h"

@@ -1,6 +1,6 @@
 // Connects the hammers, the score multiplier, the hourglass and the board
 // frame to the board's asks and the side panel, and loads their pictures.
-#include "game/play_extras_wiring.h"
+#include "play_extras_wiring.h"
 
 #include "board/board.h"
 #include "board/cont_tiles.h"

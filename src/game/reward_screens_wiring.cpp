@@ -1,6 +1,6 @@
 // The high-score and wallpaper screens opened by the level flow and the boxes
 // that lead back to them.
-#include "game/reward_screens_wiring.h"
+#include "reward_screens_wiring.h"
 
 #include "meta/highscore_screen.h"
 #include "meta/wallpaper_screen.h"

@@ -1,7 +1,7 @@
 // The shop and the gamble box in the game: state 6 is the shop, the shop
 // information box rolls and draws the gamble, and every level start pays its
 // pending prizes.
-#include "game/shop_wiring.h"
+#include "shop_wiring.h"
 
 #include "core/game_state.h"
 #include "meta/gamble.h"

@@ -1,6 +1,6 @@
 // The special pieces in real play: their effects turned into the pooled effects, particles and map effects,
 // their rewards into the match counters.
-#include "game/specials_wiring.h"
+#include "specials_wiring.h"
 
 #include "board/board.h"
 #include "board/piece_images.h"

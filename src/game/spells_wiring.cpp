@@ -1,6 +1,6 @@
 // The spells in real play: the game's spell book on the game board, and the
 // board's click handed to a waiting spell first.
-#include "game/spells_wiring.h"
+#include "spells_wiring.h"
 
 #include "board/board.h"
 #include "play/spells.h"

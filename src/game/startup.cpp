@@ -1,4 +1,4 @@
-#include "game/startup.h"
+#include "startup.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -14,9 +14,9 @@
 #include "core/screen.h"
 #include "core/sound.h"
 #include "core/text_table.h"
-#include "game/display_setup.h"
-#include "game/settings_link.h"
-#include "game/startup_steps.h"
+#include "display_setup.h"
+#include "settings_link.h"
+#include "startup_steps.h"
 #include "platform/clock.h"
 #include "platform/notice.h"
 #include "platform/random.h"

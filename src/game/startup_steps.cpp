@@ -1,6 +1,6 @@
 // The start-up steps that bring the other layers' subsystems up, in the
 // order start-up runs them.
-#include "game/startup_steps.h"
+#include "startup_steps.h"
 
 #include "board/board.h"
 #include "board/board_ops.h"
@@ -20,7 +20,7 @@
 #include "fx/fx_init.h"
 #include "fx/fx_particles.h"
 #include "fx/fx_scene_objects.h"
-#include "game/play_extras_wiring.h"
+#include "play_extras_wiring.h"
 #include "meta/castle.h"
 #include "meta/highscore_screen.h"
 #include "meta/highscores.h"

@@ -1,6 +1,6 @@
 // Connects the tutorial's raisers to the board, the level, the hammers, the
 // side panel, the counters and the boxes that call them from below.
-#include "game/tutorial_wiring.h"
+#include "tutorial_wiring.h"
 
 #include "board/board.h"
 #include "meta/tutorial.h"
