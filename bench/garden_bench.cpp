@@ -10,7 +10,6 @@
 #include "core/game_state.h"
 #include "core/mouse_state.h"
 #include "fx/fx_gobj.h"
-#include "game/water_wiring.h"
 #include "meta/castle.h"
 #include "meta/plant.h"
 #include "meta/plant_types.h"
@@ -32,7 +31,6 @@ bool StartPlatform() {
         plat::DisplayMode mode;
         mode.title = "Orvelanda bench";
         if (!plat::Display_Open(mode)) return false;
-        Water_Wire();
         Water_LoadTextures();
         Castles_InitAll();
         PlantType::CreateAll(0);

@@ -12,6 +12,7 @@
 #include "meta/color_res.h"
 #include "play/game_counters.h"
 #include "play/level_outcome.h"
+#include "play/panel.h"
 #include "ui/box_actions.h"
 
 void Castles_Wire() {
@@ -23,6 +24,7 @@ void Castles_Wire() {
     l.ColorRes_LevelUp = ColorRes_LevelUp;
     l.Castle_SparklePart = Castle_SparkleParts;
     GameBoard.asks.colorResAdd = [](int colour, int amount) { ColorRes_Add(colour, amount, 0); };
+    PanelLinks.colorResCap = ColorRes_Cap;  // the panel's chest fills towards the treasure's cap
 
     BoxActions.castle_show_current = Castle_ShowCurrent;
 }
