@@ -2,7 +2,8 @@
 // every way of skipping it lands on the main menu in that frame, the intro
 // ends once, a pause holds its clock on
 // a black screen, and the debug chord counts each frame it is held; with
-// ORV_CAPTURE_DIR set, the intro is captured every two seconds.
+// ORV_CAPTURE_DIR set, the intro is captured every two seconds. The great
+// rock stays out of sight until it falls, and every caption fits its plaque.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +12,14 @@
 #include <functional>
 #include <string>
 
+#include "core/font_table.h"
 #include "core/game_state.h"
 #include "core/localization.h"
+#include "core/text_layout.h"
 #include "fx/intro_player.h"
 #include "meta/intro_screen.h"
 #include "platform/display.h"
+#include "platform/font.h"
 #include "platform/input.h"
 #include "support/harness.h"
 
@@ -147,6 +151,57 @@ TEST(IntroScreen, TheDebugChordCountsEveryFrameItIsHeld) {
     EXPECT_EQ(GameState, kStateIntro);
     VersionText = version;
     DebugMode = debug;
+}
+
+// The great rock hangs above the screen from the start, unfaded, until its
+// fall at 34 s: no part of it may show through the frame's window before.
+TEST(IntroScreen, TheGreatRockWaitsAboveTheWindowUntilItFalls) {
+    testing_support::FreshProcessState();
+    GameHarness h;
+    ASSERT_TRUE(h.Start());
+    ASSERT_EQ(GameState, kStateIntro);
+    const Anim_Picture& rock = IntroPictures[18];
+    const Anim_Picture& frame = IntroPictures[2];
+    ASSERT_TRUE(rock.img && frame.img);
+    const plat::PixelBuffer stone = rock.img->Copy();
+    const plat::PixelBuffer window = frame.img->Copy();
+    int lowest = -1;  // the lowest row of the rock with any stone in it
+    for (int y = 0; y < stone.height; ++y)
+        for (int x = 0; x < stone.width; ++x)
+            if (stone.ReadPixel(x, y) >> 24) lowest = y;
+    ASSERT_GE(lowest, 0);
+    const float bottom = static_cast<float>(rock.y) + (static_cast<float>(lowest + 1) - rock.img->HandleY()) * rock.Zoom;
+    const int left = std::max(0, static_cast<int>(static_cast<float>(rock.x) - rock.img->HandleX() * rock.Zoom));
+    const int right = std::min(window.width - 1, static_cast<int>(static_cast<float>(rock.x) +
+                                                                  (static_cast<float>(stone.width) - rock.img->HandleX()) * rock.Zoom));
+    int window_top = window.height;  // the frame is drawn 1:1 over the whole screen
+    for (int x = left; x <= right; ++x)
+        for (int y = 0; y < window.height; ++y)
+            if ((window.ReadPixel(x, y) >> 24) < 255) {
+                window_top = std::min(window_top, y);
+                break;
+            }
+    EXPECT_LT(bottom, static_cast<float>(window_top)) << "the rock's lowest stone row " << lowest;
+}
+
+// Every caption of the shipped file wraps to at most two lines that stay on
+// the plaque with a margin to its right edge. A line ends once it reaches the
+// box's 540 px, so a line may pass the box by a space: only the wording
+// keeps it off the plaque's edge.
+TEST(IntroScreen, EveryShippedCaptionFitsThePlaqueInTwoLines) {
+    testing_support::FreshProcessState();
+    GameHarness h;
+    ASSERT_TRUE(h.Start());
+    constexpr int kCaptions[] = {3, 13, 20, 21, 22, 25, 26};
+    constexpr int kTextLeft = 150, kPlaqueRight = 694, kMargin = 20;
+    Font_Select(40);
+    for (int index : kCaptions) {
+        const std::string& text = IntroPictures[index].Str;
+        ASSERT_FALSE(text.empty()) << "caption picture " << index;
+        DrawTextWrapped(text, 0, 0, 540, 1, 0);
+        EXPECT_LE(WrapHeight, 2 * plat::TextHeight()) << text;
+        EXPECT_LE(kTextLeft + WrapMaxWidth, kPlaqueRight - kMargin) << text;
+    }
 }
 
 // For review by eye: the intro every two seconds of its clock, 0 to 64 s

@@ -634,10 +634,12 @@ void Fog(cairo_t* cr) {
 // lumpy rounded mass whose dark stone is lit from the upper left and falls
 // into deep shade at the lower right, with broad chipped planes, meandering
 // cracks, pits and rust-brown weathering. Drawn three times its size in the
-// intro, so the detail is broad enough to survive the scaling.
+// intro, so the detail is broad enough to survive the scaling. Its handle is
+// the middle and it waits at minus its height, so the stone keeps clear of the
+// picture's lower rows: three times over they would hang into the window.
 void Rock(cairo_t* cr) {
     constexpr int kSize = 160;
-    const double cx = 80, cy = 82, rx = 70, ry = 64;
+    const double cx = 80, cy = 74, rx = 64, ry = 56;
     // How far out the stone reaches at an angle, 1 being the ellipse.
     const auto reach = [](double a) {
         return 1 + 0.3 * (Fbm(std::cos(a) * 1.1 + 3, std::sin(a) * 1.1 + 3, 81, 3) - 0.5);
