@@ -43,9 +43,8 @@ void WireFlowIntoBoxes() {
     u.gobj_remove_all = GObj_RemoveAll;
     u.level_start_at = Level_StartAt;
     u.match_restart = Match_Restart;
-    // Music and ambient choice (music_change_pending, ambient_new_layers), the
-    // castles, garden, shop, tutorial, players, wallpaper and high-score
-    // screens answer their own slots once they exist.
+    // The castles, garden, shop, tutorial, players, wallpaper and high-score
+    // screens answer their own slots.
 }
 
 }  // namespace

@@ -11,8 +11,6 @@ struct BoxActionsT {
     void (*delete_current_player)() = nullptr;
 
     // Saved match and level flow.
-    void (*music_change_pending)() = nullptr;  // MusicChangePending := 1
-    void (*ambient_new_layers)() = nullptr;    // forget the ambient-layer choice
     void (*level_on_resume)() = nullptr;
     void (*level_load_by_number)() = nullptr;  // the current level
     void (*set_level_restart)(int) = nullptr;

@@ -1,6 +1,8 @@
 // Boxes of the main menu: resume or start a game, game type, exit.
+#include "core/ambient.h"
 #include "core/font_table.h"
 #include "core/game_state.h"
+#include "core/music.h"
 #include "platform/input.h"
 #include "ui/dlg_images.h"
 #include "ui/gui_dlg.h"
@@ -46,8 +48,8 @@ void MsgBox_ResumeMatch_Draw() {
 }
 void MsgBox_ResumeMatch_Btn_Yes_LeftUp(GUIBtn*) {
     Dlg_Close(nullptr);
-    BOX_ACTION(music_change_pending);
-    BOX_ACTION(ambient_new_layers);
+    MusicChangePending = 1;  // the resumed level cross-fades to another track
+    AmbientLevelEnded = 0;   // and picks its ambient layers anew
     BOX_ACTION(level_on_resume);
     BOX_ACTION(level_load_by_number);
     BOX_ACTION(set_level_restart, 2);

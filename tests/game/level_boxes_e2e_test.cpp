@@ -14,6 +14,7 @@
 #include "board/board.h"
 #include "core/config_bin.h"
 #include "core/game_state.h"
+#include "core/music.h"
 #include "game/main_loop.h"
 #include "meta/castle_boxes.h"
 #include "meta/highscore_screen.h"
@@ -526,8 +527,10 @@ TEST(LevelBoxesRestart, QuittingInLevelTwoAndStartingAgainOffersTheGameBack) {
     again.Click(306 + 94, 261 + 30);  // Play
     again.RunFrames(2);
     ASSERT_TRUE(BoxOnTop(MsgBox_ResumeMatch_UI)) << "the main menu's Play did not offer the saved game";
+    const int menu_track = MusicTrackCrt;
     ClickBoxButton(again, 0);
     ASSERT_EQ(GameState, kStatePlay);
+    EXPECT_NE(MusicTrackCrt, menu_track) << "the resumed level goes on with the main menu's music";
     EXPECT_EQ(GameBoard.LevelCrt, 2);
     EXPECT_EQ(Score, score);
     EXPECT_EQ(Lives, lives);

@@ -71,8 +71,6 @@ std::vector<Slot> AllSlots() {
     NEEDED(BoxActions, reopen_name_box),
     NEEDED(BoxActions, open_players_list),
     NEEDED(BoxActions, delete_current_player),
-    LATER(BoxActions, music_change_pending, "music changes between levels"),
-    LATER(BoxActions, ambient_new_layers, "music changes between levels"),
     NEEDED(BoxActions, level_on_resume),
     NEEDED(BoxActions, level_load_by_number),
     NEEDED(BoxActions, set_level_restart),

@@ -95,9 +95,15 @@ bool NeedsSpray(const Plant& p) { return p.life_state >= 2 && p.pests >= kPested
 
 int SpellSavings() { return Tutorial_Waits(kTutLastMoneyStep) ? kLearnerSpellSavings : kSpellSavings; }
 
-// Once the tutorial has praised the joy reached, a learner leaves the garden
-// to itself until it has fallen far enough to be told so.
-bool LettingTheGardenGo() { return Tut_IsDone(kTutJoyReachedStep) && Tutorial_Waits(kTutJoyFellStep); }
+// Once the tutorial has praised the joy reached, it waits to tell the
+// learner that the joy fell.
+bool WaitingForTheJoyToFall() { return Tut_IsDone(kTutJoyReachedStep) && Tutorial_Waits(kTutJoyFellStep); }
+
+// The goddess's moods whose scenes scold the garden.
+bool Displeased(int mood) {
+    return mood == kIshtarUnhappy || mood == kIshtarAngry || mood == kIshtarUnhappyAt80 || mood == kIshtarFirstUnhappy ||
+           mood == kIshtarNothingPlanted;
+}
 
 // Until the tutorial has shown a flower withering away, a learner leaves one
 // flower to itself: the first that stands, until it is gone.
@@ -142,6 +148,8 @@ int FlowerReserve() {
 
 void CampaignGarden::Press(const GUIBtn& b) { h_->PressButton(b); }
 
+bool CampaignGarden::LettingTheGardenGo() const { return WaitingForTheJoyToFall() && !goddess_frowned_; }
+
 void CampaignGarden::NewVisitIfLevelChanged() {
     if (visit_.level == GameBoard.LevelCrt) return;
     visit_ = GardenVisit{};
@@ -155,6 +163,7 @@ bool CampaignGarden::Step(std::string& fault) {
     if (Ishtar_DialogUp() && Ishtar_OkButton()) {
         ++tally.goddess_scenes;
         if (IshtarMood == kIshtarAngry) ++tally.goddess_strikes;
+        if (WaitingForTheJoyToFall() && Displeased(IshtarMood)) goddess_frowned_ = true;
         Press(*Ishtar_OkButton());
         return true;
     }

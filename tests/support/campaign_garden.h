@@ -67,11 +67,17 @@ private:
     bool PlaceHeldFlower();
     void Press(const GUIBtn& button);
     void NewVisitIfLevelChanged();
+    // A learner leaves the garden to itself to hear that its joy fell, until
+    // the goddess scolds it: at the garden's Play her scene comes before the
+    // tutorial's word, and a garden left to itself past her anger brings her
+    // back at every Play (taking a part each time), so the word never comes.
+    bool LettingTheGardenGo() const;
 
     GameHarness* h_ = nullptr;
     GardenVisit visit_;
     std::vector<const Plant*> untreatable_;  // the rings found no spot over them
     bool gambled_ = false;
+    bool goddess_frowned_ = false;  // at a garden let go
     int last_tool_frame_ = -1000;  // a tool that did not take is not tried at once again
 };
 

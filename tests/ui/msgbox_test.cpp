@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "board/board.h"
+#include "core/ambient.h"
 #include "core/app_data_folder.h"
 #include "core/config.h"
 #include "core/game_state.h"
 #include "core/mouse_state.h"
+#include "core/music.h"
 #include "meta/castle.h"
 #include "meta/castle_boxes.h"
 #include "meta/garden_menu.h"
@@ -42,9 +44,12 @@ void WireHooks() {
     REC0(reopen_name_box);
     REC0(open_players_list);
     REC0(delete_current_player);
-    REC0(music_change_pending);
-    REC0(ambient_new_layers);
-    REC0(level_on_resume);
+    // The level resumes with a new track asked for and its ambient layers to be chosen anew.
+    BoxActions.level_on_resume = +[]() {
+        if (MusicChangePending != 0) Flow().push_back("music change pending");
+        if (AmbientLevelEnded == 0) Flow().push_back("ambient layers anew");
+        Flow().push_back("level_on_resume");
+    };
     REC0(level_load_by_number);
     REC1(set_level_restart);
     REC0(match_continue);
@@ -107,6 +112,8 @@ protected:
         Score = 5000;
         LevelRestart = -1;
         TutSuspended = 0;
+        MusicChangePending = 0;
+        AmbientLevelEnded = 1;  // as after a level has ended
     }
     void TearDown() override {
         ui_fakes::ResetUi();
@@ -146,7 +153,7 @@ protected:
 using Trace = std::vector<std::string>;
 enum Key { kNoKey, kAnyChar, kEsc, kEnter };
 
-const Trace kResume = {"music_change_pending", "ambient_new_layers", "level_on_resume", "level_load_by_number",
+const Trace kResume = {"music change pending", "ambient layers anew", "level_on_resume", "level_load_by_number",
                        "set_level_restart 2", "state 1", "match_continue"};
 const Trace kTimed = {"set_relaxed_mode 0", "match_new_game", "gobj_remove_all", "castle_show_current",
                       "level_start_at 1", "state 1"};
