@@ -207,8 +207,9 @@ BENCHMARK(BM_IntroBusiestFrameSdl)->Unit(benchmark::kMicrosecond);
 // it (four layers of its whirl at the scale its size gives, one centre, its
 // crawling border), presented: through each of the 49 cells' viewports
 // (cells:49), or through the one window the game joins a whole area's cells
-// into (cells:1); cells:0 is the crawling border alone. The empty frame beside
-// it is what the screen itself costs.
+// into (cells:1); cells:0 is the crawling border alone. present:0 times the
+// drawing alone; presented, the frame also stretches the changed pixels into
+// the window. The empty frame beside it is what the screen itself costs.
 void BM_SpellPreview7x7(benchmark::State& state) {
     Start();
     Gfx_SetCanvas(&Gfx_PlatformCanvas());
@@ -217,6 +218,7 @@ void BM_SpellPreview7x7(benchmark::State& state) {
     SixtyFps();
     const int cell = 57, x0 = 40, y0 = 100, side = 7 * cell;
     const auto windows = state.range(0);
+    const bool present = state.range(1) != 0;
     int frame = 0;
     for (auto _ : state) {
         plat::Cls();
@@ -230,11 +232,14 @@ void BM_SpellPreview7x7(benchmark::State& state) {
         }
         Gfx_UpdateAreaPreview(3.0f);  // trunc(clamp(399 / 180 x 2, 1, 3))
         plat::SetScale(1, 1);         // as the game's preview leaves it
-        BenchGame_Present();
+        if (present) BenchGame_Present();
     }
     plat::ResetDrawState();
 }
-BENCHMARK(BM_SpellPreview7x7)->ArgName("cells")->Arg(49)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpellPreview7x7)
+    ->ArgNames({"cells", "present"})
+    ->ArgsProduct({{49, 1, 0}, {1, 0}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_EmptyFrame(benchmark::State& state) {
     Start();
