@@ -98,6 +98,14 @@ bool WalkTexelsAvx2(const TexelSource& f, Stepper u, Stepper v, int ia, int ib, 
 // The same where every pixel's texel lies inside the frame (ib - ia >= 8).
 bool WalkInsideAvx2(const TexelSource& f, Stepper u, Stepper v, int ia, int ib, std::uint32_t* row);
 
+// Whether the first and the n-th pixel's texels lie inside the frame, and
+// with them every one between (a texel coordinate moves one way along a row).
+inline bool InsideAtBothEnds(const TexelSource& f, const Stepper& u, const Stepper& v, int n) {
+    const auto last = [n](const Stepper& s) { return s.q + (n - 1) * s.dq + (s.r + (n - 1) * s.dr) / s.area; };
+    const std::int64_t u1 = last(u), v1 = last(v);
+    return u.q >= 0 && u.q < f.w && u1 >= 0 && u1 < f.w && v.q >= 0 && v.q < f.h && v1 >= 0 && v1 < f.h;
+}
+
 // Cuts [ia, ib) to the pixels whose texel lies inside the frame (a texel
 // coordinate moves one way along a row, so they are one run).
 inline void CutToFrame(const TexelSource& f, const Stepper& u, const Stepper& v, int ia, int& a, int& b) {
@@ -153,6 +161,8 @@ inline __m128i MulLo32(__m128i a, __m128i b) {
 inline void WalkTexels(const TexelSource& f, Stepper u, Stepper v, int ia, int ib, std::uint32_t* row) {
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2 && ib - ia >= 16) {
+        // Most runs lie inside the frame from end to end: two divisions show it.
+        if (InsideAtBothEnds(f, u, v, ib - ia) && WalkInsideAvx2(f, u, v, ia, ib, row)) return;
         // Pixels whose texel lies outside the frame are left alone: walked
         // only over the others, the walk tests none of them.
         int a = ia, b = ib;
