@@ -208,8 +208,9 @@ BENCHMARK(BM_IntroBusiestFrameSdl)->Unit(benchmark::kMicrosecond);
 // crawling border), presented: through each of the 49 cells' viewports
 // (cells:49), or through the one window the game joins a whole area's cells
 // into (cells:1); cells:0 is the crawling border alone. present:0 times the
-// drawing alone; presented, the frame also stretches the changed pixels into
-// the window. The empty frame beside it is what the screen itself costs.
+// drawing alone; present:1 presents full screen, which stretches the changed
+// pixels into the desktop's size; present:2 in the game's own 800 x 600
+// window. The empty frame beside it is what the screen itself costs.
 void BM_SpellPreview7x7(benchmark::State& state) {
     Start();
     Gfx_SetCanvas(&Gfx_PlatformCanvas());
@@ -219,6 +220,14 @@ void BM_SpellPreview7x7(benchmark::State& state) {
     const int cell = 57, x0 = 40, y0 = 100, side = 7 * cell;
     const auto windows = state.range(0);
     const bool present = state.range(1) != 0;
+    const plat::DisplayMode was = plat::Display_Mode();
+    if (state.range(1) == 2) {
+        plat::DisplayMode windowed = was;
+        windowed.windowed = true;
+        windowed.width = 800, windowed.height = 600;
+        plat::Display_Open(windowed);
+        plat::Display_SetPacing(false);
+    }
     int frame = 0;
     for (auto _ : state) {
         plat::Cls();
@@ -235,10 +244,14 @@ void BM_SpellPreview7x7(benchmark::State& state) {
         if (present) BenchGame_Present();
     }
     plat::ResetDrawState();
+    if (state.range(1) == 2) {
+        plat::Display_Open(was);
+        plat::Display_SetPacing(false);
+    }
 }
 BENCHMARK(BM_SpellPreview7x7)
     ->ArgNames({"cells", "present"})
-    ->ArgsProduct({{49, 1, 0}, {1, 0}})
+    ->ArgsProduct({{49, 1, 0}, {1, 0, 2}})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_EmptyFrame(benchmark::State& state) {
