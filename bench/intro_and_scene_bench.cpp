@@ -205,7 +205,7 @@ BENCHMARK(BM_IntroBusiestFrameSdl)->Unit(benchmark::kMicrosecond);
 
 // The Bomb's preview over a 7 x 7 area of 57-pixel cells as the game draws
 // it (four layers of its whirl at the scale its size gives, one centre, its
-// crawling border), presented: through each of the 49 cells' viewports
+// crawling border): through each of the 49 cells' viewports
 // (cells:49), or through the one window the game joins a whole area's cells
 // into (cells:1); cells:0 is the crawling border alone. present:0 times the
 // drawing alone; present:1 presents full screen, which stretches the changed
