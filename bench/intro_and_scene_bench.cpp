@@ -205,10 +205,12 @@ BENCHMARK(BM_IntroBusiestFrameSdl)->Unit(benchmark::kMicrosecond);
 
 // The Bomb's preview over a 7 x 7 area of 57-pixel cells as the game draws
 // it (four layers of its whirl at the scale its size gives, one centre, its
-// crawling border), presented: through each of the 49 cells' viewports
+// crawling border): through each of the 49 cells' viewports
 // (cells:49), or through the one window the game joins a whole area's cells
-// into (cells:1); cells:0 is the crawling border alone. The empty frame beside
-// it is what the screen itself costs.
+// into (cells:1); cells:0 is the crawling border alone. present:0 times the
+// drawing alone; present:1 presents full screen, which stretches the changed
+// pixels into the desktop's size; present:2 in the game's own 800 x 600
+// window. The empty frame beside it is what the screen itself costs.
 void BM_SpellPreview7x7(benchmark::State& state) {
     Start();
     Gfx_SetCanvas(&Gfx_PlatformCanvas());
@@ -217,6 +219,15 @@ void BM_SpellPreview7x7(benchmark::State& state) {
     SixtyFps();
     const int cell = 57, x0 = 40, y0 = 100, side = 7 * cell;
     const auto windows = state.range(0);
+    const bool present = state.range(1) != 0;
+    const plat::DisplayMode was = plat::Display_Mode();
+    if (state.range(1) == 2) {
+        plat::DisplayMode windowed = was;
+        windowed.windowed = true;
+        windowed.width = 800, windowed.height = 600;
+        plat::Display_Open(windowed);
+        plat::Display_SetPacing(false);
+    }
     int frame = 0;
     for (auto _ : state) {
         plat::Cls();
@@ -230,11 +241,18 @@ void BM_SpellPreview7x7(benchmark::State& state) {
         }
         Gfx_UpdateAreaPreview(3.0f);  // trunc(clamp(399 / 180 x 2, 1, 3))
         plat::SetScale(1, 1);         // as the game's preview leaves it
-        BenchGame_Present();
+        if (present) BenchGame_Present();
     }
     plat::ResetDrawState();
+    if (state.range(1) == 2) {
+        plat::Display_Open(was);
+        plat::Display_SetPacing(false);
+    }
 }
-BENCHMARK(BM_SpellPreview7x7)->ArgName("cells")->Arg(49)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpellPreview7x7)
+    ->ArgNames({"cells", "present"})
+    ->ArgsProduct({{49, 1, 0}, {1, 0, 2}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_EmptyFrame(benchmark::State& state) {
     Start();

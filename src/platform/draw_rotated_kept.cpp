@@ -105,6 +105,7 @@ struct WindowWalk {
     WindowKey key;
     bool live = false;
     std::uint64_t last_ms = 0;
+    std::uint64_t last_use = 0;  // the draws' order: frames come closer than a millisecond apart
     Triangle tri[2];
     int box[2][4] = {};
     TexelWalk walk{};
@@ -145,7 +146,7 @@ WindowWalk& Take(const WindowKey& key, FrameData& frame, const TexelWalk& walk, 
             e = &c;
             break;
         }
-        if (c.last_ms < e->last_ms) e = &c;
+        if (c.last_use < e->last_use) e = &c;
     }
     e->rows.reset();
     e->key = key;
@@ -242,7 +243,9 @@ bool DrawThroughWindows(const RotatedDraw& d, FrameData& frame, const TexelWalk&
         if (!SeenBefore(key)) return false;  // seen once: maybe the only window
         e = &Take(key, frame, walk, w, h, j0);
     }
+    static std::uint64_t uses = 0;
     e->last_ms = SDL_GetTicks64();
+    e->last_use = ++uses;
     // The texels the caller reads now: the same pixels, maybe another copy of them.
     e->walk.texels = walk.texels;
     e->walk.texel_pitch = walk.texel_pitch;

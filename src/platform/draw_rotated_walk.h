@@ -161,30 +161,8 @@ struct TexelWalk {
         Stepper u, v;
         rows[k].AlongFrom(ia, u, v);
         const int from = ia;
-        Between(u, tri[k].u_dn, u0, u1, from, ia, ib);
-        Between(v, tri[k].v_dn, v0, v1, from, ia, ib);
-    }
-
-    // Narrows [ia, ib) to the pixels i where lo <= the quotient < hi, the
-    // stepper `s` standing at pixel `from` and its sum growing by dn a pixel.
-    static void Between(const Stepper& s, std::int64_t dn, std::int64_t lo, std::int64_t hi, int from, int& ia, int& ib) {
-        if (ia >= ib) return;
-        const std::int64_t n = s.q * s.area + s.r;               // the sum at `from`
-        const std::int64_t at_lo = lo * s.area - n, at_hi = hi * s.area - 1 - n;  // n + t dn in [lo area, hi area - 1]
-        std::int64_t first, last;                              // t, pixels past `from`
-        if (dn == 0) {
-            if (at_lo > 0 || at_hi < 0) ib = ia;
-            return;
-        }
-        if (dn > 0) {
-            first = -FloorDiv(-at_lo, dn);
-            last = FloorDiv(at_hi, dn);
-        } else {
-            first = -FloorDiv(at_hi, -dn);
-            last = FloorDiv(-at_lo, -dn);
-        }
-        ia = static_cast<int>(std::clamp<std::int64_t>(from + first, ia, ib));
-        ib = static_cast<int>(std::clamp<std::int64_t>(from + last + 1, ia, ib));
+        NarrowToQuotients(u, tri[k].u_dn, u0, u1, from, ia, ib);
+        NarrowToQuotients(v, tri[k].v_dn, v0, v1, from, ia, ib);
     }
 
     // The texels of triangle k's run into row[ia, ib) of the current row,

@@ -42,7 +42,38 @@ struct Stepper {
         q += wrap;
         r -= area & -wrap;
     }
+    // n pixels on (n >= 0).
+    void Skip(int n) {
+        if (n == 0) return;
+        r += n * dr;
+        q += n * dq + r / area;
+        r %= area;
+    }
 };
+
+// Narrows [ia, ib) to the pixels i where lo <= the quotient < hi, the
+// stepper `s` standing at pixel `from` and its sum growing by dn a pixel.
+inline void NarrowToQuotients(const Stepper& s, std::int64_t dn, std::int64_t lo, std::int64_t hi, int from, int& ia,
+                              int& ib) {
+    if (ia >= ib) return;
+    const std::int64_t n = s.q * s.area + s.r;                                 // the sum at `from`
+    const std::int64_t at_lo = lo * s.area - n, at_hi = hi * s.area - 1 - n;  // n + t dn in [lo area, hi area - 1]
+    std::int64_t first, last;                                                  // t, pixels past `from`
+    if (dn == 0) {
+        if (at_lo > 0 || at_hi < 0) ib = ia;
+        return;
+    }
+    if (dn > 0) {
+        first = -FloorDiv(-at_lo, dn);
+        last = FloorDiv(at_hi, dn);
+    } else {
+        first = -FloorDiv(at_hi, -dn);
+        last = FloorDiv(-at_lo, -dn);
+    }
+    const auto clamp = [](std::int64_t x, std::int64_t a, std::int64_t b) { return x < a ? a : (x > b ? b : x); };
+    ia = static_cast<int>(clamp(from + first, ia, ib));
+    ib = static_cast<int>(clamp(from + last + 1, ia, ib));
+}
 
 // The frame's texels (0xAARRGGBB rows) read into row[ia, ib) at the steppers'
 // coordinates; a coordinate outside the frame leaves its pixel alone.
@@ -64,6 +95,23 @@ inline void WalkTexelsPlain(const TexelSource& f, Stepper u, Stepper v, int ia, 
 // The walk eight pixels at a time with AVX2; false (nothing written) when
 // the sums could leave 32 bits. Only where the machine has AVX2.
 bool WalkTexelsAvx2(const TexelSource& f, Stepper u, Stepper v, int ia, int ib, std::uint32_t* row);
+// The same where every pixel's texel lies inside the frame (ib - ia >= 8).
+bool WalkInsideAvx2(const TexelSource& f, Stepper u, Stepper v, int ia, int ib, std::uint32_t* row);
+
+// Whether the first and the n-th pixel's texels lie inside the frame, and
+// with them every one between (a texel coordinate moves one way along a row).
+inline bool InsideAtBothEnds(const TexelSource& f, const Stepper& u, const Stepper& v, int n) {
+    const auto last = [n](const Stepper& s) { return s.q + (n - 1) * s.dq + (s.r + (n - 1) * s.dr) / s.area; };
+    const std::int64_t u1 = last(u), v1 = last(v);
+    return u.q >= 0 && u.q < f.w && u1 >= 0 && u1 < f.w && v.q >= 0 && v.q < f.h && v1 >= 0 && v1 < f.h;
+}
+
+// Cuts [ia, ib) to the pixels whose texel lies inside the frame (a texel
+// coordinate moves one way along a row, so they are one run).
+inline void CutToFrame(const TexelSource& f, const Stepper& u, const Stepper& v, int ia, int& a, int& b) {
+    NarrowToQuotients(u, u.dq * u.area + u.dr, 0, f.w, ia, a, b);
+    NarrowToQuotients(v, v.dq * v.area + v.dr, 0, f.h, ia, a, b);
+}
 
 #if defined(__SSE2__)
 
@@ -112,7 +160,22 @@ inline __m128i MulLo32(__m128i a, __m128i b) {
 
 inline void WalkTexels(const TexelSource& f, Stepper u, Stepper v, int ia, int ib, std::uint32_t* row) {
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2 && ib - ia >= 16 && WalkTexelsAvx2(f, u, v, ia, ib, row)) return;
+    if (avx2 && ib - ia >= 16) {
+        // Most runs lie inside the frame from end to end: two divisions show it.
+        if (InsideAtBothEnds(f, u, v, ib - ia) && WalkInsideAvx2(f, u, v, ia, ib, row)) return;
+        // Pixels whose texel lies outside the frame are left alone: walked
+        // only over the others, the walk tests none of them.
+        int a = ia, b = ib;
+        CutToFrame(f, u, v, ia, a, b);
+        if (b - a >= 8) {
+            Stepper ua = u, va = v;
+            ua.Skip(a - ia);
+            va.Skip(a - ia);
+            if (WalkInsideAvx2(f, ua, va, a, b, row)) return;
+        }
+        if (b <= a) return;
+        if (WalkTexelsAvx2(f, u, v, ia, ib, row)) return;
+    }
     Stepper4 u4, v4;
     if (ib - ia < 8 || !u4.Start(u) || !v4.Start(v)) {
         WalkTexelsPlain(f, u, v, ia, ib, row);

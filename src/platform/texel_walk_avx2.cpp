@@ -56,46 +56,6 @@ struct Stepper8 {
     }
 };
 
-// Eight neighbouring pixels of a grown frame (under a texel a pixel along
-// the row) fall on at most eight neighbouring texels of a few texel rows:
-// those rows' eight texels loaded and shuffled into place give what the
-// gather gives, a little cheaper where the gather is slow.
-struct NearTexels {
-    int rows = 0;  // texel rows eight pixels can span, 0 when more than 4 or wider than eight texels
-    __m256i first_u, first_v;  // the lane with the lowest texel (0 going forward, 7 backwards)
-    int last_read = 0;         // a block's farthest texel from its first one
-    int end = 0;               // texels in the frame's rows
-
-    NearTexels(const TexelSource& f, const Stepper& u, const Stepper& v) {
-        const std::int64_t du = u.dq * u.area + u.dr, dv = v.dq * v.area + v.dr;
-        const std::int64_t texel_count = static_cast<std::int64_t>(f.stride) * f.h;
-        if (du <= -u.area || du >= u.area || texel_count > (std::int64_t{1} << 30)) return;
-        const std::int64_t span_v = 7 * (dv < 0 ? -dv : dv) / v.area + 2;
-        if (span_v > 4) return;
-        rows = static_cast<int>(span_v);
-        first_u = _mm256_set1_epi32(du < 0 ? 7 : 0);
-        first_v = _mm256_set1_epi32(dv < 0 ? 7 : 0);
-        last_read = (rows - 1) * static_cast<int>(f.stride) + 7;
-        end = static_cast<int>(texel_count);
-    }
-
-    // The eight texels of a block that lies inside the frame; false when its
-    // rows' reads would leave the frame's pixels (the gather then).
-    bool Fetch(const int* texels, int stride, __m256i q_u, __m256i q_v, __m256i& out) const {
-        const __m256i bu = _mm256_permutevar8x32_epi32(q_u, first_u), bv = _mm256_permutevar8x32_epi32(q_v, first_v);
-        const int base = _mm256_cvtsi256_si32(bv) * stride + _mm256_cvtsi256_si32(bu);
-        if (base + last_read >= end) return false;
-        const __m256i along = _mm256_sub_epi32(q_u, bu), down = _mm256_sub_epi32(q_v, bv);
-        const int* p = texels + base;
-        auto row = [&](int k) {
-            return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + k * stride)), along);
-        };
-        out = row(0);
-        for (int k = 1; k < rows; ++k) out = _mm256_blendv_epi8(out, row(k), _mm256_cmpeq_epi32(down, _mm256_set1_epi32(k)));
-        return true;
-    }
-};
-
 }  // namespace
 
 bool WalkTexelsAvx2(const TexelSource& f, Stepper u, Stepper v, int ia, int ib, std::uint32_t* row) {
@@ -104,8 +64,6 @@ bool WalkTexelsAvx2(const TexelSource& f, Stepper u, Stepper v, int ia, int ib, 
     const __m256i minus1 = _mm256_set1_epi32(-1), width = _mm256_set1_epi32(f.w), height = _mm256_set1_epi32(f.h);
     const __m256i stride = _mm256_set1_epi32(static_cast<std::int32_t>(f.stride));
     const auto* texels = reinterpret_cast<const int*>(f.texels);
-    const NearTexels near(f, u, v);
-    const int near_stride = static_cast<int>(f.stride);
     int i = ia;
     for (; i + 8 <= ib; i += 8, u8.Step(), v8.Step()) {
         const __m256i inside =
@@ -114,9 +72,7 @@ bool WalkTexelsAvx2(const TexelSource& f, Stepper u, Stepper v, int ia, int ib, 
         const __m256i at = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(v8.q, stride), u8.q), inside);
         auto* out = reinterpret_cast<__m256i*>(row + i);
         if (_mm256_movemask_ps(_mm256_castsi256_ps(inside)) == 255) {
-            __m256i got;
-            if (near.rows && near.Fetch(texels, near_stride, u8.q, v8.q, got)) _mm256_storeu_si256(out, got);
-            else _mm256_storeu_si256(out, _mm256_i32gather_epi32(texels, at, 4));
+            _mm256_storeu_si256(out, _mm256_i32gather_epi32(texels, at, 4));
         } else {
             // Pixels whose texel lies outside the frame keep what the row held.
             _mm256_storeu_si256(out, _mm256_mask_i32gather_epi32(_mm256_loadu_si256(out), texels, at, inside, 4));
@@ -126,12 +82,42 @@ bool WalkTexelsAvx2(const TexelSource& f, Stepper u, Stepper v, int ia, int ib, 
     return true;
 }
 
+// Each pixel's texel inside the frame: its place in the frame stepped by
+// itself (the two coordinates' steps and carries), and the ragged end one
+// masked gather.
+bool WalkInsideAvx2(const TexelSource& f, Stepper u, Stepper v, int ia, int ib, std::uint32_t* row) {
+    Stepper8 u8, v8;
+    if (!u8.Start(u) || !v8.Start(v) || static_cast<std::int64_t>(f.stride) * f.h >= (std::int64_t{1} << 30)) return false;
+    const auto stride = static_cast<std::int32_t>(f.stride);
+    const __m256i rows = _mm256_set1_epi32(stride);
+    const __m256i along = _mm256_add_epi32(u8.dq, _mm256_mullo_epi32(v8.dq, rows));
+    __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(v8.q, rows), u8.q);
+    const auto* texels = reinterpret_cast<const int*>(f.texels);
+    int i = ia;
+    for (; i + 8 <= ib; i += 8) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), _mm256_i32gather_epi32(texels, at, 4));
+        u8.r = _mm256_add_epi32(u8.r, u8.dr);
+        v8.r = _mm256_add_epi32(v8.r, v8.dr);
+        const __m256i wrap_u = _mm256_cmpgt_epi32(u8.r, u8.area_less1), wrap_v = _mm256_cmpgt_epi32(v8.r, v8.area_less1);
+        u8.r = _mm256_sub_epi32(u8.r, _mm256_and_si256(wrap_u, u8.area));
+        v8.r = _mm256_sub_epi32(v8.r, _mm256_and_si256(wrap_v, v8.area));
+        at = _mm256_add_epi32(_mm256_sub_epi32(_mm256_add_epi32(at, along), wrap_u), _mm256_and_si256(wrap_v, rows));
+    }
+    if (i < ib) {
+        const __m256i left = _mm256_cmpgt_epi32(_mm256_set1_epi32(ib - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const __m256i got = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), texels, at, left, 4);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(row + i), left, got);
+    }
+    return true;
+}
+
 }  // namespace plat::detail
 
 #else
 
 namespace plat::detail {
 bool WalkTexelsAvx2(const TexelSource&, Stepper, Stepper, int, int, std::uint32_t*) { return false; }
+bool WalkInsideAvx2(const TexelSource&, Stepper, Stepper, int, int, std::uint32_t*) { return false; }
 }  // namespace plat::detail
 
 #endif

@@ -37,6 +37,10 @@ const WalkCase kWalkCases[] = {
     {"grown along the last texel row to its end", 40500, 300, 63500, 0, 1000, 90},
     {"grown out through the bottom right corner", 52000, 250, 61000, 60, 1000, 70},
     {"grown, up and to the left out of the top left corner", 9000, -330, 1800, -25, 1000, 60},
+    // Long rows in and out of the frame: the part inside walked without tests.
+    {"grown and turned, across the whole frame and out", -4100, 170, 70000, -29, 1000, 420},
+    {"backwards, in through the right edge and out of the top", 70100, -233, 20000, -61, 1000, 400},
+    {"a large area, grown, ending on the last texel of a row", 0, 31999999, 500000000, 7777, 100000000, 200},
 };
 
 // Rows padded past the frame's width, and rows packed with nothing after
