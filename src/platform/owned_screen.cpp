@@ -20,7 +20,7 @@ SDL_Renderer* g_renderer = nullptr;
 // put in the window (another size, a 1:1 copy, SDL's stretch) forgets it.
 struct Stretched {
     std::vector<std::uint32_t> frame;  // kLogicalW x kLogicalH
-    std::vector<ColumnSpan> changed;   // one a row
+    std::vector<RowChanges> changed;   // one a row
     const void* window_pixels = nullptr;
     int w = 0, h = 0, pitch = 0;
     ScreenRect box{};
@@ -33,7 +33,7 @@ bool SameTarget(const SDL_Surface* win, const ScreenRect& box) {
            s.box.x == box.x && s.box.y == box.y && s.box.w == box.w && s.box.h == box.h;
 }
 
-// Each row's changed span against the frame last stretched, which then
+// Each row's changed spans against the frame last stretched, which then
 // takes the new pixels.
 void FindChanges() {
     Stretched& s = g_stretched;
@@ -42,13 +42,11 @@ void FindChanges() {
         const auto* now = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(g_screen->pixels) +
                                                                  static_cast<std::ptrdiff_t>(y) * g_screen->pitch);
         std::uint32_t* was = s.frame.data() + static_cast<std::ptrdiff_t>(y) * kLogicalW;
-        ColumnSpan& span = s.changed[static_cast<std::size_t>(y)];
-        span = ColumnSpan{};
+        RowChanges& row = s.changed[static_cast<std::size_t>(y)];
+        row = RowChanges{};
         if (std::memcmp(now, was, kLogicalW * 4) == 0) continue;
-        int lo = 0, hi = kLogicalW;
-        while (now[lo] == was[lo]) ++lo;
-        while (now[hi - 1] == was[hi - 1]) --hi;
-        span = ColumnSpan{lo, hi};
+        row = FindRowChanges(now, was, kLogicalW);
+        const int lo = row.spans[0].lo, hi = row.spans[row.count - 1].hi;
         std::memcpy(was + lo, now + lo, static_cast<std::size_t>(hi - lo) * 4);
     }
 }

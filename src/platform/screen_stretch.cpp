@@ -5,6 +5,7 @@
 #include "platform/screen_stretch.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -187,48 +188,114 @@ void OutputsReading(const std::vector<Tap>& cols, int lo, int hi, int& j0, int& 
     j1 = static_cast<int>(last - cols.begin());
 }
 
+// The output pixels of one row to mix again, as ranges [lo, hi) of output
+// columns, left to right and apart.
+struct OutputRanges {
+    ColumnSpan ranges[2 * RowChanges::kMaxSpans];
+    int count = 0;
+};
+
+// The outputs that read a changed pixel of either source row an output row
+// mixes (a weight of 0 or 128 reads one row only).
+OutputRanges OutputsToMix(const Plan& plan, const Tap& t, const RowChanges* changed) {
+    OutputRanges out;
+    for (int r = t.weight == 128 ? 1 : 0; r <= (t.weight == 0 ? 0 : 1); ++r) {
+        const RowChanges& row = changed[t.at + r];
+        for (int i = 0; i < row.count; ++i) {
+            ColumnSpan o;
+            OutputsReading(plan.cols, row.spans[i].lo, row.spans[i].hi, o.lo, o.hi);
+            if (o.lo < o.hi) out.ranges[out.count++] = o;
+        }
+    }
+    std::sort(out.ranges, out.ranges + out.count, [](const ColumnSpan& a, const ColumnSpan& b) { return a.lo < b.lo; });
+    int kept = 0;
+    for (int i = 0; i < out.count; ++i) {
+        if (kept > 0 && out.ranges[i].lo <= out.ranges[kept - 1].hi)
+            out.ranges[kept - 1].hi = std::max(out.ranges[kept - 1].hi, out.ranges[i].hi);
+        else
+            out.ranges[kept++] = out.ranges[i];
+    }
+    out.count = kept;
+    return out;
+}
+
+// Output pixels [j0, j1) of output row y, mixed as in a whole pass.
+template <typename Rows, typename Along>
+void StretchRun(const PixelRows& src, const PixelRows& dst, Plan& plan, int y, int j0, int j1, Rows mix_rows,
+                Along mix_along) {
+    const Tap& t = plan.rows[static_cast<std::size_t>(y)];
+    const int c0 = plan.cols[static_cast<std::size_t>(j0)].at;
+    const int c1 = plan.cols[static_cast<std::size_t>(j1 - 1)].at + 2;
+    const std::uint32_t* a = src.pixels + t.at * src.stride;
+    const std::uint32_t* row = a;
+    if (t.weight == 128) {
+        row = a + src.stride;
+    } else if (t.weight != 0) {
+        mix_rows(a + c0, a + src.stride + c0, t.weight, plan.mixed.data() + c0, c1 - c0);
+        row = plan.mixed.data();
+    }
+    mix_along(row, plan, dst.pixels + y * dst.stride, j0, j1);
+}
+
 // Every output row, or with `changed` only the output pixels that read a
 // source pixel in a changed span; each is mixed exactly as in a whole pass.
 template <typename Rows, typename Along>
-void Stretch(const PixelRows& src, const PixelRows& dst, Rows mix_rows, Along mix_along, const ColumnSpan* changed = nullptr) {
+void Stretch(const PixelRows& src, const PixelRows& dst, Rows mix_rows, Along mix_along, const RowChanges* changed = nullptr) {
     if (src.w < 2 || src.h < 2 || dst.w <= 0 || dst.h <= 0) return;
     Plan& plan = PlanFor(src, dst);
     for (int y = 0; y < dst.h; ++y) {
-        const Tap& t = plan.rows[static_cast<std::size_t>(y)];
-        int j0 = 0, j1 = dst.w, c0 = 0, c1 = src.w;
-        if (changed) {
-            // The source rows this output row reads: a weight of 0 or 128 reads one.
-            int lo = src.w, hi = 0;
-            for (int r = t.weight == 128 ? 1 : 0; r <= (t.weight == 0 ? 0 : 1); ++r) {
-                const ColumnSpan& span = changed[t.at + r];
-                if (span.lo < span.hi) lo = std::min(lo, span.lo), hi = std::max(hi, span.hi);
-            }
-            if (lo >= hi) continue;
-            OutputsReading(plan.cols, lo, hi, j0, j1);
-            if (j0 >= j1) continue;
-            c0 = plan.cols[static_cast<std::size_t>(j0)].at;
-            c1 = plan.cols[static_cast<std::size_t>(j1 - 1)].at + 2;
+        if (!changed) {
+            StretchRun(src, dst, plan, y, 0, dst.w, mix_rows, mix_along);
+            continue;
         }
-        const std::uint32_t* a = src.pixels + t.at * src.stride;
-        const std::uint32_t* row = a;
-        if (t.weight == 128) {
-            row = a + src.stride;
-        } else if (t.weight != 0) {
-            mix_rows(a + c0, a + src.stride + c0, t.weight, plan.mixed.data() + c0, c1 - c0);
-            row = plan.mixed.data();
-        }
-        mix_along(row, plan, dst.pixels + y * dst.stride, j0, j1);
+        const OutputRanges runs = OutputsToMix(plan, plan.rows[static_cast<std::size_t>(y)], changed);
+        for (int i = 0; i < runs.count; ++i)
+            StretchRun(src, dst, plan, y, runs.ranges[i].lo, runs.ranges[i].hi, mix_rows, mix_along);
     }
 }
 
 }  // namespace
+
+RowChanges FindRowChanges(const std::uint32_t* now, const std::uint32_t* was, int w) {
+    // Compared eight pixels at a time; two unchanged blocks in a row part two
+    // spans, since a shorter run costs less to mix again than a span's set-up.
+    constexpr int kBlock = 8;
+    const int blocks = (w + kBlock - 1) / kBlock;
+    const auto same = [&](int b) {
+        const int x = b * kBlock;
+        if (x + kBlock <= w) return std::memcmp(now + x, was + x, kBlock * 4) == 0;
+        return std::memcmp(now + x, was + x, static_cast<std::size_t>(w - x) * 4) == 0;
+    };
+    RowChanges found;
+    int b = 0;
+    while (b < blocks) {
+        while (b < blocks && same(b)) ++b;
+        if (b == blocks) break;
+        const int first = b;
+        int last = b;
+        for (++b; b < blocks; ++b) {
+            if (!same(b)) last = b;
+            else if (b - last >= 2) break;
+        }
+        int lo = first * kBlock, hi = std::min(w, (last + 1) * kBlock);
+        while (now[lo] == was[lo]) ++lo;
+        while (now[hi - 1] == was[hi - 1]) --hi;
+        if (found.count == RowChanges::kMaxSpans) {
+            found.spans[found.count - 1].hi = hi;
+        } else {
+            found.spans[found.count++] = ColumnSpan{lo, hi};
+        }
+        b = last + 1;
+    }
+    return found;
+}
 
 void StretchLinear(const PixelRows& src, const PixelRows& dst) {
     if (HaveAvx2()) Stretch(src, dst, MixRowsAvx2, MixAlongAvx2);
     else Stretch(src, dst, MixRows, MixAlong);
 }
 
-void StretchLinearChanged(const PixelRows& src, const PixelRows& dst, const ColumnSpan* changed) {
+void StretchLinearChanged(const PixelRows& src, const PixelRows& dst, const RowChanges* changed) {
     if (HaveAvx2()) Stretch(src, dst, MixRowsAvx2, MixAlongAvx2, changed);
     else Stretch(src, dst, MixRows, MixAlong, changed);
 }

@@ -20,10 +20,22 @@ void StretchLinear(const PixelRows& src, const PixelRows& dst);
 struct ColumnSpan {
     int lo = 0, hi = 0;
 };
+// A row's changed pixels as a few spans, left to right and apart: a box's
+// two sides, or an effect at each end of a row, are not one span across it.
+struct RowChanges {
+    static constexpr int kMaxSpans = 4;
+    ColumnSpan spans[kMaxSpans];
+    int count = 0;
+};
+// Where row `now` differs from row `was` (w pixels each), each span from
+// its first changed pixel to its last. Unchanged runs shorter than 16 to 30
+// pixels stay inside a span; past kMaxSpans the last span reaches to the
+// last change.
+RowChanges FindRowChanges(const std::uint32_t* now, const std::uint32_t* was, int w);
 // StretchLinear into a dst that holds the stretch of the source as it was
-// before the spans changed (one span per source row): only the output pixels
-// that read a changed pixel are mixed again, the same as a whole pass.
-void StretchLinearChanged(const PixelRows& src, const PixelRows& dst, const ColumnSpan* changed);
+// before the spans changed (one entry per source row): only the output
+// pixels that read a changed pixel are mixed again, the same as a whole pass.
+void StretchLinearChanged(const PixelRows& src, const PixelRows& dst, const RowChanges* changed);
 void StretchLinearPortable(const PixelRows& src, const PixelRows& dst);
 // The SSE2 passes alone (StretchLinear takes AVX2 where the machine has it),
 // so tests can hold both to the plain passes.

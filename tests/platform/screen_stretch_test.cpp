@@ -69,15 +69,30 @@ TEST(ScreenStretch, SameSizeCopiesAndFlatStaysFlat) {
 }
 
 TEST(ScreenStretch, StretchingOnlyWhatChangedGivesTheWholeStretch) {
+    struct Box {
+        int x, y, w, h;  // negative x, y from the far edge; negative w, h the whole width or height
+    };
     struct Change {
         const char* what;
-        int x, y, w, h;
+        std::vector<Box> boxes;
     };
-    // Edges, single pixels and single rows, where a span's reach is easiest to get wrong.
-    const Change changes[] = {{"one pixel", 400, 300, 1, 1},         {"the top-left pixel", 0, 0, 1, 1},
-                              {"the bottom-right pixel", -1, -1, 1, 1}, {"one whole row", 0, 77, -1, 1},
-                              {"one whole column", 0, 0, 1, -1},      {"an odd box", 123, 45, 37, 19},
-                              {"the right edge", -9, 200, 9, 50},     {"two pixels apart", 601, 409, 2, 1}};
+    // Edges, single pixels and single rows, where a span's reach is easiest to
+    // get wrong; and rows changed in several places, which keep several spans.
+    const Change changes[] = {
+        {"one pixel", {{400, 300, 1, 1}}},
+        {"the top-left pixel", {{0, 0, 1, 1}}},
+        {"the bottom-right pixel", {{-1, -1, 1, 1}}},
+        {"one whole row", {{0, 77, -1, 1}}},
+        {"one whole column", {{0, 0, 1, -1}}},
+        {"an odd box", {{123, 45, 37, 19}}},
+        {"the right edge", {{-9, 200, 9, 50}}},
+        {"two pixels apart", {{601, 409, 2, 1}}},
+        {"a frame's two sides", {{200, 100, 3, 300}, {597, 100, 3, 300}}},
+        {"both edges of a row", {{0, 50, 2, 4}, {-2, 50, 2, 4}}},
+        {"closer than a gap", {{300, 20, 2, 2}, {310, 20, 2, 2}}},
+        {"more places than spans", {{10, 30, 1, 3}, {110, 30, 1, 3}, {210, 30, 1, 3}, {310, 30, 1, 3},
+                                    {410, 30, 1, 3}, {510, 31, 1, 1}}},
+    };
     struct Size {
         int sw, sh, dw, dh;
     };
@@ -89,19 +104,52 @@ TEST(ScreenStretch, StretchingOnlyWhatChangedGivesTheWholeStretch) {
         plat::Random r(5);
         for (const Change& c : changes) {
             SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(s.dw) + "x" + std::to_string(s.dh));
-            const int w = c.w < 0 ? s.sw : std::min(c.w, s.sw), h = c.h < 0 ? s.sh : std::min(c.h, s.sh);
-            const int x0 = std::clamp(c.x < 0 ? s.sw + c.x : c.x, 0, s.sw - w);
-            const int y0 = std::clamp(c.y < 0 ? s.sh + c.y : c.y, 0, s.sh - h);
-            std::vector<plat::detail::ColumnSpan> spans(static_cast<std::size_t>(s.sh));
-            for (int y = y0; y < y0 + h; ++y) {
-                spans[static_cast<std::size_t>(y)] = {x0, x0 + w};
-                for (int x = x0; x < x0 + w; ++x)
-                    src.px[static_cast<std::size_t>(y * src.stride + x)] ^= static_cast<std::uint32_t>(r.Int(1, 0xFFFFFF));
+            const Picture before = src;
+            for (const Box& b : c.boxes) {
+                const int w = b.w < 0 ? s.sw : std::min(b.w, s.sw), h = b.h < 0 ? s.sh : std::min(b.h, s.sh);
+                const int x0 = std::clamp(b.x < 0 ? s.sw + b.x : b.x, 0, s.sw - w);
+                const int y0 = std::clamp(b.y < 0 ? s.sh + b.y : b.y, 0, s.sh - h);
+                for (int y = y0; y < y0 + h; ++y)
+                    for (int x = x0; x < x0 + w; ++x)
+                        src.px[static_cast<std::size_t>(y * src.stride + x)] ^= static_cast<std::uint32_t>(r.Int(1, 0xFFFFFF));
             }
-            plat::detail::StretchLinearChanged(src.Rows(), kept.Rows(), spans.data());
+            std::vector<plat::detail::RowChanges> rows(static_cast<std::size_t>(s.sh));
+            for (int y = 0; y < s.sh; ++y)
+                rows[static_cast<std::size_t>(y)] = plat::detail::FindRowChanges(
+                    src.px.data() + y * src.stride, before.px.data() + y * before.stride, s.sw);
+            plat::detail::StretchLinearChanged(src.Rows(), kept.Rows(), rows.data());
             Picture whole(s.dw, s.dh, 2);
             plat::detail::StretchLinear(src.Rows(), whole.Rows());
             EXPECT_EQ(kept.px, whole.px);
+        }
+    }
+}
+
+// The spans a row's changes are kept as: apart where the unchanged run
+// between them is long, one where it is short, never more than the room.
+TEST(ScreenStretch, ARowsChangesBecomeAFewSpans) {
+    struct Case {
+        const char* what;
+        std::vector<int> changed;  // columns of a 200-pixel row
+        std::vector<plat::detail::ColumnSpan> spans;
+    };
+    const Case cases[] = {
+        {"nothing", {}, {}},
+        {"one pixel", {40}, {{40, 41}}},
+        {"the first and the last", {0, 199}, {{0, 1}, {199, 200}}},
+        {"a short gap stays inside", {10, 20}, {{10, 21}}},
+        {"a long gap splits", {10, 40}, {{10, 11}, {40, 41}}},
+        {"the fifth reaches from the fourth", {0, 40, 80, 120, 160, 199}, {{0, 1}, {40, 41}, {80, 81}, {120, 200}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint32_t> was(200, 7), now(200, 7);
+        for (int x : c.changed) now[static_cast<std::size_t>(x)] = 8;
+        const plat::detail::RowChanges found = plat::detail::FindRowChanges(now.data(), was.data(), 200);
+        ASSERT_EQ(found.count, static_cast<int>(c.spans.size()));
+        for (int i = 0; i < found.count; ++i) {
+            EXPECT_EQ(found.spans[i].lo, c.spans[static_cast<std::size_t>(i)].lo) << i;
+            EXPECT_EQ(found.spans[i].hi, c.spans[static_cast<std::size_t>(i)].hi) << i;
         }
     }
 }
