@@ -11,6 +11,7 @@
 #include "platform/draw.h"
 #include "platform/draw_direct.h"
 #include "platform/draw_rotated.h"
+#include "platform/fill_blended.h"
 #include "platform/frame_record.h"
 #include "platform/image_data.h"
 
@@ -282,6 +283,9 @@ void ExecRect(float x, float y, float w, float h, bool filled) {
         SDL_FRect rect{dx, dy, sw, sh};
         if (rect.w < 0) rect.x += rect.w, rect.w = -rect.w;
         if (rect.h < 0) rect.y += rect.h, rect.h = -rect.h;
+        if (filled && g_state.blend == kBlendAlpha &&
+            detail::Fill_BlendedRect(rect.x, rect.y, rect.w, rect.h, StateColour(), g_state.viewport))
+            return;
         if (filled)
             SDL_RenderFillRectF(r, &rect);
         else

@@ -221,6 +221,69 @@ TEST_F(OwnedScreen, OurDrawsAndSdlsKeepTheirOrder) {
     EXPECT_EQ(At(37, 37), 0xFF0000u);
 }
 
+// See-through filled rectangles (the main menu's darkening, the list boxes'
+// bars) land as SDL's renderer fills them, pixel for pixel, wherever they cut.
+TEST_F(OwnedScreen, SeeThroughRectanglesFillAsSdlsRendererFills) {
+    struct RectCase {
+        const char* name;
+        float x, y, w, h;
+        int clip[4];  // a viewport when w > 0
+    };
+    const RectCase rects[] = {
+        {"the whole screen", 0, 0, 800, 600, {}},
+        {"fractional corners and sizes", 10.7f, 20.2f, 33.6f, 9.9f, {}},
+        {"narrower than the four-pixel steps", 401.5f, 77.3f, 3.2f, 5, {}},
+        {"thinner than a pixel", 100.2f, 300.6f, 0.4f, 0.3f, {}},
+        {"off the left and top edges", -13.6f, -7.2f, 40.5f, 30.5f, {}},
+        {"off the right and bottom edges", 781.3f, 590.8f, 50, 50, {}},
+        {"wholly off the screen", 900, 100, 20, 20, {}},
+        {"inside a viewport", 190.4f, 280.9f, 100, 100, {201, 290, 37, 29}},
+    };
+    const Look looks[] = {
+        {kBlendAlpha, 0, 0, 0, 0.3f},      // the main menu's shade
+        {kBlendAlpha, 200, 99, 13, 0.6f},
+        {kBlendAlpha, 255, 255, 255, 1.0f},
+        {kBlendAlpha, 37, 250, 128, 0.01f},
+        {kBlendAlpha, 90, 10, 240, 0.0f},
+        {kBlendSolid, 90, 10, 240, 0.5f},
+        {kBlendLight, 90, 10, 240, 0.5f},
+    };
+    auto draw = [](Image* background, const RectCase& r, const Look& l) {
+        ResetDrawState();
+        DrawImage(background, 0, 0);
+        if (r.clip[2] > 0) SetViewport(r.clip[0], r.clip[1], r.clip[2], r.clip[3]);
+        SetBlend(l.blend);
+        SetColor(l.r, l.g, l.b);
+        SetAlpha(l.alpha);
+        DrawRect(r.x, r.y, r.w, r.h);
+        ResetDrawState();
+        std::vector<std::uint32_t> screen = Square(0, 0, 600), right = Square(200, 0, 600);
+        screen.insert(screen.end(), right.begin(), right.end());
+        return screen;
+    };
+    std::vector<std::vector<std::uint32_t>> sdl;
+    for (const bool opengl : {true, false}) {
+        Reopen(opengl);
+        if (opengl && Display_RendererName() != "software") GTEST_SKIP() << "a real OpenGL renderer blends its own way";
+        ImageRef background = Noise();
+        std::size_t k = 0;
+        for (const RectCase& r : rects)
+            for (const Look& l : looks) {
+                std::vector<std::uint32_t> got = draw(background.get(), r, l);
+                if (opengl) {
+                    sdl.push_back(std::move(got));
+                    continue;
+                }
+                const std::vector<std::uint32_t>& want = sdl[k++];
+                std::size_t differ = 0, first = 0;
+                for (std::size_t i = 0; i < got.size(); ++i)
+                    if (got[i] != want[i] && differ++ == 0) first = i;
+                EXPECT_EQ(differ, 0u) << r.name << ", blend " << l.blend << ", alpha " << l.alpha << ": first "
+                                      << std::hex << got[first] << " for " << want[first];
+            }
+    }
+}
+
 // Draw, read back, switch to the other renderer and back: the screen works
 // every time, and images made before any switch still draw.
 TEST_F(OwnedScreen, SurvivesSwitchingRenderersBothWays) {
