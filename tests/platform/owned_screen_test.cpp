@@ -197,6 +197,73 @@ TEST_F(OwnedScreen, OurBlendLoopsDrawWhatSdlsRendererDraws) {
     }
 }
 
+// Turned frames that hardly move from frame to frame (a swaying plant, a
+// slowly turning sun, a ray fading in and out) are drawn from the rows kept
+// from the frames before: over a screen that changes under them, as the
+// turn creeps on, as the colour or alpha changes, and after the picture's
+// own pixels change, every frame is what SDL's renderer draws.
+TEST_F(OwnedScreen, TurnedFramesKeptInPlaceDrawWhatSdlsRendererDraws) {
+    struct StillCase {
+        const char* name;
+        int blend;
+        float x, y, scale, degrees, creep;  // creep: degrees a frame
+        int clip[4];                        // a viewport when w > 0
+    };
+    const StillCase cases[] = {
+        {"a swaying plant", kBlendAlpha, 300.4f, 250.6f, 1, 6.5f, 0.003f, {}},
+        {"a turning sun, grown, off the top edge", kBlendAlpha, 400.5f, 10.5f, 3, 270.9f, 0.036f, {}},
+        {"a ray fading, added", kBlendLight, 200.2f, 400.7f, 1, 140, 0.02f, {}},
+        {"mirrored by the left edge", kBlendAlpha, 5.5f, 300.3f, -1, 5.8f, 0.01f, {}},
+        {"inside a viewport", kBlendAlpha, 600.3f, 300.2f, 1.4f, 33, 0.005f, {570, 280, 47, 51}},
+    };
+    constexpr int kFrames = 8;
+    auto draw = [](Image* background, Image* sprite, const StillCase& c, int k) {
+        ResetDrawState();
+        DrawImage(background, static_cast<float>(-(k % 3)), 0);  // the screen under it changes
+        if (k == 5) {  // the picture's own pixels change, in place
+            PixelBuffer* px = sprite->Lock();
+            for (int y = 0; y < px->height; ++y) px->WritePixel(y % px->width, y, 0xFF10E020u);
+            sprite->Unlock();
+        }
+        if (c.clip[2] > 0) SetViewport(c.clip[0], c.clip[1], c.clip[2], c.clip[3]);
+        SetBlend(c.blend);
+        SetColor(255, 200 - 10 * (k / 2), 120);  // every other frame another tint
+        SetAlpha(c.blend == kBlendLight ? 0.5f + 0.05f * static_cast<float>(k) : 1.0f);
+        SetScale(c.scale, std::fabs(c.scale));
+        // Frame 6 jumps the turn on, to corners of its own.
+        SetRotation(c.degrees + c.creep * static_cast<float>(k) + (k >= 6 ? 3.0f : 0.0f));
+        DrawImage(sprite, c.x, c.y);
+        ResetDrawState();
+        std::vector<std::uint32_t> screen = Square(0, 0, 600), right = Square(200, 0, 600);
+        screen.insert(screen.end(), right.begin(), right.end());
+        return screen;
+    };
+    std::vector<std::vector<std::uint32_t>> sdl;
+    for (const bool opengl : {true, false}) {
+        Reopen(opengl);
+        if (opengl && Display_RendererName() != "software") GTEST_SKIP() << "a real OpenGL renderer blends its own way";
+        ImageRef background = Noise();
+        std::size_t at = 0;
+        for (const StillCase& c : cases) {
+            ImageRef sprite = Sprite(96, 72);
+            for (int k = 0; k < kFrames; ++k) {
+                std::vector<std::uint32_t> got = draw(background.get(), sprite.get(), c, k);
+                Display_Flip();
+                if (opengl) {
+                    sdl.push_back(std::move(got));
+                    continue;
+                }
+                const std::vector<std::uint32_t>& want = sdl[at++];
+                std::size_t differ = 0, first = 0;
+                for (std::size_t i = 0; i < got.size(); ++i)
+                    if (got[i] != want[i] && differ++ == 0) first = i;
+                EXPECT_EQ(differ, 0u) << c.name << ", frame " << k << ": first " << std::hex << got[first] << " for "
+                                      << want[first];
+            }
+        }
+    }
+}
+
 // Our own writes and SDL's draws land in the order they were made.
 TEST_F(OwnedScreen, OurDrawsAndSdlsKeepTheirOrder) {
     ImageRef blue = Image_FromPixels(PixelBuffer::Make(1, 1), 0);
