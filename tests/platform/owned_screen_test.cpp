@@ -4,6 +4,7 @@
 // keep their order, and the screen survives switching renderers both ways.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -259,6 +260,89 @@ TEST_F(OwnedScreen, TurnedFramesKeptInPlaceDrawWhatSdlsRendererDraws) {
                     if (got[i] != want[i] && differ++ == 0) first = i;
                 EXPECT_EQ(differ, 0u) << c.name << ", frame " << k << ": first " << std::hex << got[first] << " for "
                                       << want[first];
+            }
+        }
+    }
+}
+
+// A border: opaque and soft edges round a clear middle, with islands and
+// short clear gaps in it, and the odd faint pixel.
+ImageRef Border(int w, int h) {
+    PixelBuffer p = PixelBuffer::Make(w, h, PixelFormat::BGRA32);
+    Random r(w * 7 + h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int edge = std::min({x, y, w - 1 - x, h - 1 - y});
+            std::uint32_t a = edge < 12 ? 255u : edge < 20 ? static_cast<std::uint32_t>(255 - 12 * (edge - 12)) : 0u;
+            if (a == 0 && (x / 9) % 5 == 2 && (y / 7) % 4 == 1) a = static_cast<std::uint32_t>(r.Int(1, 255));  // islands
+            if (a > 0 && edge < 20 && (x + y) % 31 < 3) a = 0;                                                     // short gaps
+            if (a == 0 && (x * 13 + y * 7) % 997 == 0) a = 1;
+            p.WritePixel(x, y, (a << 24) | static_cast<std::uint32_t>(r.Int(0, 0xFFFFFF)));
+        }
+    return Image_FromPixels(p, 0);
+}
+
+// Mostly clear pictures are blended only where they are not clear: the
+// same pixels as SDL's renderer, whole or in part, cut by the edges or a
+// viewport, blended or added, tinted or not.
+TEST_F(OwnedScreen, MostlyClearPicturesDrawWhatSdlsRendererDraws) {
+    struct ClearCase {
+        const char* name;
+        int w, h;
+        float x, y;
+        int part[4];  // a rectangle out of the picture when w > 0
+        int clip[4];  // a viewport when w > 0
+    };
+    const ClearCase cases[] = {
+        {"a border over the whole screen", 800, 600, 0, 0, {}, {}},
+        {"off the left and top edges", 300, 200, -41.5f, -17.2f, {}, {}},
+        {"off the right and bottom edges", 300, 200, 650.7f, 480.3f, {}, {}},
+        {"a part of it", 300, 200, 200.2f, 150.6f, {37, 21, 190, 140}, {}},
+        {"inside a viewport", 300, 200, 100.5f, 300.5f, {}, {110, 305, 231, 57}},
+    };
+    const Look looks[] = {
+        {kBlendAlpha, 255, 255, 255, 1.0f},
+        {kBlendAlpha, 200, 99, 13, 0.6f},
+        {kBlendLight, 255, 255, 255, 1.0f},
+        {kBlendLight, 90, 200, 40, 0.7f},
+        {kBlendMask, 255, 255, 255, 1.0f},
+    };
+    auto draw = [](Image* background, Image* picture, const ClearCase& c, const Look& l) {
+        ResetDrawState();
+        DrawImage(background, 0, 0);
+        if (c.clip[2] > 0) SetViewport(c.clip[0], c.clip[1], c.clip[2], c.clip[3]);
+        SetBlend(l.blend);
+        SetColor(l.r, l.g, l.b);
+        SetAlpha(l.alpha);
+        if (c.part[2] > 0)
+            DrawImageRect(picture, c.x, c.y, c.part[0], c.part[1], c.part[2], c.part[3]);
+        else
+            DrawImage(picture, c.x, c.y);
+        ResetDrawState();
+        std::vector<std::uint32_t> screen = Square(0, 0, 600), right = Square(200, 0, 600);
+        screen.insert(screen.end(), right.begin(), right.end());
+        return screen;
+    };
+    std::vector<std::vector<std::uint32_t>> sdl;
+    for (const bool opengl : {true, false}) {
+        Reopen(opengl);
+        if (opengl && Display_RendererName() != "software") GTEST_SKIP() << "a real OpenGL renderer blends its own way";
+        ImageRef background = Noise();
+        std::size_t at = 0;
+        for (const ClearCase& c : cases) {
+            ImageRef picture = Border(c.w, c.h);
+            for (const Look& l : looks) {
+                std::vector<std::uint32_t> got = draw(background.get(), picture.get(), c, l);
+                if (opengl) {
+                    sdl.push_back(std::move(got));
+                    continue;
+                }
+                const std::vector<std::uint32_t>& want = sdl[at++];
+                std::size_t differ = 0, first = 0;
+                for (std::size_t i = 0; i < got.size(); ++i)
+                    if (got[i] != want[i] && differ++ == 0) first = i;
+                EXPECT_EQ(differ, 0u) << c.name << ", blend " << l.blend << ", alpha " << l.alpha << ": first "
+                                      << std::hex << got[first] << " for " << want[first];
             }
         }
     }
