@@ -21,9 +21,16 @@ constexpr int kStillWalks = 24;
 // on moves its corners by a unit or two at a time.
 constexpr int kSeenKeys = 32;
 constexpr int kNear = 2;
-constexpr std::int64_t kMaxStillArea = 512 * 512;
-// Frames without a draw before an entry gives its memory back.
-constexpr std::uint32_t kIdleFrames = 120;
+// Larger frames (the menu's grown suns) turn on too fast to gain much for
+// what their rows would hold.
+constexpr std::int64_t kMaxStillArea = 256 * 256;
+// All entries' rows together, in pixels (2 MB): the menu's plants take
+// about 1.7 MB. The screen tour's peak has less than 4 MB to spare.
+constexpr std::size_t kMaxKeptPixels = 1 << 19;
+// Frames without a draw before an entry gives its memory back: a draw that
+// keeps its place is drawn every frame, and a screen left behind should not
+// hold its rows.
+constexpr std::uint32_t kIdleFrames = 2;
 
 struct StillKey {
     const ImageData* data = nullptr;
@@ -106,6 +113,12 @@ StillWalk& EntryFor(const StillKey& key) {
     return free ? *free : *oldest;
 }
 
+std::size_t KeptPixels() {
+    std::size_t n = 0;
+    for (const StillWalk& e : g_walks) n += e.texels.capacity();
+    return n;
+}
+
 // The rows j0 .. j1 walked as DrawStraight walks them, into the entry.
 void Walk(StillWalk& e, FrameData& frame, TexelWalk& walk, int w, int lo, int hi, int j0, int j1) {
     e.w = w;
@@ -143,6 +156,8 @@ bool DrawStill(const RotatedDraw& d, FrameData& frame, TexelWalk& walk, const Pt
     if (!e) {
         if (!SeenNear(key)) return false;
         e = &EntryFor(key);
+        const std::size_t area = static_cast<std::size_t>(w) * static_cast<std::size_t>(j1 - j0);
+        if (KeptPixels() - e->texels.capacity() + area > kMaxKeptPixels) return false;
         e->key = key;
         e->live = g_any = true;
         Walk(*e, frame, walk, w, lo, hi, j0, j1);

@@ -212,7 +212,7 @@ TEST_F(OwnedScreen, TurnedFramesKeptInPlaceDrawWhatSdlsRendererDraws) {
     };
     const StillCase cases[] = {
         {"a swaying plant", kBlendAlpha, 300.4f, 250.6f, 1, 6.5f, 0.003f, {}},
-        {"a turning sun, grown, off the top edge", kBlendAlpha, 400.5f, 10.5f, 3, 270.9f, 0.036f, {}},
+        {"a turning sun, grown, off the top edge", kBlendAlpha, 400.5f, 10.5f, 2, 270.9f, 0.036f, {}},
         {"a ray fading, added", kBlendLight, 200.2f, 400.7f, 1, 140, 0.02f, {}},
         {"mirrored by the left edge", kBlendAlpha, 5.5f, 300.3f, -1, 5.8f, 0.01f, {}},
         {"inside a viewport", kBlendAlpha, 600.3f, 300.2f, 1.4f, 33, 0.005f, {570, 280, 47, 51}},
