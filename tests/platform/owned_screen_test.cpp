@@ -130,10 +130,12 @@ struct Look {
     float alpha;
 };
 
-std::string Describe(const Placement& p, const Look& l) {
-    return std::string(p.name) + ", blend " + std::to_string(l.blend) + ", colour " + std::to_string(l.r) + "," +
-           std::to_string(l.g) + "," + std::to_string(l.b) + ", alpha " + std::to_string(l.alpha);
+std::string Describe(const Look& l) {
+    return ", blend " + std::to_string(l.blend) + ", colour " + std::to_string(l.r) + "," + std::to_string(l.g) + "," +
+           std::to_string(l.b) + ", alpha " + std::to_string(l.alpha);
 }
+
+std::string Describe(const Placement& p, const Look& l) { return std::string(p.name) + Describe(l); }
 
 // One draw of the table, from a fresh picture so both renderers see the same
 // history of scaled copies.
@@ -167,6 +169,33 @@ std::vector<std::uint32_t> DrawCase(Image* background, const Placement& p, const
     return Square(static_cast<int>(p.x) - 64, static_cast<int>(p.y) - 64, 128);
 }
 
+// Every case drawn on SDL's renderer, then on our own screen, where each
+// must come out the same, pixel for pixel. `run` draws the cases in order
+// over the background and hands each one's pixels (rows `width` wide) to
+// `check` with its name.
+using CheckCase = std::function<void(std::vector<std::uint32_t> got, const std::string& name)>;
+void ExpectSameAsSdl(int width, const std::function<void(Image* background, const CheckCase& check)>& run) {
+    std::vector<std::vector<std::uint32_t>> sdl;
+    for (const bool opengl : {true, false}) {
+        Reopen(opengl);
+        if (opengl && Display_RendererName() != "software") GTEST_SKIP() << "a real OpenGL renderer blends its own way";
+        ImageRef background = Noise();
+        std::size_t k = 0;
+        run(background.get(), [&](std::vector<std::uint32_t> got, const std::string& name) {
+            if (opengl) {
+                sdl.push_back(std::move(got));
+                return;
+            }
+            const std::vector<std::uint32_t>& want = sdl[k++];
+            std::size_t differ = 0, first = 0;
+            for (std::size_t i = 0; i < got.size(); ++i)
+                if (got[i] != want[i] && differ++ == 0) first = i;
+            EXPECT_EQ(differ, 0u) << name << ": first at (" << first % width << ", " << first / width << ") "
+                                  << std::hex << got[first] << " for " << want[first];
+        });
+    }
+}
+
 // Every blend mode, in and out of colour and alpha, at every placement: what
 // SDL's renderer draws, pixel for pixel.
 TEST_F(OwnedScreen, OurBlendLoopsDrawWhatSdlsRendererDraws) {
@@ -175,27 +204,10 @@ TEST_F(OwnedScreen, OurBlendLoopsDrawWhatSdlsRendererDraws) {
         for (const bool tinted : {false, true})
             for (const float alpha : {1.0f, 0.6f, 0.3f})
                 looks.push_back(tinted ? Look{blend, 200, 99, 13, alpha} : Look{blend, 255, 255, 255, alpha});
-    std::vector<std::vector<std::uint32_t>> sdl;
-    for (const bool opengl : {true, false}) {
-        Reopen(opengl);
-        if (opengl && Display_RendererName() != "software") GTEST_SKIP() << "a real OpenGL renderer blends its own way";
-        ImageRef background = Noise();
-        std::size_t k = 0;
+    ExpectSameAsSdl(128, [&](Image* background, const CheckCase& check) {
         for (const Placement& p : kPlacements)
-            for (const Look& l : looks) {
-                std::vector<std::uint32_t> got = DrawCase(background.get(), p, l);
-                if (opengl) {
-                    sdl.push_back(std::move(got));
-                    continue;
-                }
-                const std::vector<std::uint32_t>& want = sdl[k++];
-                std::size_t differ = 0, first = 0;
-                for (std::size_t i = 0; i < got.size(); ++i)
-                    if (got[i] != want[i] && differ++ == 0) first = i;
-                EXPECT_EQ(differ, 0u) << Describe(p, l) << ": first at (" << first % 128 << ", " << first / 128
-                                      << ") " << std::hex << got[first] << " for " << want[first];
-            }
-    }
+            for (const Look& l : looks) check(DrawCase(background, p, l), Describe(p, l));
+    });
 }
 
 // Turned frames that hardly move from frame to frame (a swaying plant, a
@@ -239,30 +251,16 @@ TEST_F(OwnedScreen, TurnedFramesKeptInPlaceDrawWhatSdlsRendererDraws) {
         screen.insert(screen.end(), right.begin(), right.end());
         return screen;
     };
-    std::vector<std::vector<std::uint32_t>> sdl;
-    for (const bool opengl : {true, false}) {
-        Reopen(opengl);
-        if (opengl && Display_RendererName() != "software") GTEST_SKIP() << "a real OpenGL renderer blends its own way";
-        ImageRef background = Noise();
-        std::size_t at = 0;
+    ExpectSameAsSdl(600, [&](Image* background, const CheckCase& check) {
         for (const StillCase& c : cases) {
             ImageRef sprite = Sprite(96, 72);
             for (int k = 0; k < kFrames; ++k) {
-                std::vector<std::uint32_t> got = draw(background.get(), sprite.get(), c, k);
+                std::vector<std::uint32_t> got = draw(background, sprite.get(), c, k);
                 Display_Flip();
-                if (opengl) {
-                    sdl.push_back(std::move(got));
-                    continue;
-                }
-                const std::vector<std::uint32_t>& want = sdl[at++];
-                std::size_t differ = 0, first = 0;
-                for (std::size_t i = 0; i < got.size(); ++i)
-                    if (got[i] != want[i] && differ++ == 0) first = i;
-                EXPECT_EQ(differ, 0u) << c.name << ", frame " << k << ": first " << std::hex << got[first] << " for "
-                                      << want[first];
+                check(std::move(got), std::string(c.name) + ", frame " + std::to_string(k));
             }
         }
-    }
+    });
 }
 
 // A border: opaque and soft edges round a clear middle, with islands and
@@ -323,29 +321,12 @@ TEST_F(OwnedScreen, MostlyClearPicturesDrawWhatSdlsRendererDraws) {
         screen.insert(screen.end(), right.begin(), right.end());
         return screen;
     };
-    std::vector<std::vector<std::uint32_t>> sdl;
-    for (const bool opengl : {true, false}) {
-        Reopen(opengl);
-        if (opengl && Display_RendererName() != "software") GTEST_SKIP() << "a real OpenGL renderer blends its own way";
-        ImageRef background = Noise();
-        std::size_t at = 0;
+    ExpectSameAsSdl(600, [&](Image* background, const CheckCase& check) {
         for (const ClearCase& c : cases) {
             ImageRef picture = Border(c.w, c.h);
-            for (const Look& l : looks) {
-                std::vector<std::uint32_t> got = draw(background.get(), picture.get(), c, l);
-                if (opengl) {
-                    sdl.push_back(std::move(got));
-                    continue;
-                }
-                const std::vector<std::uint32_t>& want = sdl[at++];
-                std::size_t differ = 0, first = 0;
-                for (std::size_t i = 0; i < got.size(); ++i)
-                    if (got[i] != want[i] && differ++ == 0) first = i;
-                EXPECT_EQ(differ, 0u) << c.name << ", blend " << l.blend << ", alpha " << l.alpha << ": first "
-                                      << std::hex << got[first] << " for " << want[first];
-            }
+            for (const Look& l : looks) check(draw(background, picture.get(), c, l), std::string(c.name) + Describe(l));
         }
-    }
+    });
 }
 
 // Our own writes and SDL's draws land in the order they were made.
@@ -412,27 +393,10 @@ TEST_F(OwnedScreen, SeeThroughRectanglesFillAsSdlsRendererFills) {
         screen.insert(screen.end(), right.begin(), right.end());
         return screen;
     };
-    std::vector<std::vector<std::uint32_t>> sdl;
-    for (const bool opengl : {true, false}) {
-        Reopen(opengl);
-        if (opengl && Display_RendererName() != "software") GTEST_SKIP() << "a real OpenGL renderer blends its own way";
-        ImageRef background = Noise();
-        std::size_t k = 0;
+    ExpectSameAsSdl(600, [&](Image* background, const CheckCase& check) {
         for (const RectCase& r : rects)
-            for (const Look& l : looks) {
-                std::vector<std::uint32_t> got = draw(background.get(), r, l);
-                if (opengl) {
-                    sdl.push_back(std::move(got));
-                    continue;
-                }
-                const std::vector<std::uint32_t>& want = sdl[k++];
-                std::size_t differ = 0, first = 0;
-                for (std::size_t i = 0; i < got.size(); ++i)
-                    if (got[i] != want[i] && differ++ == 0) first = i;
-                EXPECT_EQ(differ, 0u) << r.name << ", blend " << l.blend << ", alpha " << l.alpha << ": first "
-                                      << std::hex << got[first] << " for " << want[first];
-            }
-    }
+            for (const Look& l : looks) check(draw(background, r, l), std::string(r.name) + Describe(l));
+    });
 }
 
 // Draw, read back, switch to the other renderer and back: the screen works
