@@ -9,9 +9,10 @@
 namespace plat::detail {
 
 // The draw from rows kept for the same frame, texels, corners and clip; or,
-// the second time such a draw is seen, walked into rows that are kept. False
-// the first time (the caller walks it as usual) and for a locked or very
-// large frame. `walk` is set up over the box on the screen, w x h.
+// when such a draw was seen at or next to this place before, walked into
+// rows that are kept. False the first time (the caller walks it as usual),
+// for a locked or large frame, and past the rows' memory budget. `walk` is
+// set up over the box on the screen, w x h.
 bool DrawStill(const RotatedDraw& d, FrameData& frame, TexelWalk& walk, const Pt (&corner)[4], int w, int h,
                const WalkBlend& blend);
 
