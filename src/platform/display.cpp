@@ -17,6 +17,7 @@
 
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/draw_rotated_still.h"
 #include "platform/files.h"
 #include "platform/frame_record.h"
 #include "platform/image_data.h"
@@ -343,6 +344,7 @@ namespace {
 void KeepMemoryDown() {
     constexpr std::uint32_t kEveryMinute = 3600;
     static std::uint32_t frames = 0;
+    detail::StillTurns_FrameDone();
     const bool let_go = Image_FrameDone();
     if (!let_go && ++frames % kEveryMinute != 0) return;
     Store_ReleasePages();

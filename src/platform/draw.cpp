@@ -11,6 +11,7 @@
 #include "platform/draw.h"
 #include "platform/draw_direct.h"
 #include "platform/draw_rotated.h"
+#include "platform/fill_blended.h"
 #include "platform/frame_record.h"
 #include "platform/image_data.h"
 
@@ -82,7 +83,8 @@ bool PreparePrimitive() {
 
 // An unscaled copy by our own blend loops into the screen the platform owns
 // (false on OpenGL, or for a blend they do not do: the caller goes to SDL).
-bool DrawDirect(const PixelBuffer& px, int sx, int sy, int w, int h, float x, float y, bool tint_baked) {
+bool DrawDirect(const PixelBuffer& px, int sx, int sy, int w, int h, float x, float y, bool tint_baked,
+                FrameData* frame = nullptr) {
     detail::BlendOp op;
     switch (g_state.blend) {
         case kBlendSolid: op = detail::BlendOp::Copy; break;
@@ -96,7 +98,7 @@ bool DrawDirect(const PixelBuffer& px, int sx, int sy, int w, int h, float x, fl
         t = detail::Tint{Channel(g_state.r), Channel(g_state.g), Channel(g_state.b),
                          g_state.blend == kBlendMask ? Uint8{255} : AlphaByte()};
     }
-    return detail::Draw_DirectCopy(px, sx, sy, w, h, x, y, op, t, g_state.viewport);
+    return detail::Draw_DirectCopy(px, sx, sy, w, h, x, y, op, t, g_state.viewport, frame);
 }
 
 // The renderer stretches only the part of a scaled frame inside the clip,
@@ -174,7 +176,9 @@ void ExecRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
         }
         if (!pre && w == sw && h == sh && detail::Draw_DirectAvailable()) {
             const PixelBuffer* px = Image_FramePixels(img, frame, g_state.blend == kBlendMask);
-            if (px && DrawDirect(*px, sx0, sy0, sw, sh, dst.x, dst.y, false)) return;
+            // Its own pixels, not the mask's copy: a mostly clear frame blends only where it shows.
+            FrameData* own = px && g_state.blend != kBlendMask ? &img->Data().frames[static_cast<std::size_t>(frame)] : nullptr;
+            if (px && DrawDirect(*px, sx0, sy0, sw, sh, dst.x, dst.y, false, own)) return;
         }
         // Our loops cannot take it: SDL draws from the frame's texture.
         SDL_Texture* tex = TextureFor(img, frame);
@@ -282,6 +286,9 @@ void ExecRect(float x, float y, float w, float h, bool filled) {
         SDL_FRect rect{dx, dy, sw, sh};
         if (rect.w < 0) rect.x += rect.w, rect.w = -rect.w;
         if (rect.h < 0) rect.y += rect.h, rect.h = -rect.h;
+        if (filled && g_state.blend == kBlendAlpha &&
+            detail::Fill_BlendedRect(rect.x, rect.y, rect.w, rect.h, StateColour(), g_state.viewport))
+            return;
         if (filled)
             SDL_RenderFillRectF(r, &rect);
         else

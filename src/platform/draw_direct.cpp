@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/owned_screen.h"
+#include "platform/showing_runs.h"
 
 namespace plat::detail {
 
@@ -19,7 +20,7 @@ SDL_Rect Draw_ClipToScreen(const SDL_Rect& clip) {
 }
 
 bool Draw_DirectCopy(const PixelBuffer& px, int sx, int sy, int w, int h, float x, float y, BlendOp op, Tint tint,
-                     const SDL_Rect& clip) {
+                     const SDL_Rect& clip, FrameData* frame) {
     if (!OwnedScreen_Active() || px.format != PixelFormat::BGRA32) return false;
     if (!(std::fabs(x) < 1e6f && std::fabs(y) < 1e6f)) return false;
     if (sx < 0 || sy < 0 || sx + w > px.width || sy + h > px.height) return false;
@@ -33,6 +34,11 @@ bool Draw_DirectCopy(const PixelBuffer& px, int sx, int sy, int w, int h, float 
     const std::ptrdiff_t src_stride = px.pitch / 4;
     const auto* src = reinterpret_cast<const std::uint32_t*>(px.data.data()) + (sy + y0 - dy) * src_stride + (sx + x0 - dx);
     std::uint32_t* dst = screen.pixels + y0 * screen.stride + x0;
+    const bool clear_is_idle = op == BlendOp::Blend || op == BlendOp::Add;
+    if (frame && &frame->pixels == &px && clear_is_idle && FrameShowingRuns(*frame)) {
+        BlendShowingRows(op, tint, *frame, sx + x0 - dx, sy + y0 - dy, dst, screen.stride, x1 - x0, y1 - y0);
+        return true;
+    }
     BlendRows(op, tint, src, src_stride, dst, screen.stride, x1 - x0, y1 - y0);
     return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include "platform/blend_loops.h"
 #include "platform/image.h"
+#include "platform/image_data.h"
 #include "platform/sdl_context.h"
 
 namespace plat::detail {
@@ -10,8 +11,10 @@ namespace plat::detail {
 // The part (sx, sy, w, h) of `px` with its top-left at (x, y), cut to whole
 // pixels as the renderer cuts its rectangles, inside `clip`. False when the
 // screen is not ours: the caller draws through SDL.
+// `frame`, when given, holds `px` as its own pixels: a mostly clear frame is
+// then blended only where it is not clear.
 bool Draw_DirectCopy(const PixelBuffer& px, int sx, int sy, int w, int h, float x, float y, BlendOp op, Tint tint,
-                     const SDL_Rect& clip);
+                     const SDL_Rect& clip, FrameData* frame = nullptr);
 
 // True while the screen is ours (the software renderer).
 bool Draw_DirectAvailable();

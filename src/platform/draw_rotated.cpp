@@ -11,6 +11,7 @@
 #include "platform/blend_loops.h"
 #include "platform/draw_direct.h"
 #include "platform/draw_rotated_kept.h"
+#include "platform/draw_rotated_still.h"
 #include "platform/draw_rotated_walk.h"
 #include "platform/owned_screen.h"
 
@@ -280,7 +281,8 @@ bool Draw_Rotated(const RotatedDraw& d) {
             blend = WalkBlend{BlendOp::AddOpaque, blend.tint, true};
         }
     }
-    if (!DrawThroughWindows(d, frame, walk, corner, w, h, blend)) DrawStraight(d, frame, walk, w, h, blend);
+    if (!DrawThroughWindows(d, frame, walk, corner, w, h, blend) && !DrawStill(d, frame, walk, corner, w, h, blend))
+        DrawStraight(d, frame, walk, w, h, blend);
     return true;
 }
 

@@ -68,6 +68,10 @@ struct FrameData {
     // numbers a row; made when a draw first needs them.
     std::vector<std::int32_t> row_reach;
     bool row_reach_stale = true;
+    // The runs of pixels that are not clear, row by row (showing_runs.h):
+    // -1 not looked at yet, 0 not worth keeping, 1 kept.
+    signed char showing = -1;
+    std::vector<std::int32_t> showing_at, showing_runs;
 
     // New pixels: every texture and copy made from the old ones is stale.
     void PixelsChanged() {
@@ -77,6 +81,7 @@ struct FrameData {
         scaled_stale = true;
         opaque = -1;
         row_reach_stale = true;
+        showing = -1;
     }
 };
 

@@ -4,6 +4,7 @@
 // keep their order, and the screen survives switching renderers both ways.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -129,10 +130,12 @@ struct Look {
     float alpha;
 };
 
-std::string Describe(const Placement& p, const Look& l) {
-    return std::string(p.name) + ", blend " + std::to_string(l.blend) + ", colour " + std::to_string(l.r) + "," +
-           std::to_string(l.g) + "," + std::to_string(l.b) + ", alpha " + std::to_string(l.alpha);
+std::string Describe(const Look& l) {
+    return ", blend " + std::to_string(l.blend) + ", colour " + std::to_string(l.r) + "," + std::to_string(l.g) + "," +
+           std::to_string(l.b) + ", alpha " + std::to_string(l.alpha);
 }
+
+std::string Describe(const Placement& p, const Look& l) { return std::string(p.name) + Describe(l); }
 
 // One draw of the table, from a fresh picture so both renderers see the same
 // history of scaled copies.
@@ -166,6 +169,33 @@ std::vector<std::uint32_t> DrawCase(Image* background, const Placement& p, const
     return Square(static_cast<int>(p.x) - 64, static_cast<int>(p.y) - 64, 128);
 }
 
+// Every case drawn on SDL's renderer, then on our own screen, where each
+// must come out the same, pixel for pixel. `run` draws the cases in order
+// over the background and hands each one's pixels (rows `width` wide) to
+// `check` with its name.
+using CheckCase = std::function<void(std::vector<std::uint32_t> got, const std::string& name)>;
+void ExpectSameAsSdl(int width, const std::function<void(Image* background, const CheckCase& check)>& run) {
+    std::vector<std::vector<std::uint32_t>> sdl;
+    for (const bool opengl : {true, false}) {
+        Reopen(opengl);
+        if (opengl && Display_RendererName() != "software") GTEST_SKIP() << "a real OpenGL renderer blends its own way";
+        ImageRef background = Noise();
+        std::size_t k = 0;
+        run(background.get(), [&](std::vector<std::uint32_t> got, const std::string& name) {
+            if (opengl) {
+                sdl.push_back(std::move(got));
+                return;
+            }
+            const std::vector<std::uint32_t>& want = sdl[k++];
+            std::size_t differ = 0, first = 0;
+            for (std::size_t i = 0; i < got.size(); ++i)
+                if (got[i] != want[i] && differ++ == 0) first = i;
+            EXPECT_EQ(differ, 0u) << name << ": first at (" << first % width << ", " << first / width << ") "
+                                  << std::hex << got[first] << " for " << want[first];
+        });
+    }
+}
+
 // Every blend mode, in and out of colour and alpha, at every placement: what
 // SDL's renderer draws, pixel for pixel.
 TEST_F(OwnedScreen, OurBlendLoopsDrawWhatSdlsRendererDraws) {
@@ -174,27 +204,129 @@ TEST_F(OwnedScreen, OurBlendLoopsDrawWhatSdlsRendererDraws) {
         for (const bool tinted : {false, true})
             for (const float alpha : {1.0f, 0.6f, 0.3f})
                 looks.push_back(tinted ? Look{blend, 200, 99, 13, alpha} : Look{blend, 255, 255, 255, alpha});
-    std::vector<std::vector<std::uint32_t>> sdl;
-    for (const bool opengl : {true, false}) {
-        Reopen(opengl);
-        if (opengl && Display_RendererName() != "software") GTEST_SKIP() << "a real OpenGL renderer blends its own way";
-        ImageRef background = Noise();
-        std::size_t k = 0;
+    ExpectSameAsSdl(128, [&](Image* background, const CheckCase& check) {
         for (const Placement& p : kPlacements)
-            for (const Look& l : looks) {
-                std::vector<std::uint32_t> got = DrawCase(background.get(), p, l);
-                if (opengl) {
-                    sdl.push_back(std::move(got));
-                    continue;
-                }
-                const std::vector<std::uint32_t>& want = sdl[k++];
-                std::size_t differ = 0, first = 0;
-                for (std::size_t i = 0; i < got.size(); ++i)
-                    if (got[i] != want[i] && differ++ == 0) first = i;
-                EXPECT_EQ(differ, 0u) << Describe(p, l) << ": first at (" << first % 128 << ", " << first / 128
-                                      << ") " << std::hex << got[first] << " for " << want[first];
+            for (const Look& l : looks) check(DrawCase(background, p, l), Describe(p, l));
+    });
+}
+
+// Turned frames that hardly move from frame to frame (a swaying plant, a
+// slowly turning sun, a ray fading in and out) are drawn from the rows kept
+// from the frames before: over a screen that changes under them, as the
+// turn creeps on, as the colour or alpha changes, and after the picture's
+// own pixels change, every frame is what SDL's renderer draws.
+TEST_F(OwnedScreen, TurnedFramesKeptInPlaceDrawWhatSdlsRendererDraws) {
+    struct StillCase {
+        const char* name;
+        int blend;
+        float x, y, scale, degrees, creep;  // creep: degrees a frame
+        int clip[4];                        // a viewport when w > 0
+    };
+    const StillCase cases[] = {
+        {"a swaying plant", kBlendAlpha, 300.4f, 250.6f, 1, 6.5f, 0.003f, {}},
+        {"a turning sun, grown, off the top edge", kBlendAlpha, 400.5f, 10.5f, 2, 270.9f, 0.036f, {}},
+        {"a ray fading, added", kBlendLight, 200.2f, 400.7f, 1, 140, 0.02f, {}},
+        {"mirrored by the left edge", kBlendAlpha, 5.5f, 300.3f, -1, 5.8f, 0.01f, {}},
+        {"inside a viewport", kBlendAlpha, 600.3f, 300.2f, 1.4f, 33, 0.005f, {570, 280, 47, 51}},
+    };
+    constexpr int kFrames = 8;
+    auto draw = [](Image* background, Image* sprite, const StillCase& c, int k) {
+        ResetDrawState();
+        DrawImage(background, static_cast<float>(-(k % 3)), 0);  // the screen under it changes
+        if (k == 5) {  // the picture's own pixels change, in place
+            PixelBuffer* px = sprite->Lock();
+            for (int y = 0; y < px->height; ++y) px->WritePixel(y % px->width, y, 0xFF10E020u);
+            sprite->Unlock();
+        }
+        if (c.clip[2] > 0) SetViewport(c.clip[0], c.clip[1], c.clip[2], c.clip[3]);
+        SetBlend(c.blend);
+        SetColor(255, 200 - 10 * (k / 2), 120);  // every other frame another tint
+        SetAlpha(c.blend == kBlendLight ? 0.5f + 0.05f * static_cast<float>(k) : 1.0f);
+        SetScale(c.scale, std::fabs(c.scale));
+        // Frame 6 jumps the turn on, to corners of its own.
+        SetRotation(c.degrees + c.creep * static_cast<float>(k) + (k >= 6 ? 3.0f : 0.0f));
+        DrawImage(sprite, c.x, c.y);
+        ResetDrawState();
+        std::vector<std::uint32_t> screen = Square(0, 0, 600), right = Square(200, 0, 600);
+        screen.insert(screen.end(), right.begin(), right.end());
+        return screen;
+    };
+    ExpectSameAsSdl(600, [&](Image* background, const CheckCase& check) {
+        for (const StillCase& c : cases) {
+            ImageRef sprite = Sprite(96, 72);
+            for (int k = 0; k < kFrames; ++k) {
+                std::vector<std::uint32_t> got = draw(background, sprite.get(), c, k);
+                Display_Flip();
+                check(std::move(got), std::string(c.name) + ", frame " + std::to_string(k));
             }
-    }
+        }
+    });
+}
+
+// A border: opaque and soft edges round a clear middle, with islands and
+// short clear gaps in it, and the odd faint pixel.
+ImageRef Border(int w, int h) {
+    PixelBuffer p = PixelBuffer::Make(w, h, PixelFormat::BGRA32);
+    Random r(w * 7 + h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int edge = std::min({x, y, w - 1 - x, h - 1 - y});
+            std::uint32_t a = edge < 12 ? 255u : edge < 20 ? static_cast<std::uint32_t>(255 - 12 * (edge - 12)) : 0u;
+            if (a == 0 && (x / 9) % 5 == 2 && (y / 7) % 4 == 1) a = static_cast<std::uint32_t>(r.Int(1, 255));  // islands
+            if (a > 0 && edge < 20 && (x + y) % 31 < 3) a = 0;                                                     // short gaps
+            if (a == 0 && (x * 13 + y * 7) % 997 == 0) a = 1;
+            p.WritePixel(x, y, (a << 24) | static_cast<std::uint32_t>(r.Int(0, 0xFFFFFF)));
+        }
+    return Image_FromPixels(p, 0);
+}
+
+// Mostly clear pictures are blended only where they are not clear: the
+// same pixels as SDL's renderer, whole or in part, cut by the edges or a
+// viewport, blended or added, tinted or not.
+TEST_F(OwnedScreen, MostlyClearPicturesDrawWhatSdlsRendererDraws) {
+    struct ClearCase {
+        const char* name;
+        int w, h;
+        float x, y;
+        int part[4];  // a rectangle out of the picture when w > 0
+        int clip[4];  // a viewport when w > 0
+    };
+    const ClearCase cases[] = {
+        {"a border over the whole screen", 800, 600, 0, 0, {}, {}},
+        {"off the left and top edges", 300, 200, -41.5f, -17.2f, {}, {}},
+        {"off the right and bottom edges", 300, 200, 650.7f, 480.3f, {}, {}},
+        {"a part of it", 300, 200, 200.2f, 150.6f, {37, 21, 190, 140}, {}},
+        {"inside a viewport", 300, 200, 100.5f, 300.5f, {}, {110, 305, 231, 57}},
+    };
+    const Look looks[] = {
+        {kBlendAlpha, 255, 255, 255, 1.0f},
+        {kBlendAlpha, 200, 99, 13, 0.6f},
+        {kBlendLight, 255, 255, 255, 1.0f},
+        {kBlendLight, 90, 200, 40, 0.7f},
+        {kBlendMask, 255, 255, 255, 1.0f},
+    };
+    auto draw = [](Image* background, Image* picture, const ClearCase& c, const Look& l) {
+        ResetDrawState();
+        DrawImage(background, 0, 0);
+        if (c.clip[2] > 0) SetViewport(c.clip[0], c.clip[1], c.clip[2], c.clip[3]);
+        SetBlend(l.blend);
+        SetColor(l.r, l.g, l.b);
+        SetAlpha(l.alpha);
+        if (c.part[2] > 0)
+            DrawImageRect(picture, c.x, c.y, c.part[0], c.part[1], c.part[2], c.part[3]);
+        else
+            DrawImage(picture, c.x, c.y);
+        ResetDrawState();
+        std::vector<std::uint32_t> screen = Square(0, 0, 600), right = Square(200, 0, 600);
+        screen.insert(screen.end(), right.begin(), right.end());
+        return screen;
+    };
+    ExpectSameAsSdl(600, [&](Image* background, const CheckCase& check) {
+        for (const ClearCase& c : cases) {
+            ImageRef picture = Border(c.w, c.h);
+            for (const Look& l : looks) check(draw(background, picture.get(), c, l), std::string(c.name) + Describe(l));
+        }
+    });
 }
 
 // Our own writes and SDL's draws land in the order they were made.
@@ -219,6 +351,52 @@ TEST_F(OwnedScreen, OurDrawsAndSdlsKeepTheirOrder) {
     EXPECT_EQ(At(20, 20), 0x00FF00u);
     EXPECT_EQ(At(32, 32), 0x0000FFu);
     EXPECT_EQ(At(37, 37), 0xFF0000u);
+}
+
+// See-through filled rectangles (the main menu's darkening, the list boxes'
+// bars) land as SDL's renderer fills them, pixel for pixel, wherever they cut.
+TEST_F(OwnedScreen, SeeThroughRectanglesFillAsSdlsRendererFills) {
+    struct RectCase {
+        const char* name;
+        float x, y, w, h;
+        int clip[4];  // a viewport when w > 0
+    };
+    const RectCase rects[] = {
+        {"the whole screen", 0, 0, 800, 600, {}},
+        {"fractional corners and sizes", 10.7f, 20.2f, 33.6f, 9.9f, {}},
+        {"narrower than the four-pixel steps", 401.5f, 77.3f, 3.2f, 5, {}},
+        {"thinner than a pixel", 100.2f, 300.6f, 0.4f, 0.3f, {}},
+        {"off the left and top edges", -13.6f, -7.2f, 40.5f, 30.5f, {}},
+        {"off the right and bottom edges", 781.3f, 590.8f, 50, 50, {}},
+        {"wholly off the screen", 900, 100, 20, 20, {}},
+        {"inside a viewport", 190.4f, 280.9f, 100, 100, {201, 290, 37, 29}},
+    };
+    const Look looks[] = {
+        {kBlendAlpha, 0, 0, 0, 0.3f},      // the main menu's shade
+        {kBlendAlpha, 200, 99, 13, 0.6f},
+        {kBlendAlpha, 255, 255, 255, 1.0f},
+        {kBlendAlpha, 37, 250, 128, 0.01f},
+        {kBlendAlpha, 90, 10, 240, 0.0f},
+        {kBlendSolid, 90, 10, 240, 0.5f},
+        {kBlendLight, 90, 10, 240, 0.5f},
+    };
+    auto draw = [](Image* background, const RectCase& r, const Look& l) {
+        ResetDrawState();
+        DrawImage(background, 0, 0);
+        if (r.clip[2] > 0) SetViewport(r.clip[0], r.clip[1], r.clip[2], r.clip[3]);
+        SetBlend(l.blend);
+        SetColor(l.r, l.g, l.b);
+        SetAlpha(l.alpha);
+        DrawRect(r.x, r.y, r.w, r.h);
+        ResetDrawState();
+        std::vector<std::uint32_t> screen = Square(0, 0, 600), right = Square(200, 0, 600);
+        screen.insert(screen.end(), right.begin(), right.end());
+        return screen;
+    };
+    ExpectSameAsSdl(600, [&](Image* background, const CheckCase& check) {
+        for (const RectCase& r : rects)
+            for (const Look& l : looks) check(draw(background, r, l), std::string(r.name) + Describe(l));
+    });
 }
 
 // Draw, read back, switch to the other renderer and back: the screen works

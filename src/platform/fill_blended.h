@@ -1,0 +1,22 @@
+// Rectangles filled with a see-through colour, written straight into the
+// screen the platform owns. SDL's software renderer fills them a pixel at a
+// time with a division for every channel; the main menu darkens the whole
+// screen so every frame. Platform files only.
+#pragma once
+#include <cstdint>
+
+#include "platform/sdl_context.h"
+
+namespace plat::detail {
+
+// The rectangle (x, y, w, h) cut to whole pixels as the renderer cuts it,
+// inside `clip`, blended as SDL's alpha-blended fill blends (the colour
+// weighted by alpha, the screen by its complement, each rounded down).
+// False when the screen is not ours or the rectangle is out of reach: the
+// caller draws through SDL.
+bool Fill_BlendedRect(float x, float y, float w, float h, SDL_Color colour, const SDL_Rect& clip);
+
+// One row of n pixels, as above (tests hold it to SDL's fill).
+void Fill_BlendedRow(std::uint32_t* row, int n, SDL_Color colour);
+
+}  // namespace plat::detail
