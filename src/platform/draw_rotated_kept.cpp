@@ -87,19 +87,7 @@ constexpr std::int64_t kMaxWindowArea = std::int64_t{kLogicalW} * kLogicalH;
 constexpr std::uint64_t kIdleMs = 2000;
 constexpr int kNotWalked = -1;
 
-struct WindowKey {
-    const ImageData* data = nullptr;
-    std::uint64_t version = 0;
-    int frame = 0;
-    bool baked = false;
-    std::uint8_t tint[4] = {};  // when baked into the texels
-    int corners[8] = {};        // on the screen
-    bool operator==(const WindowKey& o) const {
-        return data == o.data && version == o.version && frame == o.frame && baked == o.baked &&
-               std::equal(std::begin(tint), std::end(tint), std::begin(o.tint)) &&
-               std::equal(std::begin(corners), std::end(corners), std::begin(o.corners));
-    }
-};
+using WindowKey = TurnedFrameKey;
 
 struct WindowWalk {
     WindowKey key;
@@ -222,6 +210,23 @@ bool DrawKept(const RotatedDraw& d, const ImageData& data, const PixelBuffer& px
     return true;
 }
 
+TurnedFrameKey TurnedFrameKey::Of(const RotatedDraw& d, const WalkBlend& blend, const Pt (&corner)[4]) {
+    TurnedFrameKey key;
+    key.data = d.img ? &d.img->Data() : nullptr;
+    key.version = key.data ? key.data->version : 0;
+    key.frame = d.frame;
+    key.baked = blend.baked;
+    if (blend.baked) key.tint[0] = blend.tint.r, key.tint[1] = blend.tint.g, key.tint[2] = blend.tint.b, key.tint[3] = blend.tint.a;
+    for (int k = 0; k < 4; ++k) key.corners[2 * k] = corner[k].x, key.corners[2 * k + 1] = corner[k].y;
+    return key;
+}
+
+bool TurnedFrameKey::operator==(const TurnedFrameKey& o) const {
+    return data == o.data && version == o.version && frame == o.frame && baked == o.baked &&
+           std::equal(std::begin(tint), std::end(tint), std::begin(o.tint)) &&
+           std::equal(std::begin(corners), std::end(corners), std::begin(o.corners));
+}
+
 bool DrawThroughWindows(const RotatedDraw& d, FrameData& frame, const TexelWalk& walk, const Pt (&corner)[4], int w,
                         int h, const WalkBlend& blend) {
     const SDL_Rect c = Draw_ClipToScreen(d.clip);
@@ -229,13 +234,7 @@ bool DrawThroughWindows(const RotatedDraw& d, FrameData& frame, const TexelWalk&
     const int j0 = std::max(0, c.y - walk.y0), j1 = std::min(h, c.y + c.h - walk.y0);
     if (frame.locked || std::int64_t{w} * h > kMaxWindowArea || hi <= lo || j1 <= j0) return false;
     if (lo == 0 && hi == w && j0 == 0 && j1 == h) return false;  // all of it shows: one walk as it is
-    WindowKey key;
-    key.data = d.img ? &d.img->Data() : nullptr;
-    key.version = key.data ? key.data->version : 0;
-    key.frame = d.frame;
-    key.baked = blend.baked;
-    if (blend.baked) key.tint[0] = blend.tint.r, key.tint[1] = blend.tint.g, key.tint[2] = blend.tint.b, key.tint[3] = blend.tint.a;
-    for (int k = 0; k < 4; ++k) key.corners[2 * k] = corner[k].x, key.corners[2 * k + 1] = corner[k].y;
+    const WindowKey key = TurnedFrameKey::Of(d, blend, corner);
     WindowWalk* e = nullptr;
     for (WindowWalk& k : g_windows)
         if (k.live && k.key == key) e = &k;

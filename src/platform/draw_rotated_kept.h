@@ -3,6 +3,8 @@
 // through several windows (a spell's area preview, a window for each run of
 // cells). Our own screen only. Platform files only.
 #pragma once
+#include <cstdint>
+
 #include "platform/blend_loops.h"
 #include "platform/draw_rotated.h"
 #include "platform/draw_rotated_walk.h"
@@ -20,6 +22,20 @@ struct WalkBlend {
     BlendOp op;
     Tint tint;
     bool baked = false;
+};
+
+// What a kept walk was walked from: the picture as it is now, its frame, a
+// tint baked into the texels, and where the corners fall on the screen.
+struct TurnedFrameKey {
+    const ImageData* data = nullptr;
+    std::uint64_t version = 0;
+    int frame = 0;
+    bool baked = false;
+    std::uint8_t tint[4] = {};  // when baked into the texels
+    int corners[8] = {};        // on the screen
+
+    static TurnedFrameKey Of(const RotatedDraw& d, const WalkBlend& blend, const Pt (&corner)[4]);
+    bool operator==(const TurnedFrameKey& o) const;
 };
 
 // A turned frame that shows only in part through its window, drawn again at

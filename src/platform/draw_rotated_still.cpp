@@ -33,18 +33,10 @@ constexpr std::size_t kMaxKeptPixels = 1 << 19;
 constexpr std::uint32_t kIdleFrames = 2;
 
 struct StillKey {
-    const ImageData* data = nullptr;
-    std::uint64_t version = 0;
-    int frame = 0;
-    bool baked = false;
-    std::uint8_t tint[4] = {};  // when baked into the texels
-    int corners[8] = {};        // on the screen
-    int cut[4] = {};            // the columns [lo, hi) and rows [j0, j1) of the box that show
+    TurnedFrameKey turned;
+    int cut[4] = {};  // the columns [lo, hi) and rows [j0, j1) of the box that show
     bool operator==(const StillKey& o) const {
-        return data == o.data && version == o.version && frame == o.frame && baked == o.baked &&
-               std::equal(std::begin(tint), std::end(tint), std::begin(o.tint)) &&
-               std::equal(std::begin(corners), std::end(corners), std::begin(o.corners)) &&
-               std::equal(std::begin(cut), std::end(cut), std::begin(o.cut));
+        return turned == o.turned && std::equal(std::begin(cut), std::end(cut), std::begin(o.cut));
     }
 };
 
@@ -69,8 +61,8 @@ bool g_any = false;
 bool Near(const StillKey& a, const StillKey& b) {
     StillKey moved = b;
     for (int k = 0; k < 8; ++k) {
-        if (std::abs(a.corners[k] - b.corners[k]) > kNear) return false;
-        moved.corners[k] = a.corners[k];
+        if (std::abs(a.turned.corners[k] - b.turned.corners[k]) > kNear) return false;
+        moved.turned.corners[k] = a.turned.corners[k];
     }
     for (int k = 0; k < 4; ++k) {
         if (std::abs(a.cut[k] - b.cut[k]) > kNear) return false;
@@ -145,12 +137,7 @@ bool DrawStill(const RotatedDraw& d, FrameData& frame, TexelWalk& walk, const Pt
     const int j0 = std::max(0, c.y - walk.y0), j1 = std::min(h, c.y + c.h - walk.y0);
     if (frame.locked || !d.img || std::int64_t{w} * h > kMaxStillArea || hi <= lo || j1 <= j0) return false;
     StillKey key;
-    key.data = &d.img->Data();
-    key.version = key.data->version;
-    key.frame = d.frame;
-    key.baked = blend.baked;
-    if (blend.baked) key.tint[0] = blend.tint.r, key.tint[1] = blend.tint.g, key.tint[2] = blend.tint.b, key.tint[3] = blend.tint.a;
-    for (int k = 0; k < 4; ++k) key.corners[2 * k] = corner[k].x, key.corners[2 * k + 1] = corner[k].y;
+    key.turned = TurnedFrameKey::Of(d, blend, corner);
     key.cut[0] = lo, key.cut[1] = hi, key.cut[2] = j0, key.cut[3] = j1;
     StillWalk* e = Find(key);
     if (!e) {
