@@ -257,8 +257,9 @@ void Stretch(const PixelRows& src, const PixelRows& dst, Rows mix_rows, Along mi
 }  // namespace
 
 RowChanges FindRowChanges(const std::uint32_t* now, const std::uint32_t* was, int w) {
-    // Compared eight pixels at a time; two unchanged blocks in a row part two
-    // spans, since a shorter run costs less to mix again than a span's set-up.
+    // Compared eight pixels at a time; two unchanged blocks one after the
+    // other part two spans, since a shorter run costs less to mix again than
+    // a span's set-up.
     constexpr int kBlock = 8;
     const int blocks = (w + kBlock - 1) / kBlock;
     const auto same = [&](int b) {
