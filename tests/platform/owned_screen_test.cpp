@@ -50,6 +50,13 @@ std::vector<std::uint32_t> Square(int x, int y, int side) { return testing_suppo
 
 std::uint32_t At(int x, int y) { return Square(x, y, 1)[0]; }
 
+// Every pixel of the 800 x 600 screen, as two overlapping 600-pixel squares.
+std::vector<std::uint32_t> WholeScreen() {
+    std::vector<std::uint32_t> screen = Square(0, 0, 600), right = Square(200, 0, 600);
+    screen.insert(screen.end(), right.begin(), right.end());
+    return screen;
+}
+
 // Every alpha from clear to opaque, with runs of each end, over colours that
 // change every pixel.
 ImageRef Sprite(int w, int h) {
@@ -247,9 +254,7 @@ TEST_F(OwnedScreen, TurnedFramesKeptInPlaceDrawWhatSdlsRendererDraws) {
         SetRotation(c.degrees + c.creep * static_cast<float>(k) + (k >= 6 ? 3.0f : 0.0f));
         DrawImage(sprite, c.x, c.y);
         ResetDrawState();
-        std::vector<std::uint32_t> screen = Square(0, 0, 600), right = Square(200, 0, 600);
-        screen.insert(screen.end(), right.begin(), right.end());
-        return screen;
+        return WholeScreen();
     };
     ExpectSameAsSdl(600, [&](Image* background, const CheckCase& check) {
         for (const StillCase& c : cases) {
@@ -317,9 +322,7 @@ TEST_F(OwnedScreen, MostlyClearPicturesDrawWhatSdlsRendererDraws) {
         else
             DrawImage(picture, c.x, c.y);
         ResetDrawState();
-        std::vector<std::uint32_t> screen = Square(0, 0, 600), right = Square(200, 0, 600);
-        screen.insert(screen.end(), right.begin(), right.end());
-        return screen;
+        return WholeScreen();
     };
     ExpectSameAsSdl(600, [&](Image* background, const CheckCase& check) {
         for (const ClearCase& c : cases) {
@@ -389,9 +392,7 @@ TEST_F(OwnedScreen, SeeThroughRectanglesFillAsSdlsRendererFills) {
         SetAlpha(l.alpha);
         DrawRect(r.x, r.y, r.w, r.h);
         ResetDrawState();
-        std::vector<std::uint32_t> screen = Square(0, 0, 600), right = Square(200, 0, 600);
-        screen.insert(screen.end(), right.begin(), right.end());
-        return screen;
+        return WholeScreen();
     };
     ExpectSameAsSdl(600, [&](Image* background, const CheckCase& check) {
         for (const RectCase& r : rects)
