@@ -179,6 +179,8 @@ void LetGo(ImageData& d) {
         f.pixels = PixelBuffer{};
         f.mask_pixels = PixelBuffer{};
         std::vector<std::int32_t>().swap(f.row_reach);
+        std::vector<std::int32_t>().swap(f.showing_at);
+        std::vector<std::int32_t>().swap(f.showing_runs);
         f.PixelsChanged();
     }
     Unlist(d);
