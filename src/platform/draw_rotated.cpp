@@ -68,10 +68,9 @@ constexpr int kBands = 6;
 // the blend loops (a see-through texel, or a black one when adding, changes
 // nothing), inside the clip.
 void DrawStraight(const RotatedDraw& d, FrameData& frame, TexelWalk& walk, int w, int h, const WalkBlend& blend) {
-    const SDL_Rect c = Draw_ClipToScreen(d.clip);
-    const int lo = std::max(0, c.x - walk.x0), hi = std::min(w, c.x + c.w - walk.x0);
-    const int j0 = std::max(0, c.y - walk.y0), j1 = std::min(h, c.y + c.h - walk.y0);
-    if (hi <= lo || j1 <= j0) return;
+    const BoxCut cut = CutToClip(d, walk, w, h);
+    if (cut.Empty()) return;
+    const auto [lo, hi, j0, j1] = cut;
     static std::vector<std::uint32_t> row;
     row.resize(static_cast<std::size_t>(w));
     static StraightColumns columns[2];

@@ -210,6 +210,12 @@ bool DrawKept(const RotatedDraw& d, const ImageData& data, const PixelBuffer& px
     return true;
 }
 
+BoxCut CutToClip(const RotatedDraw& d, const TexelWalk& walk, int w, int h) {
+    const SDL_Rect c = Draw_ClipToScreen(d.clip);
+    return BoxCut{std::max(0, c.x - walk.x0), std::min(w, c.x + c.w - walk.x0), std::max(0, c.y - walk.y0),
+                  std::min(h, c.y + c.h - walk.y0)};
+}
+
 TurnedFrameKey TurnedFrameKey::Of(const RotatedDraw& d, const WalkBlend& blend, const Pt (&corner)[4]) {
     TurnedFrameKey key;
     key.data = d.img ? &d.img->Data() : nullptr;
@@ -229,9 +235,7 @@ bool TurnedFrameKey::operator==(const TurnedFrameKey& o) const {
 
 bool DrawThroughWindows(const RotatedDraw& d, FrameData& frame, const TexelWalk& walk, const Pt (&corner)[4], int w,
                         int h, const WalkBlend& blend) {
-    const SDL_Rect c = Draw_ClipToScreen(d.clip);
-    const int lo = std::max(0, c.x - walk.x0), hi = std::min(w, c.x + c.w - walk.x0);
-    const int j0 = std::max(0, c.y - walk.y0), j1 = std::min(h, c.y + c.h - walk.y0);
+    const auto [lo, hi, j0, j1] = CutToClip(d, walk, w, h);
     if (frame.locked || std::int64_t{w} * h > kMaxWindowArea || hi <= lo || j1 <= j0) return false;
     if (lo == 0 && hi == w && j0 == 0 && j1 == h) return false;  // all of it shows: one walk as it is
     const WindowKey key = TurnedFrameKey::Of(d, blend, corner);

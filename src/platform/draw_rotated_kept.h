@@ -24,6 +24,14 @@ struct WalkBlend {
     bool baked = false;
 };
 
+// The part of a turned frame's w x h box on the screen that its clip lets
+// show: columns [lo, hi) and rows [j0, j1) of the box.
+struct BoxCut {
+    int lo, hi, j0, j1;
+    bool Empty() const { return hi <= lo || j1 <= j0; }
+};
+BoxCut CutToClip(const RotatedDraw& d, const TexelWalk& walk, int w, int h);
+
 // What a kept walk was walked from: the picture as it is now, its frame, a
 // tint baked into the texels, and where the corners fall on the screen.
 struct TurnedFrameKey {

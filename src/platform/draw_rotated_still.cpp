@@ -132,9 +132,7 @@ void Walk(StillWalk& e, FrameData& frame, TexelWalk& walk, int w, int lo, int hi
 
 bool DrawStill(const RotatedDraw& d, FrameData& frame, TexelWalk& walk, const Pt (&corner)[4], int w, int h,
                const WalkBlend& blend) {
-    const SDL_Rect c = Draw_ClipToScreen(d.clip);
-    const int lo = std::max(0, c.x - walk.x0), hi = std::min(w, c.x + c.w - walk.x0);
-    const int j0 = std::max(0, c.y - walk.y0), j1 = std::min(h, c.y + c.h - walk.y0);
+    const auto [lo, hi, j0, j1] = CutToClip(d, walk, w, h);
     if (frame.locked || !d.img || std::int64_t{w} * h > kMaxStillArea || hi <= lo || j1 <= j0) return false;
     StillKey key;
     key.turned = TurnedFrameKey::Of(d, blend, corner);
