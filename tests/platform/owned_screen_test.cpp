@@ -137,6 +137,17 @@ struct Look {
     float alpha;
 };
 
+// The background drawn, then the look and a viewport (when clip[2] > 0) set
+// for what comes over it.
+void UnderLook(Image* background, const Look& l, const int (&clip)[4]) {
+    ResetDrawState();
+    DrawImage(background, 0, 0);
+    if (clip[2] > 0) SetViewport(clip[0], clip[1], clip[2], clip[3]);
+    SetBlend(l.blend);
+    SetColor(l.r, l.g, l.b);
+    SetAlpha(l.alpha);
+}
+
 std::string Describe(const Look& l) {
     return ", blend " + std::to_string(l.blend) + ", colour " + std::to_string(l.r) + "," + std::to_string(l.g) + "," +
            std::to_string(l.b) + ", alpha " + std::to_string(l.alpha);
@@ -311,12 +322,7 @@ TEST_F(OwnedScreen, MostlyClearPicturesDrawWhatSdlsRendererDraws) {
         {kBlendMask, 255, 255, 255, 1.0f},
     };
     auto draw = [](Image* background, Image* picture, const ClearCase& c, const Look& l) {
-        ResetDrawState();
-        DrawImage(background, 0, 0);
-        if (c.clip[2] > 0) SetViewport(c.clip[0], c.clip[1], c.clip[2], c.clip[3]);
-        SetBlend(l.blend);
-        SetColor(l.r, l.g, l.b);
-        SetAlpha(l.alpha);
+        UnderLook(background, l, c.clip);
         if (c.part[2] > 0)
             DrawImageRect(picture, c.x, c.y, c.part[0], c.part[1], c.part[2], c.part[3]);
         else
@@ -384,12 +390,7 @@ TEST_F(OwnedScreen, SeeThroughRectanglesFillAsSdlsRendererFills) {
         {kBlendLight, 90, 10, 240, 0.5f},
     };
     auto draw = [](Image* background, const RectCase& r, const Look& l) {
-        ResetDrawState();
-        DrawImage(background, 0, 0);
-        if (r.clip[2] > 0) SetViewport(r.clip[0], r.clip[1], r.clip[2], r.clip[3]);
-        SetBlend(l.blend);
-        SetColor(l.r, l.g, l.b);
-        SetAlpha(l.alpha);
+        UnderLook(background, l, r.clip);
         DrawRect(r.x, r.y, r.w, r.h);
         ResetDrawState();
         return WholeScreen();
