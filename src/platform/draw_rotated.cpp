@@ -64,25 +64,28 @@ inline bool Blank(std::uint32_t p, bool additive) { return additive ? p == 0xFF0
 // turned frame costs about its visible area rather than its bounding box.
 constexpr int kBands = 6;
 
-// Our own screen: each row's texels gathered, then blended straight in by
-// the blend loops (a see-through texel, or a black one when adding, changes
-// nothing), inside the clip.
+// Our own screen: the box's rows of texels gathered, then blended straight
+// in by the blend loops in one go (a see-through texel, or a black one when
+// adding, changes nothing), inside the clip.
 void DrawStraight(const RotatedDraw& d, FrameData& frame, TexelWalk& walk, int w, int h, const WalkBlend& blend) {
     const BoxCut cut = CutToClip(d, walk, w, h);
     if (cut.Empty()) return;
     const auto [lo, hi, j0, j1] = cut;
-    static std::vector<std::uint32_t> row;
-    row.resize(static_cast<std::size_t>(w));
+    static std::vector<std::uint32_t> box;
+    static std::vector<int> runs;
+    const std::size_t rows = static_cast<std::size_t>(j1 - j0);
+    box.resize(std::max(box.size(), rows * static_cast<std::size_t>(w)));
+    runs.resize(rows * 2);
     static StraightColumns columns[2];
-    const ScreenPixels screen = OwnedScreen_Pixels();
-    RowMaker rows(frame, walk, columns, lo, hi, j0);
-    for (int j = j0; j < j1; ++j) {
+    RowMaker maker(frame, walk, columns, lo, hi, j0);
+    for (std::size_t j = 0; j < rows; ++j) {
         int a, b;
-        rows.Next(row.data(), a, b);
-        if (b <= a) continue;
-        std::uint32_t* out = screen.pixels + static_cast<std::ptrdiff_t>(walk.y0 + j) * screen.stride + walk.x0;
-        BlendSpan(blend.op, blend.tint, row.data() + a, out + a, b - a);
+        maker.Next(box.data() + j * static_cast<std::size_t>(w), a, b);
+        runs[j * 2] = a, runs[j * 2 + 1] = std::max(a, b);
     }
+    const ScreenPixels screen = OwnedScreen_Pixels();
+    std::uint32_t* out = screen.pixels + static_cast<std::ptrdiff_t>(walk.y0 + j0) * screen.stride + walk.x0;
+    BlendRuns(blend.op, blend.tint, box.data(), w, out, screen.stride, runs.data(), lo, hi, static_cast<int>(rows));
 }
 
 // An additive frame drawn magnified, or again with the same tint, adds the
