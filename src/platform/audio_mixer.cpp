@@ -132,7 +132,7 @@ inline void StepGains(Voice& v, bool fadeOut, float fadeL, float fadeR) {
     }
 }
 
-bool g_unit_steps = true;
+std::atomic<bool> g_unit_steps{true};  // tests may switch it; the mix reads it
 
 // A voice at the mix's own rate standing on a whole frame (music, most
 // effects) weighs the next frame by nothing: it is left unread, and the
@@ -161,7 +161,8 @@ bool RenderVoice(Voice& v, float step, float* out, int frames, bool fadeOut) {
         fadeL = v.gainL / static_cast<float>(frames);
         fadeR = v.gainR / static_cast<float>(frames);
     }
-    if (g_unit_steps && step == 1.0f && v.pos == std::floor(v.pos)) return RenderUnitSteps(v, out, frames, fadeL, fadeR, fadeOut);
+    if (g_unit_steps.load(std::memory_order_relaxed) && step == 1.0f && v.pos == std::floor(v.pos))
+        return RenderUnitSteps(v, out, frames, fadeL, fadeR, fadeOut);
     for (int n = 0; n < frames; ++n) {
         std::int64_t i = static_cast<std::int64_t>(v.pos);
         float frac = static_cast<float>(v.pos - static_cast<double>(i));
@@ -307,7 +308,7 @@ void Change(Channel ch, F&& f) {
 
 }  // namespace
 
-void Mix_BlendEveryFrame(bool on) { g_unit_steps = !on; }
+void Mix_BlendEveryFrame(bool on) { g_unit_steps.store(!on, std::memory_order_relaxed); }
 
 void Audio_PanGains(float pan, float& left, float& right) {
     float p = std::clamp(pan, -1.0f, 1.0f);
