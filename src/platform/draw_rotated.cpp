@@ -66,7 +66,7 @@ constexpr int kBands = 6;
 
 // Rows of a turned frame gathered before they are blended: a large frame
 // goes in bands of them, so the buffer stays small.
-constexpr std::size_t kBandPixels = 256 * 256;
+constexpr std::size_t kBandPixels = 64 * 256;
 
 // Our own screen: the box's rows of texels gathered a band at a time, each
 // band blended straight in by the blend loops in one go (a see-through
