@@ -1,5 +1,6 @@
 // Mixing cost: one device block (512 frames, 11.6 ms of sound) with N
-// channels playing resampled effects, and with streamed music.
+// channels playing effects resampled (second argument 1), or at the mix's
+// own rate as music and most effects play (0).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,8 +10,7 @@
 
 namespace {
 
-std::vector<std::uint8_t> Wav(double seconds, float hz) {
-    const int rate = 22050;
+std::vector<std::uint8_t> Wav(double seconds, float hz, int rate) {
     std::size_t n = static_cast<std::size_t>(seconds * rate);
     std::vector<std::uint8_t> b;
     b.reserve(44 + n * 2);
@@ -29,14 +29,17 @@ std::vector<std::uint8_t> Wav(double seconds, float hz) {
 }
 
 void BM_MixBlock(benchmark::State& state) {
-    static std::vector<std::uint8_t> bytes = Wav(120.0, 440);  // outlasts every iteration
+    // Each outlasts every iteration.
+    static std::vector<std::uint8_t> slow = Wav(120.0, 440, 22050), own = Wav(60.0, 440, plat::kMixRate);
+    const bool resampled = state.range(1) != 0;
+    const std::vector<std::uint8_t>& bytes = resampled ? slow : own;
     plat::Audio_OpenOffline();
     plat::Sound s = plat::Sound_FromBytes(plat::Bytes{bytes.data(), bytes.size()}, false);
     const int channels = static_cast<int>(state.range(0));
     for (int i = 0; i < channels; ++i) {
         plat::Channel ch = plat::Channel_Alloc();
         plat::Channel_Cue(ch, s);
-        plat::Channel_SetRate(ch, 0.3f + 0.05f * static_cast<float>(i % 30));  // every one resampled
+        if (resampled) plat::Channel_SetRate(ch, 0.3f + 0.05f * static_cast<float>(i % 30));
         plat::Channel_SetPan(ch, static_cast<float>(i % 9) / 4.0f - 1.0f);
         plat::Channel_SetVolume(ch, 0.1f);
         plat::Channel_Resume(ch);
@@ -56,6 +59,6 @@ void BM_MixBlock(benchmark::State& state) {
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     plat::Audio_Close();
 }
-BENCHMARK(BM_MixBlock)->Arg(10)->Arg(32)->Arg(128)->Iterations(4000);
+BENCHMARK(BM_MixBlock)->ArgsProduct({{1, 10, 32, 128}, {1, 0}})->Iterations(4000);
 
 }  // namespace

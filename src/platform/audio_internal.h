@@ -29,6 +29,10 @@ struct SoundData {
 // Decodes a short sound checked at load, once. Game thread.
 void Sound_DecodeNow(const SoundData& s);
 
+// Tests: every voice mixed through the blended path, even one that could
+// read its frames whole, to hold the two paths to the same samples.
+void Mix_BlendEveryFrame(bool on);
+
 // Reads Ogg bytes in place for libvorbisfile.
 struct MemCursor {
     const std::uint8_t* data = nullptr;

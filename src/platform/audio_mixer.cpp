@@ -120,6 +120,39 @@ inline bool SourceFrame(Voice& v, std::int64_t i, float& l, float& r) {
     return true;
 }
 
+// One frame's gain change: a fade out's fall, or a glide toward new gains.
+inline void StepGains(Voice& v, bool fadeOut, float fadeL, float fadeR) {
+    if (fadeOut) {
+        v.gainL -= fadeL;
+        v.gainR -= fadeR;
+    } else if (v.rampLeft > 0) {
+        v.gainL += v.stepL;
+        v.gainR += v.stepR;
+        if (--v.rampLeft == 0) { v.gainL = v.targetL; v.gainR = v.targetR; }
+    }
+}
+
+std::atomic<bool> g_unit_steps{true};  // tests may switch it; the mix reads it
+
+// A voice at the mix's own rate standing on a whole frame (music, most
+// effects) weighs the next frame by nothing: it is left unread, and the
+// frames come out exactly as the blended path makes them.
+bool RenderUnitSteps(Voice& v, float* out, int frames, float fadeL, float fadeR, bool fadeOut) {
+    auto i = static_cast<std::int64_t>(v.pos);
+    for (int n = 0; n < frames; ++n, ++i) {
+        float l, r;
+        if (!SourceFrame(v, i, l, r)) {
+            v.pos = static_cast<double>(i);
+            return false;
+        }
+        out[n * 2] += l * v.gainL;
+        out[n * 2 + 1] += r * v.gainR;
+        StepGains(v, fadeOut, fadeL, fadeR);
+    }
+    v.pos = static_cast<double>(i);
+    return true;
+}
+
 // Renders up to `frames` of a voice into out. With fadeOut the gains fall to
 // zero over the frames given. Returns false when the sound ended.
 bool RenderVoice(Voice& v, float step, float* out, int frames, bool fadeOut) {
@@ -128,6 +161,8 @@ bool RenderVoice(Voice& v, float step, float* out, int frames, bool fadeOut) {
         fadeL = v.gainL / static_cast<float>(frames);
         fadeR = v.gainR / static_cast<float>(frames);
     }
+    if (g_unit_steps.load(std::memory_order_relaxed) && step == 1.0f && v.pos == std::floor(v.pos))
+        return RenderUnitSteps(v, out, frames, fadeL, fadeR, fadeOut);
     for (int n = 0; n < frames; ++n) {
         std::int64_t i = static_cast<std::int64_t>(v.pos);
         float frac = static_cast<float>(v.pos - static_cast<double>(i));
@@ -138,14 +173,7 @@ bool RenderVoice(Voice& v, float step, float* out, int frames, bool fadeOut) {
         float sr = ar + (br - ar) * frac;
         out[n * 2] += sl * v.gainL;
         out[n * 2 + 1] += sr * v.gainR;
-        if (fadeOut) {
-            v.gainL -= fadeL;
-            v.gainR -= fadeR;
-        } else if (v.rampLeft > 0) {
-            v.gainL += v.stepL;
-            v.gainR += v.stepR;
-            if (--v.rampLeft == 0) { v.gainL = v.targetL; v.gainR = v.targetR; }
-        }
+        StepGains(v, fadeOut, fadeL, fadeR);
         v.pos += step;
     }
     return true;
@@ -279,6 +307,8 @@ void Change(Channel ch, F&& f) {
 }
 
 }  // namespace
+
+void Mix_BlendEveryFrame(bool on) { g_unit_steps.store(!on, std::memory_order_relaxed); }
 
 void Audio_PanGains(float pan, float& left, float& right) {
     float p = std::clamp(pan, -1.0f, 1.0f);

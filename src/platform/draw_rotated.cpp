@@ -64,24 +64,35 @@ inline bool Blank(std::uint32_t p, bool additive) { return additive ? p == 0xFF0
 // turned frame costs about its visible area rather than its bounding box.
 constexpr int kBands = 6;
 
-// Our own screen: each row's texels gathered, then blended straight in by
-// the blend loops (a see-through texel, or a black one when adding, changes
-// nothing), inside the clip.
+// Rows of a turned frame gathered before they are blended: a large frame
+// goes in bands of them, so the buffer stays small.
+constexpr std::size_t kBandPixels = 64 * 256;
+
+// Our own screen: the box's rows of texels gathered a band at a time, each
+// band blended straight in by the blend loops in one go (a see-through
+// texel, or a black one when adding, changes nothing), inside the clip.
 void DrawStraight(const RotatedDraw& d, FrameData& frame, TexelWalk& walk, int w, int h, const WalkBlend& blend) {
     const BoxCut cut = CutToClip(d, walk, w, h);
     if (cut.Empty()) return;
     const auto [lo, hi, j0, j1] = cut;
-    static std::vector<std::uint32_t> row;
-    row.resize(static_cast<std::size_t>(w));
+    const auto width = static_cast<std::size_t>(w);
+    const int band = static_cast<int>(std::max<std::size_t>(1, kBandPixels / width));
+    static std::vector<std::uint32_t> texels;
+    static std::vector<int> runs;
+    texels.resize(std::max(texels.size(), width * static_cast<std::size_t>(std::min(band, j1 - j0))));
+    runs.resize(std::max(runs.size(), static_cast<std::size_t>(band) * 2));
     static StraightColumns columns[2];
+    RowMaker maker(frame, walk, columns, lo, hi, j0);
     const ScreenPixels screen = OwnedScreen_Pixels();
-    RowMaker rows(frame, walk, columns, lo, hi, j0);
-    for (int j = j0; j < j1; ++j) {
-        int a, b;
-        rows.Next(row.data(), a, b);
-        if (b <= a) continue;
-        std::uint32_t* out = screen.pixels + static_cast<std::ptrdiff_t>(walk.y0 + j) * screen.stride + walk.x0;
-        BlendSpan(blend.op, blend.tint, row.data() + a, out + a, b - a);
+    for (int top = j0; top < j1; top += band) {
+        const int rows = std::min(band, j1 - top);
+        for (int j = 0; j < rows; ++j) {
+            int a, b;
+            maker.Next(texels.data() + static_cast<std::size_t>(j) * width, a, b);
+            runs[static_cast<std::size_t>(j) * 2] = a, runs[static_cast<std::size_t>(j) * 2 + 1] = std::max(a, b);
+        }
+        std::uint32_t* out = screen.pixels + static_cast<std::ptrdiff_t>(walk.y0 + top) * screen.stride + walk.x0;
+        BlendRuns(blend.op, blend.tint, texels.data(), w, out, screen.stride, runs.data(), lo, hi, rows);
     }
 }
 

@@ -6,10 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "platform/audio.h"
+#include "platform/audio_internal.h"
 #include "support/sound_fixtures.h"
 #include "support/test_paths.h"
 
@@ -246,6 +249,54 @@ TEST_F(Mixer, ManyChannelsSumAndClampWithoutWrapping) {
     for (int i = 0; i < 10; ++i) plat::Channel_Play(plat::Channel_Alloc(), s);
     auto out = Mix(1024);
     EXPECT_FLOAT_EQ(out[500 * 2], 1.0f);
+}
+
+// A voice at its own rate reads its frames whole; at any other rate it
+// blends neighbours. Both must give the same samples wherever the blend's
+// weight is nothing: whole and streamed sounds, mono and stereo, a glide, a
+// pan, a fade out, a sound ending mid-block, and one that goes to another
+// rate and back.
+TEST_F(Mixer, WholeFramesMixAsTheBlendedPathMixesThem) {
+    struct Case {
+        const char* what;
+        int channels;
+        double seconds;
+        float first_rate;
+        std::function<void(plat::Channel)> during;  // after the first block
+    };
+    const Case cases[] = {
+        {"mono", 1, 0.3, 1.0f, [](plat::Channel) {}},
+        {"stereo, ends mid-block", 2, 0.1013, 1.0f, [](plat::Channel) {}},
+        {"streamed", 2, plat::kStreamAboveSeconds + 0.5, 1.0f, [](plat::Channel) {}},
+        {"glide and pan", 1, 0.3, 1.0f, [](plat::Channel c) { plat::Channel_SetVolume(c, 0.3f), plat::Channel_SetPan(c, -0.4f); }},
+        {"fade out", 2, 0.3, 1.0f, [](plat::Channel c) { plat::Channel_Stop(c); }},
+        // Back at its own rate between two frames: still blended.
+        {"rate and back", 1, 0.3, 0.75f, [](plat::Channel c) { plat::Channel_SetRate(c, 1.0f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto samples = Sine(523, 0.6f, c.seconds, R, c.channels);
+        const bool streamed = c.seconds > plat::kStreamAboveSeconds;
+        plat::Sound s = FromBytes(streamed ? MakeOgg(samples, R, c.channels) : MakeWav16(samples, R, c.channels));
+        ASSERT_TRUE(s);
+        std::vector<float> heard[2];
+        for (int blended = 0; blended < 2; ++blended) {
+            plat::Mix_BlendEveryFrame(blended == 1);
+            plat::Channel ch = plat::Channel_Alloc();
+            plat::Channel_Play(ch, s);
+            plat::Channel_SetRate(ch, c.first_rate);
+            heard[blended] = Mix(plat::kMixBlock + 13);
+            c.during(ch);
+            const auto rest = Mix(static_cast<int>(c.seconds * R) + plat::kMixBlock);
+            heard[blended].insert(heard[blended].end(), rest.begin(), rest.end());
+            plat::Channel_Free(ch);
+            Mix(plat::kMixBlock);
+        }
+        plat::Mix_BlendEveryFrame(false);
+        ASSERT_EQ(heard[0].size(), heard[1].size());
+        EXPECT_GT(Rms(heard[0], 0, 0, static_cast<int>(heard[0].size() / 2)), 0.01);
+        EXPECT_EQ(0, std::memcmp(heard[0].data(), heard[1].data(), heard[0].size() * sizeof(float)));
+    }
 }
 
 // The real device path: the disk driver writes what the callback mixed.
