@@ -43,11 +43,13 @@ WayIn NewPlayerIntoLevel1(bool warm_up, int menu_frames) {
     FreshProcessState();
     GameHarness h;
     EXPECT_TRUE(h.Start());
+    bool menu = false;  // from the menu on: the intro's first frame is not the same from one process to the next
     h.after_pass = [&] {
         if (!warm_up) plat::Image_DecodeAheadStop();
-        way.screens.push_back(Fnv(plat::Display_ReadWindow().data));
+        if (menu) way.screens.push_back(Fnv(plat::Display_ReadWindow().data));
     };
     h.SkipIntro();
+    menu = true;
     h.RunFrames(menu_frames);
     EXPECT_TRUE(Dlg_IsTop(MsgBox_Username_UI));
     if (warm_up && menu_frames >= 60) EXPECT_EQ(plat::Image_DecodeAheadWaiting(), 0u) << "the menu had time for every picture";
