@@ -1,8 +1,6 @@
 // The main menu's resources, enter handler, frame and buttons.
 #include "meta/main_menu.h"
 
-#include "meta/play_warm_up.h"
-
 #include "board/board.h"
 #include "core/config.h"
 #include "core/font_table.h"
