@@ -18,6 +18,7 @@
 #include "fx/fx_pool.h"
 #include "meta/menu_links.h"
 #include "meta/menu_screens.h"
+#include "meta/play_warm_up.h"
 #include "meta/saved_game.h"
 #include "meta/scenery.h"
 #include "meta/wallpaper_screen.h"
@@ -103,9 +104,11 @@ void MM_Enter() {
     GObj_RemoveAll();
     CastleCrt = -1;
     Scenery_ShowCastle(-1, 1);
+    // The menu's frames have time to spare; the click into a new game has none.
+    PlayWarmUp_Start();
 }
 
-void MM_Leave() {}
+void MM_Leave() { PlayWarmUp_Stop(); }
 
 void MM_Frame() {
     plat::SetBlend(plat::kBlendAlpha);

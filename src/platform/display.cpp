@@ -341,16 +341,20 @@ namespace {
 // Pictures not drawn for a while let go of their pixels; then the freed heap
 // and the embedded files' pages read for them go back to the system, as
 // they do every minute for the pages that streamed music reads.
+void ReleaseFreedMemory() {
+    Store_ReleasePages();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void KeepMemoryDown() {
     constexpr std::uint32_t kEveryMinute = 3600;
     static std::uint32_t frames = 0;
     detail::StillTurns_FrameDone();
     const bool let_go = Image_FrameDone();
     if (!let_go && ++frames % kEveryMinute != 0) return;
-    Store_ReleasePages();
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    ReleaseFreedMemory();
 }
 }  // namespace
 
@@ -376,6 +380,8 @@ void Display_Flip() {
         detail::Draw_ApplyViewport();
     }
     KeepMemoryDown();
+    // In the time left before the next frame is due; pointless while nothing is drawn.
+    if (!g_discard_draws && Image_DecodeAheadStep()) ReleaseFreedMemory();
     Pace();
 }
 

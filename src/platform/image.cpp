@@ -7,6 +7,7 @@
 
 #include "platform/draw_direct.h"
 #include "platform/frame_record.h"
+#include "platform/image_ahead.h"
 #include "platform/image_data.h"
 #include "platform/store.h"
 #include "platform/stream.h"
@@ -130,6 +131,7 @@ std::optional<Decoded> LoadPixels(const std::string& path) {
 // held by other statics leave it as the program ends.
 std::vector<ImageData*>& g_resident = *new std::vector<ImageData*>;
 std::uint32_t g_use_clock = 1;
+std::uint64_t g_decodes = 0;
 // Decoded pixels are let go only while they add up to more than the budget,
 // the longest undrawn first, and never those drawn in the last two seconds
 // (the screen on show, an effect between two bursts) or under 64 KB.
@@ -191,8 +193,11 @@ void LetGo(ImageData& d) {
 
 ImageData::~ImageData() {
     Unlist(*this);
+    if (ahead) Image_DecodeAheadForget(*this);
     for (auto& f : frames) DropFrameTextures(f);
 }
+
+std::uint64_t Image_Decodes() { return g_decodes; }
 
 void Image_MarkUsed(ImageData& d) { d.last_use = g_use_clock; }
 
@@ -211,12 +216,14 @@ ImageResidence Image_Residence() {
     return r;
 }
 
-bool Image_FrameDone() {
-    ++g_use_clock;
-    if (g_use_clock % kSweepEvery != 0) return false;
+namespace {
+
+// Lets go of idle pixels, the longest undrawn first, until `room` more bytes
+// fit in the budget. Whether they fit; `let_go` is set when any went.
+bool LetGoIdle(std::size_t room, bool& let_go) {
     std::size_t total = 0;
     for (const ImageData* d : g_resident) total += PixelBytes(*d);
-    if (total <= g_idle.budget_bytes) return false;
+    if (total + room <= g_idle.budget_bytes) return true;
     struct Candidate {
         ImageData* d;
         std::uint32_t idle;
@@ -229,15 +236,26 @@ bool Image_FrameDone() {
         if (undrawn > g_idle.frames && bytes >= g_idle.min_bytes && !AnyLocked(*d)) idle.push_back({d, undrawn, bytes});
     }
     std::sort(idle.begin(), idle.end(), [](const Candidate& a, const Candidate& b) { return a.idle > b.idle; });
-    bool let_go = false;
     for (const Candidate& c : idle) {
-        if (total <= g_idle.budget_bytes) break;
+        if (total + room <= g_idle.budget_bytes) break;
         LetGo(*c.d);
         total -= c.bytes;
         let_go = true;
     }
+    return total + room <= g_idle.budget_bytes;
+}
+
+}  // namespace
+
+bool Image_FrameDone() {
+    ++g_use_clock;
+    if (g_use_clock % kSweepEvery != 0) return false;
+    bool let_go = false;
+    LetGoIdle(0, let_go);
     return let_go;
 }
+
+bool Image_MakeRoom(std::size_t bytes, bool& let_go) { return LetGoIdle(bytes, let_go); }
 
 void Image_KeepPixels(ImageData& d) {
     Image_EnsurePixels(d);
@@ -610,6 +628,7 @@ void Image_EnsurePixels(ImageData& d) {
     }
     d.source = std::move(how);  // a vector's storage, which `bytes` may show, stays put as it moves
     List(d);
+    ++g_decodes;
 }
 
 ImageRef Image_Load(const std::string& path, int flags) {

@@ -113,6 +113,7 @@ struct ImageData {
     std::unique_ptr<Pending> source;
     std::uint32_t last_use = 0;  // the frame (counted by Image_FrameDone) the pixels were last needed in
     std::size_t resident_at = 0;  // place in the list of pictures that can let go
+    bool ahead = false;           // waiting to be decoded ahead (image_ahead.h)
 
     ~ImageData();
 };
@@ -133,6 +134,17 @@ void Image_MarkUsed(ImageData& d);
 // not needed for a while that can be decoded again from their bytes. True
 // when it let go of any.
 bool Image_FrameDone();
+
+// Lets go of idle pixels as the sweep of Image_FrameDone would, until `bytes`
+// more fit in the budget; whether they fit. `let_go` is set when any went.
+bool Image_MakeRoom(std::size_t bytes, bool& let_go);
+
+// Called once a frame, after the present: decodes the next pictures waiting
+// to be decoded ahead, within a frame's share, making room for them as the
+// idle rule would. True when it let go of any pixels.
+bool Image_DecodeAheadStep();
+// The picture is going: it no longer waits.
+void Image_DecodeAheadForget(ImageData& d);
 
 // A PNG's or JPEG's size from its header alone; nothing for other formats
 // or a damaged header.

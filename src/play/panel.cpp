@@ -1,6 +1,7 @@
 // The side panel: its buttons, images, chests and the per-frame drawing.
 #include "play/panel.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,14 @@ void Panel_Create() {
         PanelSpellBtns[static_cast<std::size_t>(2 + s)] = b;
     }
     PanelPulse = ManaPulse{};
+}
+
+void Panel_Pictures(std::vector<plat::Image*>& out, int treasure_level) {
+    for (const Placed* p : {&BgLeft, &BgRight, &FrameImgs[0], &FrameImgs[1], &FrameImgs[2], &FrameImgs[3]})
+        out.push_back(p->img.get());
+    out.push_back(ManaImg.get());
+    out.push_back(Treasures[static_cast<std::size_t>(std::clamp(treasure_level, 0, 3))].img.get());
+    if (const GUIBtnRef& menu = PanelSpellBtns[0]) out.push_back(menu->img_default.img.get());
 }
 
 void Panel_Reset() {

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "core/point.h"
 #include "play/panel_rules.h"
@@ -40,5 +41,7 @@ void Panel_Btn_Menu();
 // Blinks of the mana orb (the mana counter asks for six at its ceiling).
 void Panel_StartManaPulse(int count);
 void Panel_DrawTooltip();
+// What the panel draws as a level starts: its frame, orb and the chest of that treasure level.
+void Panel_Pictures(std::vector<plat::Image*>& out, int treasure_level);
 // Whether a non-void cell holds a chained piece (Chain Destroy's button).
 bool Panel_BoardHasChains();

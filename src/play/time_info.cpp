@@ -73,6 +73,11 @@ void TimeInfoGrains::Update(float frameSec, float frameMs, float speedLimit, boo
     parts.push_back(p);
 }
 
+void TimeInfo_Pictures(std::vector<plat::Image*>& out) {
+    for (const plat::ImageRef* p : {&Glass.shadow, &Glass.background, &Glass.sand, &Glass.part, &Glass.foreground})
+        out.push_back(p->get());
+}
+
 void TimeInfo_Load() {
     const std::string dir = ".\\Images\\GUI\\InGame\\IGI_";
     Glass.shadow = Img_Load(dir + "TimeInfo_shadow.png", -1, 0, 0);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/image.h"
+
 namespace plat { class Random; }
 
 struct TIPart {
@@ -45,5 +47,7 @@ struct TimeInfoView {
 TimeInfoView TimeInfo_ViewNow();
 
 void TimeInfo_Load();
+// The hourglass's pictures.
+void TimeInfo_Pictures(std::vector<plat::Image*>& out);
 void TIParts_Init();
 void TimeInfo_Draw(std::int64_t total, std::int64_t remaining, int x, int y, bool noShadow);
