@@ -246,21 +246,29 @@ SDL_Window* Window() { return g_window; }
 SDL_Texture* ScreenTarget() { return g_target; }
 std::uint32_t RendererGeneration() { return g_generation; }
 
-PixelBuffer ReadScreen(int x, int y, int w, int h) {
+bool ReadScreenInto(int x, int y, PixelBuffer& out) {
     Record_Flush();
-    PixelBuffer out = PixelBuffer::Make(w, h, PixelFormat::BGRA32);
-    if (!g_renderer || out.data.empty()) return PixelBuffer{};
-    SDL_Rect want{x, y, w, h};
+    if (!g_renderer || out.data.empty() || out.format != PixelFormat::BGRA32) return false;
+    SDL_Rect want{x, y, out.width, out.height};
     const SDL_Rect screen{0, 0, kLogicalW, kLogicalH};
     SDL_Rect part;
-    if (!SDL_IntersectRect(&want, &screen, &part)) return out;
+    // What lies off the screen reads as nothing.
+    if (!SDL_IntersectRect(&want, &screen, &part) || part.w != out.width || part.h != out.height)
+        std::fill(out.data.begin(), out.data.end(), std::uint8_t{0});
+    if (SDL_RectEmpty(&part)) return true;
     std::uint8_t* dst = out.data.data() + static_cast<std::size_t>(part.y - y) * out.pitch +
                         static_cast<std::size_t>(part.x - x) * 4;
     if (OwnedScreen_Active()) {
         OwnedScreen_Read(part, dst, out.pitch);
-        return out;
+        return true;
     }
     SDL_RenderReadPixels(g_renderer, &part, kTextureFormat, dst, out.pitch);
+    return true;
+}
+
+PixelBuffer ReadScreen(int x, int y, int w, int h) {
+    PixelBuffer out = PixelBuffer::Make(w, h, PixelFormat::BGRA32);
+    if (!ReadScreenInto(x, y, out)) return PixelBuffer{};
     return out;
 }
 

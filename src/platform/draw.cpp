@@ -629,13 +629,23 @@ void DrawOval(float x, float y, float w, float h, bool filled) {
 
 void GrabBackBuffer(Image* img, int x, int y) {
     if (!img || img->Frames() == 0 || !detail::Renderer()) return;
-    PixelBuffer shot = detail::ReadScreen(x, y, img->Width(), img->Height());
-    if (shot.data.empty()) return;
-    for (std::size_t i = 3; i < shot.data.size(); i += 4) shot.data[i] = 255;
     detail::Record_FlushIfDrawn(img);
     Image_KeepPixels(img->Data());
     FrameData& f = img->Data().frames[0];
-    f.pixels = std::move(shot);
+    // Into the picture's own pixels when they are the screen's kind: a grab
+    // each level start would otherwise touch a fresh screenful of pages.
+    const bool in_place = !f.locked && f.pixels.format == PixelFormat::BGRA32 && f.pixels.width == img->Width() &&
+                          f.pixels.height == img->Height() && f.pixels.pitch == img->Width() * 4;
+    PixelBuffer shot;
+    if (in_place) {
+        if (!detail::ReadScreenInto(x, y, f.pixels)) return;
+    } else {
+        shot = detail::ReadScreen(x, y, img->Width(), img->Height());
+        if (shot.data.empty()) return;
+    }
+    PixelBuffer& grabbed = in_place ? f.pixels : shot;
+    for (std::size_t i = 3; i < grabbed.data.size(); i += 4) grabbed.data[i] = 255;
+    if (!in_place) f.pixels = std::move(shot);
     f.PixelsChanged();
     img->Data().version = NextImageVersion();
 }

@@ -525,6 +525,16 @@ ImageRef Image_FromPixels(const PixelBuffer& pixels, int flags) {
     return MakeImage(std::move(frames), pixels.width, pixels.height, flags, IsOpaqueFormat(pixels.format));
 }
 
+ImageRef Image_FromPixels(PixelBuffer&& pixels, int flags) {
+    if (pixels.format != PixelFormat::BGRA32 || pixels.width <= 0 || pixels.height <= 0)
+        return Image_FromPixels(static_cast<const PixelBuffer&>(pixels), flags);
+    const int w = pixels.width, h = pixels.height;
+    const bool opaque = IsOpaqueFormat(pixels.format);
+    std::vector<PixelBuffer> frames;
+    frames.push_back(std::move(pixels));
+    return MakeImage(std::move(frames), w, h, flags, opaque);
+}
+
 namespace {
 // A decoded picture taken over whole: its pixels move in.
 ImageRef FromDecoded(Decoded d, int flags) {

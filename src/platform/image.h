@@ -115,6 +115,8 @@ using ImageRef = std::shared_ptr<Image>;
 
 // Whole picture as one frame.
 ImageRef Image_FromPixels(const PixelBuffer& pixels, int flags);
+// The same, BGRA32 pixels moved in rather than copied.
+ImageRef Image_FromPixels(PixelBuffer&& pixels, int flags);
 // Strip cut left to right, top to bottom, from frame `first`. Null when the
 // picture is too small for the frames asked for.
 ImageRef Image_FromPixelsAnim(const PixelBuffer& pixels, int frame_w, int frame_h, int first, int count, int flags);

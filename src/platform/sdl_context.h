@@ -33,6 +33,10 @@ void Draw_ApplyViewport();
 // Copies a rectangle of the logical screen (clipped to it) as BGRA32 pixels;
 // an empty buffer when the display is closed.
 PixelBuffer ReadScreen(int x, int y, int w, int h);
+// The same into a BGRA32 buffer of the rectangle's size that is already
+// there (a fresh one costs its pages' first touch); false, the buffer left
+// alone, when the display is closed.
+bool ReadScreenInto(int x, int y, PixelBuffer& out);
 
 // Draws the part (sx, sy, sw, sh) of a frame about the handle (hx, hy),
 // with the global draw state (the font draws its glyphs through this).

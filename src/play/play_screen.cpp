@@ -2,6 +2,8 @@
 // fixed order, the level-end test, then the screen in its layers.
 #include "play/play_screen.h"
 
+#include <utility>
+
 #include "board/board.h"
 #include "board/board_ops.h"
 #include "board/hints.h"
@@ -52,7 +54,7 @@ void MakeDimmedScene() {
         for (int c = 0; c < 3; ++c) dim.data[i + c] = static_cast<std::uint8_t>(dim.data[i + c] * 6 / 10);
         dim.data[i + 3] = 255;
     }
-    PlayBgDimmed = plat::Image_FromPixels(dim, plat::kImgDynamic);
+    PlayBgDimmed = plat::Image_FromPixels(std::move(dim), plat::kImgDynamic);
 }
 
 void DrawSceneBehindBoard() {

@@ -3,6 +3,8 @@
 // the back-buffer grab and the PNG capture.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -281,6 +283,40 @@ TEST_F(Screen, GrabbedBackgroundDrawsBackTheSame) {
     SetColor(255, 255, 255);
     DrawImage(snapshot, 0, 0);
     EXPECT_TRUE(Near(At(15, 15), {10, 20, 30}, 0));
+}
+
+// A picture grabbed into again holds the new screen, not the last grab, and
+// draws it: also where part of it lies off the screen (read as nothing,
+// whatever the picture held there).
+TEST_F(Screen, GrabbingAgainIntoTheSamePictureTakesTheNewScreen) {
+    struct Case {
+        int x, y;          // where the 40 x 40 grab is taken
+        int on_x, on_y;    // a point of the picture on the screen
+        int off_x, off_y;  // one off it, or -1
+    };
+    const Case cases[] = {{290, 290, 25, 25, -1, -1}, {780, 300, 5, 15, 30, 10}, {-10, -5, 25, 25, 2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        ImageRef snapshot = Image_Create(40, 40, 1, kImgDynamic);
+        for (const auto& [r, g, b] : {std::array<int, 3>{10, 20, 30}, std::array<int, 3>{200, 100, 50}}) {
+            if (c.off_x >= 0) {  // something there before the grab
+                snapshot->Lock()->WritePixel(c.off_x, c.off_y, 0xFF123456u);
+                snapshot->Unlock();
+            }
+            SetClsColor(r, g, b);
+            Cls();
+            GrabBackBuffer(snapshot.get(), c.x, c.y);
+            SetClsColor(0, 0, 0);
+            Cls();
+            SetColor(255, 255, 255);
+            DrawImage(snapshot, 100, 100);
+            EXPECT_TRUE(Near(At(100 + c.on_x, 100 + c.on_y), {r, g, b}, 0)) << r;
+            if (c.off_x >= 0) {
+                EXPECT_EQ(snapshot->Lock()->ReadPixel(c.off_x, c.off_y), 0xFF000000u) << r;
+                snapshot->Unlock();
+            }
+        }
+    }
 }
 
 TEST_F(Screen, ImagesSurviveReopeningTheDisplay) {
