@@ -8,6 +8,7 @@
 #include "platform/image_ahead.h"
 #include "play/border_draw.h"
 #include "play/panel.h"
+#include "play/play_snapshot.h"
 #include "play/time_info.h"
 
 namespace {
@@ -41,6 +42,11 @@ std::vector<plat::Image*> PlayWarmUp_Pictures() {
     return out;
 }
 
-void PlayWarmUp_Start() { plat::Image_DecodeAhead(PlayWarmUp_Pictures()); }
+void PlayWarmUp_Start() {
+    plat::Image_DecodeAhead(PlayWarmUp_Pictures());
+    // The picture the level's scene is grabbed into: made now, its pages are
+    // touched here rather than in the frame after the click.
+    PlayBgSnapshot_Create();
+}
 
 void PlayWarmUp_Stop() { plat::Image_DecodeAheadStop(); }
