@@ -346,9 +346,7 @@ std::string Display_RendererName() {
 }
 
 namespace {
-// Pictures not drawn for a while let go of their pixels; then the freed heap
-// and the embedded files' pages read for them go back to the system, as
-// they do every minute for the pages that streamed music reads.
+// The freed heap and the embedded files' pages read go back to the system.
 void ReleaseFreedMemory() {
     Store_ReleasePages();
 #ifdef __GLIBC__
@@ -356,6 +354,8 @@ void ReleaseFreedMemory() {
 #endif
 }
 
+// Pictures not drawn for a while let go of their pixels; then what they held
+// is released, as it is every minute for the pages that streamed music reads.
 void KeepMemoryDown() {
     constexpr std::uint32_t kEveryMinute = 3600;
     static std::uint32_t frames = 0;

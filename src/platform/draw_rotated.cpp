@@ -86,11 +86,7 @@ void DrawStraight(const RotatedDraw& d, FrameData& frame, TexelWalk& walk, int w
     const ScreenPixels screen = OwnedScreen_Pixels();
     for (int top = j0; top < j1; top += band) {
         const int rows = std::min(band, j1 - top);
-        for (int j = 0; j < rows; ++j) {
-            int a, b;
-            maker.Next(texels.data() + static_cast<std::size_t>(j) * width, a, b);
-            runs[static_cast<std::size_t>(j) * 2] = a, runs[static_cast<std::size_t>(j) * 2 + 1] = std::max(a, b);
-        }
+        maker.NextRows(texels.data(), width, runs.data(), rows);
         std::uint32_t* out = screen.pixels + static_cast<std::ptrdiff_t>(walk.y0 + top) * screen.stride + walk.x0;
         BlendRuns(blend.op, blend.tint, texels.data(), w, out, screen.stride, runs.data(), lo, hi, rows);
     }

@@ -118,14 +118,10 @@ void Walk(StillWalk& e, FrameData& frame, TexelWalk& walk, int w, int lo, int hi
     // An entry taken from a larger frame does not keep that frame's memory.
     if (e.texels.capacity() > 2 * area) e.texels = {};
     e.texels.resize(area);  // each row written where its run says before it is read
-    e.runs.assign(rows * 2, 0);
+    e.runs.resize(rows * 2);
     StraightColumns columns[2];
     RowMaker maker(frame, walk, columns, lo, hi, j0);
-    for (std::size_t j = 0; j < rows; ++j) {
-        int a, b;
-        maker.Next(e.texels.data() + j * static_cast<std::size_t>(w), a, b);
-        if (b > a) e.runs[j * 2] = a, e.runs[j * 2 + 1] = b;
-    }
+    maker.NextRows(e.texels.data(), static_cast<std::size_t>(w), e.runs.data(), static_cast<int>(rows));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The walk of a turned frame: triangle set-up and the rows it is gathered by.
 #include "platform/draw_rotated_walk.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace plat::detail {
@@ -108,6 +109,14 @@ void RowMaker::Next(std::uint32_t* row, int& a, int& b) {
     Gather(row, a, b);
     walk_.NextRow();
     ++j_;
+}
+
+void RowMaker::NextRows(std::uint32_t* texels, std::size_t stride, int* runs, int count) {
+    for (int j = 0; j < count; ++j, texels += stride) {
+        int a, b;
+        Next(texels, a, b);
+        runs[2 * j] = a, runs[2 * j + 1] = std::max(a, b);
+    }
 }
 
 void RowMaker::Gather(std::uint32_t* row, int& used_lo, int& used_hi) {

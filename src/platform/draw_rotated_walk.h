@@ -283,6 +283,10 @@ public:
     // (none when a >= b), the rest of the row is left as it was. Then on to
     // the next row.
     void Next(std::uint32_t* row, int& a, int& b);
+    // The next `count` rows into texels (each `stride` pixels on from the
+    // last), each row's written [a, b) into runs[2j], runs[2j + 1] (a == b
+    // when none).
+    void NextRows(std::uint32_t* texels, std::size_t stride, int* runs, int count);
     // On at row j instead, the rows between not walked.
     void Restart(int j);
     int Row() const { return j_; }
