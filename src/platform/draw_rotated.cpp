@@ -68,22 +68,38 @@ constexpr int kBands = 6;
 // goes in bands of them, so the buffer stays small.
 constexpr std::size_t kBandPixels = 64 * 256;
 
+bool g_add_as_walked = true;
+
+bool AddsAsWalked(BlendOp op) {
+    static const bool avx2 = BlendPath_Available(BlendPath::Avx2);
+    return avx2 && g_add_as_walked && (op == BlendOp::Add || op == BlendOp::AddOpaque);
+}
+
 // Our own screen: the box's rows of texels gathered a band at a time, each
 // band blended straight in by the blend loops in one go (a see-through
-// texel, or a black one when adding, changes nothing), inside the clip.
+// texel, or a black one when adding, changes nothing), inside the clip. An
+// added frame goes on run by run as it is walked.
 void DrawStraight(const RotatedDraw& d, FrameData& frame, TexelWalk& walk, int w, int h, const WalkBlend& blend) {
     const BoxCut cut = CutToClip(d, walk, w, h);
     if (cut.Empty()) return;
     const auto [lo, hi, j0, j1] = cut;
+    static StraightColumns columns[2];
+    const ScreenPixels screen = OwnedScreen_Pixels();
+    // Adding needs nothing of the texels but themselves: each run goes
+    // straight onto the screen as it is walked, with no rows between.
+    if (AddsAsWalked(blend.op)) {
+        RowMaker maker(frame, walk, columns, lo, hi, j0);
+        std::uint32_t* out = screen.pixels + static_cast<std::ptrdiff_t>(walk.y0 + j0) * screen.stride + walk.x0;
+        maker.AddRows(out, screen.stride, j1 - j0, blend.op, blend.tint);
+        return;
+    }
     const auto width = static_cast<std::size_t>(w);
     const int band = static_cast<int>(std::max<std::size_t>(1, kBandPixels / width));
     static std::vector<std::uint32_t> texels;
     static std::vector<int> runs;
     texels.resize(std::max(texels.size(), width * static_cast<std::size_t>(std::min(band, j1 - j0))));
     runs.resize(std::max(runs.size(), static_cast<std::size_t>(band) * 2));
-    static StraightColumns columns[2];
     RowMaker maker(frame, walk, columns, lo, hi, j0);
-    const ScreenPixels screen = OwnedScreen_Pixels();
     for (int top = j0; top < j1; top += band) {
         const int rows = std::min(band, j1 - top);
         maker.NextRows(texels.data(), width, runs.data(), rows);
@@ -214,6 +230,8 @@ bool DrawThroughScratch(SDL_Renderer* r, const RotatedDraw& d, const TexelWalk& 
 }
 
 }  // namespace
+
+void Rotated_AddAsWalked(bool on) { g_add_as_walked = on; }
 
 bool Rotated_Corners(const RotatedDraw& d, int fw, int fh, Pt corner[4]) {
     const float rad = d.degrees * 3.14159265358979f / 180.0f;

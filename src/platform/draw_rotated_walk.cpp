@@ -53,6 +53,10 @@ Triangle SetUp(Pt d0, Pt d1, Pt d2, Pt s0, Pt s1, Pt s2, int first_x, int first_
     t.v_dn = t.w0_dx * t.s2s0_y + t.w1_dx * t.s2s1_y;
     t.u_steps = Stepper(0, t.u_dn, 0, area);
     t.v_steps = Stepper(0, t.v_dn, 0, area);
+    t.u_lanes = LaneSteps::Along(t.u_steps);
+    t.v_lanes = LaneSteps::Along(t.v_steps);
+    t.s_x0 = std::min({s0.x, s1.x, s2.x}), t.s_x1 = std::max({s0.x, s1.x, s2.x});
+    t.s_y0 = std::min({s0.y, s1.y, s2.y}), t.s_y1 = std::max({s0.y, s1.y, s2.y});
     t.ok = true;
     return t;
 }
@@ -119,32 +123,73 @@ void RowMaker::NextRows(std::uint32_t* texels, std::size_t stride, int* runs, in
     }
 }
 
-void RowMaker::Gather(std::uint32_t* row, int& used_lo, int& used_hi) {
-    int ia[2], ib[2];
-    bool any[2];
-    used_lo = hi_, used_hi = lo_;
-    for (int k = 0; k < 2; ++k) {
-        any[k] = walk_.Run(k, j_, lo_, hi_, ia[k], ib[k]);
-        if (any[k]) used_lo = std::min(used_lo, ia[k]), used_hi = std::max(used_hi, ib[k]);
-    }
-    if (used_hi <= used_lo) return;
-    if (straight_.columns && straight_.Texels(walk_, any, ia, ib, used_lo, used_hi, row)) return;
-    // Pixels whose texel lies in the frame's clear margins blend nothing:
-    // each run is cut to the box inside them, unless the runs share pixels
-    // (the second then goes over the first as it is).
-    if (cut_to_margins_ && !(any[0] && any[1] && std::max(ia[0], ia[1]) < std::min(ib[0], ib[1]))) {
-        used_lo = hi_, used_hi = lo_;
-        for (int k = 0; k < 2; ++k) {
-            if (!any[k]) continue;
-            walk_.CutToTexels(k, margins_.u0, margins_.u1, margins_.v0, margins_.v1, ia[k], ib[k]);
-            any[k] = ia[k] < ib[k];
-            if (any[k]) used_lo = std::min(used_lo, ia[k]), used_hi = std::max(used_hi, ib[k]);
+void RowMaker::AddRows(std::uint32_t* out, std::ptrdiff_t stride, int count, BlendOp op, Tint tint) {
+    for (int j = 0; j < count; ++j, out += stride) {
+        if (!AddRow(out, op, tint)) {
+            static std::vector<std::uint32_t> row;
+            row.resize(std::max(row.size(), static_cast<std::size_t>(hi_)));
+            int a, b;
+            Gather(row.data(), a, b);
+            if (a < b) BlendSpan(op, tint, row.data() + a, out + a, b - a);
         }
-        if (used_hi <= used_lo) return;
+        walk_.NextRow();
+        ++j_;
     }
+}
+
+RowMaker::Runs RowMaker::RowRuns() const {
+    Runs r;
+    r.lo = hi_, r.hi = lo_;
+    for (int k = 0; k < 2; ++k) {
+        r.any[k] = walk_.Run(k, j_, lo_, hi_, r.a[k], r.b[k]);
+        if (r.any[k]) r.lo = std::min(r.lo, r.a[k]), r.hi = std::max(r.hi, r.b[k]);
+    }
+    return r;
+}
+
+// Pixels whose texel lies in the frame's clear margins blend nothing: each
+// run is cut to the box inside them, unless the runs share pixels (the
+// second then goes over the first as it is).
+void RowMaker::CutToMargins(Runs& r) {
+    if (!cut_to_margins_ || r.Overlap()) return;
+    r.lo = hi_, r.hi = lo_;
+    for (int k = 0; k < 2; ++k) {
+        if (!r.any[k]) continue;
+        walk_.CutToTexels(k, margins_.u0, margins_.u1, margins_.v0, margins_.v1, r.a[k], r.b[k]);
+        r.any[k] = r.a[k] < r.b[k];
+        if (r.any[k]) r.lo = std::min(r.lo, r.a[k]), r.hi = std::max(r.hi, r.b[k]);
+    }
+}
+
+void RowMaker::Gather(std::uint32_t* row, int& used_lo, int& used_hi) {
+    Runs r = RowRuns();
+    used_lo = r.lo, used_hi = r.hi;
+    if (r.Empty()) return;
+    if (straight_.columns && straight_.Texels(walk_, r.any, r.a, r.b, used_lo, used_hi, row)) return;
+    CutToMargins(r);
+    used_lo = r.lo, used_hi = r.hi;
+    if (r.Empty()) return;
     std::fill(row + used_lo, row + used_hi, 0u);
     for (int k = 0; k < 2; ++k)
-        if (any[k]) walk_.Texels(k, ia[k], ib[k], row);
+        if (r.any[k]) walk_.Texels(k, r.a[k], r.b[k], row);
+}
+
+// A turned row's runs added one by one: runs that share pixels, and rows
+// that are not turned, are left to the gathering (false).
+bool RowMaker::AddRow(std::uint32_t* out, BlendOp op, Tint tint) {
+    Runs r = RowRuns();
+    if (r.Empty()) return true;
+    if (straight_.columns || r.Overlap()) return false;
+    CutToMargins(r);
+    for (int k = 0; k < 2; ++k) {
+        if (!r.any[k] || walk_.AddTexels(k, r.a[k], r.b[k], op, tint, out)) continue;
+        static std::vector<std::uint32_t> run;
+        run.resize(std::max(run.size(), static_cast<std::size_t>(hi_)));
+        std::fill(run.begin() + r.a[k], run.begin() + r.b[k], 0u);
+        walk_.Texels(k, r.a[k], r.b[k], run.data());
+        BlendSpan(op, tint, run.data() + r.a[k], out + r.a[k], r.b[k] - r.a[k]);
+    }
+    return true;
 }
 
 // The quad's two triangles (corners 0 1 2 and 0 2 3) over the screen from

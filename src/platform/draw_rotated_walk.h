@@ -32,6 +32,13 @@ struct Triangle {
     // The texel sums' growth a pixel along a row, and its quotient steps.
     std::int64_t u_dn = 0, v_dn = 0;
     Stepper u_steps, v_steps;
+    LaneSteps u_lanes, v_lanes;
+    // The texel corners' box (after the pull-in): every pixel inside the
+    // triangle takes its texel from it, its sums being the corners' weighted
+    // by shares of the area that are never below zero.
+    int s_x0 = 0, s_x1 = 0, s_y0 = 0, s_y1 = 0;
+
+    bool TexelsInside(int fw, int fh) const { return s_x0 >= 0 && s_x1 < fw && s_y0 >= 0 && s_y1 < fh; }
 
     // Not turned, only scaled or mirrored: the texel column hangs on the
     // screen column alone and the texel row on the screen row alone.
@@ -165,14 +172,26 @@ struct TexelWalk {
         NarrowToQuotients(v, tri[k].v_dn, v0, v1, from, ia, ib);
     }
 
+    TexelSource Source() const {
+        return {reinterpret_cast<const std::uint32_t*>(texels), static_cast<std::ptrdiff_t>(texel_pitch / 4), fw, fh};
+    }
+
     // The texels of triangle k's run into row[ia, ib) of the current row,
     // the second triangle over the first as the renderer writes them.
     void Texels(int k, int ia, int ib, std::uint32_t* row) {
         Stepper u, v;
         rows[k].AlongFrom(ia, u, v);
-        const TexelSource frame{reinterpret_cast<const std::uint32_t*>(texels),
-                                static_cast<std::ptrdiff_t>(texel_pitch / 4), fw, fh};
-        WalkTexels(frame, u, v, ia, ib, row);
+        WalkTexels(Source(), u, v, ia, ib, row);
+    }
+
+    // Triangle k's run added straight onto out[ia, ib) by `op` (Add or
+    // AddOpaque); false (nothing drawn) when it cannot be.
+    bool AddTexels(int k, int ia, int ib, BlendOp op, Tint tint, std::uint32_t* out) {
+        const Triangle& t = tri[k];
+        if (ib - ia < 8 || !t.TexelsInside(fw, fh)) return false;
+        Stepper u, v;
+        rows[k].AlongFrom(ia, u, v);
+        return AddTexelsAvx2(Source(), u, v, t.u_lanes, t.v_lanes, ia, ib, op, tint, out);
     }
 };
 
@@ -287,12 +306,28 @@ public:
     // last), each row's written [a, b) into runs[2j], runs[2j + 1] (a == b
     // when none).
     void NextRows(std::uint32_t* texels, std::size_t stride, int* runs, int count);
+    // The next `count` rows added onto the screen by `op` (Add or AddOpaque,
+    // AVX2 machines only) as the blend loops add each row's texels: `out` is
+    // the box's first row on the screen, each next row `stride` pixels on.
+    void AddRows(std::uint32_t* out, std::ptrdiff_t stride, int count, BlendOp op, Tint tint);
     // On at row j instead, the rows between not walked.
     void Restart(int j);
     int Row() const { return j_; }
 
 private:
+    // The current row's runs [a[k], b[k]) for each triangle k that has one,
+    // and the columns [lo, hi) they span.
+    struct Runs {
+        bool any[2];
+        int a[2], b[2];
+        int lo, hi;
+        bool Empty() const { return hi <= lo; }
+        bool Overlap() const { return any[0] && any[1] && std::max(a[0], a[1]) < std::min(b[0], b[1]); }
+    };
+    Runs RowRuns() const;
+    void CutToMargins(Runs& r);
     void Gather(std::uint32_t* row, int& a, int& b);
+    bool AddRow(std::uint32_t* out, BlendOp op, Tint tint);
 
     TexelWalk& walk_;
     int lo_, hi_, j_;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/blend_loops.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -97,6 +99,40 @@ inline void WalkTexelsPlain(const TexelSource& f, Stepper u, Stepper v, int ia, 
 bool WalkTexelsAvx2(const TexelSource& f, Stepper u, Stepper v, int ia, int ib, std::uint32_t* row);
 // The same where every pixel's texel lies inside the frame (ib - ia >= 8).
 bool WalkInsideAvx2(const TexelSource& f, Stepper u, Stepper v, int ia, int ib, std::uint32_t* row);
+
+// One coordinate's steps for eight neighbouring pixels, found once for a
+// triangle: lane k's place k pixels on from the first (quotient and carried
+// remainder), and the step of eight pixels. `fits` is false when the sums
+// could leave 32 bits.
+struct LaneSteps {
+    bool fits = false;
+    std::int32_t q[8] = {}, r[8] = {};
+    std::int32_t dq8 = 0, dr8 = 0, area = 1;
+
+    static LaneSteps Along(const Stepper& along) {
+        LaneSteps l;
+        if (along.area >= (std::int64_t{1} << 28) || along.dq < -(1 << 20) || along.dq > (1 << 20)) return l;
+        Stepper s = along;
+        s.q = s.r = 0;
+        for (int k = 0; k < 8; ++k, s.Step()) l.q[k] = static_cast<std::int32_t>(s.q), l.r[k] = static_cast<std::int32_t>(s.r);
+        l.dq8 = static_cast<std::int32_t>(s.q), l.dr8 = static_cast<std::int32_t>(s.r);
+        l.area = static_cast<std::int32_t>(along.area);
+        l.fits = true;
+        return l;
+    }
+};
+
+// The run's texels added straight onto out[ia, ib) by `op` (Add or
+// AddOpaque), as the blend loops add them. Every pixel's texel must lie
+// inside the frame; `lu`, `lv` are the steps of `u` and `v`. False (nothing
+// drawn) when the sums could leave 32 bits. AVX2 machines only, ib - ia >= 8.
+bool AddTexelsAvx2(const TexelSource& f, const Stepper& u, const Stepper& v, const LaneSteps& lu, const LaneSteps& lv,
+                   int ia, int ib, BlendOp op, Tint tint, std::uint32_t* out);
+
+// For tests: turned frames added onto our own screen gathered a band of rows
+// at a time and blended (false), as every other turned frame is, instead of
+// added run by run as they are walked (true, the default on AVX2 machines).
+void Rotated_AddAsWalked(bool on);
 
 // Whether the first and the n-th pixel's texels lie inside the frame, and
 // with them every one between (a texel coordinate moves one way along a row).

@@ -13,6 +13,7 @@
 
 #include "platform/display.h"
 #include "platform/draw.h"
+#include "platform/texel_walk.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/system.h"
@@ -226,6 +227,58 @@ TEST_F(OwnedScreen, OurBlendLoopsDrawWhatSdlsRendererDraws) {
         for (const Placement& p : kPlacements)
             for (const Look& l : looks) check(DrawCase(background, p, l), Describe(p, l));
     });
+}
+
+// A small glow in a wide clear frame, whose walk is cut to the clear
+// margins' box.
+ImageRef Glow(int side, int radius) {
+    PixelBuffer p = PixelBuffer::Make(side, side, PixelFormat::BGRA32);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const int dx = x - side / 2, dy = y - side / 2, d2 = dx * dx + dy * dy;
+            if (d2 >= radius * radius) continue;
+            const auto a = static_cast<std::uint32_t>(255 - 255 * d2 / (radius * radius));
+            p.WritePixel(x, y, (a << 24) | 0x30A0F0u);
+        }
+    ImageRef img = Image_FromPixels(p, kImgFiltered);
+    img->MidHandle();
+    return img;
+}
+
+// Adding turned frames run by run as they are walked lands every pixel as
+// gathering their rows first and blending them does: a shower of frames of
+// every kind (clear runs, wide clear margins, a frame too thin for eight
+// pixels a run, a mirrored one not turned) at any turn, size and place,
+// through viewports and off the edges, tinted or not.
+TEST_F(OwnedScreen, TurnedFramesAddedAsWalkedLandAsWhenGathered) {
+    ImageRef background = Noise();
+    ImageRef sprites[] = {Sprite(64, 64), Sprite(40, 40), Glow(48, 9), Sprite(3, 30), Sprite(33, 9)};
+    auto shower = [&](bool as_walked) {
+        detail::Rotated_AddAsWalked(as_walked);
+        ResetDrawState();
+        DrawImage(background, 0, 0);
+        Random r(7);
+        for (int k = 0; k < 150; ++k) {
+            Image* sprite = sprites[r.Int(0, 4)].get();
+            if (r.Int(0, 4) == 0) SetViewport(r.Int(0, 600), r.Int(0, 400), r.Int(20, 200), r.Int(20, 200));
+            else SetViewport(0, 0, 800, 600);
+            SetBlend(kBlendLight);
+            if (r.Int(0, 1) == 0) SetColor(255, 255, 255);
+            else SetColor(r.Int(0, 255), r.Int(0, 255), r.Int(0, 255));
+            SetAlpha(r.Int(0, 2) == 0 ? 1.0f : static_cast<float>(r.Int(5, 100)) / 100.0f);
+            const float scale = static_cast<float>(r.Int(40, 260)) / 100.0f;
+            SetScale(r.Int(0, 3) == 0 ? -scale : scale, scale);
+            SetRotation(r.Int(0, 5) == 0 ? 0.0f : static_cast<float>(r.Int(0, 36000)) / 100.0f);
+            DrawImage(sprite, static_cast<float>(r.Int(-40, 840)) + 0.3f, static_cast<float>(r.Int(-40, 640)) + 0.6f);
+        }
+        ResetDrawState();
+        detail::Rotated_AddAsWalked(true);
+        return WholeScreen();
+    };
+    const std::vector<std::uint32_t> gathered = shower(false), walked = shower(true);
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < walked.size(); ++i) differ += walked[i] != gathered[i];
+    EXPECT_EQ(differ, 0u);
 }
 
 // Turned frames that hardly move from frame to frame (a swaying plant, a

@@ -1,19 +1,25 @@
 // The texel walk of turned frames: the SIMD walks (four and eight pixels at
 // a time) pick the very texels the plain walk picks, along rows that enter
 // and leave the frame, step backwards, and end at any pixel (the plain walk
-// is held to SDL's own triangles through the screen in display_draw_test).
+// is held to SDL's own triangles through the screen in display_draw_test);
+// and a run added straight onto the screen as it is walked lands as its
+// walked texels added by the plain blend loops.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "platform/blend_loops.h"
 #include "platform/random.h"
 #include "platform/texel_walk.h"
 
 namespace {
 
+using plat::detail::BlendOp;
+using plat::detail::LaneSteps;
 using plat::detail::Stepper;
 using plat::detail::TexelSource;
+using plat::detail::Tint;
 
 struct WalkCase {
     const char* name;
@@ -70,6 +76,46 @@ TEST(TexelWalk, EveryWidthPicksThePlainWalksTexels) {
 #endif
             }
         }
+    }
+}
+
+// The part of each case's row inside the frame, added from every start and
+// to every end: the screen under it must come out as the plain walk's
+// texels added by the plain loops, and nothing past the run may change.
+TEST(TexelWalk, RunsAddedAsWalkedLandAsTheirTexelsAdded) {
+    if (!plat::detail::BlendPath_Available(plat::detail::BlendPath::Avx2)) GTEST_SKIP() << "no AVX2 here";
+    constexpr int kW = 64, kH = 64, kStride = 70;
+    std::vector<std::uint32_t> texels(static_cast<std::size_t>(kStride) * kH);
+    plat::Random rng(23);
+    for (std::uint32_t& t : texels) t = static_cast<std::uint32_t>(rng.Int(0, 0x7FFFFFFF)) * 2u + 1u;
+    for (int k = 0; k < kW * 3; ++k) texels[static_cast<std::size_t>(rng.Int(0, kStride * kH - 1))] &= 0x00FFFFFFu;  // clear
+    const TexelSource frame{texels.data(), kStride, kW, kH};
+    struct Adding {
+        BlendOp op;
+        Tint tint;
+    };
+    const Adding kAddings[] = {{BlendOp::AddOpaque, {}}, {BlendOp::Add, {}}, {BlendOp::Add, {200, 99, 13, 153}}};
+    for (const WalkCase& c : kWalkCases) {
+        const Stepper u0(c.u0, c.du, 0, c.area), v0(c.v0, c.dv, 0, c.area);
+        int a = 0, b = c.length;
+        plat::detail::CutToFrame(frame, u0, v0, 0, a, b);
+        const LaneSteps lu = LaneSteps::Along(Stepper(0, c.du, 0, c.area)), lv = LaneSteps::Along(Stepper(0, c.dv, 0, c.area));
+        for (const Adding& add : kAddings)
+            for (int start = a; start < a + 3 && start + 8 <= b; ++start)
+                for (int end = start + 8; end <= b; end += end < start + 20 ? 1 : 13) {
+                    SCOPED_TRACE(::testing::Message() << c.name << ", pixels " << start << " to " << end << ", op "
+                                                      << static_cast<int>(add.op) << ", alpha " << int{add.tint.a});
+                    Stepper u = u0, v = v0;
+                    u.Skip(start), v.Skip(start);
+                    std::vector<std::uint32_t> screen(static_cast<std::size_t>(b) + 8);
+                    for (std::uint32_t& p : screen) p = static_cast<std::uint32_t>(rng.Int(0, 0x7FFFFFFF)) * 2u;
+                    std::vector<std::uint32_t> walked(screen.size()), want = screen, got = screen;
+                    plat::detail::WalkTexelsPlain(frame, u, v, start, end, walked.data());
+                    plat::detail::BlendRowsPortable(add.op, add.tint, walked.data() + start, 0, want.data() + start, 0,
+                                                    end - start, 1);
+                    ASSERT_TRUE(plat::detail::AddTexelsAvx2(frame, u, v, lu, lv, start, end, add.op, add.tint, got.data()));
+                    EXPECT_EQ(got, want);
+                }
     }
 }
 
