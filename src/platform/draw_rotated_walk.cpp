@@ -61,6 +61,14 @@ Triangle SetUp(Pt d0, Pt d1, Pt d2, Pt s0, Pt s1, Pt s2, int first_x, int first_
     return t;
 }
 
+// A row of scratch texels at least `width` wide, for rows gathered before
+// they are added.
+std::uint32_t* ScratchRow(int width) {
+    static std::vector<std::uint32_t> row;
+    row.resize(std::max(row.size(), static_cast<std::size_t>(width)));
+    return row.data();
+}
+
 }  // namespace
 
 // Each texel row's reach past its clear margins (FrameData::row_reach).
@@ -125,12 +133,15 @@ void RowMaker::NextRows(std::uint32_t* texels, std::size_t stride, int* runs, in
 
 void RowMaker::AddRows(std::uint32_t* out, std::ptrdiff_t stride, int count, BlendOp op, Tint tint) {
     for (int j = 0; j < count; ++j, out += stride) {
-        if (!AddRow(out, op, tint)) {
-            static std::vector<std::uint32_t> row;
-            row.resize(std::max(row.size(), static_cast<std::size_t>(hi_)));
+        const Runs r = RowRuns();
+        // Rows not turned, and runs that share pixels, are gathered first.
+        if (straight_.columns || r.Overlap()) {
+            std::uint32_t* row = ScratchRow(hi_);
             int a, b;
-            Gather(row.data(), a, b);
-            if (a < b) BlendSpan(op, tint, row.data() + a, out + a, b - a);
+            Fill(r, row, a, b);
+            if (a < b) BlendSpan(op, tint, row + a, out + a, b - a);
+        } else if (!r.Empty()) {
+            AddRuns(r, out, op, tint);
         }
         walk_.NextRow();
         ++j_;
@@ -161,8 +172,9 @@ void RowMaker::CutToMargins(Runs& r) {
     }
 }
 
-void RowMaker::Gather(std::uint32_t* row, int& used_lo, int& used_hi) {
-    Runs r = RowRuns();
+void RowMaker::Gather(std::uint32_t* row, int& used_lo, int& used_hi) { Fill(RowRuns(), row, used_lo, used_hi); }
+
+void RowMaker::Fill(Runs r, std::uint32_t* row, int& used_lo, int& used_hi) {
     used_lo = r.lo, used_hi = r.hi;
     if (r.Empty()) return;
     if (straight_.columns && straight_.Texels(walk_, r.any, r.a, r.b, used_lo, used_hi, row)) return;
@@ -174,22 +186,17 @@ void RowMaker::Gather(std::uint32_t* row, int& used_lo, int& used_hi) {
         if (r.any[k]) walk_.Texels(k, r.a[k], r.b[k], row);
 }
 
-// A turned row's runs added one by one: runs that share pixels, and rows
-// that are not turned, are left to the gathering (false).
-bool RowMaker::AddRow(std::uint32_t* out, BlendOp op, Tint tint) {
-    Runs r = RowRuns();
-    if (r.Empty()) return true;
-    if (straight_.columns || r.Overlap()) return false;
+// A turned row's runs apart from each other, added one by one; a run the
+// walk cannot add as it goes (too short) is gathered first.
+void RowMaker::AddRuns(Runs r, std::uint32_t* out, BlendOp op, Tint tint) {
     CutToMargins(r);
     for (int k = 0; k < 2; ++k) {
         if (!r.any[k] || walk_.AddTexels(k, r.a[k], r.b[k], op, tint, out)) continue;
-        static std::vector<std::uint32_t> run;
-        run.resize(std::max(run.size(), static_cast<std::size_t>(hi_)));
-        std::fill(run.begin() + r.a[k], run.begin() + r.b[k], 0u);
-        walk_.Texels(k, r.a[k], r.b[k], run.data());
-        BlendSpan(op, tint, run.data() + r.a[k], out + r.a[k], r.b[k] - r.a[k]);
+        std::uint32_t* run = ScratchRow(hi_);
+        std::fill(run + r.a[k], run + r.b[k], 0u);
+        walk_.Texels(k, r.a[k], r.b[k], run);
+        BlendSpan(op, tint, run + r.a[k], out + r.a[k], r.b[k] - r.a[k]);
     }
-    return true;
 }
 
 // The quad's two triangles (corners 0 1 2 and 0 2 3) over the screen from

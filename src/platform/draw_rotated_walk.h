@@ -327,7 +327,9 @@ private:
     Runs RowRuns() const;
     void CutToMargins(Runs& r);
     void Gather(std::uint32_t* row, int& a, int& b);
-    bool AddRow(std::uint32_t* out, BlendOp op, Tint tint);
+    // The row's runs' texels into row, as Gather.
+    void Fill(Runs r, std::uint32_t* row, int& a, int& b);
+    void AddRuns(Runs r, std::uint32_t* out, BlendOp op, Tint tint);
 
     TexelWalk& walk_;
     int lo_, hi_, j_;

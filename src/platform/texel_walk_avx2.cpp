@@ -61,7 +61,8 @@ struct Stepper8 {
 // A coordinate's eight lanes at a run's first pixel, from the triangle's
 // lane steps: each lane's remainder is below two areas, one carry at most.
 void StartLanes(const Stepper& s, const LaneSteps& l, __m256i& q, __m256i& r) {
-    r = _mm256_add_epi32(_mm256_set1_epi32(static_cast<std::int32_t>(s.r)), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(l.r)));
+    r = _mm256_add_epi32(_mm256_set1_epi32(static_cast<std::int32_t>(s.r)),
+                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(l.r)));
     const __m256i wrap = _mm256_cmpgt_epi32(r, _mm256_set1_epi32(l.area - 1));
     r = _mm256_sub_epi32(r, _mm256_and_si256(wrap, _mm256_set1_epi32(l.area)));
     q = _mm256_sub_epi32(_mm256_add_epi32(_mm256_set1_epi32(static_cast<std::int32_t>(s.q)),
@@ -90,15 +91,8 @@ void AddRun(const TexelSource& f, const Stepper& u, const Stepper& v, const Lane
     const __m256i last = _mm256_set1_epi32(stride * (f.h - 1) + f.w - 1);
     const auto* texels = reinterpret_cast<const int*>(f.texels);
     int i = ia;
-    for (;; i += 8) {
+    for (; i + 8 <= ib; i += 8) {
         const __m256i s = _mm256_i32gather_epi32(texels, _mm256_min_epu32(at, last), 4);
-        if (i + 8 > ib) {
-            // The ragged end: only its own pixels are read and written.
-            const __m256i left = _mm256_cmpgt_epi32(_mm256_set1_epi32(ib - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-            auto* end = reinterpret_cast<int*>(out + i);
-            if (i < ib) _mm256_maskstore_epi32(end, left, avx2::Eight<kind>(k, s, _mm256_maskload_epi32(end, left)));
-            return;
-        }
         if (!avx2::Idle<kind>(k, s)) avx2::Store(out + i, avx2::Eight<kind>(k, s, avx2::Load(out + i)));
         ur = _mm256_add_epi32(ur, u_dr);
         vr = _mm256_add_epi32(vr, v_dr);
@@ -106,6 +100,13 @@ void AddRun(const TexelSource& f, const Stepper& u, const Stepper& v, const Lane
         ur = _mm256_sub_epi32(ur, _mm256_and_si256(wrap_u, u_area));
         vr = _mm256_sub_epi32(vr, _mm256_and_si256(wrap_v, v_area));
         at = _mm256_add_epi32(_mm256_sub_epi32(_mm256_add_epi32(at, along), wrap_u), _mm256_and_si256(wrap_v, rows));
+    }
+    if (i < ib) {
+        // The ragged end: only its own pixels are read and written.
+        const __m256i s = _mm256_i32gather_epi32(texels, _mm256_min_epu32(at, last), 4);
+        const __m256i left = _mm256_cmpgt_epi32(_mm256_set1_epi32(ib - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        auto* end = reinterpret_cast<int*>(out + i);
+        _mm256_maskstore_epi32(end, left, avx2::Eight<kind>(k, s, _mm256_maskload_epi32(end, left)));
     }
 }
 
