@@ -5,6 +5,10 @@
 // from the same run, the same number of sprites drawn the plain way with
 // SDL's own calls on SDL's own renderer (every sprite scaled and rotated from
 // its full-size frame), and again with tiles and gems pre-scaled.
+// The pieces, tiles, halos and explosions are the bench's own plain discs
+// (64 x 64 explosions, larger than the game's 40 x 40), the same from one
+// build to the next; ORV_BENCH_GAME_PICTURES=1 plays with the game's own,
+// decoded ahead as the main menu decodes them, as a player's frames are.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -31,8 +35,10 @@
 #include "fx/fx_pool.h"
 #include "game/startup.h"
 #include "game/startup_steps.h"
+#include "meta/play_warm_up.h"
 #include "platform/display.h"
 #include "platform/draw.h"
+#include "platform/image_ahead.h"
 #include "platform/random.h"
 #include "platform/system.h"
 #include "play/level_flow.h"
@@ -47,6 +53,7 @@ const int kFrames = std::getenv("ORV_BENCH_FRAMES") ? std::atoi(std::getenv("ORV
 const bool kOursOnly = std::getenv("ORV_BENCH_OURS_ONLY") != nullptr;
 // ORV_BENCH_WINDOWED=1 plays that first run in the window instead of full screen.
 const bool kWindowedFirst = std::getenv("ORV_BENCH_WINDOWED") != nullptr;
+const bool kGamePictures = std::getenv("ORV_BENCH_GAME_PICTURES") != nullptr;
 constexpr int kW = 17, kH = 16;
 
 double CpuMs() {
@@ -167,7 +174,12 @@ void Start() {
     plat::Display_SetPacing(false);
     Gfx_SetCanvas(&Gfx_PlatformCanvas());
     Gfx_CreatePool();
-    InstallPictures();
+    if (!kGamePictures) {
+        InstallPictures();
+    } else {
+        plat::Image_DecodeAhead(PlayWarmUp_Pictures());
+        while (plat::Image_DecodeAheadWaiting() > 0) plat::Display_Flip();
+    }
     GameBoard.asks.effect = [](BoardEffect e, float x, float y, float, int colour) {
         if (e == BoardEffect::GemExplosion) Gfx_GemExplode(static_cast<int>(x), static_cast<int>(y), colour, 0);
     };

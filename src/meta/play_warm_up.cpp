@@ -39,6 +39,7 @@ std::vector<plat::Image*> PlayWarmUp_Pictures() {
     for (const plat::ImageRef& s : GameBorderImages.sourceSides) out.push_back(s.get());
     out.push_back(FxImgAvailMoveH.get());
     TimeInfo_Pictures(out);
+    out.push_back(FxImgGemExplode.get());  // the first match's, a frame or two later
     return out;
 }
 

@@ -8,7 +8,8 @@
 
 // The pictures a new game's first level draws as it comes up: the first
 // castle's scene behind the board, the board's tiles, pieces and frame,
-// the panel and the hourglass.
+// the panel and the hourglass; and the explosion every removed piece
+// shows, so the first match does not stall either.
 std::vector<plat::Image*> PlayWarmUp_Pictures();
 void PlayWarmUp_Start();
 void PlayWarmUp_Stop();

@@ -1,7 +1,8 @@
 // The whole game, headless, as a new player goes from the main menu's name
 // box into level 1: the pictures the level's first frames draw are decoded
-// ahead while the menu shows, so those frames decode nothing, and what shows
-// on every frame is the same as when each picture waits for its first draw.
+// ahead while the menu shows, so those frames decode nothing, nor do the
+// first match's explosions, and what shows on every frame is the same as
+// when each picture waits for its first draw.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -10,7 +11,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/board.h"
 #include "core/game_state.h"
+#include "fx/fx_effects.h"
 #include "meta/menu_screens.h"
 #include "platform/display.h"
 #include "platform/image.h"
@@ -34,6 +37,7 @@ std::uint64_t Fnv(const std::vector<std::uint8_t>& bytes) {
 struct WayIn {
     std::vector<std::uint64_t> screens;  // each frame's window, hashed
     std::uint64_t decoded_entering = 0;
+    std::uint64_t decoded_exploding = 0;  // the first explosions' frames
 };
 
 // The new player's way in: the menu for `menu_frames`, a name, Return, and
@@ -52,7 +56,9 @@ WayIn NewPlayerIntoLevel1(bool warm_up, int menu_frames) {
     menu = true;
     h.RunFrames(menu_frames);
     EXPECT_TRUE(Dlg_IsTop(MsgBox_Username_UI));
-    if (warm_up && menu_frames >= 60) EXPECT_EQ(plat::Image_DecodeAheadWaiting(), 0u) << "the menu had time for every picture";
+    if (warm_up && menu_frames >= 60) {
+        EXPECT_EQ(plat::Image_DecodeAheadWaiting(), 0u) << "the menu had time for every picture";
+    }
     h.Type("Ada");
     h.RunFrames(2);
     const std::uint64_t before = plat::Image_Decodes();
@@ -63,6 +69,11 @@ WayIn NewPlayerIntoLevel1(bool warm_up, int menu_frames) {
     way.decoded_entering = plat::Image_Decodes() - before;
     EXPECT_EQ(plat::Image_DecodeAheadWaiting(), 0u) << "play came: what was left is dropped";
     h.RunFrames(10);
+    // A piece removed mid-board, as the first match removes them.
+    const std::uint64_t calm = plat::Image_Decodes();
+    Gfx_GemExplode(GameBoard.TableX0 + 4 * GameBoard.CellDX, GameBoard.TableY0 + 4 * GameBoard.CellDY, 1, 0);
+    h.RunFrames(10);
+    way.decoded_exploding = plat::Image_Decodes() - calm;
     h.after_pass = nullptr;
     return way;
 }
@@ -89,11 +100,13 @@ std::vector<std::uint64_t> ScreensInChild(bool warm_up, int menu_frames) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? hashes : std::vector<std::uint64_t>{};
 }
 
-TEST(PlayWarmUp, TheFirstLevelsFirstFramesDecodeNothingOnceTheMenuHadItsTime) {
+TEST(PlayWarmUp, TheFirstLevelsFirstFramesAndExplosionsDecodeNothingOnceTheMenuHadItsTime) {
     const WayIn cold = NewPlayerIntoLevel1(false, 120);
     ASSERT_GT(cold.decoded_entering, 10u) << "without it the way in decodes the level's pictures";
+    ASSERT_GT(cold.decoded_exploding, 0u) << "without it the first explosion decodes its picture";
     const WayIn warm = NewPlayerIntoLevel1(true, 120);
     EXPECT_EQ(warm.decoded_entering, 0u);
+    EXPECT_EQ(warm.decoded_exploding, 0u);
 }
 
 TEST(PlayWarmUp, EveryFrameShowsTheSameWithOrWithoutIt) {
