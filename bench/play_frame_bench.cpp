@@ -172,6 +172,9 @@ void Start() {
     Game_Startup(o);
     // Frame pacing sleeps and spins to the next 60 Hz tick: waiting, not work.
     plat::Display_SetPacing(false);
+    // ORV_BENCH_DRAW_ALL=1 draws every call of every frame, to see what
+    // starting a frame from the kept screen of its unchanged first calls saves.
+    if (std::getenv("ORV_BENCH_DRAW_ALL")) plat::Display_KeepFrameStarts(false);
     Gfx_SetCanvas(&Gfx_PlatformCanvas());
     Gfx_CreatePool();
     if (!kGamePictures) {

@@ -407,6 +407,12 @@ void Display_SkipStillFrames(bool on) {
 bool Display_SkipsStillFrames() { return g_skip_still; }
 std::int64_t Display_Presents() { return g_presents; }
 
+void Display_KeepFrameStarts(bool on) {
+    detail::Record_Flush();
+    detail::Record_KeepStarts(on);
+}
+std::int64_t Display_CallsNotRedrawn() { return detail::Record_CallsNotRedrawn(); }
+
 PixelBuffer Display_ReadWindow() { return detail::OwnedScreen_ReadWindow(g_window); }
 
 namespace detail {

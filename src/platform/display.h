@@ -44,6 +44,12 @@ void Display_SkipStillFrames(bool on);
 bool Display_SkipsStillFrames();
 // Frames presented since start.
 std::int64_t Display_Presents();
+// On by default: a frame that begins with the very calls the last one began
+// with (the scene behind the board, say) starts from a copy of the screen
+// they left instead of drawing them again. Off, every call is drawn (tests).
+void Display_KeepFrameStarts(bool on);
+// Calls not drawn again so far because their frame started from that copy.
+std::int64_t Display_CallsNotRedrawn();
 // For headless runs that only play (long test sweeps): every drawing call and
 // the presenting of frames return at once, so nothing reaches the screen.
 void Display_DiscardDraws(bool on);

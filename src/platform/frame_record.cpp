@@ -10,6 +10,7 @@
 
 #include "platform/display.h"
 #include "platform/image_data.h"
+#include "platform/owned_screen.h"
 
 namespace plat::detail {
 namespace {
@@ -41,11 +42,74 @@ std::size_t g_done = 0;        // calls of g_now already carried out
 bool g_shown_valid = false;    // g_shown is what the window shows, and it covered the screen
 bool g_replaying = false;
 
+// How many calls a and b begin with alike.
+std::size_t CallsAlike(const DrawCommand* a, const Vertex* va, std::size_t na, const DrawCommand* b, const Vertex* vb,
+                       std::size_t nb) {
+    const std::size_t n = std::min(na, nb);
+    std::size_t k = 0;
+    while (k < n && SameCall(a[k], va, b[k], vb)) ++k;
+    return k;
+}
+
+// Our own screen as the first calls of a frame left it, from the call that
+// covers the screen on. Those calls draw the same pixels whatever came
+// before them, so a frame that begins with the very same calls begins from
+// this copy instead of drawing them again: the scene behind a board, and
+// what frames it, while the pieces move.
+struct KeptStart {
+    std::vector<DrawCommand> cmds;
+    std::vector<Vertex> vertices;  // those the calls point into
+    std::vector<std::uint32_t> pixels;  // the logical screen's, row after row
+    bool valid = false;
+};
+KeptStart g_kept;
+bool g_keep_starts = true;
+std::int64_t g_not_redrawn = 0;
+
+void CopyScreen(const std::uint32_t* from, std::ptrdiff_t from_stride, std::uint32_t* to, std::ptrdiff_t to_stride) {
+    for (int y = 0; y < kLogicalH; ++y, from += from_stride, to += to_stride)
+        std::memcpy(to, from, sizeof(std::uint32_t) * kLogicalW);
+}
+
+// Where this frame's drawing starts, `cover` being the call that covers the
+// screen and nothing after it carried out yet: past the kept start when the
+// frame begins with it. Otherwise the calls it begins with alike with the
+// frame on the window are drawn now and kept, for the frames after it.
+std::size_t StartFromKept(std::size_t cover) {
+    const ScreenPixels screen = OwnedScreen_Active() ? OwnedScreen_Pixels() : ScreenPixels{};
+    if (!g_keep_starts || !screen.pixels) {
+        g_kept.valid = false;
+        return cover;
+    }
+    const DrawCommand* now = g_now.cmds.data() + cover;
+    const std::size_t count = g_now.cmds.size() - cover;
+    const std::size_t kept = g_kept.cmds.size();
+    if (g_kept.valid &&
+        CallsAlike(now, g_now.vertices.data(), count, g_kept.cmds.data(), g_kept.vertices.data(), kept) == kept) {
+        CopyScreen(g_kept.pixels.data(), kLogicalW, screen.pixels, screen.stride);
+        g_not_redrawn += static_cast<std::int64_t>(kept);
+        return cover + kept;
+    }
+    g_kept.valid = false;
+    if (!g_shown_valid) return cover;
+    const std::size_t alike = CallsAlike(now, g_now.vertices.data(), count, g_shown.cmds.data() + g_shown.cover_at,
+                                         g_shown.vertices.data(), g_shown.Shown());
+    if (alike < 2) return cover;  // the cover alone costs what copying it back would
+    Draw_Replay(now, alike, g_now.vertices.data());
+    g_kept.pixels.resize(static_cast<std::size_t>(kLogicalW) * kLogicalH);
+    CopyScreen(screen.pixels, screen.stride, g_kept.pixels.data(), kLogicalW);
+    g_kept.cmds.assign(now, now + alike);
+    g_kept.vertices = g_now.vertices;
+    g_kept.valid = true;
+    return cover + alike;
+}
+
 void CarryOut() {
     if (g_replaying || g_done >= g_now.cmds.size()) return;
     g_replaying = true;
     // What a later call covers is never seen: not drawn at all.
-    const std::size_t from = std::max(g_done, g_now.cover_at);
+    std::size_t from = std::max(g_done, g_now.cover_at);
+    if (g_now.covers && from == g_now.cover_at) from = StartFromKept(from);
     Draw_Replay(g_now.cmds.data() + from, g_now.cmds.size() - from, g_now.vertices.data());
     g_replaying = false;
     g_done = g_now.cmds.size();
@@ -113,13 +177,24 @@ bool Record_FinishFrame() {
     return !same;
 }
 
-void Record_MustPresent() { g_shown_valid = false; }
+void Record_MustPresent() {
+    g_shown_valid = false;
+    g_kept.valid = false;
+}
 
 void Record_Reset() {
     g_now.Clear();
     g_shown.Clear();
     g_done = 0;
     g_shown_valid = false;
+    g_kept = KeptStart{};
 }
+
+void Record_KeepStarts(bool on) {
+    g_keep_starts = on;
+    g_kept = KeptStart{};
+}
+
+std::int64_t Record_CallsNotRedrawn() { return g_not_redrawn; }
 
 }  // namespace plat::detail

@@ -58,6 +58,10 @@ bool Record_FinishFrame();
 void Record_MustPresent();
 // Forgets the frame on the window and everything pending (display closed).
 void Record_Reset();
+// Whether a frame that begins with the calls the last one began with starts
+// from the screen they left (Display_KeepFrameStarts).
+void Record_KeepStarts(bool on);
+std::int64_t Record_CallsNotRedrawn();
 
 // Carries out recorded calls in order with their states (draw.cpp).
 void Draw_Replay(const DrawCommand* cmds, std::size_t n, const Vertex* vertices);
