@@ -89,6 +89,8 @@ void Start() {
     // The game as it runs: paced, and a still frame not presented again.
     plat::Display_SetPacing(true);
     plat::Display_SkipStillFrames(true);
+    // ORV_BENCH_DRAW_ALL=1: every call of a changed frame drawn, none started from a kept screen.
+    if (std::getenv("ORV_BENCH_DRAW_ALL")) plat::Display_KeepFrameStarts(false);
     if (GameState == kStateIntro) Tap(plat::vk::kEscape);
     g_up = true;
 }
