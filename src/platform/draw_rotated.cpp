@@ -82,13 +82,18 @@ bool AddsAsWalked(BlendOp op) {
 void DrawStraight(const RotatedDraw& d, FrameData& frame, TexelWalk& walk, int w, int h, const WalkBlend& blend) {
     const BoxCut cut = CutToClip(d, walk, w, h);
     if (cut.Empty()) return;
-    const auto [lo, hi, j0, j1] = cut;
+    const auto [lo, hi, first_row, end_row] = cut;
     static StraightColumns columns[2];
     const ScreenPixels screen = OwnedScreen_Pixels();
+    RowMaker maker(frame, walk, columns, lo, hi, first_row);
+    // Rows whose every texel lies in the frame's clear margins are not walked.
+    int j0 = first_row, j1 = end_row;
+    maker.RowsThatShow(j0, j1);
+    if (j1 <= j0) return;
+    if (j0 != first_row) maker.Restart(j0);
     // Adding needs nothing of the texels but themselves: each run goes
     // straight onto the screen as it is walked, with no rows between.
     if (AddsAsWalked(blend.op)) {
-        RowMaker maker(frame, walk, columns, lo, hi, j0);
         std::uint32_t* out = screen.pixels + static_cast<std::ptrdiff_t>(walk.y0 + j0) * screen.stride + walk.x0;
         maker.AddRows(out, screen.stride, j1 - j0, blend.op, blend.tint);
         return;
@@ -99,7 +104,6 @@ void DrawStraight(const RotatedDraw& d, FrameData& frame, TexelWalk& walk, int w
     static std::vector<int> runs;
     texels.resize(std::max(texels.size(), width * static_cast<std::size_t>(std::min(band, j1 - j0))));
     runs.resize(std::max(runs.size(), static_cast<std::size_t>(band) * 2));
-    RowMaker maker(frame, walk, columns, lo, hi, j0);
     for (int top = j0; top < j1; top += band) {
         const int rows = std::min(band, j1 - top);
         maker.NextRows(texels.data(), width, runs.data(), rows);

@@ -2,6 +2,7 @@
 #include "platform/draw_rotated_walk.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace plat::detail {
@@ -69,6 +70,30 @@ std::uint32_t* ScratchRow(int width) {
     return row.data();
 }
 
+// The rows (real, pixel rows of the box) between which triangle t can take
+// a texel from the box b: its sides bound two texel sums that are linear in
+// the pixel, so the pixels inside all four lie in a parallelogram, and its
+// corners give its top and bottom. False when the sums do not fix a pixel.
+bool BoxRows(const Triangle& t, const TexelBox& b, double& top, double& bottom) {
+    const auto u_dy = static_cast<double>(t.w0_dy * t.s2s0_x + t.w1_dy * t.s2s1_x);
+    const auto v_dy = static_cast<double>(t.w0_dy * t.s2s0_y + t.w1_dy * t.s2s1_y);
+    const auto u_dn = static_cast<double>(t.u_dn), v_dn = static_cast<double>(t.v_dn);
+    const double det = u_dn * v_dy - u_dy * v_dn;
+    if (det == 0) return false;
+    const auto u_at = static_cast<double>(t.w0 * t.s2s0_x + t.w1 * t.s2s1_x + t.s2_x_area);
+    const auto v_at = static_cast<double>(t.w0 * t.s2s0_y + t.w1 * t.s2s1_y + t.s2_y_area);
+    const auto area = static_cast<double>(t.area);
+    const double us[2] = {b.u0 * area - u_at, b.u1 * area - 1 - u_at};
+    const double vs[2] = {b.v0 * area - v_at, b.v1 * area - 1 - v_at};
+    top = 1e300, bottom = -1e300;
+    for (const double cu : us)
+        for (const double cv : vs) {
+            const double j = (u_dn * cv - v_dn * cu) / det;
+            top = std::min(top, j), bottom = std::max(bottom, j);
+        }
+    return true;
+}
+
 }  // namespace
 
 // Each texel row's reach past its clear margins (FrameData::row_reach).
@@ -94,7 +119,12 @@ const std::vector<std::int32_t>& RowReach(FrameData& f) {
 
 RowMaker::RowMaker(FrameData& frame, TexelWalk& walk, StraightColumns (&columns)[2], int lo, int hi, int j0)
     : walk_(walk), lo_(lo), hi_(hi), j_(j0) {
-    walk.StartRows(j0, lo);
+    // A frame being written (locked) may not match the margins found last.
+    margins_ = frame.locked ? TexelBox{0, walk.fw, 0, walk.fh} : TexelBox::InsideMargins(RowReach(frame), walk.fw);
+    // Cutting steps four more edges a row: worth it for wide margins only.
+    cut_to_margins_ = std::int64_t{margins_.u1 - margins_.u0} * (margins_.v1 - margins_.v0) * 4 <=
+                      std::int64_t{walk.fw} * walk.fh * 3;
+    walk.StartRows(j0, lo, Cut());
     // Mirrored or scaled but not turned (a garden's mirrored flowers): every
     // row takes the same texel columns, found once.
     if ((!walk.tri[0].ok || walk.tri[0].Straight()) && (!walk.tri[1].ok || walk.tri[1].Straight())) {
@@ -105,16 +135,30 @@ RowMaker::RowMaker(FrameData& frame, TexelWalk& walk, StraightColumns (&columns)
             straight_.reach = &RowReach(frame);
         }
     }
-    // A frame being written (locked) may not match the margins found last.
-    margins_ = frame.locked ? TexelBox{0, walk.fw, 0, walk.fh} : TexelBox::InsideMargins(RowReach(frame), walk.fw);
-    // Cutting costs a few divisions a row: worth it for wide margins only.
-    cut_to_margins_ = std::int64_t{margins_.u1 - margins_.u0} * (margins_.v1 - margins_.v0) * 4 <=
-                      std::int64_t{walk.fw} * walk.fh * 3;
 }
 
 void RowMaker::Restart(int j) {
-    walk_.StartRows(j, lo_);
+    walk_.StartRows(j, lo_, Cut());
     j_ = j;
+}
+
+void RowMaker::RowsThatShow(int& j0, int& j1) const {
+    if (margins_.u0 >= margins_.u1 || margins_.v0 >= margins_.v1) {
+        j1 = j0;  // every texel clear
+        return;
+    }
+    double top = 1e300, bottom = -1e300;
+    for (int k = 0; k < 2; ++k) {
+        double a, b;
+        if (!walk_.tri[k].ok) continue;
+        if (!BoxRows(walk_.tri[k], margins_, a, b)) return;
+        top = std::min(top, a), bottom = std::max(bottom, b);
+    }
+    if (top > bottom) return;
+    // A row of slack each way: the corners are found in doubles.
+    const double first = std::floor(top) - 1, last = std::ceil(bottom) + 1;
+    if (first > j0) j0 = first < j1 ? static_cast<int>(first) : j1;
+    if (last + 1 < j1) j1 = last + 1 > j0 ? static_cast<int>(last + 1) : j0;
 }
 
 void RowMaker::Next(std::uint32_t* row, int& a, int& b) {
@@ -166,7 +210,7 @@ void RowMaker::CutToMargins(Runs& r) {
     r.lo = hi_, r.hi = lo_;
     for (int k = 0; k < 2; ++k) {
         if (!r.any[k]) continue;
-        walk_.CutToTexels(k, margins_.u0, margins_.u1, margins_.v0, margins_.v1, r.a[k], r.b[k]);
+        walk_.CutToBox(k, r.a[k], r.b[k]);
         r.any[k] = r.a[k] < r.b[k];
         if (r.any[k]) r.lo = std::min(r.lo, r.a[k]), r.hi = std::max(r.hi, r.b[k]);
     }

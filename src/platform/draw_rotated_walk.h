@@ -45,62 +45,108 @@ struct Triangle {
     bool Straight() const { return v_dn == 0 && w0_dy * s2s0_x + w1_dy * s2s1_x == 0; }
 };
 
+// The box of texels inside a frame's clear margins: [u0, u1) x [v0, v1).
+struct TexelBox {
+    int u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+
+    static TexelBox InsideMargins(const std::vector<std::int32_t>& reach, int frame_w) {
+        TexelBox b{frame_w, 0, 0, 0};
+        bool any = false;
+        for (std::size_t y = 0; y * 2 < reach.size(); ++y) {
+            if (reach[y * 2] >= reach[y * 2 + 1]) continue;
+            if (!any) b.v0 = static_cast<int>(y);
+            any = true;
+            b.v1 = static_cast<int>(y) + 1;
+            b.u0 = std::min(b.u0, reach[y * 2]);
+            b.u1 = std::max(b.u1, reach[y * 2 + 1]);
+        }
+        return any ? b : TexelBox{};
+    }
+};
+
 // One triangle followed down its rows: the three edge quotients that bound
 // each row's run and the texel sums at the run's start, each row's from the
-// last one's by their remainders rather than by dividing again.
+// last one's by their remainders rather than by dividing again. A texel box
+// to cut the runs to adds four edges of the same kind: a texel coordinate
+// is its sum's quotient by the area, and each side of the box a bound on
+// that sum, linear along the row and down the rows like the edges.
 struct TriangleRows {
     struct Edge {
         std::int64_t base = 0, dy = 0, dw = 0;  // base: the edge function plus its bias at the row's first pixel
         Stepper at;                             // base / |dw|, floored (dw != 0)
+
+        Edge() = default;
+        Edge(std::int64_t b, std::int64_t down, std::int64_t along) : base(b), dy(down), dw(along) {
+            if (dw != 0) at = Stepper(base, dy, 0, dw > 0 ? dw : -dw);
+        }
+        void Down() {
+            base += dy;
+            if (dw != 0) at.Step();
+        }
+        // Cuts [ia, ib) to the pixels i where base + i * dw >= 0.
+        void Cut(int& ia, int& ib) const {
+            if (dw == 0) {
+                if (base < 0) ib = ia;
+            } else if (dw > 0) {
+                const std::int64_t first = -at.q;  // smallest i with base + i * dw >= 0
+                if (first > ia) ia = static_cast<int>(std::min<std::int64_t>(first, ib));
+            } else {
+                const std::int64_t last = at.q;  // largest i with base + i * dw >= 0
+                if (last + 1 < ib) ib = static_cast<int>(std::max<std::int64_t>(last + 1, ia));
+            }
+        }
     };
     const Triangle* t = nullptr;
     Edge edge[3];
+    Edge margin[4];  // u >= u0, u < u1, v >= v0, v < v1
+    bool has_margins = false;
     Stepper u, v;  // texel sums at (row, col), stepping a row down
     int col = 0;
     bool started = false;
 
-    void Start(const Triangle& tri, int j, int first_col) {
+    void Start(const Triangle& tri, int j, int first_col, const TexelBox* box) {
         t = &tri;
         const std::int64_t w[3] = {tri.w0 + j * tri.w0_dy, tri.w1 + j * tri.w1_dy, tri.w2 + j * tri.w2_dy};
         const std::int64_t dx[3] = {tri.w0_dx, tri.w1_dx, tri.w2_dx}, dy[3] = {tri.w0_dy, tri.w1_dy, tri.w2_dy};
         const int bias[3] = {tri.bias0, tri.bias1, tri.bias2};
-        for (int e = 0; e < 3; ++e) {
-            Edge& g = edge[e];
-            g.base = w[e] + bias[e];
-            g.dy = dy[e];
-            g.dw = dx[e];
-            if (g.dw != 0) g.at = Stepper(g.base, g.dy, 0, g.dw > 0 ? g.dw : -g.dw);
-        }
+        for (int e = 0; e < 3; ++e) edge[e] = Edge(w[e] + bias[e], dy[e], dx[e]);
+        // The texel sums at the row's first pixel, and their growth a row down.
+        const std::int64_t u0 = w[0] * tri.s2s0_x + w[1] * tri.s2s1_x + tri.s2_x_area;
+        const std::int64_t v0 = w[0] * tri.s2s0_y + w[1] * tri.s2s1_y + tri.s2_y_area;
+        const std::int64_t u_dy = tri.w0_dy * tri.s2s0_x + tri.w1_dy * tri.s2s1_x;
+        const std::int64_t v_dy = tri.w0_dy * tri.s2s0_y + tri.w1_dy * tri.s2s1_y;
         col = first_col;
-        u = Stepper(w[0] * tri.s2s0_x + w[1] * tri.s2s1_x + tri.s2_x_area + tri.u_dn * col,
-                    tri.w0_dy * tri.s2s0_x + tri.w1_dy * tri.s2s1_x, 0, tri.area);
-        v = Stepper(w[0] * tri.s2s0_y + w[1] * tri.s2s1_y + tri.s2_y_area + tri.v_dn * col,
-                    tri.w0_dy * tri.s2s0_y + tri.w1_dy * tri.s2s1_y, 0, tri.area);
+        u = Stepper(u0 + tri.u_dn * col, u_dy, 0, tri.area);
+        v = Stepper(v0 + tri.v_dn * col, v_dy, 0, tri.area);
+        has_margins = box != nullptr;
+        if (has_margins) {
+            // lo <= sum / area < hi: sum - lo area >= 0 and hi area - 1 - sum >= 0.
+            const std::int64_t a = tri.area;
+            margin[0] = Edge(u0 - box->u0 * a, u_dy, tri.u_dn);
+            margin[1] = Edge(box->u1 * a - 1 - u0, -u_dy, -tri.u_dn);
+            margin[2] = Edge(v0 - box->v0 * a, v_dy, tri.v_dn);
+            margin[3] = Edge(box->v1 * a - 1 - v0, -v_dy, -tri.v_dn);
+        }
         started = true;
     }
 
     void Down() {
-        for (Edge& g : edge) {
-            g.base += g.dy;
-            if (g.dw != 0) g.at.Step();
-        }
+        for (Edge& g : edge) g.Down();
+        if (has_margins)
+            for (Edge& g : margin) g.Down();
         u.Step();
         v.Step();
     }
 
     // Cuts [ia, ib) to the pixels inside all three edges (the row's run).
     void Inside(int& ia, int& ib) const {
-        for (const Edge& g : edge) {
-            if (g.dw == 0) {
-                if (g.base < 0) ib = ia;
-            } else if (g.dw > 0) {
-                const std::int64_t first = -g.at.q;  // smallest i with base + i * dw >= 0
-                if (first > ia) ia = static_cast<int>(std::min<std::int64_t>(first, ib));
-            } else {
-                const std::int64_t last = g.at.q;  // largest i with base + i * dw >= 0
-                if (last + 1 < ib) ib = static_cast<int>(std::max<std::int64_t>(last + 1, ia));
-            }
-        }
+        for (const Edge& g : edge) g.Cut(ia, ib);
+    }
+
+    // Cuts the row's run [ia, ib) to the pixels whose texel lies in the box
+    // the rows were started with.
+    void InsideBox(int& ia, int& ib) const {
+        for (const Edge& g : margin) g.Cut(ia, ib);
     }
 
     // The texel steppers at column `ia` of this row, stepping along it.
@@ -142,9 +188,10 @@ struct TexelWalk {
     int fw, fh;
     TriangleRows rows[2];
 
-    void StartRows(int j, int col) {
+    // `cut`, when given, is the texel box each run may be cut to.
+    void StartRows(int j, int col, const TexelBox* cut = nullptr) {
         for (int k = 0; k < 2; ++k)
-            if (tri[k].ok) rows[k].Start(tri[k], j, col);
+            if (tri[k].ok) rows[k].Start(tri[k], j, col, cut);
     }
     void NextRow() {
         for (TriangleRows& r : rows)
@@ -162,15 +209,8 @@ struct TexelWalk {
     }
 
     // Cuts triangle k's run [ia, ib) of the current row to the pixels whose
-    // texel lies in the box [u0, u1) x [v0, v1): the texel sums grow by a
-    // fixed step along the row, so each bound is one exact division.
-    void CutToTexels(int k, int u0, int u1, int v0, int v1, int& ia, int& ib) {
-        Stepper u, v;
-        rows[k].AlongFrom(ia, u, v);
-        const int from = ia;
-        NarrowToQuotients(u, tri[k].u_dn, u0, u1, from, ia, ib);
-        NarrowToQuotients(v, tri[k].v_dn, v0, v1, from, ia, ib);
-    }
+    // texel lies in the box the rows were started with.
+    void CutToBox(int k, int& ia, int& ib) const { rows[k].InsideBox(ia, ib); }
 
     TexelSource Source() const {
         return {reinterpret_cast<const std::uint32_t*>(texels), static_cast<std::ptrdiff_t>(texel_pitch / 4), fw, fh};
@@ -238,25 +278,6 @@ struct StraightColumns {
 // Each texel row's reach past its clear margins (FrameData::row_reach).
 const std::vector<std::int32_t>& RowReach(FrameData& f);
 
-// The box of texels inside a frame's clear margins: [u0, u1) x [v0, v1).
-struct TexelBox {
-    int u0 = 0, u1 = 0, v0 = 0, v1 = 0;
-
-    static TexelBox InsideMargins(const std::vector<std::int32_t>& reach, int frame_w) {
-        TexelBox b{frame_w, 0, 0, 0};
-        bool any = false;
-        for (std::size_t y = 0; y * 2 < reach.size(); ++y) {
-            if (reach[y * 2] >= reach[y * 2 + 1]) continue;
-            if (!any) b.v0 = static_cast<int>(y);
-            any = true;
-            b.v1 = static_cast<int>(y) + 1;
-            b.u0 = std::min(b.u0, reach[y * 2]);
-            b.u1 = std::max(b.u1, reach[y * 2 + 1]);
-        }
-        return any ? b : TexelBox{};
-    }
-};
-
 // A frame that is not turned, where both triangles pick the same texels:
 // one column table for the rows, and each texel row's clear margins
 // skipped (a clear texel blends or adds nothing).
@@ -312,6 +333,9 @@ public:
     void AddRows(std::uint32_t* out, std::ptrdiff_t stride, int count, BlendOp op, Tint tint);
     // On at row j instead, the rows between not walked.
     void Restart(int j);
+    // Narrows the rows [j0, j1) to those where a pixel can take a texel
+    // inside the frame's clear margins: the rest draw nothing.
+    void RowsThatShow(int& j0, int& j1) const;
     int Row() const { return j_; }
 
 private:
@@ -330,6 +354,7 @@ private:
     // The row's runs' texels into row, as Gather.
     void Fill(Runs r, std::uint32_t* row, int& a, int& b);
     void AddRuns(Runs r, std::uint32_t* out, BlendOp op, Tint tint);
+    const TexelBox* Cut() const { return cut_to_margins_ ? &margins_ : nullptr; }
 
     TexelWalk& walk_;
     int lo_, hi_, j_;
