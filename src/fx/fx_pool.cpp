@@ -136,12 +136,22 @@ void Gfx_Draw(Gfx_Obj& o) {
     c.SetColor(255, 255, 255);
 }
 
+// The first slot from `from` with an effect on layer z, or the pool's size.
+// Most slots are empty or on another layer: they are passed over without
+// being held, every frame for each layer.
+static std::size_t NextOnLayer(std::size_t from, int z) {
+    const GfxObjRef* slots = GfxPool.data();
+    const std::size_t n = GfxPool.size();
+    while (from < n && !(slots[from] && slots[from]->z_order == z)) ++from;
+    return from;
+}
+
 void Gfx_DrawLayer(int z) {
     FxCanvas& c = Gfx_Canvas();
     float alpha = c.GetAlpha();
-    for (std::size_t i = 0; i < GfxPool.size(); ++i) {
+    for (std::size_t i = NextOnLayer(0, z); i < GfxPool.size(); i = NextOnLayer(i + 1, z)) {
         GfxObjRef keep = GfxPool[i];
-        if (keep && keep->z_order == z) Gfx_Draw(*keep);
+        Gfx_Draw(*keep);
     }
     c.SetAlpha(alpha);
 }
