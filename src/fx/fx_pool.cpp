@@ -15,6 +15,12 @@ int GfxLayerTimer = 0;
 int GfxLayersDrawn[100];
 int GfxLayersDrawnCount = 0;
 
+namespace {
+// False once a layer's walk found every slot empty, until Gfx_Alloc (the one
+// way a slot is filled) fills one: a screen without effects walks no layer.
+bool g_may_hold = false;
+}  // namespace
+
 void Gfx_CreatePool() {
     GfxPool.assign(kGfxPoolSize, nullptr);
     GfxPoolCursor = 0;
@@ -35,6 +41,7 @@ Gfx_Obj* Gfx_Alloc(int mode) {
         if (!slot) {
             slot = std::make_shared<Gfx_Obj>();
             slot->name = -1;
+            g_may_hold = true;
         }
         if (mode == kGfxAllocEven && GfxPoolCursor % 2 == 0) mode = kGfxAllocSteal;
         if (slot->name == -1 || mode == kGfxAllocSteal) {
@@ -136,12 +143,32 @@ void Gfx_Draw(Gfx_Obj& o) {
     c.SetColor(255, 255, 255);
 }
 
+// The first slot from `from` with an effect on layer z, or the pool's size;
+// `held` is set when a slot passed holds any effect. Most slots are empty or
+// on another layer: they are passed over without being held.
+static std::size_t NextOnLayer(std::size_t from, int z, bool& held) {
+    const GfxObjRef* slots = GfxPool.data();
+    const std::size_t n = GfxPool.size();
+    for (; from < n; ++from) {
+        const Gfx_Obj* o = slots[from].get();
+        if (!o) continue;
+        held = true;
+        if (o->z_order == z) break;
+    }
+    return from;
+}
+
 void Gfx_DrawLayer(int z) {
     FxCanvas& c = Gfx_Canvas();
     float alpha = c.GetAlpha();
-    for (std::size_t i = 0; i < GfxPool.size(); ++i) {
-        GfxObjRef keep = GfxPool[i];
-        if (keep && keep->z_order == z) Gfx_Draw(*keep);
+    if (g_may_hold) {
+        bool held = false;
+        for (std::size_t i = NextOnLayer(0, z, held); i < GfxPool.size(); i = NextOnLayer(i + 1, z, held)) {
+            GfxObjRef keep = GfxPool[i];
+            Gfx_Draw(*keep);
+        }
+        // Nothing was drawn, so nothing was made: every slot is still empty.
+        if (!held) g_may_hold = false;
     }
     c.SetAlpha(alpha);
 }

@@ -59,6 +59,7 @@ enum GfxLayer : int {
     kGfxLayerFront = -1,
 };
 
+// Slots are filled only by Gfx_Alloc (the layer walks count on it); anyone may empty one.
 extern std::vector<GfxObjRef> GfxPool;
 extern int GfxPoolCursor;
 extern int FxOff;

@@ -31,7 +31,15 @@ constexpr float kPi = 3.14159265358979f;
 // which makes and frees a surface of that size at every draw.
 constexpr int kMaxStretchOnce = 1024 * 1024;
 
-Uint8 AlphaByte() { return static_cast<Uint8>(std::lround(std::clamp(g_state.alpha, 0.0f, 1.0f) * 255)); }
+// std::lround of the alpha's 0..255 value (halves away from zero, NaN to 0),
+// the same byte for every float, without the library call: a recorded draw
+// asks for it several times.
+Uint8 AlphaByte() {
+    const float v = std::clamp(g_state.alpha, 0.0f, 1.0f) * 255;
+    if (!(v > 0)) return 0;
+    const int whole = static_cast<int>(v);
+    return static_cast<Uint8>(whole + (v - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
 Uint8 Channel(int v) { return static_cast<Uint8>(std::clamp(v, 0, 255)); }
 
 SDL_BlendMode SdlBlend(int mode) {
@@ -129,6 +137,13 @@ void DrawQuad(SDL_Texture* tex, const SDL_FPoint pos[4], const SDL_FPoint uv[4],
     SDL_RenderGeometry(detail::Renderer(), tex, v, 4, kIndices, 6);
 }
 
+// Whether (sx0, sy0, sw, sh) is the whole frame. The picture's fields are
+// read here directly: every draw asks, and the getters are calls.
+bool WholeFrame(Image* img, int sx0, int sy0, int sw, int sh) {
+    const ImageData& d = img->Data();
+    return sx0 == 0 && sy0 == 0 && sw == d.width && sh == d.height;
+}
+
 bool Unturned() { return g_state.rotation == 0 && g_state.scale_x > 0 && g_state.scale_y > 0; }
 
 // Where an unturned draw of a (sw x sh) part lands, before the cut to whole pixels.
@@ -144,7 +159,7 @@ SDL_FRect UnturnedRect(int sw, int sh, float x, float y, float hx, float hy) {
 // `ask` counts this draw toward making one; a recorded draw asks when it is
 // recorded, so carrying it out later only finds what that ask gave.
 ScaledCopy* ScaledCopyFor(Image* img, int frame, int sx0, int sy0, int sw, int sh, int w, int h, bool ask) {
-    const bool whole = sx0 == 0 && sy0 == 0 && sw == img->Width() && sh == img->Height();
+    const bool whole = WholeFrame(img, sx0, sy0, sw, sh);
     if (!whole || (w == sw && h == sh) || g_state.blend == kBlendMask) return nullptr;
     const std::uint32_t tint = g_state.blend == kBlendLight ? AdditiveTint() : kUntinted;
     return ask ? Image_FrameScaled(img, frame, w, h, tint) : Image_FindScaled(img, frame, w, h, tint);
@@ -158,7 +173,7 @@ void ExecRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
     const float scx = g_state.scale_x, scy = g_state.scale_y;
     if (Unturned()) {
         const SDL_FRect dst = UnturnedRect(sw, sh, x, y, hx, hy);
-        const bool whole = sx0 == 0 && sy0 == 0 && sw == img->Width() && sh == img->Height();
+        const bool whole = WholeFrame(img, sx0, sy0, sw, sh);
         // The renderer cuts the rectangle's size to whole pixels, as below.
         const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
         const std::uint32_t tint = g_state.blend == kBlendLight ? AdditiveTint() : kUntinted;
@@ -203,7 +218,7 @@ void ExecRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
         SDL_RenderCopyF(detail::Renderer(), tex, &src, &dst);
         return;
     }
-    const bool whole = sx0 == 0 && sy0 == 0 && sw == img->Width() && sh == img->Height();
+    const bool whole = WholeFrame(img, sx0, sy0, sw, sh);
     if (whole && (g_state.blend == kBlendAlpha || g_state.blend == kBlendLight)) {
         detail::RotatedDraw turn;
         turn.img = img;
@@ -389,7 +404,7 @@ bool PartOpaque(Image* img, int frame, int sx0, int sy0, int sw, int sh) {
 // under it: a solid copy, or an untinted-alpha blend of opaque pixels.
 bool RegionCovers(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x, float y, float hx, float hy) {
     if (g_state.rotation != 0 || g_state.scale_x != 1 || g_state.scale_y != 1 || !ViewportIsScreen()) return false;
-    if (frame < 0 || frame >= img->Frames()) return false;  // draws nothing
+    if (frame < 0 || frame >= static_cast<int>(img->Data().frames.size())) return false;  // draws nothing
     const float dx = x + g_state.origin_x - hx, dy = y + g_state.origin_y - hy;
     if (dx != std::floor(dx) || dy != std::floor(dy) || dx > 0 || dy > 0) return false;
     if (dx + sw < detail::kLogicalW || dy + sh < detail::kLogicalH) return false;
@@ -433,7 +448,7 @@ void KeyRegion(DrawCommand& c, Image* img, int frame, int sx0, int sy0, int sw, 
         c.key[3] = w, c.key[4] = h, c.key[5] = pre;
         return;
     }
-    const bool whole = sx0 == 0 && sy0 == 0 && sw == img->Width() && sh == img->Height();
+    const bool whole = WholeFrame(img, sx0, sy0, sw, sh);
     if (!whole || (g_state.blend != kBlendAlpha && g_state.blend != kBlendLight)) return;
     detail::RotatedDraw turn;
     turn.x = x + g_state.origin_x;
@@ -578,15 +593,17 @@ void ResetDrawState() {
 
 void DrawImage(Image* img, float x, float y, int frame) {
     if (!img) return;
-    DrawRegion(img, frame, 0, 0, img->Width(), img->Height(), x, y, img->HandleX(), img->HandleY());
+    const ImageData& d = img->Data();
+    DrawRegion(img, frame, 0, 0, d.width, d.height, x, y, d.handle_x, d.handle_y);
 }
 
 void DrawImageRect(Image* img, float x, float y, int sx, int sy, int sw, int sh, int frame) {
     if (!img) return;
-    const int x0 = std::clamp(sx, 0, img->Width()), y0 = std::clamp(sy, 0, img->Height());
-    const int x1 = std::clamp(sx + sw, 0, img->Width()), y1 = std::clamp(sy + sh, 0, img->Height());
+    const ImageData& d = img->Data();
+    const int x0 = std::clamp(sx, 0, d.width), y0 = std::clamp(sy, 0, d.height);
+    const int x1 = std::clamp(sx + sw, 0, d.width), y1 = std::clamp(sy + sh, 0, d.height);
     if (x1 <= x0 || y1 <= y0) return;
-    DrawRegion(img, frame, x0, y0, x1 - x0, y1 - y0, x, y, img->HandleX(), img->HandleY());
+    DrawRegion(img, frame, x0, y0, x1 - x0, y1 - y0, x, y, d.handle_x, d.handle_y);
 }
 
 void DrawImageStretched(Image* img, float x, float y, float w, float h, int frame) {

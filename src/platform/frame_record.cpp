@@ -117,8 +117,6 @@ void CarryOut() {
 
 }  // namespace
 
-DrawCommand::DrawCommand() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
-
 bool SameCall(const DrawCommand& a, const Vertex* va, const DrawCommand& b, const Vertex* vb) {
     if (a.keyed != b.keyed) return false;
     if (a.keyed) {

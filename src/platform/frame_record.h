@@ -6,6 +6,7 @@
 // Platform files only.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "platform/draw.h"
 #include "platform/draw_state.h"
@@ -33,7 +34,8 @@ struct DrawCommand {
     std::int32_t key[10];
     std::uint32_t asked;  // the kept scaled copy was asked for when recorded
 
-    DrawCommand();
+    // Inline: every draw call makes one.
+    DrawCommand() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
 };
 
 // Whether two recorded calls draw the same pixels (their vertices with them).

@@ -453,14 +453,19 @@ ScaledCopy* Image_FrameScaled(Image* img, int frame, int w, int h, std::uint32_t
     FrameData& f = d.frames[frame];
     if (!f.scaled) f.scaled = std::make_unique<ScaledSet>();
     const std::uint32_t gen = detail::RendererGeneration();
-    for (ScaledCopy& c : f.scaled->copies) {
-        // Stale with the frame's old pixels, or made for a renderer now gone.
-        if (f.scaled_stale || c.made_gen != gen) {
-            DropTexture(c.texture, c.gen);
-            c = ScaledCopy{};
+    // Copies checked for this renderer stay good until the pixels change:
+    // not walked again at every draw.
+    if (f.scaled_stale || f.scaled->checked_gen != gen) {
+        for (ScaledCopy& c : f.scaled->copies) {
+            // Stale with the frame's old pixels, or made for a renderer now gone.
+            if (f.scaled_stale || c.made_gen != gen) {
+                DropTexture(c.texture, c.gen);
+                c = ScaledCopy{};
+            }
         }
+        f.scaled_stale = false;
+        f.scaled->checked_gen = gen;
     }
-    f.scaled_stale = false;
     ++f.scaled_clock;
     for (ScaledCopy& c : f.scaled->copies) {
         if (!c.pixels.data.empty() && c.w == w && c.h == h && c.tint == tint) {

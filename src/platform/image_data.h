@@ -34,6 +34,8 @@ struct ScaledSet {
     ScaledCopy copies[kScaledCopies];
     // Sizes asked for but not yet copied, with how often they were asked.
     ScaledAsk asked[kScaledAsks];
+    // The renderer every copy holding pixels was last checked against.
+    std::uint32_t checked_gen = 0;
 };
 
 // A number no other picture content ever had: draws of a picture are told
