@@ -334,7 +334,7 @@ public:
     // On at row j instead, the rows between not walked.
     void Restart(int j);
     // Narrows the rows [j0, j1) to those where a pixel can take a texel
-    // inside the frame's clear margins: the rest draw nothing.
+    // from the box inside the frame's clear margins: the rest draw nothing.
     void RowsThatShow(int& j0, int& j1) const;
     int Row() const { return j_; }
 
