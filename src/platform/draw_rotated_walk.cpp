@@ -52,6 +52,8 @@ Triangle SetUp(Pt d0, Pt d1, Pt d2, Pt s0, Pt s1, Pt s2, int first_x, int first_
     t.area = area;
     t.u_dn = t.w0_dx * t.s2s0_x + t.w1_dx * t.s2s1_x;
     t.v_dn = t.w0_dx * t.s2s0_y + t.w1_dx * t.s2s1_y;
+    t.u_dy = t.w0_dy * t.s2s0_x + t.w1_dy * t.s2s1_x;
+    t.v_dy = t.w0_dy * t.s2s0_y + t.w1_dy * t.s2s1_y;
     t.u_steps = Stepper(0, t.u_dn, 0, area);
     t.v_steps = Stepper(0, t.v_dn, 0, area);
     t.u_lanes = LaneSteps::Along(t.u_steps);
@@ -75,13 +77,11 @@ std::uint32_t* ScratchRow(int width) {
 // the pixel, so the pixels inside all four lie in a parallelogram, and its
 // corners give its top and bottom. False when the sums do not fix a pixel.
 bool BoxRows(const Triangle& t, const TexelBox& b, double& top, double& bottom) {
-    const auto u_dy = static_cast<double>(t.w0_dy * t.s2s0_x + t.w1_dy * t.s2s1_x);
-    const auto v_dy = static_cast<double>(t.w0_dy * t.s2s0_y + t.w1_dy * t.s2s1_y);
+    const auto u_dy = static_cast<double>(t.u_dy), v_dy = static_cast<double>(t.v_dy);
     const auto u_dn = static_cast<double>(t.u_dn), v_dn = static_cast<double>(t.v_dn);
     const double det = u_dn * v_dy - u_dy * v_dn;
     if (det == 0) return false;
-    const auto u_at = static_cast<double>(t.w0 * t.s2s0_x + t.w1 * t.s2s1_x + t.s2_x_area);
-    const auto v_at = static_cast<double>(t.w0 * t.s2s0_y + t.w1 * t.s2s1_y + t.s2_y_area);
+    const auto u_at = static_cast<double>(t.USum(0)), v_at = static_cast<double>(t.VSum(0));
     const auto area = static_cast<double>(t.area);
     const double us[2] = {b.u0 * area - u_at, b.u1 * area - 1 - u_at};
     const double vs[2] = {b.v0 * area - v_at, b.v1 * area - 1 - v_at};

@@ -29,8 +29,10 @@ struct Triangle {
     std::int64_t w0 = 0, w1 = 0, w2 = 0;  // at the area's first pixel
     std::int64_t w0_dx = 0, w1_dx = 0, w2_dx = 0, w0_dy = 0, w1_dy = 0, w2_dy = 0;
     std::int64_t s2s0_x = 0, s2s1_x = 0, s2s0_y = 0, s2s1_y = 0, s2_x_area = 0, s2_y_area = 0;
-    // The texel sums' growth a pixel along a row, and its quotient steps.
+    // The texel sums' growth a pixel along a row, and its quotient steps;
+    // their growth a row down.
     std::int64_t u_dn = 0, v_dn = 0;
+    std::int64_t u_dy = 0, v_dy = 0;
     Stepper u_steps, v_steps;
     LaneSteps u_lanes, v_lanes;
     // The texel corners' box (after the pull-in): every pixel inside the
@@ -42,7 +44,11 @@ struct Triangle {
 
     // Not turned, only scaled or mirrored: the texel column hangs on the
     // screen column alone and the texel row on the screen row alone.
-    bool Straight() const { return v_dn == 0 && w0_dy * s2s0_x + w1_dy * s2s1_x == 0; }
+    bool Straight() const { return v_dn == 0 && u_dy == 0; }
+
+    // The texel sums at the first pixel of row j of the area.
+    std::int64_t USum(int j) const { return (w0 + j * w0_dy) * s2s0_x + (w1 + j * w1_dy) * s2s1_x + s2_x_area; }
+    std::int64_t VSum(int j) const { return (w0 + j * w0_dy) * s2s0_y + (w1 + j * w1_dy) * s2s1_y + s2_y_area; }
 };
 
 // The box of texels inside a frame's clear margins: [u0, u1) x [v0, v1).
@@ -110,11 +116,7 @@ struct TriangleRows {
         const std::int64_t dx[3] = {tri.w0_dx, tri.w1_dx, tri.w2_dx}, dy[3] = {tri.w0_dy, tri.w1_dy, tri.w2_dy};
         const int bias[3] = {tri.bias0, tri.bias1, tri.bias2};
         for (int e = 0; e < 3; ++e) edge[e] = Edge(w[e] + bias[e], dy[e], dx[e]);
-        // The texel sums at the row's first pixel, and their growth a row down.
-        const std::int64_t u0 = w[0] * tri.s2s0_x + w[1] * tri.s2s1_x + tri.s2_x_area;
-        const std::int64_t v0 = w[0] * tri.s2s0_y + w[1] * tri.s2s1_y + tri.s2_y_area;
-        const std::int64_t u_dy = tri.w0_dy * tri.s2s0_x + tri.w1_dy * tri.s2s1_x;
-        const std::int64_t v_dy = tri.w0_dy * tri.s2s0_y + tri.w1_dy * tri.s2s1_y;
+        const std::int64_t u0 = tri.USum(j), v0 = tri.VSum(j), u_dy = tri.u_dy, v_dy = tri.v_dy;
         col = first_col;
         u = Stepper(u0 + tri.u_dn * col, u_dy, 0, tri.area);
         v = Stepper(v0 + tri.v_dn * col, v_dy, 0, tri.area);
