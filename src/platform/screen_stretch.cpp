@@ -1,7 +1,7 @@
 // Two passes a row: the two source rows mixed into one, then each output
 // pixel mixed from its two neighbours in that row; SSE2, and AVX2 where the
-// machine has it. p + (q - p) * w / 128
-// keeps every product inside 16-bit lanes.
+// machine has it (which picks eight outputs' pairs out of one load where
+// they fit). p + (q - p) * w / 128 keeps every product inside 16-bit lanes.
 #include "platform/screen_stretch.h"
 
 #include <algorithm>
@@ -14,6 +14,8 @@
 
 namespace plat::detail {
 namespace {
+
+constexpr int kBlock = 8;  // pixels compared at a time when a row's changes are sought
 
 struct Tap {
     int at;      // first of the two source pixels (the second is at + 1)
@@ -44,12 +46,53 @@ inline std::uint32_t Mix(std::uint32_t p, std::uint32_t q, int w) {
     return out;
 }
 
+// Eight output pixels whose pairs all lie within the eight source pixels
+// from `base`: one load, and each pair's two pixels picked out of it. The
+// weights are laid out as the 16-bit halves of the picks unpack: outputs
+// 0, 1, 4, 5 in `low`, 2, 3, 6, 7 in `high`, each one's weight four times.
+struct PickGroup {
+    int base = -1;  // -1: the pairs do not fit, or the load would pass the row's end
+    std::int32_t first[8] = {};
+    std::int16_t low[16] = {}, high[16] = {};
+};
+
 struct Plan {
     int sw = 0, sh = 0, dw = 0, dh = 0;
     std::vector<Tap> cols, rows;
+    // For each source column c in [0, sw + 1], the first output pixel whose
+    // pair begins at c - 1 or later.
+    std::vector<int> outputs_from;
     std::vector<std::int16_t> pair_weights;  // per two output pixels: each one's weight four times
+    std::vector<PickGroup> groups;           // per eight output pixels from the first
     std::vector<std::uint32_t> mixed;        // one source-wide row
 };
+
+std::vector<int> OutputsFrom(const std::vector<Tap>& cols, int src) {
+    const int dst = static_cast<int>(cols.size());
+    std::vector<int> from(static_cast<std::size_t>(src) + 2, dst);
+    for (int c = src + 1, j = dst; c >= 0; --c) {
+        while (j > 0 && cols[static_cast<std::size_t>(j) - 1].at >= c - 1) --j;
+        from[static_cast<std::size_t>(c)] = j;
+    }
+    return from;
+}
+
+std::vector<PickGroup> PickGroups(const std::vector<Tap>& cols, int src) {
+    static constexpr int kLow[4] = {0, 1, 4, 5}, kHigh[4] = {2, 3, 6, 7};
+    std::vector<PickGroup> groups(cols.size() / 8);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        PickGroup& group = groups[g];
+        const Tap* taps = cols.data() + g * 8;
+        if (taps[7].at + 1 - taps[0].at >= 8 || taps[0].at + 8 > src) continue;
+        group.base = taps[0].at;
+        for (int k = 0; k < 8; ++k) group.first[k] = taps[k].at - group.base;
+        for (int slot = 0; slot < 16; ++slot) {
+            group.low[slot] = static_cast<std::int16_t>(taps[kLow[slot / 4]].weight);
+            group.high[slot] = static_cast<std::int16_t>(taps[kHigh[slot / 4]].weight);
+        }
+    }
+    return groups;
+}
 
 Plan& PlanFor(const PixelRows& src, const PixelRows& dst) {
     static Plan plan;
@@ -57,11 +100,13 @@ Plan& PlanFor(const PixelRows& src, const PixelRows& dst) {
         plan.sw = src.w, plan.sh = src.h, plan.dw = dst.w, plan.dh = dst.h;
         plan.cols = Taps(src.w, dst.w);
         plan.rows = Taps(src.h, dst.h);
+        plan.outputs_from = OutputsFrom(plan.cols, src.w);
         plan.pair_weights.assign(static_cast<std::size_t>(dst.w + 1) / 2 * 8, 0);
         for (int j = 0; j < dst.w; ++j)
             for (int k = 0; k < 4; ++k)
                 plan.pair_weights[static_cast<std::size_t>(j / 2 * 8 + j % 2 * 4 + k)] =
                     static_cast<std::int16_t>(plan.cols[static_cast<std::size_t>(j)].weight);
+        plan.groups = PickGroups(plan.cols, src.w);
         plan.mixed.assign(static_cast<std::size_t>(src.w), 0);
     }
     return plan;
@@ -140,7 +185,7 @@ ORV_AVX2 inline __m128i Pairs(const std::uint32_t* row, const Tap* cols, int j) 
     return _mm_unpacklo_epi32(a, b);
 }
 
-ORV_AVX2 void MixAlongAvx2(const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int from, int n) {
+ORV_AVX2 void MixAlongFours(const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int from, int n) {
     const __m256i zero = _mm256_setzero_si256();
     const Tap* cols = plan.cols.data();
     int j = from;
@@ -156,6 +201,41 @@ ORV_AVX2 void MixAlongAvx2(const std::uint32_t* row, const Plan& plan, std::uint
     MixAlongPortable(row, plan.cols, out, j, n);
 }
 
+// Whole groups of eight take their pixels by permutes; the rest, and a group
+// whose pairs do not fit, go four at a time.
+ORV_AVX2 void MixAlongAvx2(const std::uint32_t* row, const Plan& plan, std::uint32_t* out, int from, int n) {
+    const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
+    int j = std::min(n, (from + 7) / 8 * 8);
+    MixAlongFours(row, plan, out, from, j);
+    for (; j + 8 <= n; j += 8) {
+        const PickGroup& g = plan.groups[static_cast<std::size_t>(j / 8)];
+        if (g.base < 0) {
+            MixAlongFours(row, plan, out, j, j + 8);
+            continue;
+        }
+        const __m256i source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + g.base));
+        const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g.first));
+        const __m256i p = _mm256_permutevar8x32_epi32(source, at);
+        const __m256i q = _mm256_permutevar8x32_epi32(source, _mm256_add_epi32(at, one));
+        const __m256i low = Lerp8(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(q, zero),
+                                  _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g.low)));
+        const __m256i high = Lerp8(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(q, zero),
+                                   _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g.high)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), _mm256_packus_epi16(low, high));
+    }
+    MixAlongFours(row, plan, out, j, n);
+}
+
+ORV_AVX2 int MarkWholeBlocksAvx2(const std::uint32_t* now, const std::uint32_t* was, int whole, std::uint64_t* bits) {
+    for (int b = 0; b < whole; ++b) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(now + b * kBlock));
+        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(was + b * kBlock));
+        const std::uint64_t differs = _mm256_movemask_epi8(_mm256_cmpeq_epi32(x, y)) != -1;
+        bits[b / 64] |= differs << (b % 64);
+    }
+    return whole;
+}
+
 bool HaveAvx2() {
     static const bool avx2 = __builtin_cpu_supports("avx2");
     return avx2;
@@ -164,6 +244,7 @@ bool HaveAvx2() {
 #else
 
 bool HaveAvx2() { return false; }
+int MarkWholeBlocksAvx2(const std::uint32_t*, const std::uint32_t*, int, std::uint64_t*) { return 0; }
 void MixRowsAvx2(const std::uint32_t* a, const std::uint32_t* b, int w, std::uint32_t* out, int n) {
     MixRowsPortable(a, b, w, out, n);
 }
@@ -180,14 +261,6 @@ void MixAlong(const std::uint32_t* row, const Plan& plan, std::uint32_t* out, in
 
 #endif
 
-// Output pixels [j0, j1) that read any source pixel of [lo, hi).
-void OutputsReading(const std::vector<Tap>& cols, int lo, int hi, int& j0, int& j1) {
-    const auto first = std::lower_bound(cols.begin(), cols.end(), lo - 1, [](const Tap& t, int c) { return t.at < c; });
-    const auto last = std::upper_bound(cols.begin(), cols.end(), hi - 1, [](int c, const Tap& t) { return c < t.at; });
-    j0 = static_cast<int>(first - cols.begin());
-    j1 = static_cast<int>(last - cols.begin());
-}
-
 // The output pixels of one row to mix again, as ranges [lo, hi) of output
 // columns, left to right and apart.
 struct OutputRanges {
@@ -202,8 +275,9 @@ OutputRanges OutputsToMix(const Plan& plan, const Tap& t, const RowChanges* chan
     for (int r = t.weight == 128 ? 1 : 0; r <= (t.weight == 0 ? 0 : 1); ++r) {
         const RowChanges& row = changed[t.at + r];
         for (int i = 0; i < row.count; ++i) {
-            ColumnSpan o;
-            OutputsReading(plan.cols, row.spans[i].lo, row.spans[i].hi, o.lo, o.hi);
+            // An output reads the pixels `at` and `at + 1`: those reading [lo, hi) have lo - 1 <= at < hi.
+            const ColumnSpan o{plan.outputs_from[static_cast<std::size_t>(row.spans[i].lo)],
+                               plan.outputs_from[static_cast<std::size_t>(row.spans[i].hi) + 1]};
             if (o.lo < o.hi) out.ranges[out.count++] = o;
         }
     }
@@ -254,31 +328,56 @@ void Stretch(const PixelRows& src, const PixelRows& dst, Rows mix_rows, Along mi
     }
 }
 
+// A row's blocks of eight pixels (the last one cut at the row's end) as
+// bits, 64 a word: where they differ, and where two unchanged ones begin.
+// Every block is compared in one tight pass; the spans are then found a
+// word at a time.
+struct BlockBits {
+    int count = 0;
+    std::vector<std::uint64_t> changed, gaps;
+
+    void Mark(const std::uint32_t* now, const std::uint32_t* was, int w) {
+        count = (w + kBlock - 1) / kBlock;
+        const std::size_t words = static_cast<std::size_t>(count + 63) / 64;
+        changed.assign(words, 0);
+        int b = HaveAvx2() ? MarkWholeBlocksAvx2(now, was, w / kBlock, changed.data()) : 0;
+        for (; b < count; ++b) {
+            const int x = b * kBlock, n = std::min(kBlock, w - x);
+            if (std::memcmp(now + x, was + x, static_cast<std::size_t>(n) * 4) != 0)
+                changed[static_cast<std::size_t>(b) / 64] |= std::uint64_t{1} << (b % 64);
+        }
+        // Past the row's end every block counts as unchanged.
+        gaps.resize(words);
+        for (std::size_t i = 0; i < words; ++i) {
+            const std::uint64_t same = ~changed[i], next = i + 1 < words ? ~changed[i + 1] : ~std::uint64_t{0};
+            gaps[i] = same & ((same >> 1) | (next << 63));
+        }
+    }
+
+    // The first block from `from` on whose bit is set in `bits`; count if none.
+    int Next(const std::vector<std::uint64_t>& bits, int from) const {
+        if (from >= count) return count;
+        std::size_t i = static_cast<std::size_t>(from) / 64;
+        std::uint64_t word = bits[i] & (~std::uint64_t{0} << (from % 64));
+        while (word == 0) {
+            if (++i == bits.size()) return count;
+            word = bits[i];
+        }
+        return std::min(count, static_cast<int>(i * 64) + __builtin_ctzll(word));
+    }
+};
+
 }  // namespace
 
 RowChanges FindRowChanges(const std::uint32_t* now, const std::uint32_t* was, int w) {
-    // Compared eight pixels at a time; two unchanged blocks one after the
-    // other part two spans, since a shorter run costs less to mix again than
-    // a span's set-up.
-    constexpr int kBlock = 8;
-    const int blocks = (w + kBlock - 1) / kBlock;
-    const auto same = [&](int b) {
-        const int x = b * kBlock;
-        if (x + kBlock <= w) return std::memcmp(now + x, was + x, kBlock * 4) == 0;
-        return std::memcmp(now + x, was + x, static_cast<std::size_t>(w - x) * 4) == 0;
-    };
+    // Two unchanged blocks one after the other part two spans, since a
+    // shorter run costs less to mix again than a span's set-up.
+    static BlockBits blocks;  // the game's thread alone presents
+    blocks.Mark(now, was, w);
     RowChanges found;
-    int b = 0;
-    while (b < blocks) {
-        while (b < blocks && same(b)) ++b;
-        if (b == blocks) break;
-        const int first = b;
-        int last = b;
-        for (++b; b < blocks; ++b) {
-            if (!same(b)) last = b;
-            else if (b - last >= 2) break;
-        }
-        int lo = first * kBlock, hi = std::min(w, (last + 1) * kBlock);
+    for (int b = blocks.Next(blocks.changed, 0); b < blocks.count;) {
+        const int last = blocks.Next(blocks.gaps, b) - 1;  // the last changed block before a gap
+        int lo = b * kBlock, hi = std::min(w, (last + 1) * kBlock);
         while (now[lo] == was[lo]) ++lo;
         while (now[hi - 1] == was[hi - 1]) --hi;
         if (found.count == RowChanges::kMaxSpans) {
@@ -286,7 +385,7 @@ RowChanges FindRowChanges(const std::uint32_t* now, const std::uint32_t* was, in
         } else {
             found.spans[found.count++] = ColumnSpan{lo, hi};
         }
-        b = last + 1;
+        b = blocks.Next(blocks.changed, last + 1);
     }
     return found;
 }

@@ -126,32 +126,50 @@ TEST(ScreenStretch, StretchingOnlyWhatChangedGivesTheWholeStretch) {
 }
 
 // The spans a row's changes are kept as: apart where the unchanged run
-// between them is long, one where it is short, never more than the room.
+// between them is long, one where it is short, never more than the room;
+// the same across the 64-block words the search reads, and at a row's end
+// that cuts its last block short.
 TEST(ScreenStretch, ARowsChangesBecomeAFewSpans) {
     struct Case {
         const char* what;
-        std::vector<int> changed;  // columns of a 200-pixel row
+        int width;
+        std::vector<int> changed;  // columns
         std::vector<plat::detail::ColumnSpan> spans;
     };
     const Case cases[] = {
-        {"nothing", {}, {}},
-        {"one pixel", {40}, {{40, 41}}},
-        {"the first and the last", {0, 199}, {{0, 1}, {199, 200}}},
-        {"a short gap stays inside", {10, 20}, {{10, 21}}},
-        {"a long gap splits", {10, 40}, {{10, 11}, {40, 41}}},
-        {"the fifth reaches from the fourth", {0, 40, 80, 120, 160, 199}, {{0, 1}, {40, 41}, {80, 81}, {120, 200}}},
+        {"nothing", 200, {}, {}},
+        {"one pixel", 200, {40}, {{40, 41}}},
+        {"the first and the last", 200, {0, 199}, {{0, 1}, {199, 200}}},
+        {"a short gap stays inside", 200, {10, 20}, {{10, 21}}},
+        {"a long gap splits", 200, {10, 40}, {{10, 11}, {40, 41}}},
+        {"the fifth reaches from the fourth", 200, {0, 40, 80, 120, 160, 199}, {{0, 1}, {40, 41}, {80, 81}, {120, 200}}},
+        {"a row shorter than a block", 7, {6}, {{6, 7}}},
+        {"neighbours across a word", 1030, {511, 512}, {{511, 513}}},
+        {"one block apart across a word", 1030, {504, 520}, {{504, 521}}},
+        {"a long gap across a word", 1030, {500, 530}, {{500, 501}, {530, 531}}},
+        {"a gap that begins a word's last block", 1030, {500, 520}, {{500, 501}, {520, 521}}},
+        {"the last pixel of a cut block", 1030, {1029}, {{1029, 1030}}},
+        {"one block before a cut block", 1030, {1015, 1029}, {{1015, 1030}}},
+        {"a gap that reaches the end", 1030, {1000}, {{1000, 1001}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::uint32_t> was(200, 7), now(200, 7);
+        const auto w = static_cast<std::size_t>(c.width);
+        std::vector<std::uint32_t> was(w, 7), now(w, 7);
         for (int x : c.changed) now[static_cast<std::size_t>(x)] = 8;
-        const plat::detail::RowChanges found = plat::detail::FindRowChanges(now.data(), was.data(), 200);
+        const plat::detail::RowChanges found = plat::detail::FindRowChanges(now.data(), was.data(), c.width);
         ASSERT_EQ(found.count, static_cast<int>(c.spans.size()));
         for (int i = 0; i < found.count; ++i) {
             EXPECT_EQ(found.spans[i].lo, c.spans[static_cast<std::size_t>(i)].lo) << i;
             EXPECT_EQ(found.spans[i].hi, c.spans[static_cast<std::size_t>(i)].hi) << i;
         }
     }
+    // A row changed throughout is one span.
+    std::vector<std::uint32_t> was(1030, 7), now(1030, 8);
+    const plat::detail::RowChanges whole = plat::detail::FindRowChanges(now.data(), was.data(), 1030);
+    ASSERT_EQ(whole.count, 1);
+    EXPECT_EQ(whole.spans[0].lo, 0);
+    EXPECT_EQ(whole.spans[0].hi, 1030);
 }
 
 }  // namespace
