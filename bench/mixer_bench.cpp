@@ -1,12 +1,17 @@
 // Mixing cost: one device block (512 frames, 11.6 ms of sound) with N
 // channels playing effects resampled (second argument 1), or at the mix's
-// own rate as music and most effects play (0).
+// own rate as music and most effects play (0); and the streams a still
+// screen plays.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
 
+#include "core/ambient.h"
+#include "core/music.h"
+#include "core/sound.h"
 #include "platform/audio.h"
+#include "platform/store.h"
 
 namespace {
 
@@ -60,5 +65,34 @@ void BM_MixBlock(benchmark::State& state) {
     plat::Audio_Close();
 }
 BENCHMARK(BM_MixBlock)->ArgsProduct({{1, 10, 32, 128}, {1, 0}})->Iterations(4000);
+
+// A still screen's streams, decoded as they play: a music track, and with
+// argument 2 the two ambient layers, the one file on two channels cued
+// together as the game starts them. Whatever ends starts again.
+void BM_MixIdleStreams(benchmark::State& state) {
+    plat::Store_RegisterEmbedded();
+    plat::Audio_OpenOffline();
+    std::vector<plat::Sound> sounds = {SND_Load(Music_TrackFile(1), 0)};
+    for (int i = 0; i < state.range(0); ++i) sounds.push_back(SND_Load(kAmbientFile, 0));
+    std::vector<plat::Channel> channels;
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        channels.push_back(plat::Channel_Alloc());
+        plat::Channel_Cue(channels.back(), sounds[i]);
+        plat::Channel_SetVolume(channels.back(), i == 0 ? 0.8f : 0.25f * static_cast<float>(i));
+        plat::Channel_Resume(channels.back());
+    }
+    std::vector<float> out(2 * plat::kMixBlock);
+    for (auto _ : state) {
+        plat::Audio_MixOffline(out.data(), plat::kMixBlock);
+        benchmark::DoNotOptimize(out.data());
+        for (std::size_t i = 0; i < sounds.size(); ++i)
+            if (!plat::Channel_Playing(channels[i])) plat::Channel_Play(channels[i], sounds[i]);
+    }
+    const double blockSeconds = static_cast<double>(plat::kMixBlock) / plat::kMixRate;
+    state.counters["core_%"] = benchmark::Counter(static_cast<double>(state.iterations()) * blockSeconds / 100.0,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    plat::Audio_Close();
+}
+BENCHMARK(BM_MixIdleStreams)->Arg(0)->Arg(2)->Iterations(4000);
 
 }  // namespace

@@ -316,44 +316,50 @@ bool StreamDecoder::Open(const SoundData& s) {
     start_ = 0;
     count_ = 0;
     // Decode the first window now so the first mix block finds samples ready.
-    return Refill();
-}
-
-bool StreamDecoder::Refill() {
-    // Keep the last frame so interpolation can look one frame back.
-    if (count_ > 0) {
-        window_[0] = window_[(count_ - 1) * 2];
-        window_[1] = window_[(count_ - 1) * 2 + 1];
-        start_ += count_ - 1;
-        count_ = 1;
-    }
-    int section = 0;
-    while (!ended_ && count_ < kWindow) {
-        float** pcm = nullptr;
-        long n = ov_read_float(&vf_, &pcm, kWindow - count_, &section);
-        if (n == OV_HOLE) continue;
-        if (n <= 0) { ended_ = true; break; }
-        vorbis_info* info = ov_info(&vf_, -1);
-        bool stereo = info && info->channels >= 2 && channels_ == 2;
-        for (long k = 0; k < n; ++k) {
-            window_[count_ * 2] = pcm[0][k];
-            window_[count_ * 2 + 1] = stereo ? pcm[1][k] : pcm[0][k];
-            ++count_;
-        }
-    }
+    Decode();
     return count_ > 0;
 }
 
-const float* StreamDecoder::Slow(std::int64_t i) {
-    while (i >= start_ + count_) {
-        if (ended_) return nullptr;
-        int before = count_;
-        std::int64_t startBefore = start_;
-        Refill();
-        if (start_ == startBefore && count_ == before) return nullptr;
+// Fills the window's free end, or up to the sound's end.
+void StreamDecoder::Decode() {
+    int section = 0;
+    while (!ended_ && count_ < kWindow) {
+        float** pcm = nullptr;
+        const long n = ov_read_float(&vf_, &pcm, kWindow - count_, &section);
+        if (n == OV_HOLE) continue;
+        if (n <= 0) { ended_ = true; break; }
+        const vorbis_info* info = ov_info(&vf_, -1);
+        const float* l = pcm[0];
+        const float* r = info && info->channels >= 2 && channels_ == 2 ? pcm[1] : pcm[0];
+        float* to = &window_[count_ * 2];
+        for (long k = 0; k < n; ++k) {
+            to[k * 2] = l[k];
+            to[k * 2 + 1] = r[k];
+        }
+        count_ += static_cast<int>(n);
     }
-    if (i < start_) return nullptr;
-    return &window_[(i - start_) * 2];
+}
+
+int StreamDecoder::Span(std::int64_t first, int n, const float*& frames) {
+    const std::int64_t end = first + n;
+    while (start_ + count_ < end && !ended_) {
+        // Keep the frame before `first`, so interpolation can look one frame back.
+        const std::int64_t drop = std::min<std::int64_t>(std::max<std::int64_t>(first - 1 - start_, 0), count_);
+        if (drop > 0) {
+            count_ -= static_cast<int>(drop);
+            std::memmove(window_, window_ + drop * 2, sizeof(float) * 2 * static_cast<std::size_t>(count_));
+            start_ += drop;
+        }
+        Decode();
+    }
+    if (first < start_) return 0;
+    frames = &window_[(first - start_) * 2];
+    return static_cast<int>(std::clamp<std::int64_t>(start_ + count_ - first, 0, n));
+}
+
+const float* StreamDecoder::Slow(std::int64_t i) {
+    const float* f = nullptr;
+    return Span(i, 1, f) == 1 ? f : nullptr;
 }
 
 }  // namespace plat

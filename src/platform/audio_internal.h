@@ -32,6 +32,9 @@ void Sound_DecodeNow(const SoundData& s);
 // Tests: every voice mixed through the blended path, even one that could
 // read its frames whole, to hold the two paths to the same samples.
 void Mix_BlendEveryFrame(bool on);
+// Tests: voices on one streamed file at one place each decode it for
+// themselves, to hold the shared decoding to the same samples.
+void Mix_ShareStreams(bool on);
 
 // Reads Ogg bytes in place for libvorbisfile.
 struct MemCursor {
@@ -42,7 +45,8 @@ struct MemCursor {
 ov_callbacks MemCursor_Callbacks(bool seekable);
 
 // Decodes a streamed sound a window at a time. Opened (which allocates) on
-// the game thread; read from the mix.
+// the game thread; read from the mix. A frame's samples are the same however
+// the reads fall, so two decoders of one file agree frame for frame.
 class StreamDecoder {
 public:
     static constexpr int kWindow = 2048;
@@ -55,10 +59,15 @@ public:
         if (i >= start_ && i < start_ + count_) return &window_[(i - start_) * 2];
         return Slow(i);
     }
+    // Frames first .. first + n - 1 (n below kWindow) one after the other in
+    // `frames`: how many of them there are, fewer once the sound ends. first
+    // never goes back by more than one frame from the last frame asked for,
+    // and a span asked for again is served from the window.
+    int Span(std::int64_t first, int n, const float*& frames);
 
 private:
     const float* Slow(std::int64_t i);
-    bool Refill();
+    void Decode();
 
     OggVorbis_File vf_{};
     MemCursor cursor_;

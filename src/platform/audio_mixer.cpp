@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/audio_internal.h"
+#include "platform/audio_stream_share.h"
 
 namespace plat {
 namespace {
@@ -45,7 +46,8 @@ struct GameChannel {
 struct Voice {
     std::uint32_t serial = 0;
     const SoundData* sound = nullptr;
-    StreamDecoder* decoder = nullptr;
+    StreamDecoder* decoder = nullptr;  // the one it reads: its own, or a twin's
+    StreamDecoder* own = nullptr;      // its channel's
     bool active = false;
     bool heard = false;  // rendered in the last block (not paused)
     double pos = 0.0;
@@ -74,8 +76,12 @@ struct Mixer {
     // Mix side.
     std::array<SharedChannel, kMaxChannels> copy{};
     std::array<Voice, kMaxChannels> voices{};
+    std::array<Voice, kMaxChannels> fading{};  // a replaced voice, fading out this block
+    std::array<StreamHold, kMaxChannels * 2> holds{};
     std::array<std::atomic<std::uint32_t>, kMaxChannels> doneSerial{};
     std::array<std::atomic<std::uint32_t>, kMaxChannels> usingSerial{};
+    // The decoder each channel's voice reads when another channel owns it.
+    std::array<std::atomic<const StreamDecoder*>, kMaxChannels> borrowed{};
     std::atomic<std::uint64_t> blocksDone{0};
 
     SDL_AudioDeviceID device = 0;
@@ -133,24 +139,57 @@ inline void StepGains(Voice& v, bool fadeOut, float fadeL, float fadeR) {
 }
 
 std::atomic<bool> g_unit_steps{true};  // tests may switch it; the mix reads it
+std::atomic<bool> g_share_streams{true};
+
+bool WholeSteps(const Voice& v, float step) {
+    return g_unit_steps.load(std::memory_order_relaxed) && step == 1.0f && v.pos == std::floor(v.pos);
+}
+
+// The frames from i on, one after the other (`stride` floats a frame, the
+// left first, the right last), and how many of the `frames` asked for the
+// sound still has.
+int SourceSpan(Voice& v, std::int64_t i, int frames, const float*& from, int& stride) {
+    if (v.decoder) {
+        stride = 2;
+        return v.decoder->Span(i, frames, from);
+    }
+    const SoundData& s = *v.sound;
+    stride = s.channels;
+    if (i >= s.frames) return 0;
+    from = s.pcm.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(stride);
+    return static_cast<int>(std::min<std::int64_t>(frames, s.frames - i));
+}
+
+template <int kStride>
+void AddFrames(Voice& v, const float* from, float* out, int frames, float fadeL, float fadeR, bool fadeOut) {
+    int n = 0;
+    if (fadeOut || v.rampLeft > 0) {
+        for (; n < frames && (fadeOut || v.rampLeft > 0); ++n) {
+            out[n * 2] += from[n * kStride] * v.gainL;
+            out[n * 2 + 1] += from[n * kStride + kStride - 1] * v.gainR;
+            StepGains(v, fadeOut, fadeL, fadeR);
+        }
+    }
+    // Past a glide the gains hold still.
+    const float gainL = v.gainL, gainR = v.gainR;
+    for (; n < frames; ++n) {
+        out[n * 2] += from[n * kStride] * gainL;
+        out[n * 2 + 1] += from[n * kStride + kStride - 1] * gainR;
+    }
+}
 
 // A voice at the mix's own rate standing on a whole frame (music, most
 // effects) weighs the next frame by nothing: it is left unread, and the
 // frames come out exactly as the blended path makes them.
 bool RenderUnitSteps(Voice& v, float* out, int frames, float fadeL, float fadeR, bool fadeOut) {
-    auto i = static_cast<std::int64_t>(v.pos);
-    for (int n = 0; n < frames; ++n, ++i) {
-        float l, r;
-        if (!SourceFrame(v, i, l, r)) {
-            v.pos = static_cast<double>(i);
-            return false;
-        }
-        out[n * 2] += l * v.gainL;
-        out[n * 2 + 1] += r * v.gainR;
-        StepGains(v, fadeOut, fadeL, fadeR);
-    }
-    v.pos = static_cast<double>(i);
-    return true;
+    const auto i = static_cast<std::int64_t>(v.pos);
+    const float* from = nullptr;
+    int stride = 2;
+    const int have = SourceSpan(v, i, frames, from, stride);
+    if (stride == 1) AddFrames<1>(v, from, out, have, fadeL, fadeR, fadeOut);
+    else AddFrames<2>(v, from, out, have, fadeL, fadeR, fadeOut);
+    v.pos = static_cast<double>(i + have);
+    return have == frames;
 }
 
 // Renders up to `frames` of a voice into out. With fadeOut the gains fall to
@@ -161,8 +200,7 @@ bool RenderVoice(Voice& v, float step, float* out, int frames, bool fadeOut) {
         fadeL = v.gainL / static_cast<float>(frames);
         fadeR = v.gainR / static_cast<float>(frames);
     }
-    if (g_unit_steps.load(std::memory_order_relaxed) && step == 1.0f && v.pos == std::floor(v.pos))
-        return RenderUnitSteps(v, out, frames, fadeL, fadeR, fadeOut);
+    if (WholeSteps(v, step)) return RenderUnitSteps(v, out, frames, fadeL, fadeR, fadeOut);
     for (int n = 0; n < frames; ++n) {
         std::int64_t i = static_cast<std::int64_t>(v.pos);
         float frac = static_cast<float>(v.pos - static_cast<double>(i));
@@ -184,6 +222,42 @@ float StepFor(const SharedChannel& c, const SoundData& s) {
     return rate * static_cast<float>(s.rate) / static_cast<float>(kMixRate);
 }
 
+// A cue or stop seen: the old voice is set aside to fade out this block.
+void TakeSerial(Mixer& m, int ch) {
+    const SharedChannel& c = m.copy[ch];
+    Voice& v = m.voices[ch];
+    if (v.serial == c.serial) return;
+    if (v.active && v.heard) m.fading[ch] = v;
+    v = Voice{};
+    v.serial = c.serial;
+    v.sound = c.sound;
+    v.decoder = v.own = c.decoder;
+    v.active = c.sound != nullptr;
+    if (v.active) {
+        TargetGains(c, v.sound->channels, v.targetL, v.targetR);
+        v.gainL = v.targetL;
+        v.gainR = v.targetR;
+    }
+}
+
+// Takes this block's cues and stops, then lets voices on one streamed file at
+// one place share a decoder.
+void TakeSerialsAndShareStreams(Mixer& m) {
+    int count = 0;
+    auto hold = [&](Voice& v, const SharedChannel& c, bool moving, bool plays) {
+        m.holds[count++] = StreamHold{&v.decoder, v.own, v.sound, static_cast<std::int64_t>(v.pos), moving,
+                                      WholeSteps(v, StepFor(c, *v.sound)), plays};
+    };
+    for (int ch = 0; ch < kMaxChannels; ++ch) {
+        TakeSerial(m, ch);
+        const SharedChannel& c = m.copy[ch];
+        if (m.fading[ch].active && m.fading[ch].decoder) hold(m.fading[ch], c, true, false);
+        Voice& v = m.voices[ch];
+        if (v.active && v.decoder) hold(v, c, !c.paused, !c.paused);
+    }
+    Streams_Share(m.holds.data(), count, g_share_streams.load(std::memory_order_relaxed));
+}
+
 void MixBlock(float* out, int frames) {
     Mixer& m = M();
     std::memset(out, 0, sizeof(float) * 2 * static_cast<std::size_t>(frames));
@@ -192,25 +266,17 @@ void MixBlock(float* out, int frames) {
         m.dirty.store(false, std::memory_order_relaxed);
         m.lock.unlock();
     }
+    TakeSerialsAndShareStreams(m);
     for (int ch = 0; ch < kMaxChannels; ++ch) {
         const SharedChannel& c = m.copy[ch];
         Voice& v = m.voices[ch];
-        if (v.serial != c.serial) {
-            if (v.active && v.heard) {
-                // The old sound fades instead of being cut.
-                RenderVoice(v, StepFor(c, *v.sound), out, std::min(frames, kFadeOutFrames), true);
-            }
-            v = Voice{};
-            v.serial = c.serial;
-            v.sound = c.sound;
-            v.decoder = c.decoder;
-            v.active = c.sound != nullptr;
-            if (v.active) {
-                TargetGains(c, v.sound->channels, v.targetL, v.targetR);
-                v.gainL = v.targetL;
-                v.gainR = v.targetR;
-            }
+        Voice& old = m.fading[ch];
+        if (old.active) {
+            // The old sound fades instead of being cut.
+            RenderVoice(old, StepFor(c, *old.sound), out, std::min(frames, kFadeOutFrames), true);
+            old.active = false;
         }
+        m.borrowed[ch].store(v.active && v.decoder != v.own ? v.decoder : nullptr, std::memory_order_release);
         if (!v.active) {
             m.usingSerial[ch].store(0, std::memory_order_relaxed);
             continue;
@@ -260,6 +326,8 @@ void ResetState() {
         m.shared[ch] = SharedChannel{};
         m.copy[ch] = SharedChannel{};
         m.voices[ch] = Voice{};
+        m.fading[ch] = Voice{};
+        m.borrowed[ch].store(nullptr);
         m.game[ch].allocated = false;
         m.game[ch].sound.reset();
         m.game[ch].decoder.reset();
@@ -309,6 +377,7 @@ void Change(Channel ch, F&& f) {
 }  // namespace
 
 void Mix_BlendEveryFrame(bool on) { g_unit_steps.store(!on, std::memory_order_relaxed); }
+void Mix_ShareStreams(bool on) { g_share_streams.store(on, std::memory_order_relaxed); }
 
 void Audio_PanGains(float pan, float& left, float& right) {
     float p = std::clamp(pan, -1.0f, 1.0f);
@@ -381,13 +450,22 @@ void Audio_MixOffline(float* out, int frames) {
 void Audio_Collect() {
     Mixer& m = M();
     std::uint64_t done = m.blocksDone.load(std::memory_order_acquire);
+    // A voice only takes up a decoder that a lower channel reads in the same
+    // block, so a scan upward within one block meets every reader.
+    auto borrowed = [&](const StreamDecoder* d) {
+        for (const auto& b : m.borrowed)
+            if (b.load(std::memory_order_acquire) == d) return true;
+        return false;
+    };
     auto& r = m.retired;
     r.erase(std::remove_if(r.begin(), r.end(),
                            [&](const Retired& e) {
                                // Three blocks: the one that may hold an old copy, the one that
                                // fades it out, and one to publish that it let go.
                                return done >= e.block + 3 &&
-                                      m.usingSerial[e.channel].load(std::memory_order_acquire) != e.serial;
+                                      m.usingSerial[e.channel].load(std::memory_order_acquire) != e.serial &&
+                                      !(e.decoder && (borrowed(e.decoder.get()) ||
+                                                      m.blocksDone.load(std::memory_order_acquire) != done));
                            }),
             r.end());
 }

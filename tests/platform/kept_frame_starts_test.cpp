@@ -16,7 +16,7 @@ namespace {
 
 using namespace plat;
 
-ImageRef Picture(int w, int h, std::uint32_t argb) {
+ImageRef PatternedPicture(int w, int h, std::uint32_t argb) {
     PixelBuffer p = PixelBuffer::Make(w, h, PixelFormat::BGRA32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) p.WritePixel(x, y, argb ^ static_cast<std::uint32_t>((x * 7 + y * 3) & 31));
@@ -25,9 +25,9 @@ ImageRef Picture(int w, int h, std::uint32_t argb) {
 
 // The pictures of a run, made afresh for each: a run may write into them.
 struct Scene {
-    ImageRef background = Picture(800, 600, 0xFF204060u);
-    ImageRef scenery = Picture(64, 64, 0x90C08040u);
-    ImageRef piece = Picture(24, 24, 0xC040E060u);
+    ImageRef background = PatternedPicture(800, 600, 0xFF204060u);
+    ImageRef scenery = PatternedPicture(64, 64, 0x90C08040u);
+    ImageRef piece = PatternedPicture(24, 24, 0xC040E060u);
 };
 
 // A case: how frame i's start (background, scenery, a line of text) may

@@ -1,9 +1,11 @@
 #include "support/sound_fixtures.h"
 
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -29,26 +31,41 @@ void Put16(std::vector<std::uint8_t>& b, std::uint16_t v) {
     b.push_back(static_cast<std::uint8_t>(v));
     b.push_back(static_cast<std::uint8_t>(v >> 8));
 }
+// The RIFF header up to the data chunk's length, for `dataBytes` of samples.
+std::vector<std::uint8_t> WavHeader(int rate, int channels, std::uint16_t format, int bytesPerSample, std::size_t dataBytes) {
+    std::vector<std::uint8_t> b;
+    b.reserve(44 + dataBytes);
+    b.insert(b.end(), {'R', 'I', 'F', 'F'});
+    Put32(b, static_cast<std::uint32_t>(36 + dataBytes));
+    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    Put32(b, 16);
+    Put16(b, format);
+    Put16(b, static_cast<std::uint16_t>(channels));
+    Put32(b, static_cast<std::uint32_t>(rate));
+    Put32(b, static_cast<std::uint32_t>(rate * channels * bytesPerSample));
+    Put16(b, static_cast<std::uint16_t>(channels * bytesPerSample));
+    Put16(b, static_cast<std::uint16_t>(bytesPerSample * 8));
+    b.insert(b.end(), {'d', 'a', 't', 'a'});
+    Put32(b, static_cast<std::uint32_t>(dataBytes));
+    return b;
+}
 }  // namespace
 
 std::vector<std::uint8_t> MakeWav16(const std::vector<float>& pcm, int rate, int channels) {
-    std::vector<std::uint8_t> b;
-    std::uint32_t dataBytes = static_cast<std::uint32_t>(pcm.size() * 2);
-    b.insert(b.end(), {'R', 'I', 'F', 'F'});
-    Put32(b, 36 + dataBytes);
-    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    Put32(b, 16);
-    Put16(b, 1);
-    Put16(b, static_cast<std::uint16_t>(channels));
-    Put32(b, static_cast<std::uint32_t>(rate));
-    Put32(b, static_cast<std::uint32_t>(rate * channels * 2));
-    Put16(b, static_cast<std::uint16_t>(channels * 2));
-    Put16(b, 16);
-    b.insert(b.end(), {'d', 'a', 't', 'a'});
-    Put32(b, dataBytes);
+    std::vector<std::uint8_t> b = WavHeader(rate, channels, 1, 2, pcm.size() * 2);
     for (float f : pcm) {
         int v = static_cast<int>(std::lround(std::clamp(f, -1.0f, 1.0f) * 32767.0f));
         Put16(b, static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
+    }
+    return b;
+}
+
+std::vector<std::uint8_t> MakeWavFloat(const std::vector<float>& pcm, int rate, int channels) {
+    std::vector<std::uint8_t> b = WavHeader(rate, channels, 3, 4, pcm.size() * 4);  // 3: IEEE float
+    for (float f : pcm) {
+        std::uint32_t v;
+        std::memcpy(&v, &f, 4);
+        Put32(b, v);
     }
     return b;
 }
@@ -110,6 +127,25 @@ std::vector<std::uint8_t> MakeOgg(const std::vector<float>& pcm, int rate, int c
     vorbis_dsp_clear(&vd);
     vorbis_comment_clear(&vc);
     vorbis_info_clear(&vi);
+    return out;
+}
+
+std::vector<float> DecodeOgg(const std::vector<std::uint8_t>& ogg) {
+    std::vector<float> out;
+    std::FILE* f = fmemopen(const_cast<std::uint8_t*>(ogg.data()), ogg.size(), "rb");
+    OggVorbis_File vf;
+    if (!f || ov_open_callbacks(f, &vf, nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) std::abort();
+    const int channels = ov_info(&vf, -1)->channels;
+    int section = 0;
+    for (;;) {
+        float** pcm = nullptr;
+        const long n = ov_read_float(&vf, &pcm, 4096, &section);
+        if (n == OV_HOLE) continue;
+        if (n <= 0) break;
+        for (long i = 0; i < n; ++i)
+            for (int c = 0; c < channels; ++c) out.push_back(pcm[c][i]);
+    }
+    ov_clear(&vf);  // closes the file
     return out;
 }
 

@@ -11,9 +11,14 @@ namespace testing_support {
 std::vector<float> Sine(float hz, float amp, double seconds, int rate, int channels = 1);
 
 std::vector<std::uint8_t> MakeWav16(const std::vector<float>& interleaved, int rate, int channels);
+// 32-bit float samples, kept exactly.
+std::vector<std::uint8_t> MakeWavFloat(const std::vector<float>& interleaved, int rate, int channels);
 // `serial` tells the links of a chained file apart.
 std::vector<std::uint8_t> MakeOgg(const std::vector<float>& interleaved, int rate, int channels, float quality = 0.3f,
                                   int serial = 1234);
+
+// Ogg bytes decoded whole by libvorbisfile: the samples interleaved.
+std::vector<float> DecodeOgg(const std::vector<std::uint8_t>& ogg);
 
 // Renders `frames` stereo frames offline.
 std::vector<float> Mix(int frames);
