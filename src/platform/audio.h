@@ -13,7 +13,9 @@
 namespace plat {
 
 constexpr int kMixRate = 44100;     // frames per second of the mix
-constexpr int kMixBlock = 512;      // frames per device callback
+// Frames per device callback: 23 ms, half of SDL's own default. Each wake of
+// the mix costs the process on a still screen, so the block is not smaller.
+constexpr int kMixBlock = 1024;
 constexpr int kMaxChannels = 160;   // effect pool (128) plus music, voice and ambient
 // Sounds whose decoded length exceeds this stay compressed and are decoded
 // while they play (music, the ambient bed, the voice-over).
