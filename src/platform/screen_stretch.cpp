@@ -278,7 +278,9 @@ OutputRanges OutputsToMix(const Plan& plan, const Tap& t, const RowChanges* chan
             // An output reads the pixels `at` and `at + 1`: those reading [lo, hi) have lo - 1 <= at < hi.
             const ColumnSpan o{plan.outputs_from[static_cast<std::size_t>(row.spans[i].lo)],
                                plan.outputs_from[static_cast<std::size_t>(row.spans[i].hi) + 1]};
-            if (o.lo < o.hi) out.ranges[out.count++] = o;
+            // Widened to whole groups of eight outputs, which mix fastest: an
+            // output mixed again from unchanged pixels comes out as it was.
+            if (o.lo < o.hi) out.ranges[out.count++] = ColumnSpan{o.lo / 8 * 8, std::min(plan.dw, (o.hi + 7) / 8 * 8)};
         }
     }
     std::sort(out.ranges, out.ranges + out.count, [](const ColumnSpan& a, const ColumnSpan& b) { return a.lo < b.lo; });
