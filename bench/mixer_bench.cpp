@@ -1,4 +1,4 @@
-// Mixing cost: one device block (512 frames, 11.6 ms of sound) with N
+// Mixing cost: one device block (kMixBlock frames, 23 ms of sound) with N
 // channels playing effects resampled (second argument 1), or at the mix's
 // own rate as music and most effects play (0); and the streams a still
 // screen plays.
