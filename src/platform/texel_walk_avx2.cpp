@@ -93,7 +93,10 @@ void AddRun(const TexelSource& f, const Stepper& u, const Stepper& v, const Lane
     int i = ia;
     for (; i + 8 <= ib; i += 8) {
         const __m256i s = _mm256_i32gather_epi32(texels, _mm256_min_epu32(at, last), 4);
-        if (!avx2::Idle<kind>(k, s)) avx2::Store(out + i, avx2::Eight<kind>(k, s, avx2::Load(out + i)));
+        // An opaque add of black leaves the screen as it is: adding it costs
+        // less than a branch on the gathered texels, which goes either way.
+        if (kind == avx2::Kind::AddOpaque || !avx2::Idle<kind>(k, s))
+            avx2::Store(out + i, avx2::Eight<kind>(k, s, avx2::Load(out + i)));
         ur = _mm256_add_epi32(ur, u_dr);
         vr = _mm256_add_epi32(vr, v_dr);
         const __m256i wrap_u = _mm256_cmpgt_epi32(ur, u_less1), wrap_v = _mm256_cmpgt_epi32(vr, v_less1);
