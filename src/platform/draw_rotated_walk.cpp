@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/image_data.h"
+#include "platform/triangle_runs.h"
+
 namespace plat::detail {
 namespace {
 
@@ -124,10 +127,10 @@ RowMaker::RowMaker(FrameData& frame, TexelWalk& walk, StraightColumns (&columns)
     // Cutting steps four more edges a row: worth it for wide margins only.
     cut_to_margins_ = std::int64_t{margins_.u1 - margins_.u0} * (margins_.v1 - margins_.v0) * 4 <=
                       std::int64_t{walk.fw} * walk.fh * 3;
-    walk.StartRows(j0, lo, Cut());
     // Mirrored or scaled but not turned (a garden's mirrored flowers): every
     // row takes the same texel columns, found once.
     if ((!walk.tri[0].ok || walk.tri[0].Straight()) && (!walk.tri[1].ok || walk.tri[1].Straight())) {
+        CatchUp();
         for (int k = 0; k < 2; ++k)
             if (walk.tri[k].ok) columns[k].Find(walk.rows[k], lo, hi, walk.fw);
         if (!frame.locked && (!walk.tri[0].ok || !walk.tri[1].ok || columns[0].SameAs(columns[1]))) {
@@ -138,8 +141,14 @@ RowMaker::RowMaker(FrameData& frame, TexelWalk& walk, StraightColumns (&columns)
 }
 
 void RowMaker::Restart(int j) {
-    walk_.StartRows(j, lo_, Cut());
     j_ = j;
+    walk_behind_ = true;
+}
+
+void RowMaker::CatchUp() {
+    if (!walk_behind_) return;
+    walk_.StartRows(j_, lo_, Cut());
+    walk_behind_ = false;
 }
 
 void RowMaker::RowsThatShow(int& j0, int& j1) const {
@@ -162,6 +171,7 @@ void RowMaker::RowsThatShow(int& j0, int& j1) const {
 }
 
 void RowMaker::Next(std::uint32_t* row, int& a, int& b) {
+    CatchUp();
     Gather(row, a, b);
     walk_.NextRow();
     ++j_;
@@ -176,6 +186,8 @@ void RowMaker::NextRows(std::uint32_t* texels, std::size_t stride, int* runs, in
 }
 
 void RowMaker::AddRows(std::uint32_t* out, std::ptrdiff_t stride, int count, BlendOp op, Tint tint) {
+    if (!straight_.columns && AddRowsFromRuns(out, stride, count, op, tint)) return;
+    CatchUp();
     for (int j = 0; j < count; ++j, out += stride) {
         const Runs r = RowRuns();
         // Rows not turned, and runs that share pixels, are gathered first.
@@ -190,6 +202,38 @@ void RowMaker::AddRows(std::uint32_t* out, std::ptrdiff_t stride, int count, Ble
         walk_.NextRow();
         ++j_;
     }
+}
+
+bool RowMaker::AddRowsFromRuns(std::uint32_t* out, std::ptrdiff_t stride, int count, BlendOp op, Tint tint) {
+    static std::vector<RowRun> found[2];
+    bool any_triangle = false;
+    for (int k = 0; k < 2; ++k) {
+        if (!walk_.tri[k].ok) continue;
+        found[k].resize(std::max(found[k].size(), static_cast<std::size_t>(count)));
+        if (!TriangleRuns(walk_.tri[k], walk_.box[k], walk_.x0, walk_.y0, j_, count, lo_, hi_, Cut(), found[k].data()))
+            return false;
+        any_triangle = true;
+    }
+    if (!any_triangle) return false;
+    const auto has = [&](int k, int j) { return walk_.tri[k].ok && found[k][j].a < found[k][j].b; };
+    // Runs that share pixels (a quad folded by its corners' rounding) go
+    // one over the other as the walk gathers them: the walk draws those.
+    for (int j = 0; j < count; ++j)
+        if (has(0, j) && has(1, j) && std::max(found[0][j].a, found[1][j].a) < std::min(found[0][j].b, found[1][j].b))
+            return false;
+    for (int j = 0; j < count; ++j, out += stride) {
+        for (int k = 0; k < 2; ++k) {
+            if (!has(k, j)) continue;
+            const RowRun& run = found[k][j];
+            if (run.cut_a >= run.cut_b) continue;
+            Stepper u, v;
+            walk_.AlongAt(k, run.uq, run.ur, run.vq, run.vr, u, v);
+            AddRun(k, u, v, run.cut_a, run.cut_b, out, op, tint);
+        }
+    }
+    j_ += count;
+    walk_behind_ = true;
+    return true;
 }
 
 RowMaker::Runs RowMaker::RowRuns() const {
@@ -230,17 +274,26 @@ void RowMaker::Fill(Runs r, std::uint32_t* row, int& used_lo, int& used_hi) {
         if (r.any[k]) walk_.Texels(k, r.a[k], r.b[k], row);
 }
 
-// A turned row's runs apart from each other, added one by one; a run the
-// walk cannot add as it goes (too short) is gathered first.
+// A turned row's runs apart from each other, added one by one.
 void RowMaker::AddRuns(Runs r, std::uint32_t* out, BlendOp op, Tint tint) {
     CutToMargins(r);
     for (int k = 0; k < 2; ++k) {
-        if (!r.any[k] || walk_.AddTexels(k, r.a[k], r.b[k], op, tint, out)) continue;
-        std::uint32_t* run = ScratchRow(hi_);
-        std::fill(run + r.a[k], run + r.b[k], 0u);
-        walk_.Texels(k, r.a[k], r.b[k], run);
-        BlendSpan(op, tint, run + r.a[k], out + r.a[k], r.b[k] - r.a[k]);
+        if (!r.any[k]) continue;
+        Stepper u, v;
+        walk_.rows[k].AlongFrom(r.a[k], u, v);
+        AddRun(k, u, v, r.a[k], r.b[k], out, op, tint);
     }
+}
+
+// A run too short to add as it is walked, or whose texels may leave the
+// frame, is gathered first.
+void RowMaker::AddRun(int k, const Stepper& u, const Stepper& v, int a, int b, std::uint32_t* out, BlendOp op,
+                      Tint tint) {
+    if (walk_.CanAddAsWalked(k, a, b) && walk_.AddTexelsFrom(k, u, v, a, b, op, tint, out)) return;
+    std::uint32_t* run = ScratchRow(hi_);
+    std::fill(run + a, run + b, 0u);
+    WalkTexels(walk_.Source(), u, v, a, b, run);
+    BlendSpan(op, tint, run + a, out + a, b - a);
 }
 
 // The quad's two triangles (corners 0 1 2 and 0 2 3) over the screen from

@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/image_data.h"
 #include "platform/texel_walk.h"
+
+namespace plat {
+struct FrameData;
+}
 
 namespace plat::detail {
 
@@ -226,14 +229,23 @@ struct TexelWalk {
         WalkTexels(Source(), u, v, ia, ib, row);
     }
 
+    // Whether triangle k's run [ia, ib) can be added as it is walked.
+    bool CanAddAsWalked(int k, int ia, int ib) const { return ib - ia >= 8 && tri[k].TexelsInside(fw, fh); }
+
     // Triangle k's run added straight onto out[ia, ib) by `op` (Add or
-    // AddOpaque); false (nothing drawn) when it cannot be.
-    bool AddTexels(int k, int ia, int ib, BlendOp op, Tint tint, std::uint32_t* out) {
-        const Triangle& t = tri[k];
-        if (ib - ia < 8 || !t.TexelsInside(fw, fh)) return false;
-        Stepper u, v;
-        rows[k].AlongFrom(ia, u, v);
-        return AddTexelsAvx2(Source(), u, v, t.u_lanes, t.v_lanes, ia, ib, op, tint, out);
+    // AddOpaque) from its steppers at ia; false (nothing drawn) when it
+    // cannot be.
+    bool AddTexelsFrom(int k, const Stepper& u, const Stepper& v, int ia, int ib, BlendOp op, Tint tint,
+                       std::uint32_t* out) const {
+        return AddTexelsAvx2(Source(), u, v, tri[k].u_lanes, tri[k].v_lanes, ia, ib, op, tint, out);
+    }
+
+    // Triangle k's texel steppers along a row from the sums' quotients and
+    // remainders at a pixel.
+    void AlongAt(int k, std::int64_t uq, std::int64_t ur, std::int64_t vq, std::int64_t vr, Stepper& u, Stepper& v) const {
+        u = tri[k].u_steps, v = tri[k].v_steps;
+        u.q = uq, u.r = ur;
+        v.q = vq, v.r = vr;
     }
 };
 
@@ -356,10 +368,20 @@ private:
     // The row's runs' texels into row, as Gather.
     void Fill(Runs r, std::uint32_t* row, int& a, int& b);
     void AddRuns(Runs r, std::uint32_t* out, BlendOp op, Tint tint);
+    // Triangle k's run [a, b) of the current row added onto the row `out`,
+    // from the texel steppers at a.
+    void AddRun(int k, const Stepper& u, const Stepper& v, int a, int b, std::uint32_t* out, BlendOp op, Tint tint);
+    // AddRows from each triangle's runs found for all the rows at once;
+    // false (nothing drawn) when they cannot be.
+    bool AddRowsFromRuns(std::uint32_t* out, std::ptrdiff_t stride, int count, BlendOp op, Tint tint);
     const TexelBox* Cut() const { return cut_to_margins_ ? &margins_ : nullptr; }
+    // The walk's rows are started at the current row only when a row is
+    // walked: rows found all at once need none of them.
+    void CatchUp();
 
     TexelWalk& walk_;
     int lo_, hi_, j_;
+    bool walk_behind_ = true;
     StraightRows straight_;
     TexelBox margins_;
     bool cut_to_margins_ = false;

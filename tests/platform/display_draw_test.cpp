@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/clock.h"
@@ -17,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/notice.h"
+#include "platform/random.h"
 #include "platform/store.h"
 #include "platform/system.h"
 #include "support/test_display.h"
@@ -679,6 +681,42 @@ TEST_F(Screen, TurnedFramesMatchTheRenderersTriangles) {
                 EXPECT_GT(drawn, img == pictures[0] ? 1000 : 100) << "x " << x;
             }
         }
+    }
+    SetClsColor(0, 0, 0);
+}
+
+// The same at any turn, size and place: additive sparks as the effects draw
+// them (tinted, fading, grown past twice their size and not), and blended
+// ones, turned and scaled at random, whole pixels and between.
+TEST_F(Screen, TurnedFramesMatchTheRenderersTrianglesAtAnyTurn) {
+    const ImageRef pictures[2] = {HaloPicture(40, kImgFiltered), HaloPicture(40, kImgFiltered, 0.45f)};
+    Random rng(1217);
+    for (int n = 0; n < 120; ++n) {
+        const bool additive = n % 4 != 3;
+        const float sx = static_cast<float>(rng.Int(30, 260)) / 100.0f;
+        const float sy = n % 5 == 0 ? static_cast<float>(rng.Int(30, 260)) / 100.0f : sx;
+        const TurnCase c{"", additive ? kBlendLight : kBlendAlpha, static_cast<float>(rng.Int(0, 35999)) / 100.0f,
+                         n % 7 == 0 ? -sx : sx, sy, static_cast<float>(rng.Int(20, 100)) / 100.0f};
+        const Rgb tint{rng.Int(60, 255), rng.Int(60, 255), rng.Int(60, 255)};
+        const float x = static_cast<float>(rng.Int(12000, 68000)) / 100.0f;
+        const float y = static_cast<float>(rng.Int(12000, 48000)) / 100.0f;
+        const ImageRef& img = pictures[n % 2];
+        SCOPED_TRACE("case " + std::to_string(n) + ": " + std::to_string(c.degrees) + " degrees, scale " +
+                     std::to_string(c.scale_x) + " x " + std::to_string(c.scale_y));
+        SetClsColor(30, 40, 50);
+        Cls();
+        SetBlend(c.blend);
+        DrawQuadTheRendererWay(img.get(), x, y, c, tint);
+        const std::vector<std::uint32_t> want = Square(static_cast<int>(x) - 80, static_cast<int>(y) - 80, 160);
+        Cls();
+        SetColor(tint.r, tint.g, tint.b);
+        SetAlpha(c.alpha);
+        SetScale(c.scale_x, c.scale_y);
+        SetRotation(c.degrees);
+        DrawImage(img, x, y);
+        const std::vector<std::uint32_t> got = Square(static_cast<int>(x) - 80, static_cast<int>(y) - 80, 160);
+        ResetDrawState();
+        ASSERT_EQ(WorstChannelGap(got, want), 0);
     }
     SetClsColor(0, 0, 0);
 }
