@@ -230,7 +230,7 @@ struct TexelWalk {
     }
 
     // Whether triangle k's run [ia, ib) can be added as it is walked.
-    bool CanAddAsWalked(int k, int ia, int ib) const { return ib - ia >= 8 && tri[k].TexelsInside(fw, fh); }
+    bool CanAddAsWalked(int k, int ia, int ib) const { return ib > ia && tri[k].TexelsInside(fw, fh); }
 
     // Triangle k's run added straight onto out[ia, ib) by `op` (Add or
     // AddOpaque) from its steppers at ia; false (nothing drawn) when it

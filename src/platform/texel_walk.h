@@ -125,7 +125,7 @@ struct LaneSteps {
 // The run's texels added straight onto out[ia, ib) by `op` (Add or
 // AddOpaque), as the blend loops add them. Every pixel's texel must lie
 // inside the frame; `lu`, `lv` are the steps of `u` and `v`. False (nothing
-// drawn) when the sums could leave 32 bits. AVX2 machines only, ib - ia >= 8.
+// drawn) when the sums could leave 32 bits. AVX2 machines only, ib > ia.
 bool AddTexelsAvx2(const TexelSource& f, const Stepper& u, const Stepper& v, const LaneSteps& lu, const LaneSteps& lv,
                    int ia, int ib, BlendOp op, Tint tint, std::uint32_t* out);
 

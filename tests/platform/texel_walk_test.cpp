@@ -101,8 +101,8 @@ TEST(TexelWalk, RunsAddedAsWalkedLandAsTheirTexelsAdded) {
         plat::detail::CutToFrame(frame, u0, v0, 0, a, b);
         const LaneSteps lu = LaneSteps::Along(Stepper(0, c.du, 0, c.area)), lv = LaneSteps::Along(Stepper(0, c.dv, 0, c.area));
         for (const Adding& add : kAddings)
-            for (int start = a; start < a + 3 && start + 8 <= b; ++start)
-                for (int end = start + 8; end <= b; end += end < start + 20 ? 1 : 13) {
+            for (int start = a; start < a + 3 && start < b; ++start)
+                for (int end = start + 1; end <= b; end += end < start + 20 ? 1 : 13) {
                     SCOPED_TRACE(::testing::Message() << c.name << ", pixels " << start << " to " << end << ", op "
                                                       << static_cast<int>(add.op) << ", alpha " << int{add.tint.a});
                     Stepper u = u0, v = v0;
