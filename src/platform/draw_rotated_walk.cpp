@@ -221,14 +221,19 @@ bool RowMaker::AddRowsFromRuns(std::uint32_t* out, std::ptrdiff_t stride, int co
     for (int j = 0; j < count; ++j)
         if (has(0, j) && has(1, j) && std::max(found[0][j].a, found[1][j].a) < std::min(found[0][j].b, found[1][j].b))
             return false;
-    for (int j = 0; j < count; ++j, out += stride) {
-        for (int k = 0; k < 2; ++k) {
-            if (!has(k, j)) continue;
+    // The runs of a row share no pixel, so each triangle goes on whole.
+    for (int k = 0; k < 2; ++k) {
+        if (!walk_.tri[k].ok) continue;
+        if (walk_.tri[k].TexelsInside(walk_.fw, walk_.fh) &&
+            AddTriangleRuns(walk_.tri[k], walk_.Source(), found[k].data(), count, op, tint, out, stride))
+            continue;
+        std::uint32_t* row = out;
+        for (int j = 0; j < count; ++j, row += stride) {
             const RowRun& run = found[k][j];
-            if (run.cut_a >= run.cut_b) continue;
+            if (!has(k, j) || run.cut_a >= run.cut_b) continue;
             Stepper u, v;
             walk_.AlongAt(k, run.uq, run.ur, run.vq, run.vr, u, v);
-            AddRun(k, u, v, run.cut_a, run.cut_b, out, op, tint);
+            AddRun(k, u, v, run.cut_a, run.cut_b, row, op, tint);
         }
     }
     j_ += count;

@@ -8,7 +8,7 @@
 
 #include "platform/avx2_begin.h"
 #if defined(ORV_AVX2_CODE)
-#include "platform/blend_eight_avx2.h"
+#include "platform/texel_add_avx2.h"
 
 namespace plat::detail {
 namespace {
@@ -58,69 +58,14 @@ struct Stepper8 {
     }
 };
 
-// A coordinate's eight lanes at a run's first pixel, from the triangle's
-// lane steps: each lane's remainder is below two areas, one carry at most.
-void StartLanes(const Stepper& s, const LaneSteps& l, __m256i& q, __m256i& r) {
-    r = _mm256_add_epi32(_mm256_set1_epi32(static_cast<std::int32_t>(s.r)),
-                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(l.r)));
-    const __m256i wrap = _mm256_cmpgt_epi32(r, _mm256_set1_epi32(l.area - 1));
-    r = _mm256_sub_epi32(r, _mm256_and_si256(wrap, _mm256_set1_epi32(l.area)));
-    q = _mm256_sub_epi32(_mm256_add_epi32(_mm256_set1_epi32(static_cast<std::int32_t>(s.q)),
-                                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(l.q))),
-                         wrap);
-}
-
-template <avx2::Kind kind>
-void AddRun(const TexelSource& f, const Stepper& u, const Stepper& v, const LaneSteps& lu, const LaneSteps& lv, int ia,
-            int ib, Tint tint, std::uint32_t* out) {
-    const avx2::Avx k(tint);
-    const auto stride = static_cast<std::int32_t>(f.stride);
-    const __m256i rows = _mm256_set1_epi32(stride);
-    __m256i uq, ur, vq, vr;
-    StartLanes(u, lu, uq, ur);
-    StartLanes(v, lv, vq, vr);
-    __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(vq, rows), uq);
-    // Lanes wrap as int32 does: the sums are exact where they land, in the frame.
-    const auto along8 = static_cast<std::uint32_t>(std::int64_t{lu.dq8} + std::int64_t{lv.dq8} * stride);
-    const __m256i along = _mm256_set1_epi32(static_cast<std::int32_t>(along8));
-    const __m256i u_dr = _mm256_set1_epi32(lu.dr8), v_dr = _mm256_set1_epi32(lv.dr8);
-    const __m256i u_area = _mm256_set1_epi32(lu.area), v_area = _mm256_set1_epi32(lv.area);
-    const __m256i u_less1 = _mm256_set1_epi32(lu.area - 1), v_less1 = _mm256_set1_epi32(lv.area - 1);
-    // Every texel the run reaches lies in the frame; held to it all the
-    // same, so no reading ever leaves the frame's pixels.
-    const __m256i last = _mm256_set1_epi32(stride * (f.h - 1) + f.w - 1);
-    const auto* texels = reinterpret_cast<const int*>(f.texels);
-    int i = ia;
-    for (; i + 8 <= ib; i += 8) {
-        const __m256i s = _mm256_i32gather_epi32(texels, _mm256_min_epu32(at, last), 4);
-        // An opaque add of black leaves the screen as it is: adding it costs
-        // less than a branch on the gathered texels, which goes either way.
-        if (kind == avx2::Kind::AddOpaque || !avx2::Idle<kind>(k, s))
-            avx2::Store(out + i, avx2::Eight<kind>(k, s, avx2::Load(out + i)));
-        ur = _mm256_add_epi32(ur, u_dr);
-        vr = _mm256_add_epi32(vr, v_dr);
-        const __m256i wrap_u = _mm256_cmpgt_epi32(ur, u_less1), wrap_v = _mm256_cmpgt_epi32(vr, v_less1);
-        ur = _mm256_sub_epi32(ur, _mm256_and_si256(wrap_u, u_area));
-        vr = _mm256_sub_epi32(vr, _mm256_and_si256(wrap_v, v_area));
-        at = _mm256_add_epi32(_mm256_sub_epi32(_mm256_add_epi32(at, along), wrap_u), _mm256_and_si256(wrap_v, rows));
-    }
-    if (i < ib) {
-        // The ragged end: only its own pixels are read and written.
-        const __m256i s = _mm256_i32gather_epi32(texels, _mm256_min_epu32(at, last), 4);
-        const __m256i left = _mm256_cmpgt_epi32(_mm256_set1_epi32(ib - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-        auto* end = reinterpret_cast<int*>(out + i);
-        _mm256_maskstore_epi32(end, left, avx2::Eight<kind>(k, s, _mm256_maskload_epi32(end, left)));
-    }
-}
-
 }  // namespace
 
 bool AddTexelsAvx2(const TexelSource& f, const Stepper& u, const Stepper& v, const LaneSteps& lu, const LaneSteps& lv,
                    int ia, int ib, BlendOp op, Tint tint, std::uint32_t* out) {
     if (!lu.fits || !lv.fits || static_cast<std::int64_t>(f.stride) * f.h >= (std::int64_t{1} << 30)) return false;
     if (u.q < 0 || u.q >= f.w || v.q < 0 || v.q >= f.h) return false;
-    if (op == BlendOp::AddOpaque) AddRun<avx2::Kind::AddOpaque>(f, u, v, lu, lv, ia, ib, tint, out);
-    else AddRun<avx2::Kind::Add>(f, u, v, lu, lv, ia, ib, tint, out);
+    if (op == BlendOp::AddOpaque) avx2::RunAdder<avx2::Kind::AddOpaque>(f, lu, lv, tint).Add(u.q, u.r, v.q, v.r, ia, ib, out);
+    else avx2::RunAdder<avx2::Kind::Add>(f, lu, lv, tint).Add(u.q, u.r, v.q, v.r, ia, ib, out);
     return true;
 }
 

@@ -29,4 +29,12 @@ struct RowRun {
 bool TriangleRuns(const Triangle& t, const int (&tri_box)[4], int x0, int y0, int j0, int count, int lo, int hi,
                   const TexelBox* cut, RowRun* out);
 
+// Triangle t's rows as TriangleRuns found them added onto the screen by
+// `op` (Add or AddOpaque), each row's cut run from its sums as AddTexelsAvx2
+// adds a run: the first row at `out`, each next `stride` pixels on. Every
+// texel of the triangle must lie inside the frame. False (nothing drawn)
+// where AddTexelsAvx2 would refuse a run.
+bool AddTriangleRuns(const Triangle& t, const TexelSource& f, const RowRun* runs, int count, BlendOp op, Tint tint,
+                     std::uint32_t* out, std::ptrdiff_t stride);
+
 }  // namespace plat::detail

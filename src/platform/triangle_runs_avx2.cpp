@@ -9,6 +9,7 @@
 
 #include "platform/avx2_begin.h"
 #if defined(ORV_AVX2_CODE)
+#include "platform/texel_add_avx2.h"
 
 namespace plat::detail {
 namespace {
@@ -148,12 +149,43 @@ bool TriangleRuns(const Triangle& t, const int (&tri_box)[4], int x0, int y0, in
     return true;
 }
 
+namespace {
+
+template <avx2::Kind kind>
+void AddRows(const Triangle& t, const TexelSource& f, const RowRun* runs, int count, Tint tint, std::uint32_t* out,
+             std::ptrdiff_t stride) {
+    const avx2::RunAdder<kind> adder(f, t.u_lanes, t.v_lanes, tint);
+    for (int j = 0; j < count; ++j, out += stride) {
+        const RowRun& r = runs[j];
+        if (r.a < r.b && r.cut_a < r.cut_b) adder.Add(r.uq, r.ur, r.vq, r.vr, r.cut_a, r.cut_b, out);
+    }
+}
+
+}  // namespace
+
+bool AddTriangleRuns(const Triangle& t, const TexelSource& f, const RowRun* runs, int count, BlendOp op, Tint tint,
+                     std::uint32_t* out, std::ptrdiff_t stride) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (!avx2 || !t.u_lanes.fits || !t.v_lanes.fits || static_cast<std::int64_t>(f.stride) * f.h >= (std::int64_t{1} << 30))
+        return false;
+    for (int j = 0; j < count; ++j) {
+        const RowRun& r = runs[j];
+        if (r.a < r.b && r.cut_a < r.cut_b && (r.uq < 0 || r.uq >= f.w || r.vq < 0 || r.vq >= f.h)) return false;
+    }
+    if (op == BlendOp::AddOpaque) AddRows<avx2::Kind::AddOpaque>(t, f, runs, count, tint, out, stride);
+    else AddRows<avx2::Kind::Add>(t, f, runs, count, tint, out, stride);
+    return true;
+}
+
 }  // namespace plat::detail
 
 #else
 
 namespace plat::detail {
 bool TriangleRuns(const Triangle&, const int (&)[4], int, int, int, int, int, int, const TexelBox*, RowRun*) {
+    return false;
+}
+bool AddTriangleRuns(const Triangle&, const TexelSource&, const RowRun*, int, BlendOp, Tint, std::uint32_t*, std::ptrdiff_t) {
     return false;
 }
 }  // namespace plat::detail
