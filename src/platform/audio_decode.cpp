@@ -315,17 +315,16 @@ bool StreamDecoder::Open(const SoundData& s) {
     channels_ = info && info->channels >= 2 ? 2 : 1;
     start_ = 0;
     count_ = 0;
-    // Decode the first window now so the first mix block finds samples ready.
-    Decode();
+    // Decode the first samples now so the first mix block finds them ready.
+    Decode(kFirstFill);
     return count_ > 0;
 }
 
-// Fills the window's free end, or up to the sound's end.
-void StreamDecoder::Decode() {
+void StreamDecoder::Decode(int upto) {
     int section = 0;
-    while (!ended_ && count_ < kWindow) {
+    while (!ended_ && count_ < upto) {
         float** pcm = nullptr;
-        const long n = ov_read_float(&vf_, &pcm, kWindow - count_, &section);
+        const long n = ov_read_float(&vf_, &pcm, upto - count_, &section);
         if (n == OV_HOLE) continue;
         if (n <= 0) { ended_ = true; break; }
         const vorbis_info* info = ov_info(&vf_, -1);
@@ -350,7 +349,7 @@ int StreamDecoder::Span(std::int64_t first, int n, const float*& frames) {
             std::memmove(window_, window_ + drop * 2, sizeof(float) * 2 * static_cast<std::size_t>(count_));
             start_ += drop;
         }
-        Decode();
+        Decode(kWindow);
     }
     if (first < start_) return 0;
     frames = &window_[(first - start_) * 2];

@@ -49,7 +49,11 @@ ov_callbacks MemCursor_Callbacks(bool seekable);
 // the reads fall, so two decoders of one file agree frame for frame.
 class StreamDecoder {
 public:
-    static constexpr int kWindow = 2048;
+    // A refill decodes the window's worth at once, so the decoder's tables
+    // stay in the cache for several packets; the first fill, made where the
+    // sound is cued, is only what the first mix blocks need.
+    static constexpr int kWindow = 8192;
+    static constexpr int kFirstFill = 2048;
 
     ~StreamDecoder();
     bool Open(const SoundData& s);
@@ -67,7 +71,8 @@ public:
 
 private:
     const float* Slow(std::int64_t i);
-    void Decode();
+    // Fills the window to `upto` frames, or up to the sound's end.
+    void Decode(int upto);
 
     OggVorbis_File vf_{};
     MemCursor cursor_;
