@@ -290,8 +290,8 @@ void RowMaker::AddRuns(Runs r, std::uint32_t* out, BlendOp op, Tint tint) {
     }
 }
 
-// A run too short to add as it is walked, or whose texels may leave the
-// frame, is gathered first.
+// A run whose texels may leave the frame, or whose sums could leave 32
+// bits, is gathered first.
 void RowMaker::AddRun(int k, const Stepper& u, const Stepper& v, int a, int b, std::uint32_t* out, BlendOp op,
                       Tint tint) {
     if (walk_.CanAddAsWalked(k, a, b) && walk_.AddTexelsFrom(k, u, v, a, b, op, tint, out)) return;
