@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,8 @@ struct SharedChannel {
     float volume = 1.0f;
     float pan = 0.0f;
     float rate = 1.0f;
+
+    bool operator==(const SharedChannel&) const = default;
 };
 
 // The game thread's view of one channel.
@@ -65,6 +68,22 @@ struct Retired {
     std::uint64_t block;  // mix blocks done when it was retired
 };
 
+// One bit a channel, walked upward.
+class ChannelSet {
+public:
+    void Add(int ch) { words_[static_cast<std::size_t>(ch) / 64] |= std::uint64_t{1} << (ch % 64); }
+    void Remove(int ch) { words_[static_cast<std::size_t>(ch) / 64] &= ~(std::uint64_t{1} << (ch % 64)); }
+    template <typename F>
+    void ForEach(F&& f) const {
+        for (std::size_t w = 0; w < words_.size(); ++w)
+            for (std::uint64_t bits = words_[w]; bits != 0; bits &= bits - 1)
+                f(static_cast<int>(w * 64) + std::countr_zero(bits));
+    }
+
+private:
+    std::array<std::uint64_t, (kMaxChannels + 63) / 64> words_{};
+};
+
 struct Mixer {
     std::mutex lock;
     std::array<SharedChannel, kMaxChannels> shared{};
@@ -83,6 +102,11 @@ struct Mixer {
     // The decoder each channel's voice reads when another channel owns it.
     std::array<std::atomic<const StreamDecoder*>, kMaxChannels> borrowed{};
     std::atomic<std::uint64_t> blocksDone{0};
+    // The channels a block visits: a voice that plays or played in the last
+    // block (its published state is cleared once it stops), or a cue or stop
+    // not yet taken. Every other channel is silent and already published so:
+    // a still screen's block walks its two or three streams, not every channel.
+    ChannelSet visit{};
 
     SDL_AudioDeviceID device = 0;
     bool open = false;
@@ -248,14 +272,60 @@ void TakeSerialsAndShareStreams(Mixer& m) {
         m.holds[count++] = StreamHold{&v.decoder, v.own, v.sound, static_cast<std::int64_t>(v.pos), moving,
                                       WholeSteps(v, StepFor(c, *v.sound)), plays};
     };
-    for (int ch = 0; ch < kMaxChannels; ++ch) {
+    m.visit.ForEach([&](int ch) {
         TakeSerial(m, ch);
         const SharedChannel& c = m.copy[ch];
         if (m.fading[ch].active && m.fading[ch].decoder) hold(m.fading[ch], c, true, false);
         Voice& v = m.voices[ch];
         if (v.active && v.decoder) hold(v, c, !c.paused, !c.paused);
-    }
+    });
     Streams_Share(m.holds.data(), count, g_share_streams.load(std::memory_order_relaxed));
+}
+
+// One channel's share of a block: a replaced voice's fade, then the voice.
+void MixVoice(Mixer& m, int ch, float* out, int frames) {
+    const SharedChannel& c = m.copy[ch];
+    Voice& v = m.voices[ch];
+    Voice& old = m.fading[ch];
+    if (old.active) {
+        // The old sound fades instead of being cut.
+        RenderVoice(old, StepFor(c, *old.sound), out, std::min(frames, kFadeOutFrames), true);
+        old.active = false;
+    }
+    m.borrowed[ch].store(v.active && v.decoder != v.own ? v.decoder : nullptr, std::memory_order_release);
+    if (!v.active) {
+        m.usingSerial[ch].store(0, std::memory_order_relaxed);
+        return;
+    }
+    m.usingSerial[ch].store(v.serial, std::memory_order_relaxed);
+    float tl, tr;
+    TargetGains(c, v.sound->channels, tl, tr);
+    v.heard = !c.paused;
+    if (c.paused) {
+        // Silent anyway: settings made while cued apply from the first sample.
+        v.gainL = v.targetL = tl;
+        v.gainR = v.targetR = tr;
+        v.rampLeft = 0;
+        return;
+    }
+    if (tl != v.targetL || tr != v.targetR) {
+        v.targetL = tl;
+        v.targetR = tr;
+        v.rampLeft = kRampFrames;
+        v.stepL = (tl - v.gainL) / kRampFrames;
+        v.stepR = (tr - v.gainR) / kRampFrames;
+    }
+    if (!RenderVoice(v, StepFor(c, *v.sound), out, frames, false)) {
+        v.active = false;
+        m.doneSerial[ch].store(v.serial, std::memory_order_release);
+    }
+}
+
+void MixChannel(Mixer& m, int ch, float* out, int frames) {
+    const bool played = m.voices[ch].active;
+    MixVoice(m, ch, out, frames);
+    // A voice that stopped in this block is visited once more, to publish that.
+    if (!played && !m.voices[ch].active) m.visit.Remove(ch);
 }
 
 void MixBlock(float* out, int frames) {
@@ -265,45 +335,11 @@ void MixBlock(float* out, int frames) {
         m.copy = m.shared;
         m.dirty.store(false, std::memory_order_relaxed);
         m.lock.unlock();
+        for (int ch = 0; ch < kMaxChannels; ++ch)
+            if (m.copy[ch].serial != m.voices[ch].serial) m.visit.Add(ch);
     }
     TakeSerialsAndShareStreams(m);
-    for (int ch = 0; ch < kMaxChannels; ++ch) {
-        const SharedChannel& c = m.copy[ch];
-        Voice& v = m.voices[ch];
-        Voice& old = m.fading[ch];
-        if (old.active) {
-            // The old sound fades instead of being cut.
-            RenderVoice(old, StepFor(c, *old.sound), out, std::min(frames, kFadeOutFrames), true);
-            old.active = false;
-        }
-        m.borrowed[ch].store(v.active && v.decoder != v.own ? v.decoder : nullptr, std::memory_order_release);
-        if (!v.active) {
-            m.usingSerial[ch].store(0, std::memory_order_relaxed);
-            continue;
-        }
-        m.usingSerial[ch].store(v.serial, std::memory_order_relaxed);
-        float tl, tr;
-        TargetGains(c, v.sound->channels, tl, tr);
-        v.heard = !c.paused;
-        if (c.paused) {
-            // Silent anyway: settings made while cued apply from the first sample.
-            v.gainL = v.targetL = tl;
-            v.gainR = v.targetR = tr;
-            v.rampLeft = 0;
-            continue;
-        }
-        if (tl != v.targetL || tr != v.targetR) {
-            v.targetL = tl;
-            v.targetR = tr;
-            v.rampLeft = kRampFrames;
-            v.stepL = (tl - v.gainL) / kRampFrames;
-            v.stepR = (tr - v.gainR) / kRampFrames;
-        }
-        if (!RenderVoice(v, StepFor(c, *v.sound), out, frames, false)) {
-            v.active = false;
-            m.doneSerial[ch].store(v.serial, std::memory_order_release);
-        }
-    }
+    m.visit.ForEach([&](int ch) { MixChannel(m, ch, out, frames); });
     for (int n = 0; n < frames * 2; ++n) out[n] = std::clamp(out[n], -1.0f, 1.0f);
     m.blocksDone.fetch_add(1, std::memory_order_release);
 }
@@ -335,6 +371,7 @@ void ResetState() {
         m.usingSerial[ch].store(0);
     }
     m.retired.clear();
+    m.visit = ChannelSet{};
     m.dirty.store(true);
 }
 
@@ -364,14 +401,19 @@ void RetireCurrent(Channel ch) {
     g.sound.reset();
 }
 
+// A setting made again with the value it has (the game sets its layers'
+// volumes every frame) changes nothing the mix must copy.
 template <typename F>
 void Change(Channel ch, F&& f) {
     Mixer& m = M();
+    bool changed;
     {
         std::lock_guard<std::mutex> g(m.lock);
+        const SharedChannel before = m.shared[ch];
         f(m.shared[ch]);
+        changed = !(m.shared[ch] == before);
     }
-    m.dirty.store(true, std::memory_order_release);
+    if (changed) m.dirty.store(true, std::memory_order_release);
 }
 
 }  // namespace

@@ -176,4 +176,40 @@ TEST_F(StreamedMix, VoicesOnOneFileAtOnePlaceMixAsIfEachDecodedItsOwn) {
     }
 }
 
+// A sound taken off its channel is let go once no voice reads it, however
+// it left: replaced while it plays, or after it ended, alone or beside a
+// twin that read its decoder. A sound that ended is let go at once, while
+// its twin's channel is left alone; one a twin still reads, once the twin
+// is gone too.
+TEST_F(StreamedMix, ASoundTakenOffItsChannelIsLetGoOnceNoVoiceReadsIt) {
+    struct Case {
+        const char* what;
+        bool ended;  // played to its end before it is replaced
+        bool twin;   // the second channel plays the same file beside it
+    };
+    const Case cases[] = {
+        {"replaced while it plays alone", false, false},
+        {"replaced after it ended alone", true, false},
+        {"replaced while a twin reads its decoder", false, true},
+        {"replaced after it ended beside a twin that read its decoder", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto& ogg = LongOgg(2);
+        plat::Sound first = InPlace(ogg), twin = InPlace(ogg), other = InPlace(LongOgg(2, 311.0f));
+        plat::Channel a = plat::Channel_Alloc(), b = plat::Channel_Alloc();
+        plat::Channel_Play(a, first);
+        if (c.twin) plat::Channel_Play(b, twin);
+        Mix(c.ended ? kFrames + 3 * kBlock : 5000);
+        plat::Channel_Play(a, other);
+        Mix(4 * kBlock);
+        if (c.ended) EXPECT_EQ(first.use_count(), 1);
+        plat::Channel_Free(a);
+        plat::Channel_Free(b);
+        Mix(4 * kBlock);
+        EXPECT_EQ(first.use_count(), 1);
+        EXPECT_EQ(twin.use_count(), 1);
+    }
+}
+
 }  // namespace
