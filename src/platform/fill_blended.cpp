@@ -1,6 +1,6 @@
 // Blended fills: the renderer's cut to whole pixels, then each channel
-// d * (255 - a) / 255 + c * a / 255, rounded down as SDL rounds, four pixels
-// at a time where SSE2 is there.
+// d * (255 - a) / 255 + c * a / 255, rounded down as SDL rounds, eight
+// pixels at a time where AVX2 is there, four where SSE2 is.
 #include "platform/fill_blended.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/blend_loops.h"
 #include "platform/draw_direct.h"
 #include "platform/owned_screen.h"
 
@@ -39,6 +40,7 @@ void Fill_BlendedRow(std::uint32_t* row, int n, SDL_Color colour) {
     const Weights w(colour);
     int i = 0;
 #if defined(__SSE2__)
+    if (n >= 8 && BlendPath_Available(BlendPath::Avx2)) i = Fill_BlendedEightsAvx2(row, n, colour);
     const __m128i zero = _mm_setzero_si128();
     const __m128i keep = _mm_set1_epi16(static_cast<short>(w.keep));
     const __m128i add = _mm_set_epi16(static_cast<short>(w.a), static_cast<short>(w.r), static_cast<short>(w.g),

@@ -19,4 +19,8 @@ bool Fill_BlendedRect(float x, float y, float w, float h, SDL_Color colour, cons
 // One row of n pixels, as above (tests hold it to SDL's fill).
 void Fill_BlendedRow(std::uint32_t* row, int n, SDL_Color colour);
 
+// The row's first pixels, eight at a time with AVX2 (fill_blended_avx2.cpp):
+// how many it blended. Only where the machine has AVX2.
+int Fill_BlendedEightsAvx2(std::uint32_t* row, int n, SDL_Color colour);
+
 }  // namespace plat::detail
