@@ -105,7 +105,9 @@ const Screen kScreens[] = {
     {"main_menu_welcome", [] {}},  // the first run's name box over the menu
     {"main_menu", [] { Dlg_CloseAll(); }},
     {"help", [] { Help_Open(); }},
-    // The first level's board at rest, nobody moving the mouse.
+    // The first level as a new player opens it: its rules box over the
+    // board, nobody moving the mouse. (The board itself is never still: its
+    // pieces glint, and the level's box and clock wait on it.)
     {"play_level_1", [] {
          Dlg_CloseAll();
          MM_PlayFirstLevel();
