@@ -19,14 +19,7 @@ namespace {
 
 inline unsigned Mul255(unsigned a, unsigned b) { return a * b / 255; }
 
-// Both terms as SDL's fill takes them: the colour weighted once, up front.
-struct Weights {
-    unsigned keep, b, g, r, a;
-    explicit Weights(SDL_Color c)
-        : keep(255u - c.a), b(Mul255(c.b, c.a)), g(Mul255(c.g, c.a)), r(Mul255(c.r, c.a)), a(c.a) {}
-};
-
-inline std::uint32_t BlendPixel(std::uint32_t d, const Weights& w) {
+inline std::uint32_t BlendPixel(std::uint32_t d, const FillWeights& w) {
     const unsigned b = Mul255(w.keep, d & 255) + w.b;
     const unsigned g = Mul255(w.keep, (d >> 8) & 255) + w.g;
     const unsigned r = Mul255(w.keep, (d >> 16) & 255) + w.r;
@@ -37,10 +30,10 @@ inline std::uint32_t BlendPixel(std::uint32_t d, const Weights& w) {
 }  // namespace
 
 void Fill_BlendedRow(std::uint32_t* row, int n, SDL_Color colour) {
-    const Weights w(colour);
+    const FillWeights w(colour);
     int i = 0;
 #if defined(__SSE2__)
-    if (n >= 8 && BlendPath_Available(BlendPath::Avx2)) i = Fill_BlendedEightsAvx2(row, n, colour);
+    if (n >= 8 && BlendPath_Available(BlendPath::Avx2)) i = Fill_BlendedEightsAvx2(row, n, w);
     const __m128i zero = _mm_setzero_si128();
     const __m128i keep = _mm_set1_epi16(static_cast<short>(w.keep));
     const __m128i add = _mm_set_epi16(static_cast<short>(w.a), static_cast<short>(w.r), static_cast<short>(w.g),

@@ -11,16 +11,13 @@
 
 namespace plat::detail {
 
-int Fill_BlendedEightsAvx2(std::uint32_t* row, int n, SDL_Color colour) {
-    const auto weighted = [&](unsigned channel) { return static_cast<short>(channel * colour.a / 255); };
+int Fill_BlendedEightsAvx2(std::uint32_t* row, int n, const FillWeights& w) {
+    const auto lane = [](unsigned v) { return static_cast<short>(v); };
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i keep = _mm256_set1_epi16(static_cast<short>(255u - colour.a));
-    const __m256i add = _mm256_setr_epi16(weighted(colour.b), weighted(colour.g), weighted(colour.r),
-                                          static_cast<short>(colour.a), weighted(colour.b), weighted(colour.g),
-                                          weighted(colour.r), static_cast<short>(colour.a), weighted(colour.b),
-                                          weighted(colour.g), weighted(colour.r), static_cast<short>(colour.a),
-                                          weighted(colour.b), weighted(colour.g), weighted(colour.r),
-                                          static_cast<short>(colour.a));
+    const __m256i keep = _mm256_set1_epi16(lane(w.keep));
+    const __m256i add = _mm256_setr_epi16(lane(w.b), lane(w.g), lane(w.r), lane(w.a), lane(w.b), lane(w.g), lane(w.r),
+                                          lane(w.a), lane(w.b), lane(w.g), lane(w.r), lane(w.a), lane(w.b), lane(w.g),
+                                          lane(w.r), lane(w.a));
     // x / 255 rounded down, exact for every x up to 255 * 255.
     const __m256i by255 = _mm256_set1_epi16(static_cast<short>(0x8081));
     auto half = [&](__m256i d16) {
