@@ -212,6 +212,8 @@ void GObj_DrawAll() {
     static std::vector<Entry> snapshot;
     for (int depth = kGObjDepths - 1; depth >= 0; --depth) {
         if (GfxLayerTimer > 0) Gfx_DrawLayer(depth);
+        // Most depths hold nothing: no walk, and no clock read to time it.
+        if (!GObjZLast[depth]) continue;
         snapshot.clear();
         for (GObj* o = GObjZLast[depth]; o; o = o->z_prev) {
             snapshot.push_back({o, o->weak_from_this().lock()});

@@ -277,9 +277,14 @@ int Butterflies_Target(int mature) {
 }
 
 void Scenery::UpdateAll() {
-    // A butterfly may leave the list at its wrap: walk a copy.
-    for (const auto& s : std::vector<std::shared_ptr<Scenery>>(Sceneries))
+    // A butterfly may leave the list at its wrap: walk a copy of this city's,
+    // each still checked when its turn comes.
+    static std::vector<std::shared_ptr<Scenery>> walk;
+    for (const auto& s : Sceneries)
+        if (!s->destroyed && s->castle_id == CastleCrt) walk.push_back(s);
+    for (const auto& s : walk)
         if (!s->destroyed && s->castle_id == CastleCrt) s->Update();
+    walk.clear();
     if (GameState != kStateGarden) return;
     int butterflies = 0, mature = 0;
     for (const auto& s : Sceneries) butterflies += s->castle_id == CastleCrt && IsButterfly(s->stype);
