@@ -1,9 +1,10 @@
 // Idle as a player pays for it: the real main loop with its 60 Hz pacing on
 // screens where nobody moves the mouse, CPU of the whole process (every
 // thread, the mixer's included) as a share of one core over the seconds
-// after the screen has settled, and how many frames a second reach the
-// display, with the frame period the pacing keeps (passes a second, and how
-// far each period strays from 1/60 s: its spread and its 99th percentile).
+// after the screen has settled, the game thread's own part of it, and how
+// many frames a second reach the display, with the frame period the pacing
+// keeps (passes a second, and how far each period strays from 1/60 s: its
+// spread and its 99th percentile).
 // Run it pinned (taskset -c N); ORV_BENCH_SECONDS sets each screen's
 // measured time (default 10; the figure is over 30).
 #include <benchmark/benchmark.h>
@@ -35,6 +36,13 @@ double ProcessCpuSec() {
     getrusage(RUSAGE_SELF, &u);
     return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The game thread's own share, without the mixer's.
+double ThreadCpuSec() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 double WallSec() {
@@ -122,10 +130,11 @@ void Idle(benchmark::State& state) {
         screen.open();
         RunFor(kSettleSeconds);
         const std::int64_t presents0 = plat::Display_Presents();
-        const double cpu0 = ProcessCpuSec(), wall0 = WallSec();
+        const double cpu0 = ProcessCpuSec(), thread0 = ThreadCpuSec(), wall0 = WallSec();
         const std::vector<double> ends = RunFor(kSeconds);
         const double wall = WallSec() - wall0;
         state.counters["core_pct"] = 100.0 * (ProcessCpuSec() - cpu0) / wall;
+        state.counters["game_thread_pct"] = 100.0 * (ThreadCpuSec() - thread0) / wall;
         state.counters["presents_per_s"] = static_cast<double>(plat::Display_Presents() - presents0) / wall;
         state.counters["frames_per_s"] =
             ends.size() > 1 ? static_cast<double>(ends.size() - 1) / (ends.back() - ends.front()) : 0.0;
