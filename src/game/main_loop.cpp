@@ -21,6 +21,7 @@
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "play/play_screen.h"
 #include "ui/gui_dlg.h"
 #include "ui/gui_tooltip.h"
 
@@ -110,7 +111,12 @@ bool MainLoop_Pass() {
 
     if (!plat::Window_Minimised()) {
         Dlg_UI();
+        // Under a dialog that fills the screen the state still runs, but
+        // what it draws is hidden; not while the play screen grabs its scene.
+        const bool hidden = Dlg_CoversScreen() && !PlayScreen_GrabsScene();
+        if (hidden) plat::Display_BeginHidden();
         RunFrameFunction();
+        if (hidden) plat::Display_EndHidden();
         Dlg_Draw();
         GUITooltip::Draw();
         if (DebugMode == 1) DebugOverlay_Frame();

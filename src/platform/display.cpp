@@ -247,7 +247,7 @@ SDL_Texture* ScreenTarget() { return g_target; }
 std::uint32_t RendererGeneration() { return g_generation; }
 
 bool ReadScreenInto(int x, int y, PixelBuffer& out) {
-    Record_Flush();
+    Record_FlushForRead();
     if (!g_renderer || out.data.empty() || out.format != PixelFormat::BGRA32) return false;
     SDL_Rect want{x, y, out.width, out.height};
     const SDL_Rect screen{0, 0, kLogicalW, kLogicalH};
@@ -412,6 +412,12 @@ void Display_KeepFrameStarts(bool on) {
     detail::Record_KeepStarts(on);
 }
 std::int64_t Display_CallsNotRedrawn() { return detail::Record_CallsNotRedrawn(); }
+
+void Display_BeginHidden() { detail::Record_BeginHidden(); }
+void Display_EndHidden() { detail::Record_EndHidden(); }
+std::int64_t Display_ScreenCovers() { return detail::Record_ScreenCovers(); }
+std::int64_t Display_HiddenMisses() { return detail::Record_HiddenMisses(); }
+std::int64_t Display_CallsHidden() { return detail::Record_CallsHidden(); }
 
 PixelBuffer Display_ReadWindow() { return detail::OwnedScreen_ReadWindow(g_window); }
 

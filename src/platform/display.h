@@ -50,6 +50,22 @@ std::int64_t Display_Presents();
 void Display_KeepFrameStarts(bool on);
 // Calls not drawn again so far because their frame started from that copy.
 std::int64_t Display_CallsNotRedrawn();
+// The game's word that what it draws from here to Display_EndHidden lies
+// under a call later in the same frame that covers the whole screen (the
+// scene behind a dialog that fills the screen): those calls are only marked
+// as using their pictures, never recorded or drawn. The word is checked: a
+// frame in which no later call covers them, or which reads the screen
+// before one does, is not presented, and the next frame hides nothing.
+// Only while still frames are skipped; otherwise everything is drawn.
+void Display_BeginHidden();
+void Display_EndHidden();
+// Calls so far whose pixels covered the whole screen (frames that are
+// recorded only, so while still frames are skipped).
+std::int64_t Display_ScreenCovers();
+// Frames not presented because calls said to be hidden were not.
+std::int64_t Display_HiddenMisses();
+// Calls left out so far because they were hidden.
+std::int64_t Display_CallsHidden();
 // For headless runs that only play (long test sweeps): every drawing call and
 // the presenting of frames return at once, so nothing reaches the screen.
 void Display_DiscardDraws(bool on);

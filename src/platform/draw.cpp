@@ -480,6 +480,7 @@ void DrawRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
         ExecRegion(img, frame, sx0, sy0, sw, sh, x, y, hx, hy);
         return;
     }
+    if (detail::Record_Hiding()) return detail::Record_Hide(img);
     if (ShowsNothing() || MaskHidesAll()) return;
     DrawCommand c = Command(DrawKind::Region, img, frame);
     c.i[0] = sx0, c.i[1] = sy0, c.i[2] = sw, c.i[3] = sh;
@@ -495,6 +496,7 @@ void Shape(DrawKind kind, float a, float b, float w, float h, bool filled, Exec 
         exec();
         return;
     }
+    if (detail::Record_Hiding()) return detail::Record_Hide(nullptr);
     if (MaskHidesAll() && kind != DrawKind::Cls) return;
     DrawCommand c = Command(kind);
     c.f[0] = a, c.f[1] = b, c.f[2] = w, c.f[3] = h;
@@ -612,6 +614,7 @@ void DrawImageStretched(Image* img, float x, float y, float w, float h, int fram
         ExecStretched(img, x, y, w, h, frame);
         return;
     }
+    if (detail::Record_Hiding()) return detail::Record_Hide(img);
     if (MaskHidesAll()) return;
     DrawCommand c = Command(DrawKind::Stretched, img, frame);
     c.f[0] = x, c.f[1] = y, c.f[2] = w, c.f[3] = h;
@@ -624,6 +627,7 @@ void DrawTriangles(Image* img, int frame, const Vertex* vertices, int count) {
         ExecTriangles(img, frame, vertices, count);
         return;
     }
+    if (detail::Record_Hiding()) return detail::Record_Hide(img);
     DrawCommand c = Command(DrawKind::Triangles, img, frame);
     detail::Record_Push(c, false, vertices, count - count % 3);
 }

@@ -11,6 +11,7 @@
 #include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/font_data.h"
+#include "platform/frame_record.h"
 #include "platform/sdl_context.h"
 
 namespace plat {
@@ -229,6 +230,7 @@ void DrawText(std::string_view text, float x, float y, bool centre_x, bool centr
     Font* font = CurrentFont();
     FontData& d = Ready(*font);
     if (!d.atlas) return;
+    if (detail::Record_Hiding()) return detail::Record_Hide(d.atlas.get());
     float sx, sy;
     GetScale(sx, sy);
     if (centre_x) x -= TextWidth(text) * sx * 0.5f;

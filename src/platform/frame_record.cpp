@@ -66,6 +66,30 @@ KeptStart g_kept;
 bool g_keep_starts = true;
 std::int64_t g_not_redrawn = 0;
 
+// Calls the game said lie under a later call that covers the screen, and
+// whether one did. Such a frame cannot be drawn whole from its calls, so
+// when no later call covers them, or the screen is read before one does, the
+// frame is not presented and the next one is drawn without hiding anything.
+struct Hiding {
+    int depth = 0;
+    bool hid = false;          // this frame hid a call
+    std::size_t upto = 0;      // calls recorded when it last did
+    bool read_early = false;   // the screen was read before they were covered
+    bool refused = false;      // this frame hides nothing: the last one missed
+    std::int64_t covers = 0;
+    std::int64_t misses = 0;
+    std::int64_t calls = 0;  // hidden so far
+
+    bool Covered() const { return g_now.covers && g_now.cover_at >= upto; }
+    // Ready for the next frame: `missed` says whether this one missed.
+    void FrameDone(bool missed) {
+        hid = read_early = false;
+        upto = 0;
+        refused = missed;
+    }
+};
+Hiding g_hiding;
+
 void CopyScreen(const std::uint32_t* from, std::ptrdiff_t from_stride, std::uint32_t* to, std::ptrdiff_t to_stride) {
     for (int y = 0; y < kLogicalH; ++y, from += from_stride, to += to_stride)
         std::memcpy(to, from, sizeof(std::uint32_t) * kLogicalW);
@@ -143,6 +167,7 @@ void Record_Push(DrawCommand& c, bool covers, const Vertex* vertices, int count)
         g_now.vertices.insert(g_now.vertices.end(), vertices, vertices + count);
     }
     if (covers) {
+        ++g_hiding.covers;
         g_now.covers = true;
         g_now.cover_at = g_now.cmds.size();
     }
@@ -150,6 +175,11 @@ void Record_Push(DrawCommand& c, bool covers, const Vertex* vertices, int count)
 }
 
 void Record_Flush() { CarryOut(); }
+
+void Record_FlushForRead() {
+    if (g_hiding.hid && !g_hiding.Covered()) g_hiding.read_early = true;
+    CarryOut();
+}
 
 void Record_FlushIfDrawn(const Image* img) {
     if (!img || g_replaying) return;
@@ -162,6 +192,16 @@ void Record_FlushIfDrawn(const Image* img) {
 }
 
 bool Record_FinishFrame() {
+    if (g_hiding.hid && (g_hiding.read_early || !g_hiding.Covered())) {
+        // The window keeps the frame it shows; the next is drawn whole and presented.
+        ++g_hiding.misses;
+        g_hiding.FrameDone(true);
+        g_shown_valid = false;
+        g_now.Clear();
+        g_done = 0;
+        return false;
+    }
+    g_hiding.FrameDone(false);
     const bool same = g_shown_valid && g_now.covers && g_now.SameAs(g_shown);
     // A frame begun on the screen is finished there, so the screen always
     // holds the whole of the latest frame.
@@ -181,6 +221,7 @@ void Record_MustPresent() {
 }
 
 void Record_Reset() {
+    g_hiding.FrameDone(false);
     g_now.Clear();
     g_shown.Clear();
     g_done = 0;
@@ -194,5 +235,22 @@ void Record_KeepStarts(bool on) {
 }
 
 std::int64_t Record_CallsNotRedrawn() { return g_not_redrawn; }
+
+void Record_BeginHidden() { ++g_hiding.depth; }
+void Record_EndHidden() { g_hiding.depth = std::max(g_hiding.depth - 1, 0); }
+
+bool Record_Hiding() { return g_hiding.depth > 0 && !g_hiding.refused && Record_Active(); }
+
+void Record_Hide(Image* img) {
+    // Still in use: a picture under a dialog is not let go while it is up.
+    if (img) Image_MarkUsed(img->Data());
+    g_hiding.hid = true;
+    g_hiding.upto = g_now.cmds.size();
+    ++g_hiding.calls;
+}
+
+std::int64_t Record_ScreenCovers() { return g_hiding.covers; }
+std::int64_t Record_HiddenMisses() { return g_hiding.misses; }
+std::int64_t Record_CallsHidden() { return g_hiding.calls; }
 
 }  // namespace plat::detail

@@ -46,8 +46,11 @@ bool Record_Active();
 // Adds a call; `covers` when its pixels cover the whole screen whatever lay
 // under them. Triangles pass their vertices.
 void Record_Push(DrawCommand& c, bool covers, const Vertex* vertices = nullptr, int count = 0);
-// Carries out every pending call (the screen is about to be read).
+// Carries out every pending call.
 void Record_Flush();
+// The same, before the screen is read back: a read that comes after hidden
+// calls and before the call that covers them sees what the frame is not.
+void Record_FlushForRead();
 // Carries out the pending calls if one of them draws `img` (it is about to
 // change or go away).
 void Record_FlushIfDrawn(const Image* img);
@@ -64,6 +67,18 @@ void Record_Reset();
 // from the screen they left (Display_KeepFrameStarts).
 void Record_KeepStarts(bool on);
 std::int64_t Record_CallsNotRedrawn();
+
+// The game's word that the calls from here to Record_EndHidden lie under a
+// call later in the frame that covers the screen (Display_BeginHidden).
+void Record_BeginHidden();
+void Record_EndHidden();
+// Whether a call made now is hidden: recorded frames only.
+bool Record_Hiding();
+// Stands for a hidden call of `img` (may be null): nothing is recorded.
+void Record_Hide(Image* img);
+std::int64_t Record_ScreenCovers();
+std::int64_t Record_HiddenMisses();
+std::int64_t Record_CallsHidden();
 
 // Carries out recorded calls in order with their states (draw.cpp).
 void Draw_Replay(const DrawCommand* cmds, std::size_t n, const Vertex* vertices);

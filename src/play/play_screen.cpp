@@ -154,6 +154,8 @@ void Game_Update() {
     Board_EndFrame(b);
 }
 
+bool PlayScreen_GrabsScene() { return PlayBgFrames > 0; }
+
 void PlayScreen_Frame() {
     PlayKeys_TileLayerCheat();
     if (DebugMode == 1) PlayKeys_Debug();

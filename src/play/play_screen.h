@@ -5,6 +5,9 @@
 void PlayScreen_Frame();
 void Game_Update();
 void EndOfLevel_Frame();
+// The scene behind the board is still to be drawn and read back from the
+// screen: the play screen's drawing must reach the screen whole until then.
+bool PlayScreen_GrabsScene();
 
 // Cells and pieces as the play screens draw them, at the given alphas.
 void PlayDraw_Board(float alpha);

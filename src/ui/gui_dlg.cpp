@@ -6,8 +6,10 @@
 #include "ui/gui_dlg.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/mouse_state.h"
+#include "platform/display.h"
 #include "platform/input.h"
 
 std::vector<GUIDlgRef> DlgList;
@@ -25,6 +27,24 @@ void FlushInput() {
 void Remove(std::vector<GUIDlgRef>::iterator it) {
     (*it)->closed = true;
     DlgList.erase(it);
+}
+
+// Dialogs under one that hides the dialogs under it are not drawn.
+void MarkInvisible(const std::vector<GUIDlgRef>& top_first) {
+    bool hidden = false;
+    for (const GUIDlgRef& dlg : top_first) {
+        if (dlg->Draw_Fn == Null) continue;
+        dlg->invisible = hidden ? 1 : 0;
+        if (dlg->HidesDlgsUnder == 1) hidden = true;
+    }
+}
+
+bool Drawn(const GUIDlg& dlg) { return !dlg.closed && dlg.invisible == 0 && dlg.Draw_Fn != Null; }
+
+const GUIDlg* TopCover(const std::vector<GUIDlgRef>& top_first) {
+    for (const GUIDlgRef& dlg : top_first)
+        if (Drawn(*dlg) && dlg->covered_screen) return dlg.get();
+    return nullptr;
 }
 
 }  // namespace
@@ -96,17 +116,30 @@ void Dlg_UI() {
 void Dlg_Draw() {
     if (DlgList.empty()) return;
     const std::vector<GUIDlgRef> walk = DlgList;
-    bool hidden = false;
-    for (const GUIDlgRef& dlg : walk) {
-        if (dlg->Draw_Fn == Null) continue;
-        dlg->invisible = hidden ? 1 : 0;
-        if (dlg->HidesDlgsUnder == 1) hidden = true;
-    }
+    MarkInvisible(walk);
+    // What lies under the topmost dialog that covered the whole screen when
+    // it was last drawn is hidden by it again.
+    const GUIDlg* cover = TopCover(walk);
+    bool under = cover != nullptr;
     for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
         const GUIDlgRef& dlg = *it;
-        if (dlg->closed || dlg->invisible != 0 || dlg->Draw_Fn == Null) continue;
+        if (!Drawn(*dlg)) continue;
+        if (under && (dlg.get() == cover || cover->closed)) under = false;  // a drawing may close it
+        if (under) {
+            plat::Display_BeginHidden();
+            dlg->Draw_Fn();
+            plat::Display_EndHidden();
+            continue;
+        }
+        const std::int64_t covers = plat::Display_ScreenCovers();
         dlg->Draw_Fn();
+        dlg->covered_screen = plat::Display_ScreenCovers() != covers;
     }
+}
+
+bool Dlg_CoversScreen() {
+    MarkInvisible(DlgList);
+    return TopCover(DlgList) != nullptr;
 }
 
 int Dlg_AnyOpen() { return DlgList.empty() ? 0 : 1; }

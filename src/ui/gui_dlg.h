@@ -16,6 +16,9 @@ struct GUIDlg {
     int HidesDlgsUnder = 0;
     int invisible = 0;
 
+    // Its last drawing covered the whole screen: what lies under it is
+    // hidden while it stays up (Dlg_CoversScreen).
+    bool covered_screen = false;
     // Set when the dialog leaves the stack, so a walk that still holds it skips it.
     bool closed = false;
     // The input walk that last visited it: a walk nested in another (a panel
@@ -35,6 +38,9 @@ void Dlg_CloseAll();
 void Dlg_UI();
 void Dlg_SwallowInput(const GUIDlgRef& dlg);
 void Dlg_Draw();
+// Whether a dialog that will be drawn covered the whole screen when it was
+// last drawn: the screen's own drawing under it can be hidden.
+bool Dlg_CoversScreen();
 int Dlg_AnyOpen();
 int Dlg_IsTop(DlgFn ui);
 GUIDlgRef Dlg_Top();

@@ -5,9 +5,6 @@
 // when each picture waits for its first draw.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -19,19 +16,16 @@
 #include "platform/image.h"
 #include "platform/image_ahead.h"
 #include "platform/input.h"
+#include "support/frames_in_child.h"
 #include "support/harness.h"
 #include "ui/gui_dlg.h"
 
 namespace {
 
+using testing_support::Fnv;
 using testing_support::FreshProcessState;
 using testing_support::GameHarness;
-
-std::uint64_t Fnv(const std::vector<std::uint8_t>& bytes) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
-    return h;
-}
+using testing_support::NumbersFromChild;
 
 // What showed on each frame from the menu into play, and the pictures decoded on the way in.
 struct WayIn {
@@ -80,24 +74,7 @@ WayIn NewPlayerIntoLevel1(bool warm_up, int menu_frames) {
 
 // The frames' hashes of the way in, played in a child process.
 std::vector<std::uint64_t> ScreensInChild(bool warm_up, int menu_frames) {
-    int fds[2];
-    if (::pipe(fds) != 0) return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        const WayIn way = NewPlayerIntoLevel1(warm_up, menu_frames);
-        const auto bytes = static_cast<ssize_t>(way.screens.size() * sizeof(std::uint64_t));
-        const bool sent = ::write(fds[1], way.screens.data(), static_cast<std::size_t>(bytes)) == bytes;
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(fds[1]);
-    std::vector<std::uint64_t> hashes;
-    std::uint64_t h = 0;
-    while (::read(fds[0], &h, sizeof h) == static_cast<ssize_t>(sizeof h)) hashes.push_back(h);
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? hashes : std::vector<std::uint64_t>{};
+    return NumbersFromChild([&] { return NewPlayerIntoLevel1(warm_up, menu_frames).screens; });
 }
 
 TEST(PlayWarmUp, TheFirstLevelsFirstFramesAndExplosionsDecodeNothingOnceTheMenuHadItsTime) {

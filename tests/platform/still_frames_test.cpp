@@ -170,6 +170,79 @@ TEST_F(StillFrames, WhatACoveringPictureHidesDoesNotCount) {
     EXPECT_EQ(Display_ReadWindow().data, skipped.data);
 }
 
+// The game's word that calls lie under a later one that covers the screen.
+class HiddenCalls : public StillFrames {
+protected:
+    // A cleared screen, a sprite, text and a box said to be hidden, then
+    // maybe the cover over them and a sprite over that; `read` grabs the
+    // screen between the two.
+    void HiddenFrame(float under_x, bool cover, bool read = false, bool hide = true) {
+        ResetDrawState();
+        SetClsColor(20, 30, 40);
+        Cls();
+        SetBlend(kBlendAlpha);
+        if (hide) Display_BeginHidden();
+        DrawImage(sprite_, under_x, 10);
+        SetFont(Font_Default());
+        DrawText("under the dialog", under_x, 40);
+        DrawRect(under_x, 80, 30, 30);
+        if (hide) Display_EndHidden();
+        if (read) GrabBackBuffer(grab_.get(), 0, 0);
+        if (cover) DrawImage(background_, 0, 0);
+        DrawImage(sprite_, 300, 300);
+    }
+    // The window after one frame drawn with every call carried out.
+    PixelBuffer Reference(const std::function<void()>& draw) {
+        Display_SkipStillFrames(false);
+        draw();
+        Display_Flip();
+        PixelBuffer shown = Display_ReadWindow();
+        Display_SkipStillFrames(true);
+        return shown;
+    }
+
+    ImageRef grab_ = Image_Create(800, 600, 1, kImgDynamic);
+};
+
+TEST_F(HiddenCalls, AreLeftOutAndTheFrameIsTheOneEveryCallDraws) {
+    const std::int64_t misses = Display_HiddenMisses();
+    EXPECT_EQ(PresentsOver(1, [&](int) { HiddenFrame(10, true); }), 1);
+    EXPECT_EQ(PresentsOver(5, [&](int i) { HiddenFrame(10.0f + 20 * i, true); }), 0) << "moving under the cover";
+    const PixelBuffer shown = Display_ReadWindow();
+    EXPECT_EQ(shown.data, Reference([&] { HiddenFrame(90, true); }).data);
+    EXPECT_EQ(Display_HiddenMisses(), misses);
+}
+
+TEST_F(HiddenCalls, ThatNothingCoversHoldTheFrameBackAndTheNextIsDrawnWhole) {
+    struct Case {
+        const char* what;
+        bool cover, read;
+    };
+    const Case cases[] = {
+        {"no cover after them", false, false},
+        {"the screen read before the cover", true, true},
+    };
+    for (const Case& c : cases) {
+        Frame();  // a frame on the window that differs from the case's
+        Display_Flip();
+        const PixelBuffer before = Display_ReadWindow();
+        const std::int64_t misses = Display_HiddenMisses();
+        EXPECT_EQ(PresentsOver(1, [&](int) { HiddenFrame(50, c.cover, c.read); }), 0) << c.what;
+        EXPECT_EQ(Display_HiddenMisses(), misses + 1) << c.what;
+        EXPECT_EQ(Display_ReadWindow().data, before.data) << c.what << ": the window keeps its frame";
+        EXPECT_EQ(PresentsOver(1, [&](int) { HiddenFrame(50, c.cover, c.read); }), 1) << c.what;
+        EXPECT_EQ(Display_HiddenMisses(), misses + 1) << c.what << ": nothing hidden in the next frame";
+        EXPECT_EQ(Display_ReadWindow().data, Reference([&] { HiddenFrame(50, c.cover, c.read); }).data) << c.what;
+    }
+}
+
+TEST_F(HiddenCalls, AreDrawnWhenFramesAreNotRecorded) {
+    const PixelBuffer whole = Reference([&] { HiddenFrame(50, false, false, false); });
+    const std::int64_t covers = Display_ScreenCovers();
+    EXPECT_EQ(Reference([&] { HiddenFrame(50, false); }).data, whole.data);
+    EXPECT_EQ(Display_ScreenCovers(), covers) << "covers are counted in recorded frames only";
+}
+
 TEST_F(StillFrames, APictureWhosePixelsChangeIsPresentedAgain) {
     Frame();
     Display_Flip();

@@ -9,6 +9,7 @@
 
 #include "meta/tutorial.h"
 #include "meta/tutorial_box.h"
+#include "platform/display.h"
 #include "support/harness.h"
 #include "support/test_paths.h"
 #include "tour/tour_screens.h"
@@ -67,6 +68,16 @@ int main(int argc, char** argv) {
         index << "\n";
         TourScreens_Note(file);
         if (h.QuitRequested()) break;
+    }
+    // A frame that said its scene lay under a full-screen dialog when it did
+    // not was held back (or read the screen without it): a fault, even if
+    // every picture looks right.
+    const std::int64_t misses = plat::Display_HiddenMisses();
+    if (misses > 0) {
+        ++failed;
+        index << "HIDDEN CALLS NOT COVERED in " << misses << " frames\n";
+        std::fprintf(stderr, "screen tour: %lld frames hid calls that nothing covered\n",
+                     static_cast<long long>(misses));
     }
     const int unshown = TourScreens_Report(index);
     std::printf("screen tour: %d pictures in %s\n", n, out.string().c_str());
