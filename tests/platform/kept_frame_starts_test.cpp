@@ -118,7 +118,9 @@ TEST_F(KeptFrameStarts, EveryFrameShowsWhatDrawingEveryCallShows) {
          true},
         {"the window is reopened", nullptr, nullptr,
          [](Scene&, int i) {
-             if (i == 5) ASSERT_TRUE(Display_Open(Display_Mode()));
+             if (i == 5) {
+                 ASSERT_TRUE(Display_Open(Display_Mode()));
+             }
          },
          true},
     };
