@@ -38,12 +38,13 @@ std::vector<std::uint64_t> NewPlayerPastTheWelcome(bool record_frames) {
     hashing = true;
     testing_support::Tutorial_NewPlayer(h);
     for (int i = 0; i < 200 && TutCrt != 0; ++i) h.RunFrames(1);
-    EXPECT_EQ(TutCrt, 0) << "the welcome is up";
+    // What the child checks reaches the parent only as no numbers at all.
+    if (TutCrt != 0) return {};  // the welcome is not up
     h.RunFrames(30);
     h.TapKey(plat::vk::kReturn);
     h.RunFrames(10);
     h.PassLevelStart();
-    EXPECT_EQ(GameState, kStatePlay);
+    if (GameState != kStatePlay) return {};
     h.RunFrames(30);
     h.after_pass = nullptr;
     out.push_back(static_cast<std::uint64_t>(plat::Display_CallsHidden() - hidden));
@@ -54,8 +55,8 @@ std::vector<std::uint64_t> NewPlayerPastTheWelcome(bool record_frames) {
 TEST(HiddenScene, UnderTheWelcomeEveryFrameShowsWhatDrawingEverythingShows) {
     std::vector<std::uint64_t> hiding = testing_support::NumbersFromChild([] { return NewPlayerPastTheWelcome(true); });
     std::vector<std::uint64_t> whole = testing_support::NumbersFromChild([] { return NewPlayerPastTheWelcome(false); });
-    ASSERT_GT(hiding.size(), 2u);
-    ASSERT_GT(whole.size(), 2u);
+    ASSERT_GT(hiding.size(), 2u) << "the way past the welcome went wrong";
+    ASSERT_GT(whole.size(), 2u) << "the way past the welcome went wrong";
     const std::uint64_t misses = hiding.back();
     hiding.pop_back();
     const std::uint64_t hidden = hiding.back();
