@@ -230,7 +230,7 @@ void DrawText(std::string_view text, float x, float y, bool centre_x, bool centr
     Font* font = CurrentFont();
     FontData& d = Ready(*font);
     if (!d.atlas) return;
-    if (detail::Record_Hiding()) return detail::Record_Hide(d.atlas.get());
+    if (detail::Record_Hiding() && detail::Record_Active()) return detail::Record_Hide(d.atlas.get());
     float sx, sy;
     GetScale(sx, sy);
     if (centre_x) x -= TextWidth(text) * sx * 0.5f;

@@ -239,7 +239,7 @@ std::int64_t Record_CallsNotRedrawn() { return g_not_redrawn; }
 void Record_BeginHidden() { ++g_hiding.depth; }
 void Record_EndHidden() { g_hiding.depth = std::max(g_hiding.depth - 1, 0); }
 
-bool Record_Hiding() { return g_hiding.depth > 0 && !g_hiding.refused && Record_Active(); }
+bool Record_Hiding() { return g_hiding.depth > 0 && !g_hiding.refused; }
 
 void Record_Hide(Image* img) {
     // Still in use: a picture under a dialog is not let go while it is up.

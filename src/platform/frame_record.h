@@ -72,7 +72,7 @@ std::int64_t Record_CallsNotRedrawn();
 // call later in the frame that covers the screen (Display_BeginHidden).
 void Record_BeginHidden();
 void Record_EndHidden();
-// Whether a call made now is hidden: recorded frames only.
+// Whether a call made now, in a recorded frame (Record_Active), is hidden.
 bool Record_Hiding();
 // Stands for a hidden call of `img` (may be null): nothing is recorded.
 void Record_Hide(Image* img);
