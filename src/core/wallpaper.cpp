@@ -113,7 +113,9 @@ void BgrRow(const plat::PixelBuffer& px, int y, std::uint8_t* bgr) {
 }  // namespace
 
 int Img_ToBmp(plat::Image* image, plat::Stream& stream) {
-    plat::PixelBuffer* px = image ? image->Lock(0) : nullptr;
+    // Read from a copy: a lock would keep the painting's pixels for good.
+    const plat::PixelBuffer copy = image ? image->Copy(0) : plat::PixelBuffer{};
+    const plat::PixelBuffer* px = copy.data.empty() ? nullptr : &copy;
     if (!px) {
         Log("Img_ToBmp: failed to lock image for bmp");
         return 0;
@@ -127,7 +129,6 @@ int Img_ToBmp(plat::Image* image, plat::Stream& stream) {
     const auto row = [&](int y, std::uint8_t* bgr) { BgrRow(*px, y, bgr); };
     const auto sink = [&](const std::uint8_t* bytes, std::size_t n) { return stream.Write(bytes, n) == n; };
     const bool ok = stream.Seek(0) && plat::Bmp24_Write(px->width, px->height, row, sink);
-    image->Unlock(0);
     if (!ok) Log("Img_ToBmp: the bitmap could not be written");
     return ok ? 1 : 0;
 }

@@ -35,13 +35,19 @@ constexpr int kGardenAfterCastle = 3;  // GardenEntryMode: take up the next cast
 
 struct WallImages {
     plat::ImageRef frame, bg, help;
-    // Pictures are loaded when first shown; the painting also once at the
-    // letterbox size and once at the screen's (behind the confirmation), so
-    // no frame scales 1920 x 1080 pixels.
+    // Pictures are loaded when first shown.
     plat::ImageRef preview[kCastleCount];
-    plat::ImageRef fitted[kCastleCount];
-    plat::ImageRef backdrop[kCastleCount];
 } g_img;
+
+// The painting on show, scaled once to its letterbox and once to the
+// screen (behind the confirmation), so no frame scales 1920 x 1080 pixels.
+// Only the castle on show has them, and the painting itself lets go of its
+// pixels once they are made: a painting is four times the screen.
+struct ShownPainting {
+    int castle = -1;
+    WallRect at{};
+    plat::ImageRef fitted, backdrop;
+} g_shown;
 
 bool ValidCastle(int c) { return c >= 0 && c < kCastleCount; }
 
@@ -60,21 +66,19 @@ plat::Image* Painting(int c) {
     return WallpaperImages[c].get();
 }
 
-// The painting scaled once to w x h into `copy`; the painting itself when it cannot be read.
-plat::Image* ScaledOnce(int c, int w, int h, plat::ImageRef& copy) {
+// The painting on show scaled, made when castle `c` is first shown; false
+// when it cannot be read.
+bool ShowPainting(int c) {
+    if (g_shown.castle == c) return g_shown.fitted && g_shown.backdrop;
+    g_shown = ShownPainting{};
+    g_shown.castle = c;
     plat::Image* full = Painting(c);
-    if (!full || copy) return copy ? copy.get() : nullptr;
-    const plat::PixelBuffer scaled = full->Copy(0).Scaled(w, h);
-    copy = plat::Image_FromPixels(scaled, plat::kImgFiltered);
-    return copy.get();
-}
-
-// The painting scaled once to its letterbox; its rectangle in `at`.
-plat::Image* Fitted(int c, WallRect& at) {
-    plat::Image* full = Painting(c);
-    if (!full) return nullptr;
-    at = Wall_Letterbox(full->Width(), full->Height(), ScreenW, ScreenH);
-    return ScaledOnce(c, at.w, at.h, g_img.fitted[c]);
+    if (!full) return false;
+    g_shown.at = Wall_Letterbox(full->Width(), full->Height(), ScreenW, ScreenH);
+    g_shown.fitted = plat::Image_FromPixels(full->ScaledCopy(g_shown.at.w, g_shown.at.h), plat::kImgFiltered);
+    g_shown.backdrop = plat::Image_FromPixels(full->ScaledCopy(ScreenW, ScreenH), plat::kImgFiltered);
+    full->LetGoOfPixels();
+    return g_shown.fitted && g_shown.backdrop;
 }
 
 void Enable(int id, bool on) {
@@ -227,10 +231,11 @@ void Wall_Draw() {
         }
     } else {
         plat::DrawImage(g_img.bg, 0, 0);
-        WallRect at{};
-        if (plat::Image* pic = Fitted(WallCrt, at))
-            plat::DrawImageStretched(pic, static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w),
-                                     static_cast<float>(at.h));
+        if (ValidCastle(WallCrt) && ShowPainting(WallCrt)) {
+            const WallRect& at = g_shown.at;
+            plat::DrawImageStretched(g_shown.fitted.get(), static_cast<float>(at.x), static_cast<float>(at.y),
+                                     static_cast<float>(at.w), static_cast<float>(at.h));
+        }
     }
     plat::DrawImage(g_img.frame, 0, 0);
     for (int id = kWallBack; id <= kWallSet; ++id) WallCtrls[id]->Draw();
@@ -245,9 +250,8 @@ void Wall_Draw() {
 void Wall_DrawConfirmBackdrop() {
     plat::SetBlend(plat::kBlendSolid);
     plat::SetColor(255, 255, 255);
-    plat::Image* pic = ValidCastle(WallCrt) ? ScaledOnce(WallCrt, ScreenW, ScreenH, g_img.backdrop[WallCrt]) : nullptr;
-    if (pic)
-        plat::DrawImageStretched(pic, 0, 0, static_cast<float>(ScreenW), static_cast<float>(ScreenH));
+    if (ValidCastle(WallCrt) && ShowPainting(WallCrt))
+        plat::DrawImageStretched(g_shown.backdrop.get(), 0, 0, static_cast<float>(ScreenW), static_cast<float>(ScreenH));
     plat::SetBlend(plat::kBlendAlpha);
 }
 
@@ -258,6 +262,7 @@ void Wall_Btn_Back_LeftUp(GUIBtn*) {
         return;
     }
     Dlg_Close(nullptr);
+    g_shown = ShownPainting{};  // made again when next shown
     if (WallFromGame == 1) {
         if (LevelReport.Garden_SetEntryMode) LevelReport.Garden_SetEntryMode(kGardenAfterCastle);
         SetGameState(kStateGarden);

@@ -181,14 +181,15 @@ void Record_FlushForRead() {
     CarryOut();
 }
 
+bool Record_Draws(const Image* img) {
+    if (!img) return false;
+    for (std::size_t k = g_done; k < g_now.cmds.size(); ++k)
+        if (g_now.cmds[k].img == img) return true;
+    return false;
+}
+
 void Record_FlushIfDrawn(const Image* img) {
-    if (!img || g_replaying) return;
-    for (std::size_t k = g_done; k < g_now.cmds.size(); ++k) {
-        if (g_now.cmds[k].img == img) {
-            CarryOut();
-            return;
-        }
-    }
+    if (!g_replaying && Record_Draws(img)) CarryOut();
 }
 
 bool Record_FinishFrame() {

@@ -54,6 +54,8 @@ void Record_FlushForRead();
 // Carries out the pending calls if one of them draws `img` (it is about to
 // change or go away).
 void Record_FlushIfDrawn(const Image* img);
+// Whether a call still to be carried out this frame draws the picture.
+bool Record_Draws(const Image* img);
 // At the present: false when the frame equals the one on the window (nothing
 // was drawn for it unless something read the screen). True otherwise, with
 // every call carried out: present it.

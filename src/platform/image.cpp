@@ -135,7 +135,7 @@ std::uint64_t g_decodes = 0;
 // Decoded pixels are let go only while they add up to more than the budget,
 // the longest undrawn first, and never those drawn in the last two seconds
 // (the screen on show, an effect between two bursts) or under 64 KB.
-ImageIdleRule g_idle{120, 64 * 1024, 32u << 20};
+ImageIdleRule g_idle{120, 64 * 1024, 28u << 20};
 constexpr std::uint32_t kSweepEvery = 30;
 
 void List(ImageData& d) {
@@ -193,13 +193,16 @@ void LetGo(ImageData& d) {
 
 ImageData::~ImageData() {
     Unlist(*this);
-    if (ahead) Image_DecodeAheadForget(*this);
+    if (ahead || kept_ahead) Image_DecodeAheadForget(*this);
     for (auto& f : frames) DropFrameTextures(f);
 }
 
 std::uint64_t Image_Decodes() { return g_decodes; }
 
-void Image_MarkUsed(ImageData& d) { d.last_use = g_use_clock; }
+void Image_MarkUsed(ImageData& d) {
+    d.last_use = g_use_clock;
+    d.kept_ahead = false;
+}
 
 ImageIdleRule Image_SetIdleRule(ImageIdleRule rule) {
     const ImageIdleRule was = g_idle;
@@ -233,7 +236,8 @@ bool LetGoIdle(std::size_t room, bool& let_go) {
     for (ImageData* d : g_resident) {
         const std::uint32_t undrawn = g_use_clock - d->last_use;
         const std::size_t bytes = PixelBytes(*d);
-        if (undrawn > g_idle.frames && bytes >= g_idle.min_bytes && !AnyLocked(*d)) idle.push_back({d, undrawn, bytes});
+        if (undrawn > g_idle.frames && bytes >= g_idle.min_bytes && !AnyLocked(*d) && !d->kept_ahead)
+            idle.push_back({d, undrawn, bytes});
     }
     std::sort(idle.begin(), idle.end(), [](const Candidate& a, const Candidate& b) { return a.idle > b.idle; });
     for (const Candidate& c : idle) {
@@ -299,6 +303,24 @@ PixelBuffer Image::Copy(int frame) {
     const FrameData& f = data_->frames[frame];
     if (f.locked) return data_->source24 ? f.locked24 : f.pixels;
     return data_->source24 ? f.pixels.Converted(PixelFormat::RGB24) : f.pixels;
+}
+
+PixelBuffer Image::ScaledCopy(int w, int h, int frame) {
+    if (frame < 0 || frame >= Frames()) return PixelBuffer{}.Scaled(w, h);
+    Image_EnsurePixels(*data_);
+    const FrameData& f = data_->frames[frame];
+    // While locked, what the game writes is what a copy shows.
+    if (f.locked) return Copy(frame).Scaled(w, h);
+    // Each channel is scaled alone, so a 24-bit picture scaled with its
+    // alpha (a colour key's) and then dropping it gives its copy scaled.
+    PixelBuffer scaled = f.pixels.Scaled(w, h);
+    return data_->source24 ? scaled.Converted(PixelFormat::RGB24) : scaled;
+}
+
+bool Image::LetGoOfPixels() {
+    if (!data_->resident_at || AnyLocked(*data_) || detail::Record_Draws(this)) return false;
+    LetGo(*data_);
+    return true;
 }
 
 void Image::Unlock(int frame) {
@@ -625,6 +647,7 @@ ImageRef LoadLater(const std::string& path, int flags, const ImageData::Pending&
 void Image_EnsurePixels(ImageData& d) {
     d.last_use = g_use_clock;
     if (!d.pending) return;
+    Image_DecodeAheadSeesFirstUse(d);
     std::unique_ptr<ImageData::Pending> how = std::move(d.pending);
     std::optional<Decoded> pixels = DecodeForImage(how->bytes);
     ImageRef whole;

@@ -103,6 +103,14 @@ public:
     // What Lock would show, copied, for reading only: the picture is left as
     // it was (and may still let go of its pixels when not drawn for a while).
     PixelBuffer Copy(int frame = 0);
+    // Copy(frame).Scaled(w, h), without a full-size copy on the way: a large
+    // painting shown small costs only its decoded pixels and the result.
+    PixelBuffer ScaledCopy(int w, int h, int frame = 0);
+    // Lets go of the decoded pixels now, as the idle rule does with pictures
+    // not drawn for a while: the next use decodes them again. Refused (false)
+    // for pixels that cannot be decoded again (locked, grabbed into, made
+    // from pixels) and for a picture this frame still draws.
+    bool LetGoOfPixels();
 
     ImageData& Data() { return *data_; }
     explicit Image(std::unique_ptr<ImageData> data);

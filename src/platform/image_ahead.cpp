@@ -1,6 +1,7 @@
 #include "platform/image_ahead.h"
 
 #include <deque>
+#include <vector>
 
 #include "platform/image_data.h"
 
@@ -12,6 +13,25 @@ std::deque<ImageData*>& g_waiting = *new std::deque<ImageData*>;
 // Big pictures go one a frame (a castle layer takes several milliseconds),
 // small ones several together.
 constexpr std::size_t kBytesPerFrame = 512 * 1024;
+// Decoded ahead and kept for their first draw; a picture drawn since is
+// no longer kept but may still be listed.
+std::vector<ImageData*>& g_kept = *new std::vector<ImageData*>;
+
+void Erase(std::vector<ImageData*>& list, const ImageData* d) {
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (*it == d) {
+            list.erase(it);
+            return;
+        }
+}
+
+// The screen they were for came, or another did: pictures still kept count
+// as drawn now, so the idle rule leaves them for its usual while.
+void ReleaseKept() {
+    for (ImageData* d : g_kept)
+        if (d->kept_ahead) Image_MarkUsed(*d);
+    g_kept.clear();
+}
 
 std::size_t DecodedBytes(const ImageData& d) {
     return static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height) * 4 * d.frames.size();
@@ -31,17 +51,26 @@ void Image_DecodeAhead(const std::vector<Image*>& pictures) {
 void Image_DecodeAheadStop() {
     for (ImageData* d : g_waiting) d->ahead = false;
     g_waiting.clear();
+    ReleaseKept();
 }
 
 std::size_t Image_DecodeAheadWaiting() { return g_waiting.size(); }
 
 void Image_DecodeAheadForget(ImageData& d) {
-    for (auto it = g_waiting.begin(); it != g_waiting.end(); ++it)
-        if (*it == &d) {
-            g_waiting.erase(it);
-            break;
-        }
+    if (d.ahead) {
+        for (auto it = g_waiting.begin(); it != g_waiting.end(); ++it)
+            if (*it == &d) {
+                g_waiting.erase(it);
+                break;
+            }
+    }
+    Erase(g_kept, &d);
     d.ahead = false;
+    d.kept_ahead = false;
+}
+
+void Image_DecodeAheadSeesFirstUse(const ImageData& d) {
+    if (!d.ahead && !d.kept_ahead && !g_kept.empty()) ReleaseKept();
 }
 
 bool Image_DecodeAheadStep() {
@@ -52,10 +81,14 @@ bool Image_DecodeAheadStep() {
         g_waiting.pop_front();
         d.ahead = false;
         if (!d.pending) continue;
-        // Never past the budget of the idle rule: what a screen still draws
-        // stays, and the game needs no more memory than before.
+        // Room is made as the idle rule allows, but the picture is decoded
+        // even where that is not enough: the screen to come would decode it
+        // at its first draw anyway, beside what this one still draws. Until
+        // then it is kept, so it is decoded once.
         const std::size_t bytes = DecodedBytes(d);
-        if (!Image_MakeRoom(bytes, let_go)) continue;
+        Image_MakeRoom(bytes, let_go);
+        d.kept_ahead = true;
+        g_kept.push_back(&d);
         Image_EnsurePixels(d);
         done += bytes;
     }

@@ -2,6 +2,9 @@
 // the screen that draws them, a few a frame after the present, so that
 // screen's first frame does not stall on decoding. A picture drawn before
 // its turn is decoded then, as always: nothing drawn depends on this.
+// Decoded, a picture keeps its pixels until that first draw, until the wait
+// is called off or another set asked for, or until a picture not asked for
+// is decoded (another screen came first); then the idle rule takes over.
 #pragma once
 #include <cstdint>
 #include <vector>

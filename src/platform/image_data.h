@@ -116,6 +116,9 @@ struct ImageData {
     std::uint32_t last_use = 0;  // the frame (counted by Image_FrameDone) the pixels were last needed in
     std::size_t resident_at = 0;  // place in the list of pictures that can let go
     bool ahead = false;           // waiting to be decoded ahead (image_ahead.h)
+    // Decoded ahead for the screen to come and not drawn since: the idle
+    // rule keeps its pixels until that screen, or another, comes.
+    bool kept_ahead = false;
 
     ~ImageData();
 };
@@ -145,8 +148,12 @@ bool Image_MakeRoom(std::size_t bytes, bool& let_go);
 // to be decoded ahead, within a frame's share, making room for them as the
 // idle rule would. True when it let go of any pixels.
 bool Image_DecodeAheadStep();
-// The picture is going: it no longer waits.
+// The picture is going: it no longer waits, nor is kept.
 void Image_DecodeAheadForget(ImageData& d);
+// A picture is decoded at its first use. One that was not asked for ahead
+// means another screen came first: what was kept for the one to come is
+// left to the idle rule.
+void Image_DecodeAheadSeesFirstUse(const ImageData& d);
 
 // A PNG's or JPEG's size from its header alone; nothing for other formats
 // or a damaged header.

@@ -137,6 +137,24 @@ TEST_F(Wallpapers, BitmapsOf24And32BitPicturesReadBackAsTheyWere) {
     EXPECT_EQ(Img_ToBmp(nullptr, out), 0);
 }
 
+TEST_F(Wallpapers, AnExportedPaintingCanStillLetGoOfItsPixels) {
+    // A painting is four screens of pixels: writing it out must not make
+    // them the game's own for good.
+    const plat::PixelBuffer px = WallpaperImages[4]->Copy(0);
+    const std::vector<std::uint8_t> png = plat::EncodePng(px);
+    const std::string file = AppDataFolder + "/painting.png";
+    ASSERT_TRUE(plat::File_WriteAtomic(file, png.data(), png.size()));
+    WallpaperImages[4] = plat::Image_Load(file, 0);
+    ASSERT_TRUE(WallpaperImages[4]);
+    Wallpaper_Export(4);
+    const auto bmp = plat::File_ReadAll(Wallpaper_Path(4));
+    ASSERT_TRUE(bmp);
+    const auto back = plat::DecodeBmp({bmp->data(), bmp->size()});
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ReadPixel(6, 4) & 0xFFFFFFu, px.ReadPixel(6, 4) & 0xFFFFFFu);
+    EXPECT_TRUE(WallpaperImages[4]->LetGoOfPixels());
+}
+
 TEST_F(Wallpapers, EachDesktopGetsItsOwnCommands) {
     const std::string path = "/home/ada/.local/share/Orvelanda/wallpaper_0.bmp";
     const std::string uri = "file://" + path;

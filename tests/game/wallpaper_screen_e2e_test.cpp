@@ -150,6 +150,26 @@ TEST_F(WallpaperScreen, YesWritesTheBitmapAndRunsTheDesktopsCommand) {
     EXPECT_EQ(desktop.spawned, (std::vector<std::vector<std::string>>{{"plasma-apply-wallpaperimage", Wallpaper_Path(0)}}));
 }
 
+TEST_F(WallpaperScreen, APaintingOnShowLeavesOnlyItsScaledCopiesInMemory) {
+    const WallChain chain = Wall_ChainNow();
+    const int first = chain.first, second = Wall_ChainNext(chain, first);
+    Complete({first, second});
+    Wall_Open(0, first);
+    h.RunFrames(2);
+    ASSERT_TRUE(WallpaperImages[first]);
+    EXPECT_FALSE(WallpaperImages[first]->Decoded()) << "scaled for the screen, then let go";
+    Key(plat::vk::kReturn);
+    ASSERT_TRUE(Dlg_IsTop(MsgBox_WallConfirm_UI));
+    EXPECT_FALSE(WallpaperImages[first]->Decoded()) << "the backdrop was scaled with the letterbox";
+    Key(plat::vk::kEscape);
+    ASSERT_TRUE(Dlg_IsTop(Wall_UI));
+    WallCtrls[kWallNext]->On_MouseLeftUp(WallCtrls[kWallNext].get());
+    h.RunFrames(2);
+    ASSERT_EQ(WallCrt, second);
+    ASSERT_TRUE(WallpaperImages[second]);
+    EXPECT_FALSE(WallpaperImages[second]->Decoded());
+}
+
 TEST_F(WallpaperScreen, AfterACompletedCastleBackEntersTheGarden) {
     Complete({1});
     Wall_Open(1, 1);

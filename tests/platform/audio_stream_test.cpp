@@ -203,7 +203,9 @@ TEST_F(StreamedMix, ASoundTakenOffItsChannelIsLetGoOnceNoVoiceReadsIt) {
         Mix(c.ended ? kFrames + 3 * kBlock : 5000);
         plat::Channel_Play(a, other);
         Mix(4 * kBlock);
-        if (c.ended) EXPECT_EQ(first.use_count(), 1);
+        if (c.ended) {
+            EXPECT_EQ(first.use_count(), 1);
+        }
         plat::Channel_Free(a);
         plat::Channel_Free(b);
         Mix(4 * kBlock);

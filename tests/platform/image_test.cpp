@@ -97,6 +97,45 @@ TEST(Image, LocksIn24BitForOpaquePicturesAndKeepsChanges) {
     with_alpha->Unlock();
 }
 
+TEST(Image, AScaledCopyIsTheCopyScaled) {
+    // Every channel moves, and black and magenta (colour keys) come up.
+    const auto paint = [](PixelFormat f) {
+        PixelBuffer p = PixelBuffer::Make(40, 30, f);
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) {
+                const std::uint32_t a = static_cast<std::uint32_t>((x * 13 + y * 7) & 255);
+                std::uint32_t c = a << 24 | (x * 6u & 255) << 16 | (y * 8u & 255) << 8 | ((x ^ y) * 5u & 255);
+                if ((x + y) % 9 == 0) c = 0xFF000000u;
+                if ((x + y) % 11 == 0) c = 0xFFFF00FFu;
+                p.WritePixel(x, y, c);
+            }
+        return p;
+    };
+    struct Case {
+        const char* what;
+        ImageRef img;
+    };
+    const ImageRef locked = Image_FromPixels(paint(PixelFormat::RGB24), 0);
+    locked->Lock(0)->WritePixel(5, 5, 0xFF123456u);
+    const Case cases[] = {
+        {"opaque", Image_FromPixels(paint(PixelFormat::RGB24), 0)},
+        {"opaque, colour-keyed", Image_FromPixels(paint(PixelFormat::RGB24), kImgMasked)},
+        {"with alpha", Image_FromPixels(paint(PixelFormat::BGRA32), 0)},
+        {"with alpha, colour-keyed", Image_FromPixels(paint(PixelFormat::BGRA32), kImgMasked)},
+        {"locked and written", locked},
+    };
+    const int sizes[][2] = {{7, 5}, {33, 21}, {64, 48}, {40, 30}};
+    for (const Case& c : cases)
+        for (const auto& wh : sizes) {
+            const PixelBuffer want = c.img->Copy(0).Scaled(wh[0], wh[1]);
+            const PixelBuffer got = c.img->ScaledCopy(wh[0], wh[1]);
+            EXPECT_EQ(got.format, want.format) << c.what << " to " << wh[0];
+            EXPECT_EQ(got.pitch, want.pitch) << c.what << " to " << wh[0];
+            EXPECT_EQ(got.data, want.data) << c.what << " to " << wh[0];
+        }
+    EXPECT_EQ(cases[0].img->ScaledCopy(8, 6, 3).data, cases[0].img->Copy(3).Scaled(8, 6).data) << "no such frame";
+}
+
 TEST(ImageLoad, FromFilesAndEmbeddedAssets) {
     PixelBuffer pic = NumberedStrip(2, 1, 5, 5);
     const std::vector<std::uint8_t> png = EncodePng(pic);

@@ -11,6 +11,7 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/image.h"
+#include "platform/image_ahead.h"
 #include "platform/store.h"
 #include "support/test_display.h"
 
@@ -168,6 +169,75 @@ TEST_F(PictureMemory, UnderTheBudgetOrRecentlyDrawnNothingIsLetGo) {
     Image_SetIdleRule({5, 1u << 20, 0});
     FramesWithout();
     EXPECT_TRUE(img_->Decoded()) << "smaller than the rule's smallest";
+}
+
+TEST_F(PictureMemory, LettingGoAtOnceDecodesTheSamePixelsAtTheNextUse) {
+    ASSERT_EQ(img_->Copy(0).data, Pattern().data);
+    const std::uint64_t decodes = Image_Decodes();
+    EXPECT_TRUE(img_->LetGoOfPixels());
+    EXPECT_FALSE(img_->Decoded());
+    EXPECT_EQ(img_->Copy(0).data, Pattern().data);
+    EXPECT_EQ(Image_Decodes(), decodes + 1);
+
+    struct Refusal {
+        const char* what;
+        std::function<ImageRef()> make;
+    };
+    const Refusal refused[] = {
+        {"made from pixels", [] { return Image_FromPixels(Pattern(), kImgDefault); }},
+        {"locked by the game",
+         [] {
+             ImageRef i = Image_Load("incbin::images/picture_memory/pattern.png", kImgDefault);
+             i->Lock(0);
+             i->Unlock(0);
+             return i;
+         }},
+    };
+    for (const Refusal& r : refused) {
+        ImageRef i = r.make();
+        EXPECT_FALSE(i->LetGoOfPixels()) << r.what;
+        EXPECT_TRUE(i->Decoded()) << r.what;
+    }
+
+    // Drawn in the frame being made: its pixels are still to be read.
+    bool let_go_while_drawn = true;
+    Frame([&] {
+        DrawImage(img_, 20, 20);
+        let_go_while_drawn = img_->LetGoOfPixels();
+    });
+    EXPECT_FALSE(let_go_while_drawn);
+    EXPECT_TRUE(img_->LetGoOfPixels()) << "once the frame is out";
+}
+
+TEST_F(PictureMemory, APictureDecodedAheadStaysUntilItsScreenOrAnotherComes) {
+    struct Case {
+        const char* what;
+        std::function<void()> comes;  // what ends the keeping
+    };
+    ImageRef other;
+    const Case cases[] = {
+        {"its screen draws it", [&] { Frame([&] { DrawImage(img_, 0, 0); }); }},
+        {"the wait is called off", [] { Image_DecodeAheadStop(); }},
+        {"another set is asked for", [&] { Image_DecodeAhead({other.get()}); }},
+        {"another screen decodes its own pictures", [&] { Frame([&] { DrawImage(other, 0, 0); }); }},
+    };
+    for (const Case& c : cases) {
+        img_ = Image_Load("incbin::images/picture_memory/pattern.png", kImgDefault);
+        other = Image_Load("incbin::images/picture_memory/pattern.png", kImgDefault);
+        Image_DecodeAhead({img_.get()});
+        Frame(nullptr);
+        // The fixture's budget is nothing at all: decoded all the same.
+        ASSERT_TRUE(img_->Decoded()) << c.what;
+        FramesWithout();
+        EXPECT_TRUE(img_->Decoded()) << c.what << ": kept while it waits for its screen";
+        c.comes();
+        // Then as if drawn just now: the idle rule's while, then it goes.
+        FramesWithout(3);
+        EXPECT_TRUE(img_->Decoded()) << c.what;
+        FramesWithout();
+        EXPECT_FALSE(img_->Decoded()) << c.what;
+        Image_DecodeAheadStop();
+    }
 }
 
 TEST(StorePages, GivingBackPagesLeavesEveryEntryReadingTheSame) {
