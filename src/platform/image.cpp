@@ -193,7 +193,7 @@ void LetGo(ImageData& d) {
 
 ImageData::~ImageData() {
     Unlist(*this);
-    if (ahead || kept_ahead) Image_DecodeAheadForget(*this);
+    Image_DecodeAheadForget(*this);
     for (auto& f : frames) DropFrameTextures(f);
 }
 

@@ -14,7 +14,7 @@ std::deque<ImageData*>& g_waiting = *new std::deque<ImageData*>;
 // small ones several together.
 constexpr std::size_t kBytesPerFrame = 512 * 1024;
 // Decoded ahead and kept for their first draw; a picture drawn since is
-// no longer kept but may still be listed.
+// no longer kept but may still be listed (and takes itself off as it goes).
 std::vector<ImageData*>& g_kept = *new std::vector<ImageData*>;
 
 void Erase(std::vector<ImageData*>& list, const ImageData* d) {

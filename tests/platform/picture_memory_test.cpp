@@ -238,6 +238,13 @@ TEST_F(PictureMemory, APictureDecodedAheadStaysUntilItsScreenOrAnotherComes) {
         EXPECT_FALSE(img_->Decoded()) << c.what;
         Image_DecodeAheadStop();
     }
+    // Drawn, then gone before the wait ends: the wait no longer knows it.
+    img_ = Image_Load("incbin::images/picture_memory/pattern.png", kImgDefault);
+    Image_DecodeAhead({img_.get()});
+    Frame(nullptr);
+    Frame([&] { DrawImage(img_, 0, 0); });
+    img_.reset();
+    Image_DecodeAheadStop();
 }
 
 TEST(StorePages, GivingBackPagesLeavesEveryEntryReadingTheSame) {
