@@ -1,7 +1,8 @@
 // Pictures not drawn for a while let go of their pixels and decode them
 // again when drawn: the screen must come out the same to the byte, whatever
 // way the picture is drawn; pictures the game changed, or still on a
-// screen that did not change, keep theirs.
+// screen that did not change, keep theirs. A picture can also let go at
+// once, and one decoded ahead keeps its pixels until its screen comes.
 #include <gtest/gtest.h>
 
 #include <functional>
