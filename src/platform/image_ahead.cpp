@@ -17,7 +17,8 @@ constexpr std::size_t kBytesPerFrame = 512 * 1024;
 // no longer kept but may still be listed (and takes itself off as it goes).
 std::vector<ImageData*>& g_kept = *new std::vector<ImageData*>;
 
-void Erase(std::vector<ImageData*>& list, const ImageData* d) {
+template <typename List>
+void Erase(List& list, const ImageData* d) {
     for (auto it = list.begin(); it != list.end(); ++it)
         if (*it == d) {
             list.erase(it);
@@ -57,13 +58,7 @@ void Image_DecodeAheadStop() {
 std::size_t Image_DecodeAheadWaiting() { return g_waiting.size(); }
 
 void Image_DecodeAheadForget(ImageData& d) {
-    if (d.ahead) {
-        for (auto it = g_waiting.begin(); it != g_waiting.end(); ++it)
-            if (*it == &d) {
-                g_waiting.erase(it);
-                break;
-            }
-    }
+    if (d.ahead) Erase(g_waiting, &d);
     Erase(g_kept, &d);
     d.ahead = false;
     d.kept_ahead = false;
