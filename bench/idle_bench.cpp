@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -97,8 +98,12 @@ void Start() {
     // The game as it runs: paced, and a still frame not presented again.
     plat::Display_SetPacing(true);
     plat::Display_SkipStillFrames(true);
-    // ORV_BENCH_DRAW_ALL=1: every call of a changed frame drawn, none started from a kept screen.
-    if (std::getenv("ORV_BENCH_DRAW_ALL")) plat::Display_KeepFrameStarts(false);
+    // ORV_BENCH_DRAW_ALL=1: every call of a changed frame drawn, none started from a kept screen
+    // and none redrawn only where it changed.
+    if (std::getenv("ORV_BENCH_DRAW_ALL")) {
+        plat::Display_KeepFrameStarts(false);
+        plat::Display_RedrawChangedParts(false);
+    }
     if (GameState == kStateIntro) Tap(plat::vk::kEscape);
     g_up = true;
 }
@@ -120,6 +125,14 @@ const Screen kScreens[] = {
          Dlg_CloseAll();
          MM_PlayFirstLevel();
      }},
+    // The same board with its box closed, as a player looks for a move: the
+    // pieces glint, the clock waits for the first one.
+    {"play_level_1_board", [] {
+         Dlg_CloseAll();
+         if (GameState != kStatePlay) MM_PlayFirstLevel();
+         RunFor(1.0);
+         Dlg_CloseAll();
+     }},
 };
 
 void Idle(benchmark::State& state) {
@@ -130,12 +143,15 @@ void Idle(benchmark::State& state) {
         screen.open();
         RunFor(kSettleSeconds);
         const std::int64_t presents0 = plat::Display_Presents();
+        const std::int64_t parts0 = plat::Display_FramesRedrawnInParts();
         const double cpu0 = ProcessCpuSec(), thread0 = ThreadCpuSec(), wall0 = WallSec();
         const std::vector<double> ends = RunFor(kSeconds);
         const double wall = WallSec() - wall0;
         state.counters["core_pct"] = 100.0 * (ProcessCpuSec() - cpu0) / wall;
         state.counters["game_thread_pct"] = 100.0 * (ThreadCpuSec() - thread0) / wall;
         state.counters["presents_per_s"] = static_cast<double>(plat::Display_Presents() - presents0) / wall;
+        // Of those, the frames drawn again only where they changed.
+        state.counters["in_parts_per_s"] = static_cast<double>(plat::Display_FramesRedrawnInParts() - parts0) / wall;
         state.counters["frames_per_s"] =
             ends.size() > 1 ? static_cast<double>(ends.size() - 1) / (ends.back() - ends.front()) : 0.0;
         const Jitter j = PeriodJitter(ends);
@@ -144,6 +160,6 @@ void Idle(benchmark::State& state) {
         state.counters["period_worst_us"] = j.worst_us;
     }
 }
-BENCHMARK(Idle)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(Idle)->DenseRange(0, static_cast<int>(std::size(kScreens)) - 1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -174,7 +174,10 @@ void Start() {
     plat::Display_SetPacing(false);
     // ORV_BENCH_DRAW_ALL=1 draws every call of every frame, to see what
     // starting a frame from the kept screen of its unchanged first calls saves.
-    if (std::getenv("ORV_BENCH_DRAW_ALL")) plat::Display_KeepFrameStarts(false);
+    if (std::getenv("ORV_BENCH_DRAW_ALL")) {
+        plat::Display_KeepFrameStarts(false);
+        plat::Display_RedrawChangedParts(false);
+    }
     Gfx_SetCanvas(&Gfx_PlatformCanvas());
     Gfx_CreatePool();
     if (!kGamePictures) {

@@ -15,6 +15,7 @@
 #include <sys/prctl.h>
 #endif
 
+#include "platform/changed_parts.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw_rotated_still.h"
@@ -371,7 +372,7 @@ void Display_Flip() {
     const bool present = g_renderer && !g_discard_draws && (!g_skip_still || detail::Record_FinishFrame());
     if (present) ++g_presents;
     if (present && detail::OwnedScreen_Active()) {
-        detail::OwnedScreen_Present(g_window);
+        detail::OwnedScreen_Present(g_window, detail::Record_ChangedSincePresent());
     } else if (present) {
         SDL_SetRenderTarget(g_renderer, nullptr);
         int out_w = 0, out_h = 0;
@@ -387,6 +388,7 @@ void Display_Flip() {
         SDL_SetRenderTarget(g_renderer, g_target);
         detail::Draw_ApplyViewport();
     }
+    if (present) detail::Record_Presented();
     KeepMemoryDown();
     // In the time left before the next frame is due; pointless while nothing is drawn.
     if (!g_discard_draws && Image_DecodeAheadStep()) ReleaseFreedMemory();
@@ -412,6 +414,13 @@ void Display_KeepFrameStarts(bool on) {
     detail::Record_KeepStarts(on);
 }
 std::int64_t Display_CallsNotRedrawn() { return detail::Record_CallsNotRedrawn(); }
+
+void Display_RedrawChangedParts(bool on) {
+    detail::Record_Flush();
+    detail::Record_RedrawChangedParts(on);
+}
+std::int64_t Display_FramesRedrawnInParts() { return detail::Redraw_FramesInParts(); }
+std::int64_t Display_PartRedrawsRefused() { return detail::Redraw_PartsRefused(); }
 
 void Display_BeginHidden() { detail::Record_BeginHidden(); }
 void Display_EndHidden() { detail::Record_EndHidden(); }

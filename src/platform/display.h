@@ -50,6 +50,14 @@ std::int64_t Display_Presents();
 void Display_KeepFrameStarts(bool on);
 // Calls not drawn again so far because their frame started from that copy.
 std::int64_t Display_CallsNotRedrawn();
+// On by default: a changed frame on our own screen is drawn again only where
+// its calls differ from those of the frame before (a swaying palm, a button
+// lit by the pointer), when that is a small part of the screen and our own
+// loops draw every call there. Off, it is drawn whole (tests).
+void Display_RedrawChangedParts(bool on);
+// Frames drawn that way so far, and those that turned out to need drawing whole.
+std::int64_t Display_FramesRedrawnInParts();
+std::int64_t Display_PartRedrawsRefused();
 // The game's word that what it draws from here to Display_EndHidden lies
 // under a call later in the same frame that covers the whole screen (the
 // scene behind a dialog that fills the screen): those calls are only marked

@@ -31,6 +31,31 @@ constexpr float kPi = 3.14159265358979f;
 // which makes and frees a surface of that size at every draw.
 constexpr int kMaxStretchOnce = 1024 * 1024;
 
+// A frame redrawn only where it changed carries its calls out inside one
+// part of the screen at a time, by our own loops alone: they cut a draw to
+// its clip pixel for pixel, where the renderer's own cut of a scaled copy
+// picks other source pixels. A call only the renderer can draw stops it.
+struct PartRedraw {
+    bool active = false;
+    SDL_Rect part{};
+    bool needs_renderer = false;
+} g_part;
+
+// The clip our own loops cut a draw to.
+SDL_Rect LoopClip() {
+    if (!g_part.active) return g_state.viewport;
+    SDL_Rect both;
+    if (!SDL_IntersectRect(&g_state.viewport, &g_part.part, &both)) return SDL_Rect{0, 0, 0, 0};
+    return both;
+}
+
+// Whether the renderer may carry out this call: not within a part.
+bool RendererMayDraw() {
+    if (!g_part.active) return true;
+    g_part.needs_renderer = true;
+    return false;
+}
+
 // std::lround of the alpha's 0..255 value (halves away from zero, NaN to 0),
 // the same byte for every float, without the library call: a recorded draw
 // asks for it several times.
@@ -106,7 +131,7 @@ bool DrawDirect(const PixelBuffer& px, int sx, int sy, int w, int h, float x, fl
         t = detail::Tint{Channel(g_state.r), Channel(g_state.g), Channel(g_state.b),
                          g_state.blend == kBlendMask ? Uint8{255} : AlphaByte()};
     }
-    return detail::Draw_DirectCopy(px, sx, sy, w, h, x, y, op, t, g_state.viewport, frame);
+    return detail::Draw_DirectCopy(px, sx, sy, w, h, x, y, op, t, LoopClip(), frame);
 }
 
 // The renderer stretches only the part of a scaled frame inside the clip,
@@ -196,6 +221,7 @@ void ExecRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
             if (px && DrawDirect(*px, sx0, sy0, sw, sh, dst.x, dst.y, false, own)) return;
         }
         // Our loops cannot take it: SDL draws from the frame's texture.
+        if (!RendererMayDraw()) return;
         SDL_Texture* tex = TextureFor(img, frame);
         if (!tex) return;
         SetTextureBlend(tex);
@@ -232,9 +258,11 @@ void ExecRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
         turn.degrees = g_state.rotation;
         turn.blend = SdlBlend(g_state.blend);
         turn.colour = StateColour();
-        turn.clip = g_state.viewport;
+        turn.clip = LoopClip();
+        turn.in_part = g_part.active;
         if (detail::Draw_Rotated(turn)) return;
     }
+    if (!RendererMayDraw()) return;
     SDL_Texture* tex = TextureFor(img, frame);
     if (!tex) return;
     SetTextureBlend(tex);
@@ -255,12 +283,13 @@ void ExecRegion(Image* img, int frame, int sx0, int sy0, int sw, int sh, float x
 
 void ExecCls() {
     SDL_Renderer* r = detail::Renderer();
-    if (!r) return;
+    if (!r || !RendererMayDraw()) return;
     SDL_SetRenderDrawColor(r, Channel(g_state.cls_r), Channel(g_state.cls_g), Channel(g_state.cls_b), 255);
     SDL_RenderClear(r);
 }
 
 void ExecStretched(Image* img, float x, float y, float w, float h, int frame) {
+    if (!RendererMayDraw()) return;
     SDL_Texture* tex = TextureFor(img, frame);
     if (!tex) return;
     SetTextureBlend(tex);
@@ -272,7 +301,7 @@ void ExecStretched(Image* img, float x, float y, float w, float h, int frame) {
 
 void ExecTriangles(Image* img, int frame, const Vertex* vertices, int count) {
     SDL_Renderer* r = detail::Renderer();
-    if (!r || MaskHidesAll()) return;
+    if (!r || MaskHidesAll() || !RendererMayDraw()) return;
     SDL_Texture* tex = nullptr;
     if (img) {
         tex = TextureFor(img, frame);
@@ -302,8 +331,9 @@ void ExecRect(float x, float y, float w, float h, bool filled) {
         if (rect.w < 0) rect.x += rect.w, rect.w = -rect.w;
         if (rect.h < 0) rect.y += rect.h, rect.h = -rect.h;
         if (filled && g_state.blend == kBlendAlpha &&
-            detail::Fill_BlendedRect(rect.x, rect.y, rect.w, rect.h, StateColour(), g_state.viewport))
+            detail::Fill_BlendedRect(rect.x, rect.y, rect.w, rect.h, StateColour(), LoopClip()))
             return;
+        if (!RendererMayDraw()) return;
         if (filled)
             SDL_RenderFillRectF(r, &rect);
         else
@@ -314,6 +344,7 @@ void ExecRect(float x, float y, float w, float h, bool filled) {
     const float c = std::cos(rad), s = std::sin(rad);
     const SDL_FPoint pos[4] = {Place(0, 0, dx, dy, 1, 1, c, s), Place(sw, 0, dx, dy, 1, 1, c, s),
                                Place(sw, sh, dx, dy, 1, 1, c, s), Place(0, sh, dx, dy, 1, 1, c, s)};
+    if (!RendererMayDraw()) return;
     if (filled) {
         const SDL_FPoint uv[4] = {};
         DrawQuad(nullptr, pos, uv, StateColour());
@@ -324,18 +355,18 @@ void ExecRect(float x, float y, float w, float h, bool filled) {
 }
 
 void ExecLine(float x1, float y1, float x2, float y2) {
-    if (!PreparePrimitive()) return;
+    if (!RendererMayDraw() || !PreparePrimitive()) return;
     SDL_RenderDrawLineF(detail::Renderer(), x1 + g_state.origin_x, y1 + g_state.origin_y, x2 + g_state.origin_x,
                         y2 + g_state.origin_y);
 }
 
 void ExecPlot(float x, float y) {
-    if (!PreparePrimitive()) return;
+    if (!RendererMayDraw() || !PreparePrimitive()) return;
     SDL_RenderDrawPointF(detail::Renderer(), x + g_state.origin_x, y + g_state.origin_y);
 }
 
 void ExecOval(float x, float y, float w, float h, bool filled) {
-    if (!PreparePrimitive()) return;
+    if (!RendererMayDraw() || !PreparePrimitive()) return;
     const float rx = std::fabs(w * g_state.scale_x) * 0.5f, ry = std::fabs(h * g_state.scale_y) * 0.5f;
     if (rx <= 0 || ry <= 0) return;
     const float cx = x + g_state.origin_x + rx, cy = y + g_state.origin_y + ry;
@@ -535,6 +566,21 @@ void Draw_Replay(const DrawCommand* cmds, std::size_t n, const Vertex* vertices)
     }
     g_state = live;
     Draw_ApplyViewport();
+}
+
+bool Draw_ReplayInside(const DrawCommand* cmds, const SDL_Rect* boxes, std::size_t n, const Vertex* vertices,
+                       const SDL_Rect& part) {
+    const DrawState live = g_state;
+    g_part = PartRedraw{true, part, false};
+    for (std::size_t k = 0; k < n && !g_part.needs_renderer; ++k) {
+        if (!SDL_HasIntersection(&boxes[k], &part)) continue;
+        g_state = cmds[k].state;
+        Execute(cmds[k], vertices);
+    }
+    const bool drawn = !g_part.needs_renderer;
+    g_part = PartRedraw{};
+    g_state = live;
+    return drawn;
 }
 }  // namespace detail
 

@@ -309,7 +309,8 @@ bool Draw_Rotated(const RotatedDraw& d) {
             blend = WalkBlend{BlendOp::AddOpaque, blend.tint, true};
         }
     }
-    if (!DrawThroughWindows(d, frame, walk, corner, w, h, blend) && !DrawStill(d, frame, walk, corner, w, h, blend))
+    if ((d.in_part || !DrawThroughWindows(d, frame, walk, corner, w, h, blend)) &&
+        !DrawStill(d, frame, walk, corner, w, h, blend))
         DrawStraight(d, frame, walk, w, h, blend);
     return true;
 }

@@ -18,6 +18,9 @@ struct RotatedDraw {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // blend or add: see-through texels leave the screen alone
     SDL_Color colour{255, 255, 255, 255};
     SDL_Rect clip{0, 0, kLogicalW, kLogicalH};  // the viewport
+    // Drawn again inside a changed part of the screen only: its cut is not a
+    // window the screen keeps, so no walk is kept for it.
+    bool in_part = false;
 };
 
 // The frame's (fw x fh) corners on the screen, cut to whole pixels the way

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/changed_parts.h"
 #include "platform/display.h"
 #include "platform/image_data.h"
 #include "platform/owned_screen.h"
@@ -64,6 +65,14 @@ struct KeptStart {
 };
 KeptStart g_kept;
 bool g_keep_starts = true;
+bool g_redraw_parts = true;
+
+// Where the frames carried out since the last present may have changed the
+// screen: anywhere, or only inside the parts they were redrawn in.
+struct SincePresent {
+    bool anywhere = true;
+    std::vector<SDL_Rect> parts;
+} g_since;
 std::int64_t g_not_redrawn = 0;
 
 // Calls the game said lie under a later call that covers the screen, and
@@ -128,9 +137,31 @@ std::size_t StartFromKept(std::size_t cover) {
     return cover + alike;
 }
 
-void CarryOut() {
+// A finished frame none of which is drawn yet, over the screen that holds
+// the frame on the window, redrawn only where the two differ.
+// Each part starts from the kept start when the frame begins with it.
+bool RedrawnInParts() {
+    if (!g_redraw_parts || g_done != 0 || !g_shown_valid || !g_now.covers || !OwnedScreen_Active()) return false;
+    const CallList now{g_now.cmds.data() + g_now.cover_at, g_now.Shown(), g_now.vertices.data()};
+    StartCopy start;
+    const std::size_t kept = g_kept.cmds.size();
+    if (g_keep_starts && g_kept.valid &&
+        CallsAlike(now.cmds, now.vertices, now.n, g_kept.cmds.data(), g_kept.vertices.data(), kept) == kept)
+        start = StartCopy{kept, g_kept.pixels.data()};
+    return Redraw_ChangedParts(now, CallList{g_shown.cmds.data() + g_shown.cover_at, g_shown.Shown(), g_shown.vertices.data()},
+                               start, g_since.parts);
+}
+
+// `finishing`: the frame is complete, at its present.
+void CarryOut(bool finishing = false) {
     if (g_replaying || g_done >= g_now.cmds.size()) return;
     g_replaying = true;
+    if (finishing && RedrawnInParts()) {
+        g_replaying = false;
+        g_done = g_now.cmds.size();
+        return;
+    }
+    g_since.anywhere = true;
     // What a later call covers is never seen: not drawn at all.
     std::size_t from = std::max(g_done, g_now.cover_at);
     if (g_now.covers && from == g_now.cover_at) from = StartFromKept(from);
@@ -206,7 +237,7 @@ bool Record_FinishFrame() {
     const bool same = g_shown_valid && g_now.covers && g_now.SameAs(g_shown);
     // A frame begun on the screen is finished there, so the screen always
     // holds the whole of the latest frame.
-    if (!same || g_done > 0) CarryOut();
+    if (!same || g_done > 0) CarryOut(true);
     if (!same) {
         std::swap(g_now, g_shown);
         g_shown_valid = g_shown.covers;
@@ -217,11 +248,13 @@ bool Record_FinishFrame() {
 }
 
 void Record_MustPresent() {
+    g_since.anywhere = true;
     g_shown_valid = false;
     g_kept.valid = false;
 }
 
 void Record_Reset() {
+    g_since.anywhere = true;
     g_hiding.FrameDone(false);
     g_now.Clear();
     g_shown.Clear();
@@ -236,6 +269,19 @@ void Record_KeepStarts(bool on) {
 }
 
 std::int64_t Record_CallsNotRedrawn() { return g_not_redrawn; }
+
+void Record_RedrawChangedParts(bool on) {
+    g_redraw_parts = on;
+    Redraw_Restart();
+}
+
+const std::vector<SDL_Rect>* Record_ChangedSincePresent() { return g_since.anywhere ? nullptr : &g_since.parts; }
+
+void Record_Presented() {
+    // Unrecorded draws go straight onto the screen, where nobody marks them.
+    g_since.anywhere = !Record_Active();
+    g_since.parts.clear();
+}
 
 void Record_BeginHidden() { ++g_hiding.depth; }
 void Record_EndHidden() { g_hiding.depth = std::max(g_hiding.depth - 1, 0); }

@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "platform/draw.h"
 #include "platform/draw_state.h"
@@ -69,6 +70,13 @@ void Record_Reset();
 // from the screen they left (Display_KeepFrameStarts).
 void Record_KeepStarts(bool on);
 std::int64_t Record_CallsNotRedrawn();
+// Whether a changed frame is redrawn only where its calls differ from those
+// of the frame on the screen (Display_RedrawChangedParts).
+void Record_RedrawChangedParts(bool on);
+// Where the screen may differ from the frame presented last (null: anywhere),
+// and the word that a frame was presented.
+const std::vector<SDL_Rect>* Record_ChangedSincePresent();
+void Record_Presented();
 
 // The game's word that the calls from here to Record_EndHidden lie under a
 // call later in the frame that covers the screen (Display_BeginHidden).
@@ -84,5 +92,10 @@ std::int64_t Record_CallsHidden();
 
 // Carries out recorded calls in order with their states (draw.cpp).
 void Draw_Replay(const DrawCommand* cmds, std::size_t n, const Vertex* vertices);
+// The same inside `part` of the screen only, for the calls whose boxes reach
+// it, by our own loops alone: false, with the part half drawn, at a call
+// only the renderer can carry out.
+bool Draw_ReplayInside(const DrawCommand* cmds, const SDL_Rect* boxes, std::size_t n, const Vertex* vertices,
+                       const SDL_Rect& part);
 
 }  // namespace plat::detail

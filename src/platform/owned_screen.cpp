@@ -3,6 +3,7 @@
 // texture upload: a row copy at the logical size, our stretch otherwise).
 #include "platform/owned_screen.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -33,9 +34,16 @@ bool SameTarget(const SDL_Surface* win, const ScreenRect& box) {
            s.box.x == box.x && s.box.y == box.y && s.box.w == box.w && s.box.h == box.h;
 }
 
+// The columns [lo, hi) of row y that the parts reach (none: lo >= hi).
+void RowReach(const std::vector<SDL_Rect>& parts, int y, int& lo, int& hi) {
+    lo = kLogicalW, hi = 0;
+    for (const SDL_Rect& r : parts)
+        if (y >= r.y && y < r.y + r.h) lo = std::min(lo, std::max(r.x, 0)), hi = std::max(hi, std::min(r.x + r.w, kLogicalW));
+}
+
 // Each row's changed spans against the frame last stretched, which then
-// takes the new pixels.
-void FindChanges() {
+// takes the new pixels; only within `changed` when given.
+void FindChanges(const std::vector<SDL_Rect>* changed) {
     Stretched& s = g_stretched;
     s.changed.resize(kLogicalH);
     for (int y = 0; y < kLogicalH; ++y) {
@@ -44,20 +52,23 @@ void FindChanges() {
         std::uint32_t* was = s.frame.data() + static_cast<std::ptrdiff_t>(y) * kLogicalW;
         RowChanges& row = s.changed[static_cast<std::size_t>(y)];
         row = RowChanges{};
-        if (std::memcmp(now, was, kLogicalW * 4) == 0) continue;
-        row = FindRowChanges(now, was, kLogicalW);
+        int from = 0, to = kLogicalW;
+        if (changed) RowReach(*changed, y, from, to);
+        if (to <= from || std::memcmp(now + from, was + from, static_cast<std::size_t>(to - from) * 4) == 0) continue;
+        row = FindRowChanges(now + from, was + from, to - from);
+        for (int k = 0; k < row.count; ++k) row.spans[k].lo += from, row.spans[k].hi += from;
         const int lo = row.spans[0].lo, hi = row.spans[row.count - 1].hi;
         std::memcpy(was + lo, now + lo, static_cast<std::size_t>(hi - lo) * 4);
     }
 }
 
-void StretchIntoWindow(SDL_Surface* win, const ScreenRect& box) {
+void StretchIntoWindow(SDL_Surface* win, const ScreenRect& box, const std::vector<SDL_Rect>* changed) {
     const PixelRows from{static_cast<std::uint32_t*>(g_screen->pixels), g_screen->pitch / 4, kLogicalW, kLogicalH};
     const std::ptrdiff_t stride = win->pitch / 4;
     const PixelRows to{static_cast<std::uint32_t*>(win->pixels) + box.y * stride + box.x, stride, box.w, box.h};
     Stretched& s = g_stretched;
     if (SameTarget(win, box)) {
-        FindChanges();
+        FindChanges(changed);
         StretchLinearChanged(from, to, s.changed.data());
         return;
     }
@@ -134,7 +145,7 @@ void OwnedScreen_Read(const SDL_Rect& part, std::uint8_t* out, int pitch) {
                     static_cast<std::size_t>(part.w) * 4);
 }
 
-void OwnedScreen_Present(SDL_Window* window) {
+void OwnedScreen_Present(SDL_Window* window, const std::vector<SDL_Rect>* changed) {
     if (!g_screen || !window) return;
     SDL_RenderFlush(g_renderer);
     SDL_Surface* win = SDL_GetWindowSurface(window);
@@ -153,7 +164,7 @@ void OwnedScreen_Present(SDL_Window* window) {
         SDL_UnlockSurface(win);
         FillBars(win, dst);
     } else if (same && box.w >= 2 && box.h >= 2) {
-        StretchIntoWindow(win, box);
+        StretchIntoWindow(win, box, changed);
         SDL_UnlockSurface(win);
         FillBars(win, dst);
     } else {

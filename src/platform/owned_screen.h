@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/sdl_context.h"
 
@@ -27,8 +28,10 @@ ScreenPixels OwnedScreen_Pixels();
 void OwnedScreen_Read(const SDL_Rect& part, std::uint8_t* out, int pitch);
 
 // Puts the frame on the window: 1:1 when the window is the logical size,
-// stretched (linear, as the renderer presented it) into the letterbox otherwise.
-void OwnedScreen_Present(SDL_Window* window);
+// stretched (linear, as the renderer presented it) into the letterbox
+// otherwise. `changed`, when given, holds every pixel that may differ from
+// the frame presented last: the stretch looks for changes only there.
+void OwnedScreen_Present(SDL_Window* window, const std::vector<SDL_Rect>* changed = nullptr);
 
 // The window may no longer hold the last frame (exposed, resized): the
 // next present puts the whole frame in it.

@@ -65,7 +65,12 @@ class KeptFrameStarts : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(testing_support::OpenTestDisplay()); }
     static void TearDownTestSuite() { testing_support::CloseTestDisplay(); }
-    void TearDown() override { Display_KeepFrameStarts(true); }
+    // The kept start alone: a frame redrawn only where it changed needs none.
+    void SetUp() override { Display_RedrawChangedParts(false); }
+    void TearDown() override {
+        Display_KeepFrameStarts(true);
+        Display_RedrawChangedParts(true);
+    }
 
     // The window after each of eight frames, and how many calls were not drawn again.
     struct Run {

@@ -1,0 +1,158 @@
+// The parts: the boxes of the calls that differ, matched from both ends of
+// the two frames (an effect that starts or ends shifts the calls after it),
+// joined where they touch or lie close, each part drawn by the calls whose
+// boxes reach it.
+#include "platform/changed_parts.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/draw_call_box.h"
+#include "platform/owned_screen.h"
+
+namespace plat::detail {
+namespace {
+
+// Past this share of the screen the parts are the screen: it is drawn whole.
+// (Below it the parts cost less, even from half the screen on: the main
+// menu's swaying palms and turning rays leave more than that unchanged.)
+constexpr std::int64_t kMostArea = std::int64_t{kLogicalW} * kLogicalH * 9 / 10;
+constexpr std::size_t kMostParts = 8;
+constexpr int kJoinGap = 16;  // parts this close are drawn as one
+// After a call that needs the renderer, frames are drawn whole for a while:
+// the same screen would stop the redraw again at the same call.
+constexpr int kFramesWholeAfterRefusal = 60;
+
+std::int64_t g_in_parts = 0, g_refused = 0;
+int g_whole_frames_left = 0;
+
+std::int64_t Area(const SDL_Rect& r) { return std::int64_t{r.w} * r.h; }
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+bool Near(const SDL_Rect& a, const SDL_Rect& b) {
+    const SDL_Rect grown{a.x - kJoinGap, a.y - kJoinGap, a.w + 2 * kJoinGap, a.h + 2 * kJoinGap};
+    return SDL_HasIntersection(&grown, &b) == SDL_TRUE;
+}
+
+class Parts {
+public:
+    void Clear() { parts_.clear(); }
+    const std::vector<SDL_Rect>& List() const { return parts_; }
+
+    void Add(SDL_Rect b) {
+        if (b.w <= 0 || b.h <= 0) return;
+        for (std::size_t k = 0; k < parts_.size();) {
+            if (!Near(parts_[k], b)) {
+                ++k;
+                continue;
+            }
+            b = Union(b, parts_[k]);
+            parts_[k] = parts_.back();
+            parts_.pop_back();
+            k = 0;  // the larger part may now reach one passed by
+        }
+        parts_.push_back(b);
+        if (parts_.size() > kMostParts) JoinCheapestPair();
+    }
+
+    std::int64_t TotalArea() const {
+        std::int64_t a = 0;
+        for (const SDL_Rect& r : parts_) a += Area(r);
+        return a;
+    }
+
+private:
+    // The two parts whose joining adds the least area become one.
+    void JoinCheapestPair() {
+        std::size_t best_i = 0, best_j = 1;
+        std::int64_t best = -1;
+        for (std::size_t i = 0; i < parts_.size(); ++i)
+            for (std::size_t j = i + 1; j < parts_.size(); ++j) {
+                const std::int64_t grows = Area(Union(parts_[i], parts_[j])) - Area(parts_[i]) - Area(parts_[j]);
+                if (best < 0 || grows < best) best = grows, best_i = i, best_j = j;
+            }
+        const SDL_Rect joined = Union(parts_[best_i], parts_[best_j]);
+        parts_[best_j] = parts_.back();
+        parts_.pop_back();
+        parts_[best_i] = joined;
+    }
+
+    std::vector<SDL_Rect> parts_;
+};
+
+bool Same(const CallList& a, std::size_t i, const CallList& b, std::size_t j) {
+    return SameCall(a.cmds[i], a.vertices, b.cmds[j], b.vertices);
+}
+
+SDL_Rect BoxOf(const CallList& l, std::size_t k) { return Draw_CallBox(l.cmds[k], l.vertices); }
+
+// The parts where the two frames' calls differ, `boxes` being those of now's calls.
+void FindParts(const CallList& now, const SDL_Rect* boxes, const CallList& was, Parts& parts) {
+    const std::size_t both = std::min(now.n, was.n);
+    std::size_t head = 0, tail = 0;
+    while (head < both && Same(now, head, was, head)) ++head;
+    while (tail < both - head && Same(now, now.n - 1 - tail, was, was.n - 1 - tail)) ++tail;
+    const std::size_t now_end = now.n - tail, was_end = was.n - tail;
+    if (now_end - head == was_end - head) {
+        // The same count between: call against call.
+        for (std::size_t k = head; k < now_end; ++k)
+            if (!Same(now, k, was, k)) {
+                parts.Add(boxes[k]);
+                parts.Add(BoxOf(was, k));
+            }
+        return;
+    }
+    for (std::size_t k = head; k < now_end; ++k) parts.Add(boxes[k]);
+    for (std::size_t k = head; k < was_end; ++k) parts.Add(BoxOf(was, k));
+}
+
+// The part of the screen as `start` holds it.
+void CopyPart(const StartCopy& start, const SDL_Rect& part) {
+    const ScreenPixels screen = OwnedScreen_Pixels();
+    for (int y = part.y; y < part.y + part.h; ++y)
+        std::memcpy(screen.pixels + y * screen.stride + part.x, start.pixels + y * kLogicalW + part.x,
+                    static_cast<std::size_t>(part.w) * 4);
+}
+
+}  // namespace
+
+bool Redraw_ChangedParts(const CallList& now, const CallList& was, const StartCopy& start, std::vector<SDL_Rect>& drawn) {
+    if (g_whole_frames_left > 0) {
+        --g_whole_frames_left;
+        return false;
+    }
+    // A different first call changes every pixel.
+    if (now.n == 0 || was.n == 0 || !Same(now, 0, was, 0)) return false;
+    static std::vector<SDL_Rect> boxes;
+    boxes.resize(now.n);
+    for (std::size_t k = 0; k < now.n; ++k) boxes[k] = BoxOf(now, k);
+    static Parts parts;
+    parts.Clear();
+    FindParts(now, boxes.data(), was, parts);
+    if (parts.TotalArea() > kMostArea) return false;
+    const std::size_t first = start.pixels && start.calls <= now.n ? start.calls : 0;
+    for (const SDL_Rect& part : parts.List()) {
+        if (first > 0) CopyPart(start, part);
+        if (!Draw_ReplayInside(now.cmds + first, boxes.data() + first, now.n - first, now.vertices, part)) {
+            ++g_refused;
+            g_whole_frames_left = kFramesWholeAfterRefusal;
+            return false;
+        }
+    }
+    drawn.insert(drawn.end(), parts.List().begin(), parts.List().end());
+    ++g_in_parts;
+    return true;
+}
+
+void Redraw_Restart() { g_whole_frames_left = 0; }
+
+std::int64_t Redraw_FramesInParts() { return g_in_parts; }
+std::int64_t Redraw_PartsRefused() { return g_refused; }
+
+}  // namespace plat::detail
