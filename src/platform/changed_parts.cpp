@@ -14,9 +14,9 @@
 namespace plat::detail {
 namespace {
 
-// Past this share of the screen the parts are the screen: it is drawn whole.
-// (Below it the parts cost less, even from half the screen on: the main
-// menu's swaying palms and turning rays leave more than that unchanged.)
+// Past this share of the screen the frame is drawn whole. Below it the parts
+// cost less, even when they cover half the screen or more (the main menu's
+// swaying palms and turning rays).
 constexpr std::int64_t kMostArea = std::int64_t{kLogicalW} * kLogicalH * 9 / 10;
 constexpr std::size_t kMostParts = 8;
 constexpr int kJoinGap = 16;  // parts this close are drawn as one
