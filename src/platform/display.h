@@ -52,7 +52,7 @@ void Display_KeepFrameStarts(bool on);
 std::int64_t Display_CallsNotRedrawn();
 // On by default: a changed frame on our own screen is drawn again only where
 // its calls differ from those of the frame before (a swaying palm, a button
-// lit by the pointer), when that is a small part of the screen and our own
+// lit by the pointer), when some of the screen stays as it was and our own
 // loops draw every call there. Off, it is drawn whole (tests).
 void Display_RedrawChangedParts(bool on);
 // Frames drawn that way so far, and those that turned out to need drawing whole.
