@@ -92,24 +92,51 @@ bool Same(const CallList& a, std::size_t i, const CallList& b, std::size_t j) {
 
 SDL_Rect BoxOf(const CallList& l, std::size_t k) { return Draw_CallBox(l.cmds[k], l.vertices); }
 
-// The parts where the two frames' calls differ, `boxes` being those of now's calls.
-void FindParts(const CallList& now, const SDL_Rect* boxes, const CallList& was, Parts& parts) {
+// The boxes of a frame's calls, each found when first asked for.
+class Boxes {
+public:
+    void Start(const CallList& calls) {
+        calls_ = &calls;
+        boxes_.assign(calls.n, kNotFound);
+    }
+    const SDL_Rect& At(std::size_t k) {
+        if (boxes_[k].w == kNotFound.w) boxes_[k] = BoxOf(*calls_, k);
+        return boxes_[k];
+    }
+    const SDL_Rect* All() {
+        for (std::size_t k = 0; k < boxes_.size(); ++k) At(k);
+        return boxes_.data();
+    }
+
+private:
+    static constexpr SDL_Rect kNotFound{0, 0, -1, 0};
+    const CallList* calls_ = nullptr;
+    std::vector<SDL_Rect> boxes_;
+};
+
+// The parts where the two frames' calls differ; false as soon as they reach
+// too much of the screen.
+bool FindParts(const CallList& now, Boxes& now_boxes, const CallList& was, Parts& parts) {
     const std::size_t both = std::min(now.n, was.n);
     std::size_t head = 0, tail = 0;
     while (head < both && Same(now, head, was, head)) ++head;
     while (tail < both - head && Same(now, now.n - 1 - tail, was, was.n - 1 - tail)) ++tail;
     const std::size_t now_end = now.n - tail, was_end = was.n - tail;
+    const auto add = [&](const SDL_Rect& box) {
+        parts.Add(box);
+        return parts.TotalArea() <= kMostArea;
+    };
     if (now_end - head == was_end - head) {
         // The same count between: call against call.
         for (std::size_t k = head; k < now_end; ++k)
-            if (!Same(now, k, was, k)) {
-                parts.Add(boxes[k]);
-                parts.Add(BoxOf(was, k));
-            }
-        return;
+            if (!Same(now, k, was, k) && !(add(now_boxes.At(k)) && add(BoxOf(was, k)))) return false;
+        return true;
     }
-    for (std::size_t k = head; k < now_end; ++k) parts.Add(boxes[k]);
-    for (std::size_t k = head; k < was_end; ++k) parts.Add(BoxOf(was, k));
+    for (std::size_t k = head; k < now_end; ++k)
+        if (!add(now_boxes.At(k))) return false;
+    for (std::size_t k = head; k < was_end; ++k)
+        if (!add(BoxOf(was, k))) return false;
+    return true;
 }
 
 // The part of the screen as `start` holds it.
@@ -129,17 +156,16 @@ bool Redraw_ChangedParts(const CallList& now, const CallList& was, const StartCo
     }
     // A different first call changes every pixel.
     if (now.n == 0 || was.n == 0 || !Same(now, 0, was, 0)) return false;
-    static std::vector<SDL_Rect> boxes;
-    boxes.resize(now.n);
-    for (std::size_t k = 0; k < now.n; ++k) boxes[k] = BoxOf(now, k);
+    static Boxes boxes;
+    boxes.Start(now);
     static Parts parts;
     parts.Clear();
-    FindParts(now, boxes.data(), was, parts);
-    if (parts.TotalArea() > kMostArea) return false;
+    if (!FindParts(now, boxes, was, parts)) return false;
+    const SDL_Rect* all = boxes.All();
     const std::size_t first = start.pixels && start.calls <= now.n ? start.calls : 0;
     for (const SDL_Rect& part : parts.List()) {
         if (first > 0) CopyPart(start, part);
-        if (!Draw_ReplayInside(now.cmds + first, boxes.data() + first, now.n - first, now.vertices, part)) {
+        if (!Draw_ReplayInside(now.cmds + first, all + first, now.n - first, now.vertices, part)) {
             ++g_refused;
             g_whole_frames_left = kFramesWholeAfterRefusal;
             return false;

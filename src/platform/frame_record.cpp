@@ -65,6 +65,8 @@ struct KeptStart {
 };
 KeptStart g_kept;
 bool g_keep_starts = true;
+constexpr std::size_t kMinKeptCalls = 2;
+constexpr std::size_t kStartWorthKeeping = 32;
 bool g_redraw_parts = true;
 
 // Where the frames carried out since the last present may have changed the
@@ -127,7 +129,7 @@ std::size_t StartFromKept(std::size_t cover) {
     if (!g_shown_valid) return cover;
     const std::size_t alike = CallsAlike(now, g_now.vertices.data(), count, g_shown.cmds.data() + g_shown.cover_at,
                                          g_shown.vertices.data(), g_shown.Shown());
-    if (alike < 2) return cover;  // the cover alone costs what copying it back would
+    if (alike < kMinKeptCalls) return cover;  // the cover alone costs what copying it back would
     Draw_Replay(now, alike, g_now.vertices.data());
     g_kept.pixels.resize(static_cast<std::size_t>(kLogicalW) * kLogicalH);
     CopyScreen(screen.pixels, screen.stride, g_kept.pixels.data(), kLogicalW);
@@ -139,17 +141,23 @@ std::size_t StartFromKept(std::size_t cover) {
 
 // A finished frame none of which is drawn yet, over the screen that holds
 // the frame on the window, redrawn only where the two differ.
-// Each part starts from the kept start when the frame begins with it.
+// Each part starts from the kept start when the frame begins with it. A
+// frame that begins with many calls alike with the last one (the scene and
+// a board's cells) and has no kept start for them is drawn whole, which
+// keeps one: every part would otherwise draw them again, frame after frame.
+// A short start (the main menu's sky and clouds) changes too often to keep.
 bool RedrawnInParts() {
     if (!g_redraw_parts || g_done != 0 || !g_shown_valid || !g_now.covers || !OwnedScreen_Active()) return false;
     const CallList now{g_now.cmds.data() + g_now.cover_at, g_now.Shown(), g_now.vertices.data()};
+    const CallList was{g_shown.cmds.data() + g_shown.cover_at, g_shown.Shown(), g_shown.vertices.data()};
     StartCopy start;
     const std::size_t kept = g_kept.cmds.size();
     if (g_keep_starts && g_kept.valid &&
         CallsAlike(now.cmds, now.vertices, now.n, g_kept.cmds.data(), g_kept.vertices.data(), kept) == kept)
         start = StartCopy{kept, g_kept.pixels.data()};
-    return Redraw_ChangedParts(now, CallList{g_shown.cmds.data() + g_shown.cover_at, g_shown.Shown(), g_shown.vertices.data()},
-                               start, g_since.parts);
+    else if (g_keep_starts && CallsAlike(now.cmds, now.vertices, now.n, was.cmds, was.vertices, was.n) >= kStartWorthKeeping)
+        return false;
+    return Redraw_ChangedParts(now, was, start, g_since.parts);
 }
 
 // `finishing`: the frame is complete, at its present.

@@ -55,7 +55,7 @@ TEST(ChangedPartsGame, EveryFrameShowsWhatDrawingEveryCallShows) {
     parts.pop_back();
     EXPECT_EQ(whole.back(), 0u);
     whole.pop_back();
-    EXPECT_GT(in_parts, 200u) << "the menu and the board were drawn whole";
+    EXPECT_GT(in_parts, 100u) << "the menu and the board were drawn whole";
     EXPECT_EQ(parts, whole);
 }
 
