@@ -149,7 +149,8 @@ void CopyPart(const StartCopy& start, const SDL_Rect& part) {
 
 }  // namespace
 
-bool Redraw_ChangedParts(const CallList& now, const CallList& was, const StartCopy& start, std::vector<SDL_Rect>& drawn) {
+bool Redraw_ChangedParts(const CallList& now, const CallList& was, const StartCopy& start,
+                         std::vector<SDL_Rect>& drawn) {
     if (g_whole_frames_left > 0) {
         --g_whole_frames_left;
         return false;

@@ -32,7 +32,8 @@ struct StartCopy {
 // when they differ over much of the screen, or a call there needs the
 // renderer: the screen may then hold parts of both, and `now` must be drawn
 // whole (its first call covers every pixel).
-bool Redraw_ChangedParts(const CallList& now, const CallList& was, const StartCopy& start, std::vector<SDL_Rect>& drawn);
+bool Redraw_ChangedParts(const CallList& now, const CallList& was, const StartCopy& start,
+                         std::vector<SDL_Rect>& drawn);
 
 // Forgets a call that stopped the last redraw: the next frame may try again.
 void Redraw_Restart();

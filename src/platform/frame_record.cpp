@@ -155,7 +155,8 @@ bool RedrawnInParts() {
     if (g_keep_starts && g_kept.valid &&
         CallsAlike(now.cmds, now.vertices, now.n, g_kept.cmds.data(), g_kept.vertices.data(), kept) == kept)
         start = StartCopy{kept, g_kept.pixels.data()};
-    else if (g_keep_starts && CallsAlike(now.cmds, now.vertices, now.n, was.cmds, was.vertices, was.n) >= kStartWorthKeeping)
+    else if (g_keep_starts &&
+             CallsAlike(now.cmds, now.vertices, now.n, was.cmds, was.vertices, was.n) >= kStartWorthKeeping)
         return false;
     return Redraw_ChangedParts(now, was, start, g_since.parts);
 }

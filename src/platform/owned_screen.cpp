@@ -37,8 +37,11 @@ bool SameTarget(const SDL_Surface* win, const ScreenRect& box) {
 // The columns [lo, hi) of row y that the parts reach (none: lo >= hi).
 void RowReach(const std::vector<SDL_Rect>& parts, int y, int& lo, int& hi) {
     lo = kLogicalW, hi = 0;
-    for (const SDL_Rect& r : parts)
-        if (y >= r.y && y < r.y + r.h) lo = std::min(lo, std::max(r.x, 0)), hi = std::max(hi, std::min(r.x + r.w, kLogicalW));
+    for (const SDL_Rect& r : parts) {
+        if (y < r.y || y >= r.y + r.h) continue;
+        lo = std::min(lo, std::max(r.x, 0));
+        hi = std::max(hi, std::min(r.x + r.w, kLogicalW));
+    }
 }
 
 // Each row's changed spans against the frame last stretched, which then

@@ -16,17 +16,8 @@
 namespace {
 
 using namespace plat;
-
-ImageRef PatternedPicture(int w, int h, std::uint32_t argb, bool round = false) {
-    PixelBuffer p = PixelBuffer::Make(w, h, PixelFormat::BGRA32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int dx = 2 * x - w, dy = 2 * y - h;
-            const bool outside = round && dx * dx + dy * dy > w * h;
-            p.WritePixel(x, y, outside ? 0u : argb ^ static_cast<std::uint32_t>((x * 7 + y * 3) & 31));
-        }
-    return Image_FromPixels(p, 0);
-}
+using testing_support::PatternedPicture;
+using testing_support::WriteAPixel;
 
 // The pictures of a run, made afresh for each: a run may write into them.
 struct Scene {
@@ -59,12 +50,6 @@ void DrawScene(Scene& s) {
     SetAlpha(0.3f);
     DrawRect(0, 0, 800, 600, true);  // a veil over everything, as the main menu's
     ResetDrawState();
-}
-
-void WriteAPixel(const ImageRef& img, int i) {
-    PixelBuffer* px = img->Lock();
-    px->WritePixel(10, 10, 0xFF000000u | static_cast<std::uint32_t>(i * 40));
-    img->Unlock();
 }
 
 const Case kCases[] = {
@@ -162,19 +147,13 @@ protected:
     static Run Play(bool parts, const Case& c) {
         Display_RedrawChangedParts(parts);
         Scene s;
-        ResetDrawState();
-        SetClsColor(1, 2, 3);
-        Cls();
-        Display_Flip();
         Run run;
         const std::int64_t before = Display_FramesRedrawnInParts(), refused = Display_PartRedrawsRefused();
-        for (int i = 0; i < 8; ++i) {
+        run.windows = testing_support::WindowsOfFrames(8, [&](int i) {
             DrawScene(s);
             c.frame(s, i);
             ResetDrawState();
-            Display_Flip();
-            run.windows.push_back(Display_ReadWindow().data);
-        }
+        });
         run.in_parts = Display_FramesRedrawnInParts() - before;
         run.stopped = Display_PartRedrawsRefused() - refused;
         return run;
@@ -187,7 +166,8 @@ TEST_P(ChangedParts, EveryFrameShowsWhatDrawingEveryCallShows) {
         const Run parts = Play(true, c);
         const Run whole = Play(false, c);
         ASSERT_EQ(parts.windows.size(), whole.windows.size());
-        for (std::size_t i = 0; i < parts.windows.size(); ++i) EXPECT_EQ(parts.windows[i], whole.windows[i]) << "frame " << i;
+        for (std::size_t i = 0; i < parts.windows.size(); ++i)
+            EXPECT_EQ(parts.windows[i], whole.windows[i]) << "frame " << i;
         EXPECT_EQ(whole.in_parts, 0);
         EXPECT_EQ(parts.in_parts > 0, c.drawn == Drawn::InParts);
         EXPECT_EQ(parts.stopped > 0, c.drawn == Drawn::WholeAtStop);

@@ -15,13 +15,8 @@
 namespace {
 
 using namespace plat;
-
-ImageRef PatternedPicture(int w, int h, std::uint32_t argb) {
-    PixelBuffer p = PixelBuffer::Make(w, h, PixelFormat::BGRA32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) p.WritePixel(x, y, argb ^ static_cast<std::uint32_t>((x * 7 + y * 3) & 31));
-    return Image_FromPixels(p, 0);
-}
+using testing_support::PatternedPicture;
+using testing_support::WriteAPixel;
 
 // The pictures of a run, made afresh for each: a run may write into them.
 struct Scene {
@@ -55,12 +50,6 @@ void DrawFrame(Scene& s, int i, const Case& c) {
     DrawImage(s.piece, 100.0f + 9 * i, 300);
 }
 
-void WriteAPixel(const ImageRef& img, int i) {
-    PixelBuffer* px = img->Lock();
-    px->WritePixel(10, 10, 0xFF000000u | static_cast<std::uint32_t>(i * 40));
-    img->Unlock();
-}
-
 class KeptFrameStarts : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(testing_support::OpenTestDisplay()); }
@@ -80,17 +69,9 @@ protected:
     static Run Play(bool keep, const Case& c) {
         Display_KeepFrameStarts(keep);
         Scene s;
-        ResetDrawState();
-        SetClsColor(1, 2, 3);
-        Cls();
-        Display_Flip();
         Run run;
         const std::int64_t before = Display_CallsNotRedrawn();
-        for (int i = 0; i < 8; ++i) {
-            DrawFrame(s, i, c);
-            Display_Flip();
-            run.windows.push_back(Display_ReadWindow().data);
-        }
+        run.windows = testing_support::WindowsOfFrames(8, [&](int i) { DrawFrame(s, i, c); });
         run.not_redrawn = Display_CallsNotRedrawn() - before;
         return run;
     }
