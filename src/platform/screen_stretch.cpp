@@ -300,8 +300,10 @@ template <typename Rows, typename Along>
 void StretchRun(const PixelRows& src, const PixelRows& dst, Plan& plan, int y, int j0, int j1, Rows mix_rows,
                 Along mix_along) {
     const Tap& t = plan.rows[static_cast<std::size_t>(y)];
-    const int c0 = plan.cols[static_cast<std::size_t>(j0)].at;
-    const int c1 = plan.cols[static_cast<std::size_t>(j1 - 1)].at + 2;
+    // The mixed row is scratch: mixing whole eights around the pixels read
+    // keeps a short span off the slow tail of the row mix.
+    const int c0 = plan.cols[static_cast<std::size_t>(j0)].at / 8 * 8;
+    const int c1 = std::min(src.w, (plan.cols[static_cast<std::size_t>(j1 - 1)].at + 2 + 7) / 8 * 8);
     const std::uint32_t* a = src.pixels + t.at * src.stride;
     const std::uint32_t* row = a;
     if (t.weight == 128) {

@@ -721,6 +721,36 @@ TEST_F(Screen, TurnedFramesMatchTheRenderersTrianglesAtAnyTurn) {
     SetClsColor(0, 0, 0);
 }
 
+// A magnified additive frame is drawn from its texels tinted once, and the
+// few kept tinted frames are tinted again for other frames and tints: a
+// spark in wide margins after a full halo of the same size, and the halo
+// after the spark, must each show nothing of the one tinted before them.
+TEST_F(Screen, GrownAdditiveFramesShowNothingOfFramesTintedBefore) {
+    const ImageRef pictures[2] = {HaloPicture(40, kImgFiltered), HaloPicture(40, kImgFiltered, 0.45f)};
+    const TurnCase grown{"", kBlendLight, 23.0f, 1.7f, 1.7f, 0.9f};
+    SetClsColor(30, 40, 50);
+    // More tints than are kept, so every kept one is tinted again.
+    for (int n = 0; n < 160; ++n) {
+        SCOPED_TRACE("draw " + std::to_string(n));
+        const ImageRef& img = pictures[(n / 3) % 2];
+        const Rgb tint{255 - n, 100 + n / 2, 60 + n};
+        Cls();
+        SetBlend(grown.blend);
+        DrawQuadTheRendererWay(img.get(), 400.0f, 300.0f, grown, tint);
+        const std::vector<std::uint32_t> want = Square(320, 220, 160);
+        Cls();
+        SetColor(tint.r, tint.g, tint.b);
+        SetAlpha(grown.alpha);
+        SetScale(grown.scale_x, grown.scale_y);
+        SetRotation(grown.degrees);
+        DrawImage(img, 400.0f, 300.0f);
+        const std::vector<std::uint32_t> got = Square(320, 220, 160);
+        ResetDrawState();
+        ASSERT_EQ(WorstChannelGap(got, want), 0);
+    }
+    SetClsColor(0, 0, 0);
+}
+
 // Turned frames share one scratch texture: several in one frame (the renderer
 // holds its draws until the frame is shown or read) must each keep their own.
 TEST_F(Screen, SeveralTurnedFramesInOneFrameEachShowTheirOwn) {
