@@ -1,7 +1,7 @@
-// The parts: the boxes of the calls that differ, matched from both ends of
-// the two frames (an effect that starts or ends shifts the calls after it),
-// joined where they touch or lie close, each part drawn by the calls whose
-// boxes reach it.
+// The parts: the boxes of the calls that differ, found by walking the two
+// frames' calls side by side (an effect that starts or ends shifts the calls
+// after it), joined where they touch or lie close, each part drawn by the
+// calls whose boxes reach it.
 #include "platform/changed_parts.h"
 
 #include <algorithm>
@@ -20,6 +20,8 @@ namespace {
 constexpr std::int64_t kMostArea = std::int64_t{kLogicalW} * kLogicalH * 9 / 10;
 constexpr std::size_t kMostParts = 8;
 constexpr int kJoinGap = 16;  // parts this close are drawn as one
+// How far ahead two frames' calls are looked for where they meet again.
+constexpr std::size_t kMeetAhead = 8;
 // After a call that needs the renderer, frames are drawn whole for a while:
 // the same screen would stop the redraw again at the same call.
 constexpr int kFramesWholeAfterRefusal = 60;
@@ -115,7 +117,11 @@ private:
 };
 
 // The parts where the two frames' calls differ; false as soon as they reach
-// too much of the screen.
+// too much of the screen. The calls are walked side by side; where they part,
+// a few calls ahead in either frame may meet again (an effect began or ended
+// there), and the calls stepped over are what changed. Any matching that
+// keeps the order is exact: a pixel outside the changed calls' boxes is
+// drawn by the same calls in the same order in both frames.
 bool FindParts(const CallList& now, Boxes& now_boxes, const CallList& was, Parts& parts) {
     const std::size_t both = std::min(now.n, was.n);
     std::size_t head = 0, tail = 0;
@@ -126,16 +132,32 @@ bool FindParts(const CallList& now, Boxes& now_boxes, const CallList& was, Parts
         parts.Add(box);
         return parts.TotalArea() <= kMostArea;
     };
-    if (now_end - head == was_end - head) {
-        // The same count between: call against call.
-        for (std::size_t k = head; k < now_end; ++k)
-            if (!Same(now, k, was, k) && !(add(now_boxes.At(k)) && add(BoxOf(was, k)))) return false;
-        return true;
+    std::size_t i = head, j = head;
+    while (i < now_end && j < was_end) {
+        if (Same(now, i, was, j)) {
+            ++i, ++j;
+            continue;
+        }
+        std::size_t only_now = 1, only_was = 1;  // by default a call changed in place
+        for (std::size_t ahead = 1; ahead <= kMeetAhead; ++ahead) {
+            if (i + ahead < now_end && Same(now, i + ahead, was, j)) {
+                only_now = ahead, only_was = 0;
+                break;
+            }
+            if (j + ahead < was_end && Same(now, i, was, j + ahead)) {
+                only_now = 0, only_was = ahead;
+                break;
+            }
+        }
+        for (; only_now > 0; --only_now, ++i)
+            if (!add(now_boxes.At(i))) return false;
+        for (; only_was > 0; --only_was, ++j)
+            if (!add(BoxOf(was, j))) return false;
     }
-    for (std::size_t k = head; k < now_end; ++k)
-        if (!add(now_boxes.At(k))) return false;
-    for (std::size_t k = head; k < was_end; ++k)
-        if (!add(BoxOf(was, k))) return false;
+    for (; i < now_end; ++i)
+        if (!add(now_boxes.At(i))) return false;
+    for (; j < was_end; ++j)
+        if (!add(BoxOf(was, j))) return false;
     return true;
 }
 

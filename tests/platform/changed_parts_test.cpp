@@ -99,6 +99,13 @@ const Case kCases[] = {
          if (i % 3 == 1) DrawImage(s.piece, 250, 150);
          DrawImage(s.piece, 700, 80);
      }, Drawn::InParts},
+    {"a spark comes and goes, then a whole board of pieces, then one that moves", [](Scene& s, int i) {
+         SetBlend(kBlendAlpha);
+         if (i % 2 == 1) DrawImage(s.spark, 250, 150);
+         for (int y = 0; y < 600; y += 36)
+             for (int x = 0; x < 800; x += 36) DrawImage(s.piece, static_cast<float>(x), static_cast<float>(y));
+         DrawImage(s.piece, 100.0f + 9 * i, 300);
+     }, Drawn::InParts},
     {"a piece moves inside a clip that cuts it", [](Scene& s, int i) {
          SetBlend(kBlendAlpha);
          SetViewport(100, 100, 150, 60);
