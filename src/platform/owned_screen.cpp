@@ -22,6 +22,8 @@ SDL_Renderer* g_renderer = nullptr;
 struct Stretched {
     std::vector<std::uint32_t> frame;  // kLogicalW x kLogicalH
     std::vector<RowChanges> changed;   // one a row
+    std::vector<ColumnSpan> written;   // one a window row: what the last stretch wrote
+    std::vector<SDL_Rect> bands;       // `written` as rectangles for the window server
     const void* window_pixels = nullptr;
     int w = 0, h = 0, pitch = 0;
     ScreenRect box{};
@@ -65,15 +67,49 @@ void FindChanges(const std::vector<SDL_Rect>* changed) {
     }
 }
 
-void StretchIntoWindow(SDL_Surface* win, const ScreenRect& box, const std::vector<SDL_Rect>* changed) {
+// Bands of the window's rows the last stretch wrote, each as wide as its
+// widest row; bands a few rows apart are sent as one.
+const std::vector<SDL_Rect>& WrittenBands(const ScreenRect& box) {
+    constexpr int kJoinRows = 16;
+    constexpr std::size_t kMostBands = 32;
+    Stretched& s = g_stretched;
+    const auto wrote = [&s](int y) -> const ColumnSpan& { return s.written[static_cast<std::size_t>(y)]; };
+    s.bands.clear();
+    for (int y = 0; y < box.h;) {
+        if (wrote(y).lo >= wrote(y).hi) {
+            ++y;
+            continue;
+        }
+        int lo = wrote(y).lo, hi = wrote(y).hi;
+        const int top = y;
+        for (++y; y < box.h && wrote(y).lo < wrote(y).hi; ++y) {
+            lo = std::min(lo, wrote(y).lo);
+            hi = std::max(hi, wrote(y).hi);
+        }
+        SDL_Rect band{box.x + lo, box.y + top, hi - lo, y - top};
+        if (s.bands.empty() ||
+            (band.y - (s.bands.back().y + s.bands.back().h) >= kJoinRows && s.bands.size() < kMostBands)) {
+            s.bands.push_back(band);
+            continue;
+        }
+        const SDL_Rect last = s.bands.back();
+        SDL_UnionRect(&last, &band, &s.bands.back());
+    }
+    return s.bands;
+}
+
+// True when only the pixels that changed were stretched again, and
+// WrittenBands says where they are.
+bool StretchIntoWindow(SDL_Surface* win, const ScreenRect& box, const std::vector<SDL_Rect>* changed) {
     const PixelRows from{static_cast<std::uint32_t*>(g_screen->pixels), g_screen->pitch / 4, kLogicalW, kLogicalH};
     const std::ptrdiff_t stride = win->pitch / 4;
     const PixelRows to{static_cast<std::uint32_t*>(win->pixels) + box.y * stride + box.x, stride, box.w, box.h};
     Stretched& s = g_stretched;
     if (SameTarget(win, box)) {
         FindChanges(changed);
-        StretchLinearChanged(from, to, s.changed.data());
-        return;
+        s.written.resize(static_cast<std::size_t>(box.h));
+        StretchLinearChanged(from, to, s.changed.data(), s.written.data());
+        return true;
     }
     StretchLinear(from, to);
     s.frame.resize(static_cast<std::size_t>(kLogicalW) * kLogicalH);
@@ -85,6 +121,7 @@ void StretchIntoWindow(SDL_Surface* win, const ScreenRect& box, const std::vecto
     s.w = win->w, s.h = win->h, s.pitch = win->pitch;
     s.box = box;
     s.valid = true;
+    return false;
 }
 
 // The window surface seen as our own format when only the unused top byte
@@ -167,9 +204,16 @@ void OwnedScreen_Present(SDL_Window* window, const std::vector<SDL_Rect>* change
         SDL_UnlockSurface(win);
         FillBars(win, dst);
     } else if (same && box.w >= 2 && box.h >= 2) {
-        StretchIntoWindow(win, box, changed);
+        const bool only_changes = StretchIntoWindow(win, box, changed);
         SDL_UnlockSurface(win);
         FillBars(win, dst);
+        // The window server is sent only what changed: the rest of the
+        // window already shows this frame (the bars never change).
+        if (only_changes) {
+            const std::vector<SDL_Rect>& bands = WrittenBands(box);
+            if (!bands.empty()) SDL_UpdateWindowSurfaceRects(window, bands.data(), static_cast<int>(bands.size()));
+            return;
+        }
     } else {
         SDL_UnlockSurface(win);
         FillBars(win, dst);

@@ -283,7 +283,10 @@ OutputRanges OutputsToMix(const Plan& plan, const Tap& t, const RowChanges* chan
             if (o.lo < o.hi) out.ranges[out.count++] = ColumnSpan{o.lo / 8 * 8, std::min(plan.dw, (o.hi + 7) / 8 * 8)};
         }
     }
-    std::sort(out.ranges, out.ranges + out.count, [](const ColumnSpan& a, const ColumnSpan& b) { return a.lo < b.lo; });
+    // At most eight: sorted in place, left to right.
+    for (int i = 1; i < out.count; ++i)
+        for (int k = i; k > 0 && out.ranges[k].lo < out.ranges[k - 1].lo; --k)
+            std::swap(out.ranges[k], out.ranges[k - 1]);
     int kept = 0;
     for (int i = 0; i < out.count; ++i) {
         if (kept > 0 && out.ranges[i].lo <= out.ranges[kept - 1].hi)
@@ -318,7 +321,8 @@ void StretchRun(const PixelRows& src, const PixelRows& dst, Plan& plan, int y, i
 // Every output row, or with `changed` only the output pixels that read a
 // source pixel in a changed span; each is mixed exactly as in a whole pass.
 template <typename Rows, typename Along>
-void Stretch(const PixelRows& src, const PixelRows& dst, Rows mix_rows, Along mix_along, const RowChanges* changed = nullptr) {
+void Stretch(const PixelRows& src, const PixelRows& dst, Rows mix_rows, Along mix_along,
+             const RowChanges* changed = nullptr, ColumnSpan* written = nullptr) {
     if (src.w < 2 || src.h < 2 || dst.w <= 0 || dst.h <= 0) return;
     Plan& plan = PlanFor(src, dst);
     for (int y = 0; y < dst.h; ++y) {
@@ -327,8 +331,13 @@ void Stretch(const PixelRows& src, const PixelRows& dst, Rows mix_rows, Along mi
             continue;
         }
         const OutputRanges runs = OutputsToMix(plan, plan.rows[static_cast<std::size_t>(y)], changed);
-        for (int i = 0; i < runs.count; ++i)
+        ColumnSpan wrote{};
+        for (int i = 0; i < runs.count; ++i) {
             StretchRun(src, dst, plan, y, runs.ranges[i].lo, runs.ranges[i].hi, mix_rows, mix_along);
+            if (i == 0) wrote.lo = runs.ranges[i].lo;
+            wrote.hi = runs.ranges[i].hi;
+        }
+        if (written) written[y] = wrote;
     }
 }
 
@@ -399,9 +408,9 @@ void StretchLinear(const PixelRows& src, const PixelRows& dst) {
     else Stretch(src, dst, MixRows, MixAlong);
 }
 
-void StretchLinearChanged(const PixelRows& src, const PixelRows& dst, const RowChanges* changed) {
-    if (HaveAvx2()) Stretch(src, dst, MixRowsAvx2, MixAlongAvx2, changed);
-    else Stretch(src, dst, MixRows, MixAlong, changed);
+void StretchLinearChanged(const PixelRows& src, const PixelRows& dst, const RowChanges* changed, ColumnSpan* written) {
+    if (HaveAvx2()) Stretch(src, dst, MixRowsAvx2, MixAlongAvx2, changed, written);
+    else Stretch(src, dst, MixRows, MixAlong, changed, written);
 }
 
 void StretchLinearSse2(const PixelRows& src, const PixelRows& dst) { Stretch(src, dst, MixRows, MixAlong); }

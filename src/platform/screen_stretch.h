@@ -35,7 +35,10 @@ RowChanges FindRowChanges(const std::uint32_t* now, const std::uint32_t* was, in
 // StretchLinear into a dst that holds the stretch of the source as it was
 // before the spans changed (one entry per source row): only the output
 // pixels that read a changed pixel are mixed again, the same as a whole pass.
-void StretchLinearChanged(const PixelRows& src, const PixelRows& dst, const RowChanges* changed);
+// `written`, when given (one entry per output row), gets the outputs
+// [lo, hi) each row mixed again: what the window must be told of.
+void StretchLinearChanged(const PixelRows& src, const PixelRows& dst, const RowChanges* changed,
+                          ColumnSpan* written = nullptr);
 void StretchLinearPortable(const PixelRows& src, const PixelRows& dst);
 // The SSE2 passes alone (StretchLinear takes AVX2 where the machine has it),
 // so tests can hold both to the plain passes.

@@ -68,7 +68,7 @@ TEST(ScreenStretch, SameSizeCopiesAndFlatStaysFlat) {
         for (int x = 0; x < 97; ++x) ASSERT_EQ(big.At(x, y), 0xFF3C82C8u) << x << "," << y;
 }
 
-TEST(ScreenStretch, StretchingOnlyWhatChangedGivesTheWholeStretch) {
+TEST(ScreenStretch, StretchingOnlyWhatChangedGivesTheWholeStretchAndSaysWhere) {
     struct Box {
         int x, y, w, h;  // negative x, y from the far edge; negative w, h the whole width or height
     };
@@ -117,10 +117,23 @@ TEST(ScreenStretch, StretchingOnlyWhatChangedGivesTheWholeStretch) {
             for (int y = 0; y < s.sh; ++y)
                 rows[static_cast<std::size_t>(y)] = plat::detail::FindRowChanges(
                     src.px.data() + y * src.stride, before.px.data() + y * before.stride, s.sw);
-            plat::detail::StretchLinearChanged(src.Rows(), kept.Rows(), rows.data());
+            const Picture shown = kept;
+            std::vector<plat::detail::ColumnSpan> written(static_cast<std::size_t>(s.dh), {-1, -1});
+            plat::detail::StretchLinearChanged(src.Rows(), kept.Rows(), rows.data(), written.data());
             Picture whole(s.dw, s.dh, 2);
             plat::detail::StretchLinear(src.Rows(), whole.Rows());
             EXPECT_EQ(kept.px, whole.px);
+            // The window is told only of the written spans: every output
+            // pixel that changed must lie in its row's.
+            int outside = 0;
+            for (int y = 0; y < s.dh; ++y) {
+                const plat::detail::ColumnSpan w = written[static_cast<std::size_t>(y)];
+                for (int x = 0; x < s.dw; ++x) {
+                    const std::size_t at = static_cast<std::size_t>(y * kept.stride + x);
+                    if (kept.px[at] != shown.px[at] && (x < w.lo || x >= w.hi)) ++outside;
+                }
+            }
+            EXPECT_EQ(outside, 0);
         }
     }
 }
