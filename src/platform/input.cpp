@@ -23,6 +23,10 @@ constexpr std::size_t kMaxQueuedChars = 64;
 constexpr int kButtons = 4;  // 1 left, 2 right, 3 middle
 std::array<bool, kButtons> g_button_held{};
 std::array<int, kButtons> g_button_hits{};
+// A press and its release between two reads (a quick tap on a touchpad)
+// would never be seen held, and the game's click edges come from the held
+// state: the release waits until the press has been read once.
+std::array<bool, kButtons> g_press_unread{}, g_release_waits{};
 int g_mouse_x = 0, g_mouse_y = 0, g_wheel = 0;
 
 struct ScancodeKey {
@@ -143,7 +147,13 @@ void FlushKeys() {
 
 int MouseXPos() { return g_mouse_x; }
 int MouseYPos() { return g_mouse_y; }
-bool MouseHeld(int button) { return ValidButton(button) && g_button_held[button]; }
+bool MouseHeld(int button) {
+    if (!ValidButton(button)) return false;
+    const bool held = g_button_held[button];
+    g_press_unread[button] = false;
+    if (g_release_waits[button]) g_button_held[button] = g_release_waits[button] = false;
+    return held;
+}
 
 int MouseHitCount(int button) {
     if (!ValidButton(button)) return 0;
@@ -161,6 +171,8 @@ int MouseWheel() {
 void FlushMouse() {
     g_button_held.fill(false);
     g_button_hits.fill(0);
+    g_press_unread.fill(false);
+    g_release_waits.fill(false);
     g_wheel = 0;
 }
 
@@ -205,8 +217,19 @@ void Input_MouseMoveEvent(int x, int y) {
 
 void Input_MouseButtonEvent(int button, bool down) {
     if (!ValidButton(button)) return;
-    if (down && !g_button_held[button]) ++g_button_hits[button];
-    g_button_held[button] = down;
+    if (down) {
+        // A second down with no up between (a script's) is no new press.
+        if (!g_button_held[button] || g_release_waits[button]) {
+            ++g_button_hits[button];
+            g_press_unread[button] = true;
+        }
+        g_button_held[button] = true;
+        g_release_waits[button] = false;
+    } else if (g_press_unread[button]) {
+        g_release_waits[button] = true;
+    } else {
+        g_button_held[button] = false;
+    }
 }
 
 void Input_WheelEvent(int steps) { g_wheel += steps; }

@@ -28,6 +28,7 @@ void FlushKeys();    // drops held states, hit counts and typed characters
 // position lies outside 0..799 / 0..599.
 int MouseXPos();
 int MouseYPos();
+// Held now; a press released before it was read reads as held once.
 bool MouseHeld(int button);
 int MouseHitCount(int button);  // presses since the last query or flush; clears the count
 int MouseWheel();               // steps since the last query; clears

@@ -47,6 +47,41 @@ TEST_F(MouseStateTest, PressAndReleaseEdgesLastOneFrame) {
     EXPECT_EQ(MouseUp1, 0);
 }
 
+// A tap whose press and release come between two passes is a click all the
+// same: its press edge in one frame and its release edge in the next.
+TEST_F(MouseStateTest, ATapWithinOneFrameStillGivesBothEdges) {
+    plat::Input_MouseButtonEvent(1, true);
+    plat::Input_MouseButtonEvent(1, false);
+    Pass();
+    EXPECT_EQ(MouseHit1, 1);
+    EXPECT_EQ(MouseDown1, 1);
+    Pass();
+    EXPECT_EQ(MouseUp1, 1);
+    EXPECT_EQ(MouseDown1, 0);
+    Pass();
+    EXPECT_EQ(MouseUp1, 0);
+    EXPECT_EQ(MouseHit1, 0);
+    // Two taps in one frame: both presses count, and the button reads up after.
+    plat::MouseHitCount(1);
+    plat::Input_MouseButtonEvent(1, true);
+    plat::Input_MouseButtonEvent(1, false);
+    plat::Input_MouseButtonEvent(1, true);
+    plat::Input_MouseButtonEvent(1, false);
+    EXPECT_EQ(plat::MouseHitCount(1), 2);
+    Pass();
+    EXPECT_EQ(MouseHit1, 1);
+    Pass();
+    EXPECT_EQ(MouseUp1, 1);
+    // A script's second down with no up between is no new press: the up
+    // after it releases the button already seen held, at once.
+    plat::Input_MouseButtonEvent(1, true);
+    Pass();
+    plat::Input_MouseButtonEvent(1, true);
+    plat::Input_MouseButtonEvent(1, false);
+    Pass();
+    EXPECT_EQ(MouseUp1, 1);
+}
+
 TEST_F(MouseStateTest, MovementAndDelta) {
     plat::Input_MouseMoveEvent(110, 95);
     Pass();
